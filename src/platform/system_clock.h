@@ -1,0 +1,22 @@
+// The real clock: a wrapping millisecond tick counter and waits that never end early.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+class SystemClock {
+public:
+    // `offset` shifts the tick counter, so that tests can place it just before its wrap.
+    explicit SystemClock(uint32_t offset = 0);
+
+    uint32_t TickCount() const;
+    // Sleeps until about 1 ms before the deadline and spins the rest: the wait never ends
+    // early, rarely more than 1 ms late, and does not keep a core busy.
+    void Wait(uint32_t ms) const;
+
+private:
+    uint32_t offset_;
+};
+
+}  // namespace platform

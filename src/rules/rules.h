@@ -1,0 +1,40 @@
+// The game rules: a new game, dice and the turn cycle, move execution, and the human
+// player's mouse input. Every operation returns 1 when it acted and 0 when it did not,
+// unless its comment says otherwise.
+#pragma once
+
+#include "rules/game_state.h"
+
+// --- New game, dice and turn cycle
+int StartNewGame();
+int RollDice();
+// 1 when both dice are now spent.
+int ConsumeDie(int area, int column, int row, int destColumn, int destRow);
+int PassTurn();
+// 1 when the side to move has a legal move with an unspent die.
+int CheckAnyMove();
+// The result of CheckAnyMove; on 0 the side has been told and the turn has passed.
+int ReportNoMoves();
+// 0 while both sides have marbles; 1 once the end of the game has been handled.
+int CheckGameOver();
+int RestartGame();
+
+// --- Move execution
+// 0 when the move ended the game, or was the turn's first and no move is left for the other
+// die (the turn has passed); 1 otherwise.
+int ExecuteMove(int area, int column, int row, int destColumn, int destRow);
+int CapturePath(int area, int column, int row, int destColumn, int destRow);
+int CheckSinkhole(int column, int row);
+int AddToken(int column, int row);
+int CollectToken(int column, int row);
+
+// --- Player input (client pixels, as unsigned 16-bit values)
+int ClickBoard(int x, int y);
+int HoverPressed(int x, int y);
+int ReleaseButton(int x, int y);
+int HandleCellClick(int area, int column, int row);
+int ClearSelection();
+int ComputeDestinations(int area, int column, int row);
+int IsDestination(int column, int row);
+int PressDestination(int column, int row);
+int PointerOverTarget(int x, int y);

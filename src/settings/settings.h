@@ -1,0 +1,26 @@
+// The player's options and the two player names: one record for the whole run.
+#pragma once
+
+#include <cstdint>
+
+constexpr int PlayerNameBytes = 15;  // at most 14 bytes of name and a terminating zero
+
+struct Settings {
+    int32_t SoundEffectsOn;
+    int32_t MusicOn;
+    int32_t ShowMovesOn;
+    int32_t ComputerPlayer;
+    int32_t ShuffleMusic;
+    double PaceFactor;  // 1.0 "Fast Computer", 2.0 "Medium Computer", 3.0 "Slow Computer"
+    int32_t SinkholeCount;
+    char PlayerName[2][PlayerNameBytes];
+};
+
+extern Settings gSettings;
+
+// Puts the built-in defaults in place: sound, music and Show Moves on, no computer player,
+// shuffled music, medium pace, 15 sinkholes, "Player 1" and "Player 2".
+int ResetSettings();
+
+// Copies `name` into side's name field, cut to 14 bytes, the rest of the field zero.
+int SetPlayerName(int side, const char* name);

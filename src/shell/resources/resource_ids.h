@@ -1,0 +1,41 @@
+// The numbers by which the program's own resources are known.
+#pragma once
+
+// Icons
+constexpr int IconApplication = 1;
+constexpr int IconApplicationSmall = 2;
+constexpr int IconDieFace1 = 20;  // 20 to 25: die faces 1 to 6
+constexpr int IconQuestion = 138;
+constexpr int IconError = 139;
+constexpr int IconWarning = 140;
+constexpr int IconSorry = 141;
+
+// Bitmaps
+constexpr int BitmapEffectsSheet = 129;
+constexpr int BitmapMaskSheet = 130;
+constexpr int BitmapPiecesSheet = 131;
+constexpr int BitmapGoldMarble = 158;
+constexpr int BitmapTealMarble = 159;
+constexpr int BitmapTitle = 171;
+
+// WAVE sounds
+constexpr int SoundSelect = 132;
+constexpr int SoundRefuse = 136;
+constexpr int SoundQuestion = 142;
+constexpr int SoundError = 143;
+constexpr int SoundSorry = 162;
+constexpr int SoundCapture = 163;
+constexpr int SoundFreeMarble = 164;
+constexpr int SoundSinkhole = 167;
+
+// Menu and accelerators
+constexpr int MenuMain = 109;
+constexpr int AcceleratorsMain = 109;
+
+// Dialog templates
+constexpr int DialogAbout = 103;
+constexpr int DialogMessage = 137;
+constexpr int DialogRoll = 150;
+constexpr int DialogWelcome = 157;
+constexpr int DialogOptions = 160;
+constexpr int DialogHelp = 169;

@@ -1,0 +1,100 @@
+// The desktop's sound output: WAVE effects through SDL2_mixer on one channel (a new effect
+// cuts off the one still playing), and MIDI music rendered by a FluidSynth player into
+// SDL2_mixer's music slot.
+//
+// MusicCommand understands exactly the forms the media code sends:
+//   "close all"                                  closes the track (always succeeds)
+//   "open <file> type sequencer alias MUSIC"     reads and checks the MIDI file, opens it
+//   "play MUSIC from 0 notify"                   plays from the start
+//   "play MUSIC notify"                          plays on from where it stopped
+//   "stop MUSIC"                                 stops, keeping the position
+// and answers 1 when the command succeeded, 0 otherwise (unknown form, nothing open,
+// broken file, no sound at all).
+//
+// Every play gets a new generation number. When a track reaches its musical end, the
+// track-end handler is called on the audio thread with that play's generation; a stop, a new
+// play or a close makes that generation stale, so the receiver (on its own thread) asks
+// IsCurrent before it lets the playlist advance.
+//
+// Without an audio device or without a soundfont everything is silent: Open answers false,
+// PlayWave does nothing, MusicCommand answers 0; nothing is reported and nothing crashes.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+struct _fluid_player_t;
+struct Mix_Chunk;
+
+namespace platform {
+
+// 1 when `data` is a complete standard MIDI file: an "MThd" header of at least 6 bytes with
+// format 0 to 2 and at least one track, then as many "MTrk" chunks as it announces, each
+// lying wholly inside the file and ending with its end-of-track event (FF 2F 00).
+int IsWellFormedMidi(const unsigned char* data, std::size_t size);
+
+class AudioDevice {
+  public:
+    AudioDevice();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // Starts SDL audio, the mixer and the synthesizer with its soundfont. True when sound
+    // can be heard; false means silence from then on (effects may still work without a
+    // soundfont: see EffectsAvailable / MusicAvailable).
+    bool Open();
+    // Stops everything and gives the audio device back. Safe to call twice.
+    void Close();
+
+    bool EffectsAvailable() const { return mixerOpen_; }
+    bool MusicAvailable() const { return synth_ != nullptr; }
+
+    // Plays a WAVE file image on the one effects channel. The bytes must stay valid for the
+    // device's lifetime (the program's resources do): the decoded sound is kept per image.
+    void PlayWave(const unsigned char* data, std::size_t size);
+    int MusicCommand(const char* command);
+
+    // Called on the audio thread when a track has played to its end.
+    void SetTrackEndHandler(std::function<void(unsigned generation)> handler);
+    // True while `generation` is the play still running (not stopped, replaced or closed).
+    bool IsCurrent(unsigned generation) const;
+
+    // The soundfont in use ("" when none was found). The first existing file of the list of
+    // standard places is taken.
+    const char* SoundFontPath() const { return soundFont_.c_str(); }
+
+  private:
+    static void RenderMusic(void* self, unsigned char* stream, int length);
+    void Render(unsigned char* stream, int length);
+    void DropPlayer();                 // caller holds lock_
+    bool StartPlayer(bool fromStart);  // caller holds lock_
+
+    bool sdlStarted_ = false;
+    bool mixerOpen_ = false;
+    int sampleRate_ = 44100;
+
+    struct _fluid_hashtable_t* settings_ = nullptr;
+    struct _fluid_synth_t* synth_ = nullptr;
+    struct _fluid_player_t* player_ = nullptr;  // the open track, if any
+    std::vector<unsigned char> track_;          // its MIDI bytes, for a restart from 0
+    bool trackOpen_ = false;
+    bool playing_ = false;
+    bool notified_ = false;
+
+    std::vector<std::pair<const unsigned char*, Mix_Chunk*>> chunks_;
+    std::string soundFont_;
+
+    mutable std::mutex lock_;  // between the commands and the audio thread
+    std::atomic<unsigned> generation_{0};
+    std::function<void(unsigned)> trackEnd_;
+};
+
+}  // namespace platform

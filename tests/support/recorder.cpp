@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/headless.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 
@@ -121,7 +122,7 @@ int RecShowMessage(int owner, int icon, int sound, const char* text, const char*
                        Quoted(first) + "," + Quoted(second) + ")";
     if (gActive == nullptr) return 2;
     gActive->Note(call);
-    return gActive->NextAnswer(call, text);
+    return gActive->NextAnswer(call, text, first, second);
 }
 
 int RecReportError(int number, int ownerFlag) {
@@ -236,6 +237,7 @@ Recorder::Recorder() {
 }
 
 Recorder::~Recorder() {
+    if (waitSource_ != nullptr) waitSource_->SetSnapshotHook(nullptr);
     seam::Reset();
     if (gActive == this) gActive = nullptr;
 }
@@ -283,13 +285,21 @@ void Recorder::ScriptAnswers(std::initializer_list<int> answers) {
     answers_.assign(answers.begin(), answers.end());
 }
 
-int Recorder::NextAnswer(const std::string& call, const char* text) {
+void Recorder::NoteWaitsOf(platform::HeadlessBackend& backend) {
+    waitSource_ = &backend;
+    backend.SetSnapshotHook(
+        [this](uint32_t ms, const QImage&) { Note("Wait(" + std::to_string(ms) + ")"); });
+}
+
+int Recorder::NextAnswer(const std::string& call, const char* text, const char* first,
+                         const char* second) {
     lastMessageText_ = text != nullptr ? text : "";
     if (!answers_.empty()) {
         const int answer = answers_.front();
         answers_.pop_front();
         return answer;
     }
+    if (answerer_) return answerer_(text, first, second);
     if (failOnUnscripted_) ADD_FAILURE() << "unscripted message: " << call;
     return 2;
 }

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class HeadlessBackend;
+}
+
 class Recorder {
   public:
     Recorder();
@@ -44,6 +48,10 @@ class Recorder {
     void AddAnswer(int answer) { answers_.push_back(answer); }
     int AnswersLeft() const { return static_cast<int>(answers_.size()); }
     void FailOnUnscriptedMessage(bool fail) { failOnUnscripted_ = fail; }
+    // Answers the messages that the script does not cover: given the text and the two button
+    // texts (the second null for a one-button message), returns 1 or 2.
+    using Answerer = std::function<int(const char* text, const char* first, const char* second)>;
+    void AnswerWith(Answerer answerer) { answerer_ = std::move(answerer); }
     // The text of the last ShowMessage ("" when none was shown).
     const std::string& LastMessageText() const { return lastMessageText_; }
 
@@ -58,6 +66,10 @@ class Recorder {
     // Called after every noted call with its string (e.g. to stop a runaway game).
     void OnCall(std::function<void(const std::string&)> hook) { onCall_ = std::move(hook); }
 
+    // Notes every wait of the headless machine as "Wait(ms)" among the calls, so that pauses
+    // can be checked in their place in the order. Undone when the Recorder is destroyed.
+    void NoteWaitsOf(platform::HeadlessBackend& backend);
+
     // Turns the noting of the observer hooks (Note*) on or off; on by default.
     void NoteObservers(bool on) { noteObservers_ = on; }
 
@@ -65,7 +77,8 @@ class Recorder {
     static Recorder* Active();
     void Note(std::string call);
     bool NotingObservers() const { return noteObservers_; }
-    int NextAnswer(const std::string& call, const char* text);
+    int NextAnswer(const std::string& call, const char* text, const char* first,
+                   const char* second);
     int RollDialogResult() const { return rollDialogResult_; }
     int ReportErrorResult() const { return reportErrorResult_; }
     int RunComputerTurn();
@@ -74,10 +87,12 @@ class Recorder {
     std::vector<std::string> calls_;
     std::deque<int> answers_;
     bool failOnUnscripted_ = false;
+    Answerer answerer_;
     std::string lastMessageText_;
     int rollDialogResult_ = 2;
     int reportErrorResult_ = 0;
     std::function<int()> computerTurn_;
     std::function<void(const std::string&)> onCall_;
     bool noteObservers_ = true;
+    platform::HeadlessBackend* waitSource_ = nullptr;
 };

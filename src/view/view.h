@@ -1,0 +1,142 @@
+// The picture: drawing objects and surfaces, the static board, the status strip (banners,
+// scores, marble bars, dice) and every animation with its paced waits.
+//
+// Everything that must outlast the moment goes to the FrameBuffer, and to the window as well
+// unless an animation has just put it there; passing frames go to the window only. "The
+// window" is platform::WindowPicture(): drawing on it draws into that image and then asks the
+// platform to show the rectangle (platform::Present).
+//
+// Every drawing operation returns 1 (or 0 where its comment says so). Between
+// ReleaseGraphics and the next CreateGraphics every operation draws nothing and returns 0: a
+// game-over "Quit" deep inside the computer's turn destroys the window while the rules unwind.
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+#include "rules/flight.h"
+
+class QFont;
+
+// --- Drawing objects: eight fill colours, five outline (pen) colours, two fonts.
+constexpr QRgb FillFrame = 0xFF8BDBE7;  // inside of the outer frame
+constexpr QRgb FillTeal = 0xFF1FBFA7;   // teal rail; Teal's active banner, score, bar
+constexpr QRgb FillGold = 0xFFCBC787;   // gold rail; Gold's active banner, score, bar
+constexpr QRgb FillIdle = 0xFFD7D7D7;   // top rail; idle looks; the window's background
+constexpr QRgb FillStrip = 0xFFC0C0C0;  // status strip; erasing in the dice well
+constexpr QRgb FillBand = 0xFFABABAB;   // band along the bottom of the board panel
+constexpr QRgb FillLine = 0xFFC7C7C7;   // one-pixel line above that band
+constexpr QRgb FillPanel = 0xFFE3E3E3;  // board panel
+
+constexpr QRgb PenTeal = 0xFF004343;   // teal rail, Teal's active outlines and text
+constexpr QRgb PenGold = 0xFF7B5F2B;   // gold rail, Gold's active outlines and text
+constexpr QRgb PenIdle = 0xFF808080;   // top rail, idle outlines and text
+constexpr QRgb PenFrame = 0xFF137BB7;  // outer frame
+constexpr QRgb PenPanel = 0xFF000000;  // board panel
+
+// Bold sans-serif at 10 pixels (names and scores) and bold fixed-pitch at 14 pixels (bar
+// numbers). Null until CreateDrawingObjects (which needs a QGuiApplication).
+extern QFont* NameFont;
+extern QFont* CountFont;
+
+// Makes the two fonts (the colours are constants). Needs a live QGuiApplication. Called by
+// CreateGraphics when it has not run yet; calling it again does nothing.
+int CreateDrawingObjects();
+
+// --- Surfaces, all RGB32. Null between ReleaseGraphics and CreateGraphics.
+constexpr int FrameBufferWidth = 492;
+constexpr int FrameBufferHeight = 254;
+constexpr int SceneWidth = 489;   // x 0 to 488
+constexpr int SceneHeight = 253;  // y 0 to 252
+
+extern QImage FrameBuffer;   // 492 x 254: the finished picture the window should show
+extern QImage PiecesSheet;   // bitmap 131
+extern QImage MaskSheet;     // bitmap 130
+extern QImage EffectsSheet;  // bitmap 129
+extern QImage CursorFrames;  // 22 x 102: six 22 x 17 frames of the selection cursor
+extern QImage MarkerStrip;   // 48 x 55: destination-marker frames, plain and token halves
+extern QImage TokenWork;     // 9 x 11: one token letter being composed by the sparkle tick
+
+// Creates the surfaces and loads the three sheets from the resource registry; returns 1.
+int CreateGraphics();
+// Releases the surfaces and fonts; from here on every drawing operation draws nothing.
+int ReleaseGraphics();
+// 1 from CreateGraphics to ReleaseGraphics.
+int GraphicsLive();
+
+// Replaces one sheet (by bitmap number 129, 130 or 131) with the given picture, converted to
+// RGB32: lets tests and tools draw with sheets of known colours. 0 for another number or
+// while the graphics are released.
+int ReplaceSheet(int bitmap, const QImage& picture);
+
+// --- The drawing layer. Rectangles that leave the source or the target are clipped: the part
+// outside draws nothing and the target keeps its pixels; an empty rectangle draws nothing.
+int CopyBlock(QImage& target, int x, int y, int w, int h, const QImage& source, int sx, int sy);
+int XorBlock(QImage& target, int x, int y, int w, int h, const QImage& source, int sx, int sy);
+int AndBlock(QImage& target, int x, int y, int w, int h, const QImage& source, int sx, int sy);
+// Exclusive or of the sprite, and of the mask, exclusive or of the sprite: black mask pixels
+// show the sprite, white ones keep the target.
+int DrawMasked(QImage& target, int x, int y, int w, int h, const QImage& sprite, int sx, int sy,
+               const QImage& mask, int mx, int my);
+// Columns l to r - 1 and rows t to b - 1 in one colour.
+int FillBlock(QImage& target, int l, int t, int r, int b, QRgb fill);
+// Text alignment inside a rectangle (one line, vertically centred).
+enum TextAlign { AlignTextLeft = 0, AlignTextCentre = 1, AlignTextRight = 2 };
+// One line of text with a transparent background, cut off at the rectangle's edges.
+int DrawTextIn(QImage& target, const char* text, const QFont& font, QRgb colour, int l, int t,
+               int r, int b, int align);
+// Shows a rectangle of the window's picture on the screen now.
+int ShowOnWindow(int x, int y, int w, int h);
+
+// --- The static board
+// A box (l, t)-(r, b): outline one pixel wide, fill inside; nothing when r <= l or b <= t.
+int DrawBox(QImage& surface, QRgb outline, QRgb fill, int l, int t, int r, int b);
+int DrawBoardScene();                             // FrameBuffer
+int DrawGutterMarbles(int side);                  // FrameBuffer
+int EraseCell(int area, int column, int row);     // FrameBuffer and window
+int DrawMarbleAt(int area, int column, int row);  // FrameBuffer and window
+
+// --- The status strip
+int DrawPlayerBanner(int side, int animate);  // FrameBuffer; the window when animated
+int DrawPlayerIcon(QImage& layer, int side);  // the given banner layer
+int DrawScore(QImage& surface, int idle, int dx, int dy, int side);
+int AddScore(int side, int points);  // adds, then redraws: FrameBuffer, window
+int DrawMarbleBar(int side, int animate, int delta);
+int SlideDie(int out, int side, int value, int k);  // window while moving, FrameBuffer at end
+int MarkDieUsed(int k, int side);                   // FrameBuffer and window
+
+// --- Repainting
+// The shell's flag: set once the first scene has been wiped in; a new game clears it just
+// before its wipe and sets it right after. The shell writes it (its SetFrameReady).
+extern int FrameReady;
+// Refreshes the window's picture for a repaint: the FrameBuffer's top-left 489 x 254 when
+// FrameReady is set (returns 1), else the background colour FillIdle (returns 0). It does not
+// call platform::Present: the shell's paint handler shows the picture itself.
+int PaintWindow();
+
+// --- Animations and idle ticks
+extern int CursorFrame;   // 0-4: next cursor frame a tick shows
+extern int SparklePhase;  // 0-12: token sparkle phase, never reset by a new game
+// The token letter frame (0-6) that the current phase shows.
+int SparkleFrame();
+
+int WipeInScene();                      // window
+int ShowSelectionCursor(int x, int y);  // FrameBuffer and window
+int BuildCursorFrames(int x, int y);    // CursorFrames
+int HideSelectionCursor();              // 0 when nothing is selected
+int TickSelectionCursor();              // window; 0 when nothing is selected
+int ShowDestinationMarkers(int show);   // 0 when Show Moves is off
+// sheet: the bitmap number, BitmapPiecesSheet (131) or BitmapEffectsSheet (129).
+int BuildMarkerFrames(int sheet, int show, int sx, int sy);
+// token[j] for the destination slots j = 1 to 8 (token[0] is not read).
+int RevealMarkers(const int token[9]);                 // window
+int AnimatePressedMarker();                            // window; 0 when Show Moves is off
+void DrawRestingMarker();                              // window
+int AnimateFlight(const FlightSpec& spec);             // window
+int AnimateCaptureBurst(int column, int row);          // window
+int AnimateSinkOrForm(int column, int row, int sink);  // window, then FrameBuffer and window
+int DrawTokenSparkle(int column, int row);             // FrameBuffer and window
+int TickTokenSparkle();                                // window; 0 when there is no token
+
+// Stores the drawing functions (and AddScore) in seam::gTable; returns 1.
+int WireView();

@@ -1,0 +1,27 @@
+#include "computer/computer.h"
+
+#include "computer/choice.h"
+#include "platform/platform.h"
+#include "rules/seam.h"
+
+int BusyWait(int n) {
+    platform::Wait(n > 0 ? static_cast<uint32_t>(n) : 0u);
+    return 1;
+}
+
+// The turn may be entered again from within its own last move (Gold cannot move and the
+// turn comes straight back); it keeps no state, and the outer turn then moves no more:
+// that move was either the second one or returned 0.
+int ComputerTurn() {
+    BusyWait(1000);
+    if (ComputerMove() != 0) {
+        BusyWait(500);
+        ComputerMove();
+    }
+    return 1;
+}
+
+int WireComputer() {
+    seam::gTable.ComputerTurn = ComputerTurn;
+    return 1;
+}

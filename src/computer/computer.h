@@ -1,0 +1,16 @@
+// The computer player: it plays Teal's whole turn when the computer player is on.
+#pragma once
+
+// Plays Teal's turn: a pause, the first move, and when the turn goes on a shorter pause and
+// the second move. Returns 1.
+int ComputerTurn();
+
+// Chooses and plays one move (see computer/choice.h).
+int ComputerMove();
+
+// Returns 1 after n milliseconds of the platform clock. Not paced: the computer's thinking
+// pauses are the same at every speed setting.
+int BusyWait(int n);
+
+// Stores ComputerTurn in the seam, so the turn cycle starts the computer.
+int WireComputer();

@@ -1,0 +1,230 @@
+// The human player's mouse: selecting a marble, pressing one of its destinations and
+// releasing on it to move.
+
+#include <cstdio>
+
+#include "rules/geometry.h"
+#include "rules/rules.h"
+#include "rules/seam.h"
+#include "settings/settings.h"
+#include "shell/resources/resource_ids.h"
+
+namespace {
+
+constexpr int MessageBytes = 256;
+
+// Hit areas in client pixels, both ends included. They cover the marble pictures; each row
+// band is 17 pixels high and each column band 27 wide, so the gap right of a marble belongs
+// to that marble.
+constexpr int HitTop = 26;
+constexpr int HitBottom = 192;
+constexpr int LeftGutterLeft = 13;
+constexpr int LeftGutterRight = 32;
+constexpr int RightGutterLeft = 456;
+constexpr int RightGutterRight = 475;
+constexpr int FieldLeft = 45;
+constexpr int FieldRight = 443;
+constexpr int RowBand = 17;
+constexpr int ColumnBand = 27;
+
+// The pressed destination's marker, smaller than its cell's band: a press counts anywhere
+// in the band, the release only inside the marker.
+constexpr int MarkerWidth = 24;
+constexpr int MarkerHeight = 11;
+
+constexpr int StepX[4] = {0, 1, 0, -1};
+constexpr int StepY[4] = {-1, 0, 1, 0};
+
+bool Within(int v, int low, int high) {
+    return v >= low && v <= high;
+}
+
+void ClearSlots(int from) {
+    for (int i = from; i < SelectionSlots; ++i) {
+        gGameState.selectionColumn[i] = NoPosition;
+        gGameState.selectionRow[i] = NoPosition;
+    }
+}
+
+}  // namespace
+
+int ClickBoard(int x, int y) {
+    // Positions outside the window (also the large values a captured pointer left of or
+    // above it gives) fall outside every area; nothing is computed from them.
+    if (Within(y, HitTop, HitBottom)) {
+        const int row = (y - HitTop) / RowBand;
+        if (Within(x, LeftGutterLeft, LeftGutterRight)) {
+            HandleCellClick(AreaLeftGutter, 0, row);
+        } else if (Within(x, RightGutterLeft, RightGutterRight)) {
+            HandleCellClick(AreaRightGutter, 0, row);
+        } else if (Within(x, FieldLeft, FieldRight)) {
+            HandleCellClick(AreaField, (x - FieldLeft) / ColumnBand, row);
+        }
+    }
+    gGameState.buttonDown = 1;
+    return 1;
+}
+
+int HandleCellClick(int area, int column, int row) {
+    GameState& g = gGameState;
+    int content;
+    if (area == AreaField) {
+        content = CellAt(column, row);
+    } else if ((area == AreaLeftGutter || area == AreaRightGutter) &&
+               Within(row, 0, GutterSlots - 1)) {
+        content = g.gutter[area == AreaLeftGutter ? SideGold : SideTeal][row];
+    } else {
+        return 1;
+    }
+    if (content < 0) return 1;
+
+    if (content == Empty) {
+        if (area == AreaField) PressDestination(column, row);
+        return 1;
+    }
+
+    if (content == g.currentPlayer + 1) {
+        const bool same = area == AreaField
+                              ? g.selectedArea == AreaField && column == g.selectionColumn[0] &&
+                                    row == g.selectionRow[0]
+                              : g.selectedArea == area && row == g.selectionRow[0];
+        if (same) {
+            ClearSelection();
+            return 0;
+        }
+        g.wrongClicks = 0;
+        const int x = (area == AreaField ? ColumnX(column) : GutterX(area)) - 1;
+        const int y = RowY(row) - 7;
+        // The old cursor and rings are taken away while the old selection still names them.
+        if (g.selectedArea != AreaNone) {
+            seam::HideSelectionCursor();
+            seam::ShowDestinationMarkers(0);
+        }
+        seam::PlaySoundEffect(SoundSelect);
+        g.selectedArea = area;
+        g.cursorX = x;
+        g.cursorY = y;
+        g.selectionColumn[0] = column;
+        g.selectionRow[0] = row;
+        seam::ShowSelectionCursor(x, y);
+        ComputeDestinations(area, column, row);
+        seam::ShowDestinationMarkers(1);
+        return 1;
+    }
+
+    // A marble of the side not to move: a beep, and from the third press on a word as well.
+    ++g.wrongClicks;
+    seam::PlaySoundEffect(SoundRefuse);
+    if (g.wrongClicks > 2) {
+        char text[MessageBytes];
+        if (gSettings.ComputerPlayer != 0 && g.currentPlayer == SideGold) {
+            std::snprintf(text, sizeof text,
+                          "%.14s, you cannot move the computer's marbles.  Click on a gold marble.",
+                          gSettings.PlayerName[SideGold]);
+        } else {
+            std::snprintf(text, sizeof text, "It is not %.14s's turn, click on a %s marble.",
+                          gSettings.PlayerName[1 - g.currentPlayer],
+                          g.currentPlayer == SideGold ? "gold" : "teal");
+        }
+        seam::ShowMessage(OwnerMainWindow, IconWarning, SoundRefuse, text, "OK", nullptr);
+    }
+    return 1;
+}
+
+int ClearSelection() {
+    // The drawing reads the selection, so it goes before the selection is erased.
+    seam::HideSelectionCursor();
+    seam::ShowDestinationMarkers(0);
+    gGameState.selectedArea = AreaNone;
+    ClearSlots(0);
+    return 1;
+}
+
+int ComputeDestinations(int area, int column, int row) {
+    GameState& g = gGameState;
+    if (area == AreaLeftGutter) column = GoldGutterColumn;
+    if (area == AreaRightGutter) column = TealGutterColumn;
+    ClearSlots(1);
+    // Only the landing cell counts: a marble jumps whatever lies between. A spent die reaches
+    // off the field and so offers nothing.
+    for (int k = 0; k < 4; ++k) {
+        for (int d = 0; d < 2; ++d) {
+            const int c = column + StepX[k] * g.die[d];
+            const int r = row + StepY[k] * g.die[d];
+            if (CellAt(c, r) == Empty) {
+                g.selectionColumn[2 * k + 1 + d] = c;
+                g.selectionRow[2 * k + 1 + d] = r;
+            }
+        }
+    }
+    return 1;
+}
+
+int IsDestination(int column, int row) {
+    for (int i = 1; i < SelectionSlots; ++i) {
+        if (gGameState.selectionColumn[i] == column && gGameState.selectionRow[i] == row) return 1;
+    }
+    return 0;
+}
+
+int PressDestination(int column, int row) {
+    GameState& g = gGameState;
+    if (IsDestination(column, row)) {
+        // The release must reach us wherever it happens.
+        seam::CaptureMouse();
+        g.pressActive = 1;
+        g.pressHover = 1;
+        g.pressColumn = column;
+        g.pressRow = row;
+        g.pressOnToken = HasToken(column, row);
+        g.pressX = ColumnX(column) - 2;
+        g.pressY = RowY(row) - 1;
+        seam::BuildMarkerFrames(BitmapPiecesSheet, 1, 41, 31);
+        seam::AnimatePressedMarker();
+    } else if (gSettings.ShowMovesOn == 0) {
+        // With the rings shown the player can see there is nothing to press; without them
+        // the beep says so.
+        seam::PlaySoundEffect(SoundRefuse);
+    }
+    return 1;
+}
+
+int HoverPressed(int x, int y) {
+    GameState& g = gGameState;
+    if (g.buttonDown == 0 || g.pressActive == 0 || gSettings.ShowMovesOn == 0) return 0;
+    if (PointerOverTarget(x, y)) {
+        if (g.pressHover == 0) {
+            g.pressHover = 1;
+            seam::AnimatePressedMarker();
+        }
+    } else {
+        g.pressHover = 0;
+        seam::DrawRestingMarker();
+    }
+    return 1;
+}
+
+int ReleaseButton(int x, int y) {
+    GameState& g = gGameState;
+    if (g.pressActive == 1) {
+        if (gSettings.ShowMovesOn != 0) seam::DrawRestingMarker();
+        if (PointerOverTarget(x, y) && g.selectedArea != AreaNone) {
+            ExecuteMove(g.selectedArea, g.selectionColumn[0], g.selectionRow[0], g.pressColumn,
+                        g.pressRow);
+        }
+        g.pressActive = 0;
+        g.pressHover = 0;
+    }
+    // Only now: the move may have run the computer's whole turn or a new game meanwhile.
+    seam::ReleaseMouseCapture();
+    g.buttonDown = 0;
+    return 1;
+}
+
+int PointerOverTarget(int x, int y) {
+    const GameState& g = gGameState;
+    return Within(x, g.pressX, g.pressX + MarkerWidth - 1) &&
+                   Within(y, g.pressY, g.pressY + MarkerHeight - 1)
+               ? 1
+               : 0;
+}

@@ -1,0 +1,217 @@
+// Carrying out one move with all its consequences: captures along the path, the flight, a
+// sinkhole or a token at the landing, then the end of the game or of the turn.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "rules/flight.h"
+#include "rules/geometry.h"
+#include "rules/rules.h"
+#include "rules/seam.h"
+#include "settings/settings.h"
+#include "shell/resources/resource_ids.h"
+
+namespace {
+
+constexpr int MessageBytes = 256;
+constexpr int ErrorTokenMissing = 7;
+
+// Where a move's column arithmetic starts: a gutter marble stands beside the field.
+int SourceColumn(int area, int column) {
+    if (area == AreaLeftGutter) return GoldGutterColumn;
+    if (area == AreaRightGutter) return TealGutterColumn;
+    return column;
+}
+
+// Left edge of the source marble's picture.
+int SourceX(int area, int column) {
+    return area == AreaField ? ColumnX(column) : GutterX(area);
+}
+
+bool OnBoard(int area, int column, int row) {
+    if (area == AreaField) return CellAt(column, row) >= 0;
+    if (area == AreaLeftGutter || area == AreaRightGutter) return row >= 0 && row < GutterSlots;
+    return false;
+}
+
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
+FlightSpec MoveFlight(int area, int column, int row, int destColumn, int destRow) {
+    FlightSpec f;
+    f.fromX = SourceX(area, column) + 3;
+    f.fromY = RowY(row) - 5;
+    f.toX = ColumnX(destColumn) + 3;
+    f.toY = RowY(destRow) - 5;
+    f.spriteX = 41;
+    f.spriteY = 15 * gGameState.currentPlayer;
+    f.width = 16;
+    f.height = 16;
+    f.maskX = 0;
+    f.maskY = 0;
+    f.delay = 30;
+    return f;
+}
+
+FlightSpec CaptureShot(int area, int column, int row, int targetColumn, int targetRow) {
+    FlightSpec f;
+    f.fromX = SourceX(area, column) + 7;
+    f.fromY = RowY(row) - 7;
+    f.toX = ColumnX(targetColumn) + 7;
+    f.toY = RowY(targetRow) - 7;
+    f.spriteX = 59;
+    f.spriteY = 91;
+    f.width = 5;
+    f.height = 5;
+    f.maskX = 22;
+    f.maskY = 14;
+    f.delay = 40;
+    return f;
+}
+
+int LiveSinkholes() {
+    int count = gSettings.SinkholeCount;
+    if (count < 0) return 0;
+    return count > SinkholeSlots ? SinkholeSlots : count;
+}
+
+}  // namespace
+
+int ExecuteMove(int area, int column, int row, int destColumn, int destRow) {
+    GameState& g = gGameState;
+    // Legality is the caller's business; this only keeps a stray move off the tables' ends.
+    if (!OnBoard(area, column, row) || CellAt(destColumn, destRow) < 0) return 0;
+    ClearSelection();
+    CapturePath(area, column, row, destColumn, destRow);
+    const FlightSpec flight = MoveFlight(area, column, row, destColumn, destRow);
+
+    if (area == AreaField) {
+        g.field[column][row] = Empty;
+    } else {
+        g.gutter[area == AreaLeftGutter ? SideGold : SideTeal][row] = Empty;
+    }
+    g.field[destColumn][destRow] = g.currentPlayer + 1;
+
+    seam::EraseCell(area, column, row);
+    seam::AnimateFlight(flight);
+    seam::DrawMarbleAt(AreaField, destColumn, destRow);
+    CheckSinkhole(destColumn, destRow);
+    if (HasToken(destColumn, destRow)) CollectToken(destColumn, destRow);
+    seam::gTable.NoteMoveDone(area, column, row, destColumn, destRow);
+
+    // A move that ends the game spends no die.
+    if (CheckGameOver() == 1) return 0;
+    if (ConsumeDie(area, column, row, destColumn, destRow) == 0) return ReportNoMoves();
+    PaceDelay(750);
+    PassTurn();
+    return 1;
+}
+
+int CapturePath(int area, int column, int row, int destColumn, int destRow) {
+    GameState& g = gGameState;
+    const int sourceColumn = SourceColumn(area, column);
+    const int opponent = 2 - g.currentPlayer;
+    const int dx = Sign(destColumn - sourceColumn);
+    const int dy = Sign(destRow - row);
+    const int length =
+        destColumn != sourceColumn ? std::abs(destColumn - sourceColumn) : std::abs(destRow - row);
+
+    // Only the cells passed over, nearest first; the landing cell is not one of them.
+    for (int i = 0; i < length; ++i) {
+        const int c = sourceColumn + dx * i;
+        const int r = row + dy * i;
+        if (CellAt(c, r) != opponent) continue;
+        seam::AnimateFlight(CaptureShot(area, column, row, c, r));
+        seam::EraseCell(AreaField, c, r);
+        // The burst is drawn over the marble, which is still on the board meanwhile.
+        seam::AnimateCaptureBurst(c, r);
+        g.field[c][r] = Empty;
+        AddToken(c, r);
+        seam::DrawMarbleBar(1 - g.currentPlayer, 1, -1);
+        --g.marbleCount[1 - g.currentPlayer];
+        seam::AddScore(g.currentPlayer, 100);
+    }
+    return 1;
+}
+
+int CheckSinkhole(int column, int row) {
+    GameState& g = gGameState;
+    const int count = LiveSinkholes();
+    for (int i = 0; i < count; ++i) {
+        if (g.sinkholeColumn[i] != column || g.sinkholeRow[i] != row) continue;
+        g.field[column][row] = Empty;
+        // Used up: from now on the cell is an ordinary hole.
+        g.sinkholeColumn[i] = NoPosition;
+        g.sinkholeRow[i] = NoPosition;
+        seam::AnimateSinkOrForm(column, row, 1);
+        seam::DrawMarbleBar(g.currentPlayer, 1, -1);
+        --g.marbleCount[g.currentPlayer];
+        break;
+    }
+    return 1;
+}
+
+int AddToken(int column, int row) {
+    GameState& g = gGameState;
+    // Marbles and tokens together never exceed twenty, so the list cannot fill while a
+    // marble is moving; should it ever, the token is not kept rather than overrunning it.
+    if (g.tokenCount < 0 || g.tokenCount >= TokenSlots) return 0;
+    g.tokenColumn[g.tokenCount] = column;
+    g.tokenRow[g.tokenCount] = row;
+    ++g.tokenCount;
+    seam::DrawTokenSparkle(column, row);
+    return 1;
+}
+
+int CollectToken(int column, int row) {
+    GameState& g = gGameState;
+    int found = -1;
+    for (int i = 0; i < TokenSlots; ++i) {
+        if (g.tokenColumn[i] == column && g.tokenRow[i] == row) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0) {
+        seam::ReportError(ErrorTokenMissing, 1);
+        return 0;
+    }
+    // The list stays oldest first.
+    for (int i = found; i < TokenSlots - 1; ++i) {
+        g.tokenColumn[i] = g.tokenColumn[i + 1];
+        g.tokenRow[i] = g.tokenRow[i + 1];
+    }
+    g.tokenColumn[TokenSlots - 1] = NoPosition;
+    g.tokenRow[TokenSlots - 1] = NoPosition;
+
+    const int side = g.currentPlayer;
+    int slot = -1;
+    for (int s = 0; s < GutterSlots; ++s) {
+        if (g.gutter[side][s] == Empty) {
+            slot = s;
+            break;
+        }
+    }
+    --g.tokenCount;
+    seam::PlaySoundEffect(SoundFreeMarble);
+    seam::AddScore(side, 50);
+
+    if (slot >= 0) {
+        g.gutter[side][slot] = side + 1;
+        seam::AnimateSinkOrForm(0, slot, 0);
+        seam::DrawMarbleBar(side, 1, 1);
+        ++g.marbleCount[side];
+    } else {
+        // No room: the free marble is lost, the points stay.
+        seam::gTable.NoteNoFreeSlot(side);
+        if (!(gSettings.ComputerPlayer != 0 && side == SideTeal)) {
+            char text[MessageBytes];
+            std::snprintf(text, sizeof text,
+                          "Sorry %.14s, there was no place for the free marble to form.",
+                          gSettings.PlayerName[side]);
+            seam::ShowMessage(OwnerMainWindow, IconSorry, SoundSorry, text, "OK", nullptr);
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,197 @@
+// A new game, the dice and the hand-over of the turn.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "rules/rules.h"
+#include "rules/seam.h"
+#include "settings/settings.h"
+#include "shell/resources/resource_ids.h"
+
+namespace {
+
+constexpr int MessageBytes = 256;
+
+// The four directions of a move, in the order every scan uses: up, right, down, left.
+constexpr int StepX[4] = {0, 1, 0, -1};
+constexpr int StepY[4] = {-1, 0, 1, 0};
+
+bool ComputerMovesTeal() {
+    return gSettings.ComputerPlayer != 0 && gGameState.currentPlayer == SideTeal;
+}
+
+}  // namespace
+
+int StartNewGame() {
+    GameState& g = gGameState;
+    bool taken[FieldColumns][FieldRows] = {};
+
+    // The first sinkhole's cell is drawn before anything else, even when no sinkhole is placed,
+    // so that the same seed gives the same game whatever the sinkhole count.
+    int c = RandomBelow(FieldColumns);
+    int r = RandomBelow(FieldRows);
+
+    for (int col = 0; col < FieldColumns; ++col) {
+        for (int row = 0; row < FieldRows; ++row) g.field[col][row] = Empty;
+    }
+    for (int i = 0; i < SelectionSlots; ++i) g.selectionColumn[i] = g.selectionRow[i] = NoPosition;
+    for (int i = 0; i < TokenSlots; ++i) g.tokenColumn[i] = g.tokenRow[i] = NoPosition;
+    for (int s = 0; s < GutterSlots; ++s) {
+        g.gutter[SideGold][s] = Gold;
+        g.gutter[SideTeal][s] = Teal;
+    }
+
+    // The count is kept in range by the options dialog and the settings file; the clamp only
+    // keeps a stray value from overrunning the list.
+    int count = gSettings.SinkholeCount;
+    if (count < 0) count = 0;
+    if (count > SinkholeSlots) count = SinkholeSlots;
+    for (int i = 0; i < count; ++i) {
+        while (taken[c][r]) {
+            c = RandomBelow(FieldColumns);
+            r = RandomBelow(FieldRows);
+        }
+        taken[c][r] = true;
+        g.sinkholeColumn[i] = c;
+        g.sinkholeRow[i] = r;
+    }
+
+    g.marbleCount[SideGold] = g.marbleCount[SideTeal] = MarblesPerSide;
+    g.score[SideGold] = g.score[SideTeal] = 0;
+    g.tokenCount = 0;
+    g.wrongClicks = 0;
+    g.selectedArea = AreaNone;
+    g.buttonDown = 0;
+
+    do {
+        g.openingRoll[SideGold] = RandomBelow(6);
+        g.openingRoll[SideTeal] = RandomBelow(6);
+    } while (g.openingRoll[SideGold] == g.openingRoll[SideTeal]);
+    g.currentPlayer = g.openingRoll[SideTeal] > g.openingRoll[SideGold] ? SideTeal : SideGold;
+
+    seam::gTable.NoteGameSetUp();
+    return 1;
+}
+
+int RollDice() {
+    GameState& g = gGameState;
+    g.die[0] = RandomBelow(6) + 1;
+    g.die[1] = RandomBelow(6) + 1;
+    seam::gTable.NoteDiceRolled();
+    seam::SlideDie(0, g.currentPlayer, g.die[0], 0);
+    seam::SlideDie(0, g.currentPlayer, g.die[1], 1);
+    return 1;
+}
+
+int ConsumeDie(int area, int column, int row, int destColumn, int destRow) {
+    GameState& g = gGameState;
+    int sourceColumn = column;
+    if (area == AreaLeftGutter) sourceColumn = GoldGutterColumn;
+    if (area == AreaRightGutter) sourceColumn = TealGutterColumn;
+    // A move is straight, so one of the two differences is zero.
+    const int length = std::abs((destColumn - sourceColumn) + (destRow - row));
+    if (length == g.die[0]) {
+        g.die[0] = UsedDie;
+        seam::MarkDieUsed(0, g.currentPlayer);
+    } else if (length == g.die[1]) {
+        g.die[1] = UsedDie;
+        seam::MarkDieUsed(1, g.currentPlayer);
+    }
+    return g.die[0] == UsedDie && g.die[1] == UsedDie ? 1 : 0;
+}
+
+int PassTurn() {
+    GameState& g = gGameState;
+    g.wrongClicks = 0;
+    seam::SlideDie(1, g.currentPlayer, g.die[0], 0);
+    seam::SlideDie(1, g.currentPlayer, g.die[1], 1);
+    const int moved = g.currentPlayer;
+    g.currentPlayer = 1 - g.currentPlayer;
+    seam::DrawPlayerBanner(moved, 1);
+    seam::DrawPlayerBanner(g.currentPlayer, 1);
+    RollDice();
+    // A blocked side passes the turn again from inside ReportNoMoves; then nothing is left to
+    // do here.
+    if (ReportNoMoves() == 1 && ComputerMovesTeal()) seam::ComputerTurn();
+    return 1;
+}
+
+int CheckAnyMove() {
+    const GameState& g = gGameState;
+    const int side = g.currentPlayer;
+    const int own = side + 1;
+    const int toward = side == SideGold ? 1 : -1;
+    const int gutterColumn = side == SideGold ? GoldGutterColumn : TealGutterColumn;
+
+    for (int s = 0; s < GutterSlots; ++s) {
+        if (g.gutter[side][s] == Empty) continue;
+        for (int k = 0; k < 2; ++k) {
+            if (g.die[k] == UsedDie) continue;
+            if (CellAt(gutterColumn + toward * g.die[k], s) == Empty) return 1;
+        }
+    }
+    for (int col = 0; col < FieldColumns; ++col) {
+        for (int row = 0; row < FieldRows; ++row) {
+            if (g.field[col][row] != own) continue;
+            for (int d = 0; d < 4; ++d) {
+                for (int k = 0; k < 2; ++k) {
+                    // A spent die reaches off the field, where CellAt answers -1.
+                    if (CellAt(col + StepX[d] * g.die[k], row + StepY[d] * g.die[k]) == Empty)
+                        return 1;
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+int ReportNoMoves() {
+    if (CheckAnyMove() == 1) return 1;
+    char text[MessageBytes];
+    if (ComputerMovesTeal()) {
+        std::snprintf(text, sizeof text, "The computer has no moves.");
+    } else {
+        std::snprintf(text, sizeof text, "Sorry %.14s, no moves could be detected.",
+                      gSettings.PlayerName[gGameState.currentPlayer]);
+    }
+    seam::gTable.NoteNoMoves(gGameState.currentPlayer);
+    seam::ShowMessage(OwnerMainWindow, IconSorry, SoundSorry, text, "OK", nullptr);
+    PassTurn();
+    return 0;
+}
+
+int CheckGameOver() {
+    const GameState& g = gGameState;
+    if (g.marbleCount[SideGold] != 0 && g.marbleCount[SideTeal] != 0) return 0;
+    // When a move empties both sides, Gold has nothing left either: Teal wins.
+    const int winner = g.marbleCount[SideGold] != 0 ? SideGold : SideTeal;
+    char text[MessageBytes];
+    std::snprintf(text, sizeof text, "%.14s has won the game! Do you want to play again?",
+                  gSettings.PlayerName[winner]);
+    seam::gTable.NoteGameOver(winner);
+    if (seam::ShowMessage(OwnerMainWindow, IconQuestion, SoundQuestion, text, "Quit", "New Game") ==
+        1) {
+        seam::SaveSettings();
+        seam::DestroyMainWindow();
+    } else {
+        RestartGame();
+    }
+    return 1;
+}
+
+int RestartGame() {
+    GameState& g = gGameState;
+    // The dice of the game that ends leave before the new game is set up.
+    seam::SlideDie(1, g.currentPlayer, g.die[0], 0);
+    seam::SlideDie(1, g.currentPlayer, g.die[1], 1);
+    StartNewGame();
+    seam::DrawBoardScene();
+    seam::ShowWaitCursor();
+    seam::RollDialog();
+    seam::SetFrameReady(0);
+    seam::WipeInScene();
+    seam::SetFrameReady(1);
+    RollDice();
+    if (ComputerMovesTeal()) seam::ComputerTurn();
+    return 1;
+}

@@ -1,0 +1,259 @@
+// The window and dialog services of the machine, in the game's own terms: one main window
+// with a menu and a client picture of 489 x 254 pixels, its messages delivered to one window
+// procedure, numbered timers, check marks in the menu, the message loop, and modal dialogs
+// built from the program's templates with a dialog procedure and item access by number.
+//
+// Two machines implement it: the desktop (Qt Widgets, src/platform/desktop) and the headless
+// one (scripted answers, src/platform/headless_window.h), so that the shell's real logic runs
+// in the desktop program, in the self-play host and in tests alike.
+//
+// Everything happens on one thread. Nothing here handles events while the game waits
+// (Backend::Wait): messages that arrive meanwhile are delivered afterwards, in order.
+#pragma once
+
+#include <cstdint>
+
+class QImage;
+
+namespace platform {
+
+// ---------------------------------------------------------------------------------------
+// Templates: dialogs, the menu and the accelerators as the program's resources hold them.
+// Dialog positions and sizes are in dialog units of the 8-point dialog font: one unit is
+// 1.5 pixels across and 1.625 pixels down (base units 6 x 13, four and eight per unit).
+
+constexpr int DialogBaseUnitX = 6;
+constexpr int DialogBaseUnitY = 13;
+
+// Dialog units to pixels, rounded to the nearest pixel.
+constexpr int DialogUnitsToPixelsX(int units) {
+    return (units * DialogBaseUnitX + (units >= 0 ? 2 : -2)) / 4;
+}
+constexpr int DialogUnitsToPixelsY(int units) {
+    return (units * DialogBaseUnitY + (units >= 0 ? 4 : -4)) / 8;
+}
+
+enum class ControlKind : uint8_t {
+    PushButton,
+    DefaultPushButton,  // the button Enter presses unless another button has the focus
+    CheckBox,           // automatic: a click toggles it, then the command arrives
+    RadioButton,        // automatic: a click chooses it within its group
+    Edit,
+    StaticText,
+    GroupBox,
+    Icon,     // shows an icon by number at its own size, from the control's top-left
+    Picture,  // shows a bitmap by number at its own size, from the control's top-left
+};
+
+enum ControlFlag : uint32_t {
+    ControlGroupStart = 1u << 0,  // starts a group (radio buttons, tab groups)
+    ControlCentred = 1u << 1,     // centred text
+    ControlBorder = 1u << 2,
+    ControlAutoHScroll = 1u << 3,  // a one-line field whose text scrolls sideways
+    ControlReadOnly = 1u << 4,
+    ControlDigitsOnly = 1u << 5,  // only the digits 0 to 9 can be typed
+    ControlMultiline = 1u << 6,
+    ControlVScroll = 1u << 7,      // a vertical scroll bar
+    ControlAutoVScroll = 1u << 8,  // scrolls down by itself while text is typed
+    ControlWantReturn = 1u << 9,   // Return is text, not the default button
+    ControlWrap = 1u << 10,        // static text wraps at the control's right edge
+    ControlTabStop = 1u << 11,     // Tab stops here; the first tab stop gets the focus
+};
+
+constexpr int NoControlNumber = -1;  // a control that the program never addresses
+
+struct ControlTemplate {
+    ControlKind kind;
+    int number;               // the control's number, or NoControlNumber
+    const char* text;         // caption or initial text ("" when none)
+    int image;                // icon or bitmap number for Icon and Picture, else 0
+    int x, y, width, height;  // dialog units
+    uint32_t flags;
+};
+
+enum DialogStyle : uint32_t {
+    DialogCentred = 1u << 0,     // centred on the screen when it opens
+    DialogVisible = 1u << 1,     // visible from its creation (shown after initialisation)
+    DialogSystemMenu = 1u << 2,  // caption bar with a close box
+    DialogModalFrame = 1u << 3,
+};
+
+struct DialogTemplate {
+    int number;
+    const char* caption;
+    int width, height;  // of the client area, dialog units
+    uint32_t style;
+    int pointSize;                    // the dialog font's size
+    const ControlTemplate* controls;  // in template order: tab order, and the first on top
+    int controlCount;
+};
+
+enum class MenuEntryKind : uint8_t { Popup, Item, Separator };
+
+// One entry of a menu, in menu order; `level` 0 is the menu bar, 1 a popup of the bar, 2 a
+// popup inside that. Each Popup opens the entries of the next level that follow it.
+struct MenuEntry {
+    int level;
+    MenuEntryKind kind;
+    const char* text;  // with its mnemonic "&"
+    int command;       // for items; 0 otherwise
+};
+
+struct MenuTemplate {
+    int number;
+    const MenuEntry* entries;
+    int entryCount;
+};
+
+// A key combination that sends a command: a character (not a key) with Alt held.
+struct Accelerator {
+    char character;
+    bool alt;
+    int command;
+};
+
+struct AcceleratorTable {
+    int number;
+    const Accelerator* entries;
+    int entryCount;
+};
+
+// ---------------------------------------------------------------------------------------
+// The main window's messages.
+
+enum class WindowEvent : uint8_t {
+    Paint,            // part of the client area must be drawn again: rect
+    Close,            // the close box, Alt+F4, the system menu: the window stays unless destroyed
+    Destroy,          // the window is being destroyed (delivered once, synchronously)
+    ActivateApp,      // value 1: the program came to the foreground, 0: it went to the background
+    Command,          // value: the command number from the menu or an accelerator
+    LeftButtonDown,   // x, y
+    MouseMove,        // x, y
+    LeftButtonUp,     // x, y
+    MusicTrackEnded,  // the music device reported the end of the current track
+};
+
+struct WindowMessage {
+    WindowEvent event;
+    int value;
+    // Pointer positions in client pixels as unsigned 16-bit values: a pointer left of or
+    // above the window (possible while the mouse is captured) gives large numbers.
+    uint16_t x, y;
+    // The rectangle of a Paint, client pixels.
+    int left, top, width, height;
+};
+
+// The window procedure: 1 when it handled the message, 0 to leave it to the default
+// (which does nothing for a command, and nothing for Close either).
+using WindowProc = int (*)(const WindowMessage& message);
+using TimerProc = void (*)(int timer);
+
+struct MainWindowSpec {
+    const char* caption;
+    int icon;       // the window's icon by number
+    int smallIcon;  // its small icon
+    int left, top;  // outer top-left, screen pixels
+    int clientWidth, clientHeight;
+    const MenuTemplate* menu;
+    const AcceleratorTable* accelerators;
+    WindowProc proc;
+};
+
+// ---------------------------------------------------------------------------------------
+// Dialogs.
+
+// Owners of a dialog: none, the main window, or a running dialog by its handle.
+constexpr int OwnerIsNone = 0;
+constexpr int OwnerIsMainWindow = 1;
+
+// A running dialog, as its procedure sees it. Items are addressed by control number; an
+// unknown number is ignored (reads give "" and 0).
+class Dialog {
+  public:
+    virtual ~Dialog() = default;
+
+    // The dialog's handle, to name it as the owner of another dialog (never 0 or 1).
+    virtual int Handle() const = 0;
+    virtual const DialogTemplate& Template() const = 0;
+
+    // The item's text as UTF-8, cut to fit `size` bytes with its terminating zero; returns
+    // the number of bytes stored.
+    virtual int ItemText(int number, char* text, int size) const = 0;
+    virtual void SetItemText(int number, const char* text) = 0;
+    virtual int IsChecked(int number) const = 0;
+    // Ticks or clears a check box; choosing a radio button clears the others of its group.
+    virtual void SetChecked(int number, int checked) = 0;
+    virtual void SetReadOnly(int number, int readOnly) = 0;
+    virtual void ShowItem(int number, int show) = 0;
+    // Moves the item's top-left to (x, y) in client pixels, keeping its size and stacking.
+    virtual void MoveItem(int number, int x, int y) = 0;
+    virtual void SetItemIcon(int number, int icon) = 0;
+    // Draws the item on the screen now.
+    virtual void RepaintItem(int number) = 0;
+
+    // The dialog's outer top-left, screen pixels.
+    virtual void Place(int left, int top) = 0;
+    // Shows the dialog and draws it on the screen now (once it can be seen).
+    virtual void ShowNow() = 0;
+    // Ends the dialog with that result; RunDialog returns it once the procedure returns.
+    virtual void End(int result) = 0;
+};
+
+enum class DialogEvent : uint8_t {
+    Init,     // before the dialog is shown (unless the procedure shows it itself)
+    Command,  // a button or box was clicked; Esc and the close box send command 2
+};
+
+// The dialog procedure: 1 when it handled the event.
+using DialogProc = int (*)(Dialog& dialog, DialogEvent event, int command);
+
+// Where icons and bitmaps come from, by number (the program's resources).
+struct ImageSource {
+    QImage (*icon)(int number);
+    QImage (*bitmap)(int number);
+};
+
+// The pointer's shape and the mouse capture belong to Backend (platform.h).
+class WindowSystem {
+  public:
+    virtual ~WindowSystem() = default;
+
+    virtual void SetImageSource(ImageSource source) = 0;
+
+    // Creates the main window, hidden. 1 when it exists; 0 when it cannot be made (no
+    // display, for instance).
+    virtual int CreateMainWindow(const MainWindowSpec& spec) = 0;
+    // Shows the main window and returns once it has been drawn on the screen.
+    virtual void ShowMainWindow() = 0;
+    // Destroys the main window: its procedure receives Destroy before this returns; no
+    // message reaches it afterwards, its timers stop and its picture no longer shows.
+    virtual void DestroyMainWindow() = 0;
+    virtual int MainWindowExists() const = 0;
+
+    // Starts (or restarts) timer `number` of the main window, every `periodMs` milliseconds.
+    // Ticks arrive through whatever message loop runs, a dialog's included.
+    virtual void StartTimer(int number, int periodMs, TimerProc proc) = 0;
+    // Ticks or clears the menu item of that command.
+    virtual void CheckMenuItem(int command, int checked) = 0;
+    virtual int MenuItemChecked(int command) const = 0;
+
+    // Runs the message loop until PostQuit; returns its code. A quit posted before the
+    // loop runs ends it at its first turn.
+    virtual int RunMessageLoop() = 0;
+    virtual void PostQuit(int code) = 0;
+
+    // Runs a modal dialog from its template, owned by `owner` (OwnerIsNone,
+    // OwnerIsMainWindow or a dialog's handle; the owner takes no input meanwhile). Returns
+    // the result given to End; 2 when the dialog could not be shown.
+    virtual int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) = 0;
+
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+};
+
+// Installs the window system every call below goes to. The caller keeps ownership.
+void InstallWindowSystem(WindowSystem* windows);
+// The installed one; a headless one when none was installed.
+WindowSystem& Windows();
+
+}  // namespace platform

@@ -1,0 +1,159 @@
+#include "shell/resources/templates.h"
+
+#include "shell/resources/resource_ids.h"
+
+namespace resources {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlTemplate;
+using platform::DialogTemplate;
+using platform::MenuEntry;
+using platform::MenuEntryKind;
+
+constexpr int None = platform::NoControlNumber;
+constexpr uint32_t Tab = platform::ControlTabStop;
+constexpr uint32_t Group = platform::ControlGroupStart;
+constexpr uint32_t Field = platform::ControlBorder | platform::ControlAutoHScroll | Tab;
+constexpr uint32_t Caption =
+    platform::DialogSystemMenu | platform::DialogModalFrame;  // every dialog has both
+constexpr int FontPoints = 8;
+
+template <int N>
+constexpr int Count(const ControlTemplate (&)[N]) {
+    return N;
+}
+
+// The message box. The right-hand button stands first, so it takes the focus; the
+// left-hand one is the default button.
+constexpr ControlTemplate kMessage[] = {
+    {ControlKind::PushButton, 4, "", 0, 98, 40, 50, 14, Tab | Group},
+    {ControlKind::DefaultPushButton, 3, "", 0, 45, 40, 50, 14, Tab},
+    {ControlKind::Icon, 1, "", 0, 7, 7, 20, 20, 0},
+    {ControlKind::StaticText, 2, "", 0, 35, 7, 113, 25, platform::ControlWrap | Group},
+};
+
+constexpr ControlTemplate kWelcome[] = {
+    {ControlKind::DefaultPushButton, 1011, "Play", 0, 144, 7, 50, 14, Tab | Group},
+    {ControlKind::PushButton, 1010, "Options", 0, 144, 24, 50, 14, Tab},
+    {ControlKind::PushButton, 3, "How To Play", 0, 144, 41, 50, 14, Tab},
+    {ControlKind::PushButton, 2, "Exit", 0, 144, 58, 50, 14, Tab},
+    {ControlKind::Icon, None, "", IconApplication, 7, 7, 20, 20, 0},
+    {ControlKind::StaticText, None, "Welcome To Vantaro.\nPlease type the players' names.", 0, 33,
+     9, 106, 17, platform::ControlWrap | Group},
+    {ControlKind::Edit, 1007, "", 0, 25, 42, 105, 12, Field | Group},
+    {ControlKind::Edit, 1006, "", 0, 25, 58, 105, 12, Field},
+    {ControlKind::CheckBox, 1015, "Computer Player", 0, 7, 80, 70, 12, Tab | Group},
+    {ControlKind::GroupBox, None, "Names", 0, 7, 31, 128, 45, 0},
+    {ControlKind::Picture, None, "", BitmapGoldMarble, 11, 43, 11, 10, 0},
+    {ControlKind::Picture, None, "", BitmapTealMarble, 11, 59, 11, 10, 0},
+    {ControlKind::StaticText, None,
+     "Vantaro 1.0 - marbles, dice and hidden sinkholes.\nMade by the Vantaro team.", 0, 7, 99, 187,
+     18, platform::ControlCentred | platform::ControlWrap | Group},
+};
+
+constexpr ControlTemplate kOptions[] = {
+    {ControlKind::DefaultPushButton, 1027, "OK", 0, 178, 7, 50, 14, Tab | Group},
+    {ControlKind::PushButton, 2, "Cancel", 0, 178, 23, 50, 14, Tab},
+    {ControlKind::CheckBox, 1016, "Sound Effects", 0, 14, 18, 58, 10, Tab | Group},
+    {ControlKind::CheckBox, 1017, "Music", 0, 14, 32, 58, 10, Tab},
+    {ControlKind::CheckBox, 1018, "Show Moves", 0, 14, 46, 58, 10, Tab},
+    {ControlKind::GroupBox, None, "General", 0, 7, 7, 74, 55, 0},
+    {ControlKind::GroupBox, None, "Animation Speed", 0, 88, 7, 83, 55, 0},
+    {ControlKind::RadioButton, 1024, "Fast Computer", 0, 93, 18, 74, 10, Tab | Group},
+    {ControlKind::RadioButton, 1025, "Medium Computer", 0, 93, 32, 74, 10, 0},
+    {ControlKind::RadioButton, 1026, "Slow Computer", 0, 93, 46, 74, 10, 0},
+    {ControlKind::StaticText, None, "Number Of Sinkholes:", 0, 7, 70, 71, 9, Group},
+    {ControlKind::Edit, 1028, "", 0, 79, 69, 20, 12, Field | platform::ControlDigitsOnly},
+};
+
+// "OK" carries the cancel command's number, so the button, Enter, Esc and the close box all
+// end the dialog alike.
+constexpr ControlTemplate kRoll[] = {
+    {ControlKind::DefaultPushButton, 2, "OK", 0, 25, 65, 59, 15, Tab | Group},
+    {ControlKind::StaticText, 1005, "", 0, 7, 42, 95, 17,
+     platform::ControlCentred | platform::ControlWrap | Group},
+    {ControlKind::Icon, 1008, "", 0, 7, 7, 20, 20, 0},
+    {ControlKind::Icon, 1009, "", 0, 7, 23, 20, 20, 0},
+    {ControlKind::StaticText, 1007, "", 0, 30, 9, 72, 10, Group},
+    {ControlKind::StaticText, 1006, "", 0, 30, 25, 72, 10, Group},
+};
+
+constexpr ControlTemplate kHelp[] = {
+    {ControlKind::DefaultPushButton, 2, "Close", 0, 79, 134, 82, 16, Tab | Group},
+    {ControlKind::Edit, 3, "", 0, 7, 7, 227, 123,
+     platform::ControlBorder | platform::ControlMultiline | platform::ControlReadOnly |
+         platform::ControlVScroll | platform::ControlAutoVScroll | platform::ControlWantReturn |
+         Tab},
+};
+
+constexpr ControlTemplate kAbout[] = {
+    {ControlKind::DefaultPushButton, 1, "Close", 0, 64, 152, 90, 15, Tab | Group},
+    {ControlKind::Picture, None, "", BitmapTitle, 5, 5, 210, 143, 0},
+};
+
+constexpr uint32_t Centred = platform::DialogCentred | Caption;
+
+constexpr DialogTemplate kDialogs[] = {
+    {DialogAbout, "About Vantaro", 220, 172, Centred, FontPoints, kAbout, Count(kAbout)},
+    {DialogMessage, "Vantaro", 155, 61, Centred, FontPoints, kMessage, Count(kMessage)},
+    // Placed by its own code, and shown by it during its initialisation.
+    {DialogRoll, "Vantaro", 109, 87, platform::DialogVisible | Caption, FontPoints, kRoll,
+     Count(kRoll)},
+    {DialogWelcome, "Vantaro", 201, 124, Centred, FontPoints, kWelcome, Count(kWelcome)},
+    {DialogOptions, "Vantaro Options", 235, 90, Centred, FontPoints, kOptions, Count(kOptions)},
+    {DialogHelp, "Help", 241, 157, platform::DialogVisible | Centred, FontPoints, kHelp,
+     Count(kHelp)},
+};
+
+// The Animation items stand in menu order, which is not the order of their numbers.
+constexpr MenuEntry kMainMenu[] = {
+    {0, MenuEntryKind::Popup, "&File", 0},
+    {1, MenuEntryKind::Item, "&New Game", 32786},
+    {1, MenuEntryKind::Separator, "", 0},
+    {1, MenuEntryKind::Item, "E&xit", 105},
+    {0, MenuEntryKind::Popup, "&Options", 0},
+    {1, MenuEntryKind::Popup, "&Animation", 0},
+    {2, MenuEntryKind::Item, "&Fast Computer", 32775},
+    {2, MenuEntryKind::Item, "&Medium Computer", 32777},
+    {2, MenuEntryKind::Item, "&Slow Computer", 32776},
+    {1, MenuEntryKind::Item, "&Sound Effects", 32778},
+    {1, MenuEntryKind::Item, "&Music", 32779},
+    {1, MenuEntryKind::Separator, "", 0},
+    {1, MenuEntryKind::Item, "Show Mo&ves", 32780},
+    {0, MenuEntryKind::Popup, "&Help", 0},
+    {1, MenuEntryKind::Item, "&How To Play...", 32784},
+    {1, MenuEntryKind::Item, "&About ...", 32785},
+};
+
+constexpr platform::MenuTemplate kMenu = {MenuMain, kMainMenu,
+                                          sizeof(kMainMenu) / sizeof(kMainMenu[0])};
+
+// Nothing takes command 104: both combinations do nothing.
+constexpr platform::Accelerator kAccelerators[] = {
+    {'?', true, 104},
+    {'/', true, 104},
+};
+
+constexpr platform::AcceleratorTable kAcceleratorTable = {
+    AcceleratorsMain, kAccelerators, sizeof(kAccelerators) / sizeof(kAccelerators[0])};
+
+}  // namespace
+
+const platform::DialogTemplate* Dialog(int number) {
+    for (const DialogTemplate& dialog : kDialogs) {
+        if (dialog.number == number) return &dialog;
+    }
+    return nullptr;
+}
+
+const platform::MenuTemplate* Menu(int number) {
+    return number == MenuMain ? &kMenu : nullptr;
+}
+
+const platform::AcceleratorTable* Accelerators(int number) {
+    return number == AcceleratorsMain ? &kAcceleratorTable : nullptr;
+}
+
+}  // namespace resources

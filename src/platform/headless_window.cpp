@@ -1,0 +1,333 @@
+#include "platform/headless_window.h"
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+WindowSystem* gWindows = nullptr;
+
+// How many default answers an open dialog gets before it is ended with that command.
+constexpr int PatienceForDefaults = 3;
+
+bool IsButton(ControlKind kind) {
+    return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton;
+}
+
+class HeadlessDialog : public Dialog {
+  public:
+    struct Item {
+        const ControlTemplate* control;
+        std::string text;
+        int checked = 0;
+        int readOnly = 0;
+        int visible = 1;
+        int x = 0, y = 0;
+        int icon = 0;
+        int group = 0;  // index of the control that starts its group
+    };
+
+    HeadlessDialog(const DialogTemplate& dialog, int handle) : template_(dialog), handle_(handle) {
+        int group = 0;
+        for (int i = 0; i < dialog.controlCount; ++i) {
+            const ControlTemplate& control = dialog.controls[i];
+            if (control.flags & ControlGroupStart) group = i;
+            Item item;
+            item.control = &control;
+            item.text = control.text;
+            item.readOnly = (control.flags & ControlReadOnly) ? 1 : 0;
+            item.x = DialogUnitsToPixelsX(control.x);
+            item.y = DialogUnitsToPixelsY(control.y);
+            item.icon = control.image;
+            item.group = group;
+            items_.push_back(item);
+        }
+    }
+
+    int Handle() const override { return handle_; }
+    const DialogTemplate& Template() const override { return template_; }
+
+    int ItemText(int number, char* text, int size) const override {
+        if (size <= 0) return 0;
+        const Item* item = Find(number);
+        const std::string value = item ? item->text : std::string();
+        int n = static_cast<int>(value.size());
+        if (n > size - 1) n = size - 1;
+        std::memcpy(text, value.data(), static_cast<std::size_t>(n));
+        text[n] = 0;
+        return n;
+    }
+    void SetItemText(int number, const char* text) override {
+        if (Item* item = Find(number)) item->text = text ? text : "";
+    }
+    int IsChecked(int number) const override {
+        const Item* item = Find(number);
+        return item ? item->checked : 0;
+    }
+    void SetChecked(int number, int checked) override {
+        Item* item = Find(number);
+        if (!item) return;
+        if (item->control->kind == ControlKind::RadioButton && checked) {
+            for (Item& other : items_) {
+                if (other.group == item->group && other.control->kind == ControlKind::RadioButton)
+                    other.checked = 0;
+            }
+        }
+        item->checked = checked ? 1 : 0;
+    }
+    void SetReadOnly(int number, int readOnly) override {
+        if (Item* item = Find(number)) item->readOnly = readOnly ? 1 : 0;
+    }
+    void ShowItem(int number, int show) override {
+        if (Item* item = Find(number)) item->visible = show ? 1 : 0;
+    }
+    void MoveItem(int number, int x, int y) override {
+        if (Item* item = Find(number)) {
+            item->x = x;
+            item->y = y;
+        }
+    }
+    void SetItemIcon(int number, int icon) override {
+        if (Item* item = Find(number)) item->icon = icon;
+    }
+    void RepaintItem(int) override { ++repaints_; }
+    void Place(int left, int top) override {
+        left_ = left;
+        top_ = top;
+    }
+    void ShowNow() override {
+        shown_ = true;
+        ++repaints_;
+    }
+    void End(int result) override {
+        ended_ = true;
+        result_ = result;
+    }
+
+    // A click as the person would make it: automatic boxes change first, then the command.
+    void Click(int number, DialogProc proc) {
+        Item* item = Find(number);
+        if (!item || !item->visible) return;
+        if (item->control->kind == ControlKind::CheckBox) SetChecked(number, !item->checked);
+        if (item->control->kind == ControlKind::RadioButton) SetChecked(number, 1);
+        proc(*this, DialogEvent::Command, number);
+    }
+    // The button that Enter presses: the focused one (the first visible tab stop, when it is
+    // a button), else the default button.
+    int EnterCommand() const {
+        for (const Item& item : items_) {
+            if (!item.visible || !(item.control->flags & ControlTabStop)) continue;
+            if (IsButton(item.control->kind)) return item.control->number;
+            break;
+        }
+        for (const Item& item : items_) {
+            if (item.control->kind == ControlKind::DefaultPushButton) return item.control->number;
+        }
+        return 1;
+    }
+
+    bool ended() const { return ended_; }
+    int result() const { return result_; }
+    int repaints() const { return repaints_; }
+    const std::vector<Item>& items() const { return items_; }
+
+  private:
+    const Item* Find(int number) const {
+        if (number == NoControlNumber) return nullptr;
+        for (const Item& item : items_) {
+            if (item.control->number == number) return &item;
+        }
+        return nullptr;
+    }
+    Item* Find(int number) {
+        return const_cast<Item*>(static_cast<const HeadlessDialog*>(this)->Find(number));
+    }
+
+    const DialogTemplate& template_;
+    int handle_;
+    std::vector<Item> items_;
+    bool ended_ = false;
+    int result_ = 0;
+    int repaints_ = 0;
+    bool shown_ = false;
+    int left_ = 0, top_ = 0;
+};
+
+}  // namespace
+
+void InstallWindowSystem(WindowSystem* windows) {
+    gWindows = windows;
+}
+
+WindowSystem& Windows() {
+    if (gWindows == nullptr) {
+        static HeadlessWindowSystem fallback;
+        gWindows = &fallback;
+    }
+    return *gWindows;
+}
+
+HeadlessWindowSystem::HeadlessWindowSystem() = default;
+
+int HeadlessWindowSystem::ActionsLeft(int dialog) const {
+    auto it = scripts_.find(dialog);
+    return it == scripts_.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+void HeadlessWindowSystem::PostCommand(int command) {
+    WindowMessage message{};
+    message.event = WindowEvent::Command;
+    message.value = command;
+    Post(message);
+}
+
+void HeadlessWindowSystem::PostMouse(WindowEvent event, int x, int y) {
+    WindowMessage message{};
+    message.event = event;
+    message.x = static_cast<uint16_t>(x);
+    message.y = static_cast<uint16_t>(y);
+    Post(message);
+}
+
+void HeadlessWindowSystem::PostClose() {
+    WindowMessage message{};
+    message.event = WindowEvent::Close;
+    Post(message);
+}
+
+void HeadlessWindowSystem::PostActivate(int active) {
+    WindowMessage message{};
+    message.event = WindowEvent::ActivateApp;
+    message.value = active ? 1 : 0;
+    Post(message);
+}
+
+void HeadlessWindowSystem::PostMusicTrackEnded() {
+    WindowMessage message{};
+    message.event = WindowEvent::MusicTrackEnded;
+    Post(message);
+}
+
+int HeadlessWindowSystem::Send(const WindowMessage& message) {
+    if (!MainWindowExists() || spec_.proc == nullptr) return 0;
+    return spec_.proc(message);
+}
+
+void HeadlessWindowSystem::FireTimer(int number) {
+    auto it = timers_.find(number);
+    if (it == timers_.end() || !MainWindowExists()) return;
+    it->second.proc(number);
+}
+
+int HeadlessWindowSystem::TimerPeriod(int number) const {
+    auto it = timers_.find(number);
+    return it == timers_.end() ? 0 : it->second.period;
+}
+
+int HeadlessWindowSystem::CreateMainWindow(const MainWindowSpec& spec) {
+    if (failCreation_) return 0;
+    spec_ = spec;
+    created_ = 1;
+    shown_ = 0;
+    destroyed_ = 0;
+    checks_.clear();
+    timers_.clear();
+    return 1;
+}
+
+void HeadlessWindowSystem::DestroyMainWindow() {
+    if (!MainWindowExists()) return;
+    WindowMessage message{};
+    message.event = WindowEvent::Destroy;
+    if (spec_.proc) spec_.proc(message);
+    destroyed_ = 1;
+    timers_.clear();
+    queue_.clear();
+}
+
+void HeadlessWindowSystem::StartTimer(int number, int periodMs, TimerProc proc) {
+    if (!MainWindowExists()) return;
+    timers_[number] = Timer{periodMs, proc};
+}
+
+int HeadlessWindowSystem::MenuItemChecked(int command) const {
+    auto it = checks_.find(command);
+    return it != checks_.end() && it->second ? 1 : 0;
+}
+
+int HeadlessWindowSystem::RunMessageLoop() {
+    while (!quitPosted_) {
+        if (queue_.empty()) return LoopRanDry;
+        WindowMessage message = queue_.front();
+        queue_.pop_front();
+        Send(message);
+    }
+    return quitCode_;
+}
+
+void HeadlessWindowSystem::PostQuit(int code) {
+    quitPosted_ = 1;
+    quitCode_ = code;
+}
+
+int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) {
+    ++depth_;
+    HeadlessDialog running(dialog, 100 + depth_);
+    const std::size_t index = records_.size();
+    records_.push_back(DialogRecord{});
+    records_[index].number = dialog.number;
+    records_[index].owner = owner;
+
+    proc(running, DialogEvent::Init, 0);
+    bool noted = false;
+    int defaultsGiven = 0;
+    std::deque<Action>& script = scripts_[dialog.number];
+    while (!running.ended()) {
+        if (!noted) {
+            for (const auto& item : running.items()) {
+                if (item.control->number == NoControlNumber) continue;
+                records_[index].texts[item.control->number] = item.text;
+                records_[index].visible[item.control->number] = item.visible != 0;
+            }
+            noted = true;
+        }
+        if (onWaiting) {
+            onWaiting(running);
+            if (running.ended()) break;
+        }
+        if (script.empty()) {
+            auto it = defaults_.find(dialog.number);
+            const int command = it == defaults_.end() ? 2 : it->second;
+            if (++defaultsGiven > PatienceForDefaults) {
+                running.End(command);
+                break;
+            }
+            proc(running, DialogEvent::Command, command);
+            continue;
+        }
+        Action action = script.front();
+        script.pop_front();
+        switch (action.kind) {
+            case Action::SetText:
+                running.SetItemText(action.number, action.text.c_str());
+                break;
+            case Action::Click:
+                running.Click(action.number, proc);
+                break;
+            case Action::Enter:
+                proc(running, DialogEvent::Command, running.EnterCommand());
+                break;
+            case Action::Escape:
+            case Action::Close:
+                proc(running, DialogEvent::Command, 2);
+                break;
+        }
+    }
+    records_[index].result = running.result();
+    records_[index].repaints = running.repaints();
+    --depth_;
+    return running.result();
+}
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+char gWorkingDirectory[PathBytes] = "";
+}
+
+int CaptureWorkingDirectory() {
+    char buffer[PathBytes];
+    if (getcwd(buffer, sizeof buffer) == nullptr) return 0;
+    std::memcpy(gWorkingDirectory, buffer, sizeof buffer);
+    return 1;
+}
+
+const char* WorkingDirectory() {
+    return gWorkingDirectory;
+}
+
+int MakeWorkingDirectoryCurrent() {
+    if (gWorkingDirectory[0] == '\0') return 0;
+    return chdir(gWorkingDirectory) == 0 ? 1 : 0;
+}
+
+int ResolveInWorkingDirectory(const char* name, char* path) {
+    if (name == nullptr || path == nullptr) return 0;
+    const char* separator = "/";
+    const std::size_t length = std::strlen(gWorkingDirectory);
+    if (length > 0 && gWorkingDirectory[length - 1] == '/') separator = "";
+    const int written =
+        std::snprintf(path, PathBytes, "%s%s%s", gWorkingDirectory, separator, name);
+    return written >= 0 && written < PathBytes ? 1 : 0;
+}
+
+int OpenFile(const char* name, FileAccess access, FileCreation creation, File& file) {
+    file.descriptor = -1;
+    MakeWorkingDirectoryCurrent();
+    char path[PathBytes];
+    if (ResolveInWorkingDirectory(name, path) == 0) return 0;
+
+    int flags = (access == FileAccess::Read ? O_RDONLY : O_WRONLY) | O_CLOEXEC;
+    if (creation == FileCreation::CreateIfMissing) flags |= O_CREAT;  // never O_TRUNC
+    int descriptor;
+    do {
+        descriptor = open(path, flags, 0644);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) return 0;
+
+    // A directory opens read-only without complaint; it is no file of ours.
+    struct stat info;
+    if (fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode) ||
+        flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        close(descriptor);
+        return 0;
+    }
+    file.descriptor = descriptor;
+    return 1;
+}
+
+int ReadFromFile(File& file, void* buffer, std::size_t n, std::size_t& got) {
+    got = 0;
+    if (file.descriptor < 0) return 0;
+    auto* bytes = static_cast<unsigned char*>(buffer);
+    while (got < n) {
+        const ssize_t r = read(file.descriptor, bytes + got, n - got);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return 0;
+        }
+        if (r == 0) break;  // end of the file
+        got += static_cast<std::size_t>(r);
+    }
+    return 1;
+}
+
+int WriteToFile(File& file, const void* data, std::size_t n) {
+    if (file.descriptor < 0) return 0;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t w = write(file.descriptor, bytes + done, n - done);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return 0;
+        }
+        if (w == 0) return 0;
+        done += static_cast<std::size_t>(w);
+    }
+    return 1;
+}
+
+int CloseFile(File& file) {
+    if (file.descriptor < 0) return 0;
+    flock(file.descriptor, LOCK_UN);
+    const int result = close(file.descriptor);
+    file.descriptor = -1;
+    return result == 0 ? 1 : 0;
+}
+
+}  // namespace platform

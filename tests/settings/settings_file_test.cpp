@@ -1,0 +1,442 @@
+// The options file, in a fresh temporary working directory per test.
+#include "settings/settings_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "support/recorder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+void Put32(Bytes& b, std::size_t at, int32_t v) {
+    if (b.size() < at + 4) b.resize(at + 4, 0);
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(uint32_t(v) >> (8 * i));
+}
+
+// A record image: the eight integers, then each name's 15 bytes (zero-padded).
+Bytes Record(std::vector<int32_t> ints, const std::string& gold, const std::string& teal) {
+    Bytes b;
+    for (std::size_t i = 0; i < ints.size(); ++i) Put32(b, 4 * i, ints[i]);
+    b.resize(62, 0);
+    std::memcpy(b.data() + 32, gold.data(), std::min<std::size_t>(gold.size(), 15));
+    std::memcpy(b.data() + 47, teal.data(), std::min<std::size_t>(teal.size(), 15));
+    return b;
+}
+
+const Bytes kDefaults = Record({123, 1, 1, 1, 0, 1, 2, 15}, "Player 1", "Player 2");
+
+class SettingsFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previous_ = fs::current_path();
+        char pattern[] = "/tmp/vantaro-settings-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        fs::current_path(dir_);
+        ASSERT_EQ(platform::CaptureWorkingDirectory(), 1);
+        ResetSettings();
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    fs::path File() const { return dir_ / "settings.stg"; }
+    void WriteFile(const Bytes& bytes) const {
+        std::ofstream out(File(), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    Bytes ReadFile() const {
+        std::ifstream in(File(), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string Name(int side) const { return gSettings.PlayerName[side]; }
+
+    Recorder rec_;
+    fs::path previous_;
+    fs::path dir_;
+};
+
+TEST_F(SettingsFile, FirstRunCreatesTheFileAndWritesTheDefaults) {
+    EXPECT_EQ(LoadSettings(), 1);
+    EXPECT_EQ(ReadFile(), kDefaults);
+    EXPECT_EQ(rec_.Count("ReportError"), 0);
+    EXPECT_GE(rec_.Count("ShowWaitCursor"), 1);
+    EXPECT_EQ(gSettings.PaceFactor, 2.0);
+    EXPECT_EQ(Name(0), "Player 1");
+}
+
+// What a load makes of a file's contents: the options and names it leaves in memory, and
+// the file it leaves behind.
+struct LoadCase {
+    const char* what;
+    Bytes file;
+    int32_t sound, music, showMoves, computer, shuffle;
+    double pace;
+    int32_t sinkholes;
+    std::string gold, teal;
+    Bytes after;  // empty: the file is left as it was
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SettingsLoad : public SettingsFile, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(SettingsLoad, TakesWhatTheFileHolds) {
+    const LoadCase& c = GetParam();
+    WriteFile(c.file);
+    EXPECT_EQ(LoadSettings(), 1);
+    EXPECT_EQ(gSettings.SoundEffectsOn, c.sound);
+    EXPECT_EQ(gSettings.MusicOn, c.music);
+    EXPECT_EQ(gSettings.ShowMovesOn, c.showMoves);
+    EXPECT_EQ(gSettings.ComputerPlayer, c.computer);
+    EXPECT_EQ(gSettings.ShuffleMusic, c.shuffle);
+    EXPECT_EQ(gSettings.PaceFactor, c.pace);
+    EXPECT_EQ(gSettings.SinkholeCount, c.sinkholes);
+    EXPECT_EQ(Name(0), c.gold);
+    EXPECT_EQ(Name(1), c.teal);
+    EXPECT_EQ(ReadFile(), c.after.empty() ? c.file : c.after);
+    EXPECT_EQ(rec_.Count("ReportError"), 0);
+}
+
+Bytes Cut(Bytes b, std::size_t n) {
+    b.resize(n);
+    return b;
+}
+
+Bytes Foreign() {
+    Bytes b = Record({0x464F4F46, 9, 9, 9, 9, 9, 9, 9}, "Ann", "Bartholomew");
+    b[32 + 5] = 'x';  // bytes after a name's zero carry no meaning, and stay as they were
+    return b;
+}
+
+Bytes ForeignRewritten() {
+    Bytes b = Record({123, 1, 1, 1, 0, 1, 2, 15}, "Ann", "Bartholomew");
+    b[32 + 5] = 'x';
+    return b;
+}
+
+Bytes NoZeroInName() {
+    Bytes b = Record({123, 1, 1, 1, 0, 1, 2, 15}, "", "Player 2");
+    std::memset(b.data() + 32, 'A', 15);
+    return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsLoad,
+    ::testing::Values(
+        LoadCase{"marker_only_block",
+                 Cut(Record({123, 0, 0, 0, 1, 1, 1, 20}, "", ""), 32),
+                 0,
+                 0,
+                 0,
+                 1,
+                 1,
+                 1.0,
+                 20,
+                 "Player 1",
+                 "Player 2",
+                 {}},
+        LoadCase{"foreign_file_names_kept", Foreign(), 1, 1, 1, 0, 1, 2.0, 15, "Ann", "Bartholomew",
+                 ForeignRewritten()},
+        LoadCase{
+            "empty_file_rewritten", {}, 1, 1, 1, 0, 1, 2.0, 15, "Player 1", "Player 2", kDefaults},
+        LoadCase{"short_foreign_file_rewritten", Bytes{'h', 'i', '\n'}, 1, 1, 1, 0, 1, 2.0, 15,
+                 "Player 1", "Player 2", kDefaults},
+        // What a short block does not supply reads as zero.
+        LoadCase{"short_block_zero_filled",
+                 Cut(kDefaults, 20),
+                 1,
+                 1,
+                 1,
+                 0,
+                 0,
+                 3.0,
+                 0,
+                 "Player 1",
+                 "Player 2",
+                 {}},
+        // A name that the file cuts short replaces only the bytes it supplies.
+        LoadCase{"name_partly_supplied",
+                 Cut(Record({123, 1, 1, 1, 0, 1, 2, 15}, "Jo", ""), 34),
+                 1,
+                 1,
+                 1,
+                 0,
+                 1,
+                 2.0,
+                 15,
+                 "Joayer 1",
+                 "Player 2",
+                 {}},
+        LoadCase{"pace_code_0",
+                 Record({123, 1, 1, 1, 0, 1, 0, 15}, "a", "b"),
+                 1,
+                 1,
+                 1,
+                 0,
+                 1,
+                 3.0,
+                 15,
+                 "a",
+                 "b",
+                 {}},
+        LoadCase{"pace_code_3",
+                 Record({123, 1, 1, 1, 0, 1, 3, 15}, "a", "b"),
+                 1,
+                 1,
+                 1,
+                 0,
+                 1,
+                 3.0,
+                 15,
+                 "a",
+                 "b",
+                 {}},
+        LoadCase{"pace_code_7",
+                 Record({123, 1, 1, 1, 0, 1, 7, 15}, "a", "b"),
+                 1,
+                 1,
+                 1,
+                 0,
+                 1,
+                 3.0,
+                 15,
+                 "a",
+                 "b",
+                 {}},
+        LoadCase{"pace_code_1",
+                 Record({123, 1, 1, 1, 0, 1, 1, 15}, "a", "b"),
+                 1,
+                 1,
+                 1,
+                 0,
+                 1,
+                 1.0,
+                 15,
+                 "a",
+                 "b",
+                 {}},
+        LoadCase{"shuffle_off_and_flags_as_stored",
+                 Record({123, 5, 0, -1, 1, 0, 2, 0}, "a", "b"),
+                 5,
+                 0,
+                 -1,
+                 1,
+                 0,
+                 2.0,
+                 0,
+                 "a",
+                 "b",
+                 {}},
+        LoadCase{"sinkholes_below_range",
+                 Record({123, 1, 1, 1, 0, 1, 2, -4}, "a", "b"),
+                 1,
+                 1,
+                 1,
+                 0,
+                 1,
+                 2.0,
+                 0,
+                 "a",
+                 "b",
+                 {}},
+        LoadCase{"sinkholes_above_range",
+                 Record({123, 1, 1, 1, 0, 1, 2, 51}, "a", "b"),
+                 1,
+                 1,
+                 1,
+                 0,
+                 1,
+                 2.0,
+                 50,
+                 "a",
+                 "b",
+                 {}},
+        LoadCase{"sinkholes_at_bound",
+                 Record({123, 1, 1, 1, 0, 1, 2, 50}, "a", "b"),
+                 1,
+                 1,
+                 1,
+                 0,
+                 1,
+                 2.0,
+                 50,
+                 "a",
+                 "b",
+                 {}},
+        LoadCase{"name_without_zero_byte",
+                 NoZeroInName(),
+                 1,
+                 1,
+                 1,
+                 0,
+                 1,
+                 2.0,
+                 15,
+                 std::string(14, 'A'),
+                 "Player 2",
+                 {}},
+        LoadCase{"utf8_name_kept",
+                 Record({123, 1, 1, 1, 0, 1, 2, 15}, "Zo\xC3\xAB", "\xE2\x82\xAC"),
+                 1,
+                 1,
+                 1,
+                 0,
+                 1,
+                 2.0,
+                 15,
+                 "Zo\xC3\xAB",
+                 "\xE2\x82\xAC",
+                 {}},
+        LoadCase{"cp1252_name_converted",
+                 Record({123, 1, 1, 1, 0, 1, 2, 15}, "Zo\xEB", "\x80\x81"),
+                 1,
+                 1,
+                 1,
+                 0,
+                 1,
+                 2.0,
+                 15,
+                 "Zo\xC3\xAB",
+                 "\xE2\x82\xAC\xEF\xBF\xBD",
+                 {}},
+        // Fourteen one-byte letters become two-byte characters: only seven fit.
+        LoadCase{"cp1252_name_cut_at_a_character",
+                 Record({123, 1, 1, 1, 0, 1, 2, 15}, std::string(14, '\xE9'), "b"),
+                 1,
+                 1,
+                 1,
+                 0,
+                 1,
+                 2.0,
+                 15,
+                 "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+                 "b",
+                 {}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SettingsFile, ShuffleOffStaysOffInLaterSaves) {
+    WriteFile(Record({123, 1, 1, 1, 0, 0, 2, 15}, "a", "b"));
+    ASSERT_EQ(LoadSettings(), 1);
+    gSettings.MusicOn = 0;
+    ASSERT_EQ(SaveSettings(), 1);
+    EXPECT_EQ(ReadFile(), Record({123, 1, 0, 1, 0, 0, 2, 15}, "a", "b"));
+}
+
+TEST_F(SettingsFile, SaveWritesPaceCodesAndKeepsTheTailOfALongerFile) {
+    Bytes longer(100);
+    for (std::size_t i = 0; i < longer.size(); ++i) longer[i] = static_cast<unsigned char>(200 - i);
+    WriteFile(longer);
+    const struct {
+        double pace;
+        int32_t code;
+    } paces[] = {{1.0, 1}, {2.0, 2}, {3.0, 3}, {2.5, 3}};
+    for (const auto& p : paces) {
+        gSettings.PaceFactor = p.pace;
+        ASSERT_EQ(SaveSettings(), 1);
+        Bytes expected = Record({123, 1, 1, 1, 0, 1, p.code, 15}, "Player 1", "Player 2");
+        expected.insert(expected.end(), longer.begin() + 62, longer.end());
+        EXPECT_EQ(ReadFile(), expected) << "pace " << p.pace;
+    }
+}
+
+TEST_F(SettingsFile, NamesRoundTripThroughTheFile) {
+    StorePlayerName(0, "R\xC3\xA9my");
+    StorePlayerName(1, "~Q x_9!");
+    ASSERT_EQ(SaveSettings(), 1);
+    ResetSettings();
+    ASSERT_EQ(LoadSettings(), 1);
+    EXPECT_EQ(Name(0), "R\xC3\xA9my");
+    EXPECT_EQ(Name(1), "~Q x_9!");
+}
+
+TEST_F(SettingsFile, ADirectoryInThePlaceOfTheFileCannotBeOpened) {
+    fs::create_directory(File());
+    gSettings.SinkholeCount = 33;  // whatever memory holds stays
+    EXPECT_EQ(LoadSettings(), 0);
+    EXPECT_EQ(SaveSettings(), 0);
+    EXPECT_EQ(gSettings.SinkholeCount, 33);
+    EXPECT_EQ(rec_.CallsNamed("ReportError"),
+              (std::vector<std::string>{"ReportError(3,1)", "ReportError(2,1)"}));
+}
+
+TEST_F(SettingsFile, AFileLockedByAnotherCopyCountsAsNotOpened) {
+    const Bytes stored = Record({123, 0, 0, 0, 1, 1, 1, 9}, "Held", "Fast");
+    WriteFile(stored);
+    const int other = open(File().c_str(), O_RDWR);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_EQ(LoadSettings(), 0);
+    EXPECT_EQ(gSettings.SinkholeCount, 15);
+    EXPECT_EQ(SaveSettings(), 0);
+    EXPECT_EQ(rec_.CallsNamed("ReportError"),
+              (std::vector<std::string>{"ReportError(3,1)", "ReportError(2,1)"}));
+    close(other);
+
+    // Once the other copy lets go, the file is ours again, untouched.
+    EXPECT_EQ(ReadFile(), stored);
+    EXPECT_EQ(LoadSettings(), 1);
+    EXPECT_EQ(gSettings.SinkholeCount, 9);
+}
+
+TEST_F(SettingsFile, AFailedWriteIsReported) {
+    // /dev/full opens and locks like a file, reads as zeros and refuses every write.
+    fs::create_symlink("/dev/full", File());
+    EXPECT_EQ(SaveSettings(), 0);
+    EXPECT_EQ(rec_.CallsNamed("ReportError"), (std::vector<std::string>{"ReportError(2,1)"}));
+
+    // A load finds no marker, so it rewrites the file; that write fails in its turn.
+    rec_.Clear();
+    EXPECT_EQ(LoadSettings(), 1);
+    EXPECT_EQ(rec_.CallsNamed("ReportError"), (std::vector<std::string>{"ReportError(2,1)"}));
+}
+
+TEST_F(SettingsFile, TheFileIsFoundInTheWorkingDirectoryWhateverIsCurrent) {
+    fs::create_directory(dir_ / "elsewhere");
+    fs::current_path(dir_ / "elsewhere");
+    EXPECT_EQ(LoadSettings(), 1);
+    EXPECT_EQ(ReadFile(), kDefaults);
+    EXPECT_FALSE(fs::exists(dir_ / "elsewhere" / "settings.stg"));
+}
+
+TEST(PlayerNameFit, KeepsAtMost14BytesAndWholeCharacters) {
+    const struct {
+        const char* name;
+        const char* kept;
+    } cases[] = {
+        {"Player 1", "Player 1"},
+        {"abcdefghijklmnopqrst", "abcdefghijklmn"},
+        {"abcdefghijklm\xE2\x82\xAC", "abcdefghijklm"},  // the euro sign would end at 16
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+        {"abcdefghijkl\xF0\x9F\x8E\xB2", "abcdefghijkl"},  // a four-byte character
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        char field[PlayerNameBytes];
+        std::memset(field, 'z', sizeof field);
+        EXPECT_EQ(FitPlayerName(c.name, field), static_cast<int>(std::strlen(c.kept))) << c.name;
+        EXPECT_STREQ(field, c.kept);
+        for (std::size_t i = std::strlen(c.kept); i < sizeof field; ++i) EXPECT_EQ(field[i], 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// What must always hold of the game state, checked by the self-play host after every move.
+#pragma once
+
+#include <string>
+
+// The first invariant the game state breaks, named in words, or nullptr when all hold. The
+// dice are checked only during a turn (`duringTurn` 1): before a game's first roll they still
+// hold the last game's values, or nothing at all.
+const char* BrokenInvariant(int duringTurn);
+
+// The same at the moment a game has been set up: the board of a new game and its opening roll.
+const char* BrokenSetUpInvariant();
+
+// The board for a person to read: ten rows of Gold's gutter slot, the 15 field cells and
+// Teal's gutter slot ('G', 'T', '.', '*' a token, '@' a live sinkhole on an empty cell), then
+// the dice, the side to move, scores, marble counts, tokens and live sinkholes.
+std::string DescribeBoard();

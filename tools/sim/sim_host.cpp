@@ -1,0 +1,239 @@
+#include "sim_host.h"
+
+#include <cinttypes>
+#include <cstdarg>
+#include <cstdlib>
+#include <string>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/rules.h"
+#include "rules/seam.h"
+#include "settings/settings.h"
+#include "sim_check.h"
+#include "sim_moves.h"
+
+#if __has_include("view/view.h") && !defined(SIM_WITHOUT_VIEW)
+#include "view/view.h"
+#define SIM_HAVE_VIEW 1
+#endif
+#if __has_include("computer/computer.h")
+#include "computer/computer.h"
+#define SIM_HAVE_COMPUTER 1
+#endif
+
+namespace {
+
+struct Host {
+    SimOptions options;
+    platform::HeadlessBackend* backend = nullptr;
+    FILE* out = nullptr;
+    RandomGenerator pick;  // the host's own choices, apart from the game's generator
+    int game = 0;          // number of the game being played, from 1
+    int movesInGame = 0;   // move lines since the last game was set up
+    int endings = 0;       // games ended by game-over or by the cap
+    int (*forwardReportError)(int number, int ownerFlag) = nullptr;
+};
+
+Host gHost;
+
+void Line(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(gHost.out, format, args);
+    va_end(args);
+}
+
+[[noreturn]] void Finish(int code) {
+    std::fflush(gHost.out);
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
+void StopIfBroken(const char* broken) {
+    if (broken == nullptr) return;
+    std::fflush(gHost.out);
+    std::fprintf(stderr, "vantaro-sim: broken invariant: %s (game %d, move %d)\n%s", broken,
+                 gHost.game, gHost.movesInGame, DescribeBoard().c_str());
+    Finish(3);
+}
+
+// An ending has been printed; after the last one nothing more may happen.
+void CountEnding() {
+    if (++gHost.endings >= gHost.options.games) Finish(0);
+}
+
+void NoteGameSetUp() {
+    ++gHost.game;
+    gHost.movesInGame = 0;
+    const GameState& g = gGameState;
+    char list[SinkholeSlots * 6 + 2] = "-";  // "cc,r " per sinkhole at most
+    int used = 0;
+    for (int i = 0; i < gSettings.SinkholeCount; ++i) {
+        used += std::snprintf(list + used, sizeof list - used, "%s%d,%d", i > 0 ? " " : "",
+                              g.sinkholeColumn[i], g.sinkholeRow[i]);
+    }
+    Line("game %d first %d rolls %d %d sinkholes %s\n", gHost.game, g.currentPlayer,
+         g.openingRoll[SideGold], g.openingRoll[SideTeal], list);
+    if (gHost.options.check) StopIfBroken(BrokenSetUpInvariant());
+}
+
+void NoteDiceRolled() {
+    const GameState& g = gGameState;
+    Line("roll %d %d %d\n", g.currentPlayer, g.die[0], g.die[1]);
+}
+
+void SavePicture() {
+    char name[64];
+    std::snprintf(name, sizeof name, "/game%04d-move%04d.png", gHost.game, gHost.movesInGame);
+    const std::string path = gHost.options.pngDirectory + name;
+    if (!gHost.backend->SavePicture(path)) {
+        std::fflush(gHost.out);
+        std::fprintf(stderr, "vantaro-sim: cannot write %s\n", path.c_str());
+        Finish(1);
+    }
+}
+
+void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
+    ++gHost.movesInGame;
+    const GameState& g = gGameState;
+    Line("move %d %d %d %d %d %d score %d %d marbles %d %d tokens %d\n", g.currentPlayer, area,
+         column, row, destColumn, destRow, g.score[0], g.score[1], g.marbleCount[0],
+         g.marbleCount[1], g.tokenCount);
+    if (gHost.options.check) StopIfBroken(BrokenInvariant(1));
+    if (!gHost.options.pngDirectory.empty()) SavePicture();
+}
+
+void NoteNoMoves(int side) {
+    Line("nomoves %d\n", side);
+}
+
+void NoteNoFreeSlot(int side) {
+    Line("nofree %d\n", side);
+}
+
+void NoteGameOver(int winner) {
+    const GameState& g = gGameState;
+    Line("over %d score %d %d clock %" PRIu64 "\n", winner, g.score[0], g.score[1],
+         gHost.backend->VirtualTime());
+    CountEnding();
+}
+
+int ReportErrorAndNote(int number, int ownerFlag) {
+    Line("error %d\n", number);
+    return gHost.forwardReportError != nullptr ? gHost.forwardReportError(number, ownerFlag) : 0;
+}
+
+// Every one-button message is answered "OK", the game-over question "New Game": in both
+// cases the right-hand button, which the box reports as 2.
+int AnswerMessage(int, int, int, const char*, const char*, const char*) {
+    return 2;
+}
+
+// The opening-roll show without a window: its slides' waits, then "OK".
+int ShowOpeningRoll() {
+    PaceDelay(250);
+    for (int side = 0; side < 2; ++side) {
+        for (int i = 0; i < 18; ++i) PaceDelay(15);
+    }
+    return 2;
+}
+
+void SetUpSettings() {
+    ResetSettings();
+    gSettings.ComputerPlayer = 1;
+    gSettings.MusicOn = 0;
+    gSettings.SinkholeCount = gHost.options.sinkholes;
+    gSettings.PaceFactor = 2.0;
+    SetPlayerName(SideGold, "Player 1");
+    SetPlayerName(SideTeal, "Computer");
+}
+
+void WireHost() {
+#ifdef SIM_HAVE_VIEW
+    WireView();
+#endif
+#ifdef SIM_HAVE_COMPUTER
+    WireComputer();
+#endif
+    seam::gTable.ShowMessage = AnswerMessage;
+    seam::gTable.RollDialog = ShowOpeningRoll;
+    gHost.forwardReportError = seam::gTable.ReportError;
+    seam::gTable.ReportError = ReportErrorAndNote;
+    seam::gTable.NoteGameSetUp = NoteGameSetUp;
+    seam::gTable.NoteDiceRolled = NoteDiceRolled;
+    seam::gTable.NoteMoveDone = NoteMoveDone;
+    seam::gTable.NoteNoMoves = NoteNoMoves;
+    seam::gTable.NoteNoFreeSlot = NoteNoFreeSlot;
+    seam::gTable.NoteGameOver = NoteGameOver;
+}
+
+// The first game, from the start-up's new game on.
+void StartFirstGame() {
+    StartNewGame();
+    seam::DrawBoardScene();
+    seam::RollDialog();
+    seam::WipeInScene();
+    seam::SetFrameReady(1);
+    RollDice();
+    if (gSettings.ComputerPlayer && gGameState.currentPlayer == SideTeal) seam::ComputerTurn();
+}
+
+// One Gold move through the mouse: press and release on the marble, then on its destination.
+int PlayGoldMove() {
+    GoldMove moves[MaxGoldMoves];
+    const int count = ListGoldMoves(moves, MaxGoldMoves);
+    if (count == 0) return 0;
+    const GoldMove& move = moves[gHost.pick.Below(count)];
+    int x = 0;
+    int y = 0;
+    PointOfCell(move.area, move.column, move.row, x, y);
+    ClickBoard(x, y);
+    ReleaseButton(x, y);
+    PointOfCell(AreaField, move.destColumn, move.destRow, x, y);
+    ClickBoard(x, y);
+    ReleaseButton(x, y);
+    return 1;
+}
+
+}  // namespace
+
+int RunSelfPlay(const SimOptions& options, platform::HeadlessBackend& backend, FILE* record) {
+    gHost = Host{};
+    gHost.options = options;
+    gHost.backend = &backend;
+    gHost.out = record;
+    gHost.pick.state = options.seed + 1u;
+
+    platform::Install(&backend);
+    SetUpSettings();
+    SeedRandom(options.seed);
+#ifdef SIM_HAVE_VIEW
+    CreateGraphics();
+#endif
+    WireHost();
+
+    StartFirstGame();
+    // Here the program waits for input.
+    for (;;) {
+        if (options.check) StopIfBroken(BrokenInvariant(1));
+        if (gHost.movesInGame >= options.cap) {
+            Line("cap\n");
+            CountEnding();
+            RestartGame();
+        } else if (gGameState.currentPlayer == SideGold) {
+            if (!PlayGoldMove()) {
+                std::fflush(gHost.out);
+                std::fprintf(stderr,
+                             "vantaro-sim: Gold is to move but has no legal move (game %d, "
+                             "move %d)\n%s",
+                             gHost.game, gHost.movesInGame, DescribeBoard().c_str());
+                return 1;
+            }
+        } else {
+            // Teal to move while the program waits: the computer reported it cannot move.
+            RestartGame();
+        }
+    }
+}

@@ -1,0 +1,318 @@
+// Board animations, the repaint rule and the two idle ticks. Passing frames go to the window
+// only; whatever remains afterwards is in the FrameBuffer, put there by the operation itself
+// or by the call its caller makes next.
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/seam.h"
+#include "settings/settings.h"
+#include "shell/resources/resource_ids.h"
+#include "view/sprites.h"
+#include "view/view.h"
+
+int FrameReady = 0;
+int CursorFrame = 0;
+int SparklePhase = 0;
+
+namespace {
+
+QImage& Window() {
+    return platform::WindowPicture();
+}
+
+// Copies a block to the window and shows it.
+void ToWindow(int x, int y, int w, int h, const QImage& source, int sx, int sy) {
+    CopyBlock(Window(), x, y, w, h, source, sx, sy);
+    ShowOnWindow(x, y, w, h);
+}
+
+// Copies a block to the FrameBuffer and to the window.
+void ToBoth(int x, int y, int w, int h, const QImage& source, int sx, int sy) {
+    CopyBlock(FrameBuffer, x, y, w, h, source, sx, sy);
+    ToWindow(x, y, w, h, source, sx, sy);
+}
+
+QImage MakeTemporary(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(0xFF000000u);
+    return image;
+}
+
+int SlotEmpty(int j) {
+    return gGameState.selectionColumn[j] == NoPosition || gGameState.selectionRow[j] == NoPosition;
+}
+int MarkerX(int j) {
+    return ColumnX(gGameState.selectionColumn[j]) - 2;
+}
+int MarkerY(int j) {
+    return RowY(gGameState.selectionRow[j]) - 1;
+}
+int MarkerHalf(int token) {
+    return token ? MarkerWidth : 0;
+}
+
+int LetterX(int column) {
+    return ColumnX(column) + 6;
+}
+int LetterY(int row) {
+    return RowY(row) - 4;
+}
+
+// Composes the token letter in the current sparkle frame over the FrameBuffer's picture at
+// (x, y), on `work`.
+void ComposeLetter(QImage& work, int x, int y) {
+    const SheetPoint letter = TokenLetter(SparkleFrame());
+    CopyBlock(work, 0, 0, TokenWidth, TokenHeight, FrameBuffer, x, y);
+    DrawMasked(work, 0, 0, TokenWidth, TokenHeight, EffectsSheet, letter.x, letter.y, EffectsSheet,
+               TokenLetterMask.x, TokenLetterMask.y);
+}
+
+}  // namespace
+
+int SparkleFrame() {
+    return SparklePhase <= 6 ? SparklePhase : 12 - SparklePhase;
+}
+
+int PaintWindow() {
+    if (!GraphicsLive()) return 0;
+    if (!FrameReady) {
+        FillBlock(Window(), 0, 0, platform::WindowWidth, platform::WindowHeight, FillIdle);
+        return 0;
+    }
+    CopyBlock(Window(), 0, 0, platform::WindowWidth, platform::WindowHeight, FrameBuffer, 0, 0);
+    return 1;
+}
+
+int WipeInScene() {
+    if (!GraphicsLive()) return 0;
+    int h = 0, v = 0;
+    if (RandomBelow(2) != 0)
+        v = 1 - 2 * RandomBelow(2);
+    else
+        h = 1 - 2 * RandomBelow(2);
+    // The new scene slides over the old picture, which is never erased.
+    for (int i = 0; i <= 20; ++i) {
+        const int x = static_cast<int>(i * (-24.4 * h) + 488 * h);
+        const int y = static_cast<int>(i * (-12.65 * v) + 253 * v);
+        CopyBlock(Window(), x, y, SceneWidth, SceneHeight, FrameBuffer, 0, 0);
+        ShowOnWindow(x, y, SceneWidth, SceneHeight);
+        PaceDelay(15);
+        if (!GraphicsLive()) return 0;
+    }
+    return 1;
+}
+
+// --- The selection cursor
+
+int BuildCursorFrames(int x, int y) {
+    if (!GraphicsLive()) return 0;
+    // The window's picture here is the FrameBuffer's plus whatever passing frames show now.
+    for (int f = 0; f < 6; ++f)
+        CopyBlock(CursorFrames, 0, CursorHeight * f, CursorWidth, CursorHeight, Window(), x, y);
+    // The cursor's mask ends before the last frame, which therefore stays bare.
+    DrawMasked(CursorFrames, 0, 0, CursorWidth, CursorStripHeight, PiecesSheet, CursorStrip.x,
+               CursorStrip.y, MaskSheet, CursorMask.x, CursorMask.y);
+    return 1;
+}
+
+int ShowSelectionCursor(int x, int y) {
+    if (!GraphicsLive()) return 0;
+    CursorFrame = 0;
+    BuildCursorFrames(x, y);
+    ToBoth(x, y, CursorWidth, CursorHeight, CursorFrames, 0, 0);
+    return 1;
+}
+
+int HideSelectionCursor() {
+    if (!GraphicsLive() || gGameState.selectedArea == AreaNone) return 0;
+    ToBoth(gGameState.cursorX, gGameState.cursorY, CursorWidth, CursorHeight, CursorFrames, 0,
+           CursorHeight * 5);
+    return 1;
+}
+
+int TickSelectionCursor() {
+    if (!GraphicsLive() || gGameState.selectedArea == AreaNone) return 0;
+    ToWindow(gGameState.cursorX, gGameState.cursorY, CursorWidth, CursorHeight, CursorFrames, 0,
+             CursorHeight * CursorFrame);
+    CursorFrame = CursorFrame == 4 ? 0 : CursorFrame + 1;
+    return 1;
+}
+
+// --- Destination markers
+
+int BuildMarkerFrames(int sheet, int show, int sx, int sy) {
+    if (!GraphicsLive()) return 0;
+    const QImage& source = sheet == BitmapEffectsSheet ? EffectsSheet
+                           : sheet == BitmapMaskSheet  ? MaskSheet
+                                                       : PiecesSheet;
+    const int framesHeight = 4 * MarkerHeight;
+    CopyBlock(MarkerStrip, 0, 0, MarkerWidth, framesHeight, source, sx, sy);
+    CopyBlock(MarkerStrip, MarkerWidth, 0, MarkerWidth, framesHeight, source, sx, sy);
+    const SheetPoint resting = show ? RingFrames : PlainMarker;
+    for (int half = 0; half < 2; ++half) {
+        CopyBlock(MarkerStrip, MarkerWidth * half, MarkerRestingRow, MarkerWidth, MarkerHeight,
+                  PiecesSheet, resting.x, resting.y);
+    }
+    // The token half carries the lower part of the letter, frozen in the frame of this moment.
+    const SheetPoint lower = TokenLetterLower(SparkleFrame());
+    for (int row = 0; row <= MarkerRestingRow; row += MarkerHeight) {
+        DrawMasked(MarkerStrip, MarkerWidth + 8, row, 11, 8, EffectsSheet, lower.x, lower.y,
+                   EffectsSheet, TokenLetterLowerMask.x, TokenLetterLowerMask.y);
+    }
+    return 1;
+}
+
+int RevealMarkers(const int token[9]) {
+    if (!GraphicsLive()) return 0;
+    for (int f = 0; f < 4; ++f) {
+        for (int j = 1; j < SelectionSlots; ++j) {
+            if (SlotEmpty(j)) continue;
+            ToWindow(MarkerX(j), MarkerY(j), MarkerWidth, MarkerHeight, MarkerStrip,
+                     MarkerHalf(token[j]), MarkerHeight * f);
+            PaceDelay(15);
+            if (!GraphicsLive()) return 0;
+        }
+    }
+    return 1;
+}
+
+int ShowDestinationMarkers(int show) {
+    if (!GraphicsLive() || !gSettings.ShowMovesOn) return 0;
+    BuildMarkerFrames(BitmapEffectsSheet, show, RevealFrames.x, RevealFrames.y);
+    int token[SelectionSlots] = {};
+    for (int j = 1; j < SelectionSlots; ++j)
+        token[j] = HasToken(gGameState.selectionColumn[j], gGameState.selectionRow[j]);
+    if (show) {
+        RevealMarkers(token);
+        if (!GraphicsLive()) return 0;
+    }
+    for (int j = 1; j < SelectionSlots; ++j) {
+        if (SlotEmpty(j)) continue;
+        ToBoth(MarkerX(j), MarkerY(j), MarkerWidth, MarkerHeight, MarkerStrip, MarkerHalf(token[j]),
+               MarkerRestingRow);
+    }
+    return 1;
+}
+
+int AnimatePressedMarker() {
+    if (!GraphicsLive() || !gSettings.ShowMovesOn) return 0;
+    for (int f = 0; f < 4; ++f) {
+        ToWindow(gGameState.pressX, gGameState.pressY, MarkerWidth, MarkerHeight, MarkerStrip,
+                 MarkerHalf(gGameState.pressOnToken), MarkerHeight * f);
+        PaceDelay(25);
+        if (!GraphicsLive()) return 0;
+    }
+    return 1;
+}
+
+void DrawRestingMarker() {
+    if (!GraphicsLive()) return;
+    ToWindow(gGameState.pressX, gGameState.pressY, MarkerWidth, MarkerHeight, MarkerStrip,
+             MarkerHalf(gGameState.pressOnToken), MarkerRestingRow);
+}
+
+// --- Flights, bursts, sinking and forming
+
+int AnimateFlight(const FlightSpec& spec) {
+    if (!GraphicsLive()) return 0;
+    QImage saved = MakeTemporary(spec.width, spec.height);
+    QImage composed = MakeTemporary(spec.width, spec.height);
+    const double dx = (spec.toX - spec.fromX) / 15.0;
+    const double dy = (spec.fromY - spec.toY) / 15.0;
+    // Neither end is drawn: the caller erases the start before and draws the end after.
+    for (int i = 1; i <= 14; ++i) {
+        const int x = static_cast<int>(i * dx + spec.fromX);
+        const int y = static_cast<int>((i * i - 15 * i) - i * dy + spec.fromY);
+        CopyBlock(saved, 0, 0, spec.width, spec.height, Window(), x, y);
+        CopyBlock(composed, 0, 0, spec.width, spec.height, Window(), x, y);
+        DrawMasked(composed, 0, 0, spec.width, spec.height, PiecesSheet, spec.spriteX, spec.spriteY,
+                   MaskSheet, spec.maskX, spec.maskY);
+        ToWindow(x, y, spec.width, spec.height, composed, 0, 0);
+        PaceDelay(spec.delay);
+        if (!GraphicsLive()) return 0;
+        ToWindow(x, y, spec.width, spec.height, saved, 0, 0);
+    }
+    return 1;
+}
+
+int AnimateCaptureBurst(int column, int row) {
+    if (!GraphicsLive()) return 0;
+    const int x = ColumnX(column) - 4;
+    const int y = RowY(row) - 7;
+    const int w = BurstWidth + 1;
+    // The cell has been erased already: every frame starts from the empty hole.
+    QImage strip = MakeTemporary(w, BurstStripHeight);
+    for (int k = 0; k < 9; ++k)
+        CopyBlock(strip, 0, BurstFrameHeight * k, w, BurstFrameHeight, FrameBuffer, x, y);
+    // The sheet ends inside frame 7, so frame 8 stays the bare hole and needs no clean-up.
+    DrawMasked(strip, 0, 0, BurstWidth, BurstStripHeight, EffectsSheet, BurstStrip.x, BurstStrip.y,
+               EffectsSheet, BurstMask.x, BurstMask.y);
+    seam::PlaySoundEffect(SoundCapture);
+    for (int k = 1; k <= 8; ++k) {
+        ToWindow(x, y, w, BurstFrameHeight, strip, 0, BurstFrameHeight * k);
+        PaceDelay(75);
+        if (!GraphicsLive()) return 0;
+    }
+    return 1;
+}
+
+int AnimateSinkOrForm(int column, int row, int sink) {
+    if (!GraphicsLive()) return 0;
+    const int side = gGameState.currentPlayer;
+    const int x = sink ? ColumnX(column) : GutterX(side + 1);
+    const int y = CellY(row);
+    constexpr int FrameHeight = 13;
+    constexpr int Frames = 7;
+    const SheetPoint background = CellBackgroundOf(row);
+    const SheetPoint marble = FlyingMarble(side);
+    QImage strip = MakeTemporary(CellWidth, FrameHeight * Frames);
+    for (int k = 0; k < Frames; ++k) {
+        CopyBlock(strip, 0, FrameHeight * k, CellWidth, FrameHeight, PiecesSheet, background.x,
+                  background.y);
+    }
+    // Copy k of the marble stands 2k rows lower in its frame than copy 0 does in frame 0;
+    // dome mask k keeps only what is still above the hole's rim.
+    for (int k = 0; k < Frames; ++k)
+        XorBlock(strip, 2, 15 * k, 16, FrameHeight, PiecesSheet, marble.x, marble.y);
+    AndBlock(strip, 2, 0, 16, FrameHeight * Frames, EffectsSheet, DomeMasks.x, DomeMasks.y);
+    for (int k = 0; k < Frames; ++k)
+        XorBlock(strip, 2, 15 * k, 16, FrameHeight, PiecesSheet, marble.x, marble.y);
+
+    for (int n = 0; n < Frames; ++n) {
+        const int k = sink ? n : Frames - 1 - n;
+        PaceDelay(50);
+        if (!GraphicsLive()) return 0;
+        ToWindow(x, y, CellWidth, FrameHeight, strip, 0, FrameHeight * k);
+    }
+    // Only now does the FrameBuffer learn of it.
+    if (sink) {
+        EraseCell(AreaField, column, row);
+        seam::PlaySoundEffect(SoundSinkhole);
+    } else {
+        DrawMarbleAt(side + 1, 0, row);
+    }
+    return 1;
+}
+
+// --- Token sparkle
+
+int DrawTokenSparkle(int column, int row) {
+    if (!GraphicsLive()) return 0;
+    QImage work = MakeTemporary(TokenWidth, TokenHeight);
+    const int x = LetterX(column);
+    const int y = LetterY(row);
+    ComposeLetter(work, x, y);
+    ToBoth(x, y, TokenWidth, TokenHeight, work, 0, 0);
+    return 1;
+}
+
+int TickTokenSparkle() {
+    if (!GraphicsLive() || gGameState.tokenCount == 0) return 0;
+    SparklePhase = SparklePhase == 12 ? 0 : SparklePhase + 1;
+    for (int t = 0; t < gGameState.tokenCount; ++t) {
+        const int x = LetterX(gGameState.tokenColumn[t]);
+        const int y = LetterY(gGameState.tokenRow[t]);
+        ComposeLetter(TokenWork, x, y);
+        ToWindow(x, y, TokenWidth, TokenHeight, TokenWork, 0, 0);
+    }
+    return 1;
+}

@@ -1,0 +1,73 @@
+// The static board: the scene of a new game, and the cells that change during play.
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "view/sprites.h"
+#include "view/view.h"
+
+int DrawGutterMarbles(int side) {
+    if (!GraphicsLive()) return 0;
+    const SheetPoint marble = BoardMarble(side);
+    for (int slot = 0; slot < GutterSlots; ++slot) {
+        DrawMasked(FrameBuffer, GutterX(side + 1), CellY(slot), CellWidth, CellHeight, PiecesSheet,
+                   marble.x, marble.y, MaskSheet, BoardMarbleMask.x, BoardMarbleMask.y);
+    }
+    return 1;
+}
+
+int DrawBoardScene() {
+    if (!GraphicsLive()) return 0;
+    DrawBox(FrameBuffer, PenFrame, FillFrame, 0, 0, 489, 220);  // outer frame
+    FillBlock(FrameBuffer, 0, 220, 489, 253, FillStrip);        // status strip
+    DrawBox(FrameBuffer, PenPanel, FillPanel, 9, 9, 480, 212);  // board panel
+    FillBlock(FrameBuffer, 10, 195, 479, 196, FillLine);
+    FillBlock(FrameBuffer, 10, 196, 479, 211, FillBand);
+    DrawBox(FrameBuffer, PenIdle, FillIdle, 12, 25, 477, 29);    // top rail
+    DrawBox(FrameBuffer, PenGold, FillGold, 37, 31, 41, 193);    // gold rail
+    DrawBox(FrameBuffer, PenTeal, FillTeal, 448, 31, 452, 193);  // teal rail
+
+    // Full gutters stand directly on the panel: a slot gets its hole only once it has been
+    // emptied.
+    DrawGutterMarbles(SideGold);
+    DrawGutterMarbles(SideTeal);
+
+    for (int column = 0; column < FieldColumns; ++column) {
+        for (int row = 0; row < FieldRows; ++row) {
+            CopyBlock(FrameBuffer, ColumnX(column), RowY(row), CellWidth, HoleHeight, PiecesSheet,
+                      Hole.x, Hole.y);
+        }
+    }
+
+    DrawPlayerBanner(SideGold, 0);
+    DrawPlayerBanner(SideTeal, 0);
+    DrawMarbleBar(SideGold, 0, 0);
+    DrawMarbleBar(SideTeal, 0, 0);
+    return 1;
+}
+
+int EraseCell(int area, int column, int row) {
+    if (!GraphicsLive()) return 0;
+    const int x = CellX(area, column);
+    const int y = CellY(row);
+    const SheetPoint background = CellBackgroundOf(row);
+    CopyBlock(FrameBuffer, x, y, CellWidth, CellHeight, PiecesSheet, background.x, background.y);
+    CopyBlock(platform::WindowPicture(), x, y, CellWidth, CellHeight, PiecesSheet, background.x,
+              background.y);
+    ShowOnWindow(x, y, CellWidth, CellHeight);
+    return 1;
+}
+
+int DrawMarbleAt(int area, int column, int row) {
+    if (!GraphicsLive()) return 0;
+    const int x = CellX(area, column);
+    const int y = CellY(row);
+    const SheetPoint background = CellBackgroundOf(row);
+    const SheetPoint marble = BoardMarble(gGameState.currentPlayer);
+    QImage cell(CellWidth, CellHeight, QImage::Format_RGB32);
+    CopyBlock(cell, 0, 0, CellWidth, CellHeight, PiecesSheet, background.x, background.y);
+    DrawMasked(cell, 0, 0, CellWidth, CellHeight, PiecesSheet, marble.x, marble.y, MaskSheet,
+               BoardMarbleMask.x, BoardMarbleMask.y);
+    CopyBlock(FrameBuffer, x, y, CellWidth, CellHeight, cell, 0, 0);
+    CopyBlock(platform::WindowPicture(), x, y, CellWidth, CellHeight, cell, 0, 0);
+    ShowOnWindow(x, y, CellWidth, CellHeight);
+    return 1;
+}

@@ -1,0 +1,209 @@
+// The status strip: the name banners with their scores, the marble bars above the board and
+// the dice in their well. Each element is composed on off-screen layers and copied in one
+// piece, so no half-drawn step is ever seen.
+#include <QFont>
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "settings/settings.h"
+#include "view/sprites.h"
+#include "view/view.h"
+
+namespace {
+
+constexpr int BannerWidth = 200;
+constexpr int BannerHeight = 20;
+constexpr int BannerY = 227;
+constexpr int BarWidth = 201;
+constexpr int BarHeight = 11;
+constexpr int BarY = 12;
+constexpr int DiceY = 226;
+
+constexpr int BannerX(int side) {
+    return 6 + 277 * side;
+}
+constexpr int BarX(int side) {
+    return 12 + 264 * side;
+}
+constexpr int DieX(int k) {
+    return 222 + 24 * k;
+}
+
+QRgb SidePen(int side) {
+    return side == SideGold ? PenGold : PenTeal;
+}
+QRgb SideFill(int side) {
+    return side == SideGold ? FillGold : FillTeal;
+}
+
+QImage MakeLayer(int w, int h) {
+    QImage layer(w, h, QImage::Format_RGB32);
+    layer.fill(0xFF000000u);
+    return layer;
+}
+
+void DrawName(QImage& layer, int side, QRgb text) {
+    char name[PlayerNameBytes + 1] = {};
+    for (int i = 0; i < PlayerNameBytes && gSettings.PlayerName[side][i]; ++i)
+        name[i] = gSettings.PlayerName[side][i];
+    DrawTextIn(layer, name, *NameFont, text, 21, 0, 185, 20, AlignTextLeft);
+}
+
+// Copies columns 0 to w - 1 of the active layer onto the idle one.
+void Overlay(QImage& idle, const QImage& active, int w, int h) {
+    if (w > 0) CopyBlock(idle, 0, 0, w, h, active, 0, 0);
+}
+
+void DrawBarText(QImage& layer, const char* text, QRgb colour) {
+    // One row above the bar down to its bottom: the digits may lose a row at either edge.
+    DrawTextIn(layer, text, *CountFont, colour, 0, -1, BarWidth, BarHeight, AlignTextCentre);
+}
+
+}  // namespace
+
+int DrawPlayerIcon(QImage& layer, int side) {
+    if (!GraphicsLive()) return 0;
+    const bool computer = gSettings.ComputerPlayer && side == SideTeal;
+    const SheetPoint icon = computer ? ComputerIcon : PersonIcon;
+    const SheetPoint mask = computer ? ComputerIconMask : PersonIconMask;
+    DrawMasked(layer, 3, 2, IconSize, IconSize, PiecesSheet, icon.x, icon.y, PiecesSheet, mask.x,
+               mask.y);
+    return 1;
+}
+
+int DrawScore(QImage& surface, int idle, int dx, int dy, int side) {
+    if (!GraphicsLive()) return 0;
+    const bool idleLook = idle == 1 || side != gGameState.currentPlayer;
+    const int l = dx + 164, t = dy + 1, r = dx + 195, b = dy + 18;
+    FillBlock(surface, l, t, r, b, idleLook ? FillIdle : SideFill(side));
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(gGameState.score[side]));
+    DrawTextIn(surface, text, *NameFont, idleLook ? PenIdle : SidePen(side), l, t, r, b,
+               AlignTextRight);
+    return 1;
+}
+
+int AddScore(int side, int points) {
+    // The score is the game's, whether or not there is still a picture to show it in.
+    gGameState.score[side] += points;
+    if (!GraphicsLive()) return 0;
+    const int x = BannerX(side);
+    DrawScore(FrameBuffer, 0, x, BannerY, side);
+    DrawScore(platform::WindowPicture(), 0, x, BannerY, side);
+    ShowOnWindow(x + 164, BannerY + 1, 31, 17);
+    return 1;
+}
+
+int DrawPlayerBanner(int side, int animate) {
+    if (!GraphicsLive()) return 0;
+    QImage idle = MakeLayer(BannerWidth + 1, BannerHeight);
+    QImage active = MakeLayer(BannerWidth + 1, BannerHeight);
+    const int x = BannerX(side);
+    QImage& window = platform::WindowPicture();
+
+    DrawBox(idle, PenIdle, FillIdle, 0, 0, BannerWidth, BannerHeight);
+    DrawPlayerIcon(idle, side);
+    DrawName(idle, side, PenIdle);
+    DrawScore(idle, 1, 0, 0, side);
+
+    if (side == gGameState.currentPlayer) {
+        // The active look sweeps in from the left; a still banner takes the last step only,
+        // and waits for it like the animated one does.
+        for (int i = animate ? 0 : 20; i <= 20; ++i) {
+            const int w = 10 * i;
+            DrawBox(active, SidePen(side), SideFill(side), 0, 0, w, BannerHeight);
+            DrawPlayerIcon(active, side);
+            DrawName(active, side, SidePen(side));
+            DrawScore(active, 0, 0, 0, side);
+            Overlay(idle, active, w, BannerHeight);
+            if (animate) {
+                CopyBlock(window, x, BannerY, BannerWidth, BannerHeight, idle, 0, 0);
+                ShowOnWindow(x, BannerY, BannerWidth, BannerHeight);
+            }
+            PaceDelay(15);
+            if (!GraphicsLive()) return 0;
+        }
+        CopyBlock(FrameBuffer, x, BannerY, BannerWidth, BannerHeight, idle, 0, 0);
+    } else {
+        CopyBlock(FrameBuffer, x, BannerY, BannerWidth, BannerHeight, idle, 0, 0);
+        if (animate) {
+            CopyBlock(window, x, BannerY, BannerWidth, BannerHeight, idle, 0, 0);
+            ShowOnWindow(x, BannerY, BannerWidth, BannerHeight);
+        }
+    }
+    return 1;
+}
+
+int DrawMarbleBar(int side, int animate, int delta) {
+    if (!GraphicsLive()) return 0;
+    const int count = gGameState.marbleCount[side];
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", count + delta);
+    const int x = BarX(side);
+    const int w0 = 10 * count;
+    QImage idle = MakeLayer(BarWidth, BarHeight);
+    QImage active = MakeLayer(BarWidth, BarHeight);
+    QImage& window = platform::WindowPicture();
+
+    auto drawIdle = [&] {
+        DrawBox(idle, PenIdle, FillIdle, 0, 0, BarWidth, BarHeight);
+        DrawBarText(idle, text, PenIdle);
+    };
+    auto drawActive = [&](int w) {
+        DrawBox(active, SidePen(side), SideFill(side), 0, 0, w, BarHeight);
+        DrawBarText(active, text, SidePen(side));
+        Overlay(idle, active, w, BarHeight);
+    };
+
+    drawIdle();
+    if (animate) {
+        // The number changes at once; the coloured part moves a pixel per step.
+        for (int i = 1; i <= 10; ++i) {
+            drawIdle();
+            drawActive(w0 + i * delta);
+            CopyBlock(window, x, BarY, BarWidth, BarHeight, idle, 0, 0);
+            ShowOnWindow(x, BarY, BarWidth, BarHeight);
+            PaceDelay(20);
+            if (!GraphicsLive()) return 0;
+        }
+    } else if (count != 0) {
+        drawActive(w0 + 1);
+    }
+    CopyBlock(FrameBuffer, x, BarY, BarWidth, BarHeight, idle, 0, 0);
+    return 1;
+}
+
+int SlideDie(int out, int side, int value, int k) {
+    if (!GraphicsLive()) return 0;
+    const SheetPoint face = value == UsedDie ? UsedDieFace(side) : DieFace(side, value);
+    const int x = DieX(k);
+    const int y0 = out ? DiceY : 256;
+    const int step = out ? 2 : -2;
+    QImage& window = platform::WindowPicture();
+    int previous = y0;
+    for (int i = 1; i <= 15; ++i) {
+        const int y = y0 + step * i;
+        FillBlock(window, x, previous, x + DieSize, previous + DieSize, FillStrip);
+        CopyBlock(window, x, y, DieSize, DieSize, PiecesSheet, face.x, face.y);
+        const int top = previous < y ? previous : y;
+        ShowOnWindow(x, top, DieSize, DieSize + 2);
+        previous = y;
+        PaceDelay(5);
+        if (!GraphicsLive()) return 0;
+    }
+    // A slide out ends below the picture: the FrameBuffer keeps the old face until the next
+    // slide in or scene covers it.
+    CopyBlock(FrameBuffer, x, y0 + 15 * step, DieSize, DieSize, PiecesSheet, face.x, face.y);
+    return 1;
+}
+
+int MarkDieUsed(int k, int side) {
+    if (!GraphicsLive()) return 0;
+    const SheetPoint face = UsedDieFace(side);
+    const int x = DieX(k);
+    CopyBlock(FrameBuffer, x, DiceY, DieSize, DieSize, PiecesSheet, face.x, face.y);
+    CopyBlock(platform::WindowPicture(), x, DiceY, DieSize, DieSize, PiecesSheet, face.x, face.y);
+    ShowOnWindow(x, DiceY, DieSize, DieSize);
+    return 1;
+}

@@ -73,6 +73,7 @@ class AudioDevice {
 
   private:
     static void RenderMusic(void* self, unsigned char* stream, int length);
+    static int OnTick(void* self, int tick);
     void Render(unsigned char* stream, int length);
     void DropPlayer();                 // caller holds lock_
     bool StartPlayer(bool fromStart);  // caller holds lock_
@@ -87,6 +88,8 @@ class AudioDevice {
     std::vector<unsigned char> track_;          // its MIDI bytes, for a restart from 0
     bool trackOpen_ = false;
     bool playing_ = false;
+    bool finished_ = false;    // the open track played to its end
+    bool reachedEnd_ = false;  // its player has passed the last end-of-track tick
     bool notified_ = false;
 
     std::vector<std::pair<const unsigned char*, Mix_Chunk*>> chunks_;

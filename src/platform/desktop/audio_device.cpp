@@ -1,0 +1,365 @@
+#include "platform/desktop/audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fluidsynth.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace platform {
+
+namespace {
+
+constexpr int OutputRate = 44100;
+constexpr int OutputChannels = 2;
+constexpr int OutputChunkFrames = 1024;
+constexpr int EffectsChannel = 0;
+// The synthesizer's output gain. At its default a loud passage with an effect on top
+// saturates; the effects themselves reach three quarters of full scale.
+constexpr double MusicGain = 0.1;
+constexpr std::size_t LargestTrack = 8u << 20;
+
+// The standard places of a General MIDI soundfont on a Linux desktop, best first.
+constexpr const char* SoundFontPlaces[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
+    "/usr/share/soundfonts/default.sf2",    "/usr/share/soundfonts/FluidR3_GM.sf2",
+    "/usr/share/soundfonts/default.sf3",    "/usr/local/share/soundfonts/default.sf2",
+};
+
+constexpr std::string_view OpenPrefix = "open ";
+constexpr std::string_view OpenSuffix = " type sequencer alias MUSIC";
+
+uint32_t Big32(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+uint32_t Big16(const unsigned char* p) {
+    return uint32_t(p[0]) << 8 | uint32_t(p[1]);
+}
+
+// Reads a variable-length quantity (at most four bytes); false when it runs off the end.
+bool ReadVarLength(const unsigned char* data, std::size_t end, std::size_t& at, uint32_t& value) {
+    value = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (at >= end) return false;
+        const unsigned char b = data[at++];
+        value = value << 7 | (b & 0x7F);
+        if ((b & 0x80) == 0) return true;
+    }
+    return false;
+}
+
+// Walks the events of one track's data; true when they are well formed and the last one is
+// the end-of-track event.
+bool TrackEndsProperly(const unsigned char* data, std::size_t begin, std::size_t end) {
+    std::size_t at = begin;
+    unsigned char running = 0;
+    while (at < end) {
+        uint32_t delta;
+        if (!ReadVarLength(data, end, at, delta)) return false;
+        if (at >= end) return false;
+        unsigned char status = data[at];
+        if (status & 0x80) {
+            ++at;
+        } else if (running == 0) {
+            return false;  // data byte without any status to run on
+        } else {
+            status = running;
+        }
+
+        if (status == 0xFF) {
+            if (at >= end) return false;
+            const unsigned char type = data[at++];
+            uint32_t length;
+            if (!ReadVarLength(data, end, at, length)) return false;
+            if (length > end - at) return false;
+            at += length;
+            if (type == 0x2F) return length == 0 && at == end;
+            running = 0;
+        } else if (status == 0xF0 || status == 0xF7) {
+            uint32_t length;
+            if (!ReadVarLength(data, end, at, length)) return false;
+            if (length > end - at) return false;
+            at += length;
+            running = 0;
+        } else if (status >= 0xF1) {
+            return false;  // system common or real-time messages have no place in a file
+        } else {
+            const unsigned high = status & 0xF0;
+            const std::size_t dataBytes = (high == 0xC0 || high == 0xD0) ? 1 : 2;
+            if (dataBytes > end - at) return false;
+            for (std::size_t i = 0; i < dataBytes; ++i) {
+                if (data[at + i] & 0x80) return false;
+            }
+            at += dataBytes;
+            running = status;
+        }
+    }
+    return false;  // the data ran out before any end-of-track event
+}
+
+bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
+    bytes.clear();
+    std::FILE* file = std::fopen(name, "rb");
+    if (file == nullptr) return false;
+    struct stat info;
+    bool ok = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+              static_cast<std::size_t>(info.st_size) <= LargestTrack;
+    if (ok) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        ok = bytes.empty() || std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    }
+    std::fclose(file);
+    return ok;
+}
+
+void SilenceFluidSynthLog() {
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+        fluid_set_log_function(level, nullptr, nullptr);
+    }
+}
+
+}  // namespace
+
+int IsWellFormedMidi(const unsigned char* data, std::size_t size) {
+    if (data == nullptr || size < 14 || std::memcmp(data, "MThd", 4) != 0) return 0;
+    const uint32_t headerLength = Big32(data + 4);
+    if (headerLength < 6 || headerLength > size - 8) return 0;
+    const uint32_t format = Big16(data + 8);
+    const uint32_t tracks = Big16(data + 10);
+    if (format > 2 || tracks == 0 || (format == 0 && tracks != 1)) return 0;
+    if (Big16(data + 12) == 0) return 0;  // no ticks per quarter note
+
+    std::size_t at = 8 + headerLength;
+    uint32_t found = 0;
+    while (found < tracks) {
+        if (size - at < 8) return 0;
+        const uint32_t length = Big32(data + at + 4);
+        const bool isTrack = std::memcmp(data + at, "MTrk", 4) == 0;
+        at += 8;
+        if (length > size - at) return 0;
+        if (isTrack) {
+            if (!TrackEndsProperly(data, at, at + length)) return 0;
+            ++found;
+        }
+        at += length;  // chunks of other kinds are passed over
+    }
+    return 1;
+}
+
+AudioDevice::AudioDevice() = default;
+
+AudioDevice::~AudioDevice() {
+    Close();
+}
+
+bool AudioDevice::Open() {
+    if (mixerOpen_) return true;
+
+    // SDL's own SIGINT/SIGTERM handlers would swallow Ctrl+C for the whole program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    sdlStarted_ = true;
+    // Exactly this format, so the synthesizer can render straight into the stream.
+    if (Mix_OpenAudioDevice(OutputRate, AUDIO_S16SYS, OutputChannels, OutputChunkFrames, nullptr,
+                            0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdlStarted_ = false;
+        return false;
+    }
+    mixerOpen_ = true;
+    sampleRate_ = OutputRate;
+    Mix_AllocateChannels(1);  // one effect at a time: a new one replaces the one playing
+
+    for (const char* place : SoundFontPlaces) {
+        struct stat info;
+        if (stat(place, &info) == 0 && S_ISREG(info.st_mode)) {
+            soundFont_ = place;
+            break;
+        }
+    }
+    if (!soundFont_.empty()) {
+        SilenceFluidSynthLog();
+        settings_ = new_fluid_settings();
+        if (settings_ != nullptr) {
+            fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate_);
+            fluid_settings_setnum(settings_, "synth.gain", MusicGain);
+            fluid_settings_setint(settings_, "synth.lock-memory", 0);
+            // The player must advance with the samples rendered, not with the wall clock:
+            // then its position, its stop and its end follow what is actually heard.
+            fluid_settings_setstr(settings_, "player.timing-source", "sample");
+            synth_ = new_fluid_synth(settings_);
+        }
+        if (synth_ != nullptr &&
+            fluid_synth_sfload(synth_, soundFont_.c_str(), 1) == FLUID_FAILED) {
+            delete_fluid_synth(synth_);
+            synth_ = nullptr;
+        }
+        if (synth_ == nullptr) soundFont_.clear();
+    }
+    if (synth_ != nullptr) Mix_HookMusic(&AudioDevice::RenderMusic, this);
+    return true;
+}
+
+void AudioDevice::Close() {
+    if (mixerOpen_) {
+        Mix_HookMusic(nullptr, nullptr);  // returns once the audio thread has left the hook
+        Mix_HaltChannel(-1);
+        for (auto& entry : chunks_) Mix_FreeChunk(entry.second);
+        chunks_.clear();
+        Mix_CloseAudio();
+        mixerOpen_ = false;
+    }
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        DropPlayer();
+        track_.clear();
+        trackOpen_ = false;
+        playing_ = false;
+        ++generation_;
+    }
+    if (synth_ != nullptr) delete_fluid_synth(synth_);
+    synth_ = nullptr;
+    if (settings_ != nullptr) delete_fluid_settings(settings_);
+    settings_ = nullptr;
+    soundFont_.clear();
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdlStarted_ = false;
+}
+
+void AudioDevice::PlayWave(const unsigned char* data, std::size_t size) {
+    if (!mixerOpen_ || data == nullptr || size == 0) return;
+    Mix_Chunk* chunk = nullptr;
+    for (auto& entry : chunks_) {
+        if (entry.first == data) chunk = entry.second;
+    }
+    if (chunk == nullptr) {
+        SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
+        if (source == nullptr) return;
+        chunk = Mix_LoadWAV_RW(source, 1);
+        if (chunk == nullptr) return;  // not a WAVE we can play: silence
+        chunks_.emplace_back(data, chunk);
+    }
+    Mix_PlayChannel(EffectsChannel, chunk, 0);
+}
+
+void AudioDevice::DropPlayer() {
+    if (player_ != nullptr) {
+        fluid_player_stop(player_);
+        delete_fluid_player(player_);
+        player_ = nullptr;
+    }
+    if (synth_ != nullptr) fluid_synth_system_reset(synth_);  // no note of it rings on
+    finished_ = false;
+    reachedEnd_ = false;
+}
+
+bool AudioDevice::StartPlayer(bool fromStart) {
+    if (fromStart || player_ == nullptr) {
+        DropPlayer();
+        player_ = new_fluid_player(synth_);
+        if (player_ == nullptr) return false;
+        fluid_player_set_tick_callback(player_, &AudioDevice::OnTick, this);
+        if (fluid_player_add_mem(player_, track_.data(), track_.size()) != FLUID_OK ||
+            fluid_player_play(player_) != FLUID_OK) {
+            DropPlayer();
+            return false;
+        }
+    } else if (!finished_) {
+        if (fluid_player_play(player_) != FLUID_OK) return false;
+    }
+    // A track that already played to its end is at once at its end again: the next render
+    // reports it, as a play from the end position would.
+    playing_ = true;
+    notified_ = false;
+    ++generation_;
+    return true;
+}
+
+int AudioDevice::MusicCommand(const char* command) {
+    if (command == nullptr || synth_ == nullptr) return 0;
+    const std::string_view text(command);
+    std::lock_guard<std::mutex> guard(lock_);
+
+    if (text == "close all") {
+        DropPlayer();
+        track_.clear();
+        trackOpen_ = false;
+        playing_ = false;
+        ++generation_;
+        return 1;
+    }
+    if (text.size() > OpenPrefix.size() + OpenSuffix.size() && text.starts_with(OpenPrefix) &&
+        text.ends_with(OpenSuffix)) {
+        if (trackOpen_) return 0;  // the alias is taken until it is closed
+        const std::string name(
+            text.substr(OpenPrefix.size(), text.size() - OpenPrefix.size() - OpenSuffix.size()));
+        std::vector<unsigned char> bytes;
+        if (!ReadWholeFile(name.c_str(), bytes) || !IsWellFormedMidi(bytes.data(), bytes.size()))
+            return 0;
+        track_ = std::move(bytes);
+        trackOpen_ = true;
+        return 1;
+    }
+    if (!trackOpen_) return 0;
+    if (text == "play MUSIC from 0 notify") return StartPlayer(true) ? 1 : 0;
+    if (text == "play MUSIC notify") return StartPlayer(false) ? 1 : 0;
+    if (text == "stop MUSIC") {
+        if (player_ != nullptr && playing_ && !finished_) {
+            fluid_player_stop(player_);  // keeps its position
+            fluid_synth_all_sounds_off(synth_, -1);
+        }
+        playing_ = false;
+        ++generation_;
+        return 1;
+    }
+    return 0;
+}
+
+void AudioDevice::SetTrackEndHandler(std::function<void(unsigned generation)> handler) {
+    std::lock_guard<std::mutex> guard(lock_);
+    trackEnd_ = std::move(handler);
+}
+
+bool AudioDevice::IsCurrent(unsigned generation) const {
+    return generation == generation_.load();
+}
+
+int AudioDevice::OnTick(void* self, int tick) {
+    // Called while the synthesizer renders, so under lock_ already.
+    auto* device = static_cast<AudioDevice*>(self);
+    const int total = fluid_player_get_total_ticks(device->player_);
+    if (total > 0 && tick >= total) device->reachedEnd_ = true;
+    return FLUID_OK;
+}
+
+void AudioDevice::RenderMusic(void* self, unsigned char* stream, int length) {
+    static_cast<AudioDevice*>(self)->Render(stream, length);
+}
+
+void AudioDevice::Render(unsigned char* stream, int length) {
+    const int frames = length / static_cast<int>(OutputChannels * sizeof(int16_t));
+    std::function<void(unsigned)> handler;
+    unsigned generation = 0;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        fluid_synth_write_s16(synth_, frames, stream, 0, OutputChannels, stream, 1, OutputChannels);
+        // The player itself reports its end only once every note has died away and a grace
+        // time has passed; the tick of the last end-of-track event is the end one hears.
+        if (playing_ && !notified_ && player_ != nullptr &&
+            (reachedEnd_ || fluid_player_get_status(player_) == FLUID_PLAYER_DONE)) {
+            finished_ = true;
+            notified_ = true;
+            playing_ = false;
+            generation = generation_.load();
+            handler = trackEnd_;
+        }
+    }
+    if (handler) handler(generation);
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// The game's pictures, drawn in code: the three sprite sheets, the icons, the marble pictures,
+// the title picture and the desktop icon. Every function is deterministic.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace art {
+
+enum class Sheet { Pieces, Mask, Effects };
+
+// One sprite of the sheets, as the drawing code uses it. A strip of frames lies at
+// (x, y + k * frameStep) for k below frames.
+struct SpriteInfo {
+    const char* name;
+    Sheet sheet;
+    int x, y, w, h;
+    int frames, frameStep;
+    bool masked;
+    Sheet maskSheet;
+    int maskX, maskY;
+};
+const std::vector<SpriteInfo>& Sprites();
+
+QImage DrawPiecesSheet();   // 87 x 141, Indexed8
+QImage DrawMaskSheet();     // 37 x 100, Mono (black 0, white 1)
+QImage DrawEffectsSheet();  // 78 x 141, Indexed8
+
+QImage DrawIcon(int id);    // ARGB32: 1, 2, 20..25, 138..141
+QImage DrawBitmap(int id);  // 129, 130, 131 (the sheets), 158, 159, 171
+QImage DrawDesktopIcon(int size);
+
+// Where each picture goes, relative to the project's root.
+struct Output {
+    std::string path;
+    QImage image;
+};
+std::vector<Output> AllOutputs();
+
+// Places where two sprites of one sheet overlap yet want different pixels. The sheets are
+// built so that this stays empty; the generator refuses to write when it is not.
+const std::vector<std::string>& Conflicts();
+
+}  // namespace art

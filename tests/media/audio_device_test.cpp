@@ -1,0 +1,386 @@
+// The real audio device. SDL's disk driver writes what would have been heard to a file
+// (signed 16-bit stereo at 44100 Hz), so the tests can listen; it plays in real time.
+#include "platform/desktop/audio_device.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// --- small MIDI and WAVE images
+
+void PutBig(Bytes& b, uint32_t v, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+
+void PutVarLength(Bytes& b, uint32_t v) {
+    unsigned char groups[4];
+    int n = 0;
+    do {
+        groups[n++] = v & 0x7F;
+        v >>= 7;
+    } while (v != 0);
+    while (n-- > 0) b.push_back(static_cast<unsigned char>(groups[n] | (n > 0 ? 0x80 : 0)));
+}
+
+Bytes Chunk(const char* id, const Bytes& body, int32_t claimedExtra = 0) {
+    Bytes b(id, id + 4);
+    PutBig(b, static_cast<uint32_t>(body.size() + claimedExtra), 4);
+    b.insert(b.end(), body.begin(), body.end());
+    return b;
+}
+
+constexpr int TicksPerSecond = 960;  // 480 per quarter at the default 120 beats a minute
+
+// A track that holds a loud chord of square-wave lead for `noteSeconds` and ends at
+// `endSeconds`; `endOfTrack` false leaves the end-of-track event out.
+Bytes ChordTrack(double noteSeconds, double endSeconds, bool endOfTrack = true) {
+    Bytes e;
+    PutVarLength(e, 0);
+    e.insert(e.end(), {0xC0, 80});
+    for (unsigned char key : {48, 55, 60, 64, 67}) {
+        PutVarLength(e, 0);
+        e.insert(e.end(), {0x90, key, 127});
+    }
+    const auto noteTicks = static_cast<uint32_t>(noteSeconds * TicksPerSecond);
+    const auto endTicks = static_cast<uint32_t>(endSeconds * TicksPerSecond);
+    bool first = true;
+    for (unsigned char key : {48, 55, 60, 64, 67}) {
+        PutVarLength(e, first ? noteTicks : 0);
+        e.insert(e.end(), {key, 0});  // running status: still note-on, velocity 0
+        first = false;
+    }
+    if (endOfTrack) {
+        PutVarLength(e, endTicks - noteTicks);
+        e.insert(e.end(), {0xFF, 0x2F, 0x00});
+    }
+    return e;
+}
+
+Bytes Midi(const std::vector<Bytes>& tracks, int format = 0) {
+    Bytes header;
+    PutBig(header, static_cast<uint32_t>(format), 2);
+    PutBig(header, static_cast<uint32_t>(tracks.size()), 2);
+    PutBig(header, 480, 2);
+    Bytes file = Chunk("MThd", header);
+    for (const auto& t : tracks) {
+        const Bytes c = Chunk("MTrk", t);
+        file.insert(file.end(), c.begin(), c.end());
+    }
+    return file;
+}
+
+// 8-bit mono PCM at 22050 Hz: a 440 Hz tone at three quarters of full scale, as loud as the
+// game's own effects get.
+Bytes Tone(double seconds) {
+    const auto samples = static_cast<uint32_t>(seconds * 22050);
+    Bytes b{'R', 'I', 'F', 'F'};
+    auto little = [&b](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    };
+    little(36 + samples, 4);
+    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    little(16, 4);
+    little(1, 2);      // PCM
+    little(1, 2);      // mono
+    little(22050, 4);  // samples per second
+    little(22050, 4);  // bytes per second
+    little(1, 2);      // block
+    little(8, 2);      // bits
+    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    little(samples, 4);
+    for (uint32_t i = 0; i < samples; ++i)
+        b.push_back(static_cast<unsigned char>(
+            128 + std::lround(96 * std::sin(i * 2 * M_PI * 440 / 22050))));
+    return b;
+}
+
+// --- the structure check
+
+TEST(MidiStructure, AcceptsOnlyCompleteFiles) {
+    const Bytes good = Midi({ChordTrack(0.1, 0.2)});
+    Bytes truncated = good;
+    truncated.resize(good.size() - 1);
+    Bytes wrongMagic = good;
+    wrongMagic[1] = 'X';
+    Bytes headerTooShort = good;
+    headerTooShort[7] = 5;
+    Bytes trackClaimsMore = Midi({});
+    {
+        const Bytes t = Chunk("MTrk", ChordTrack(0.1, 0.2), 10);
+        trackClaimsMore[11] = 1;
+        trackClaimsMore.insert(trackClaimsMore.end(), t.begin(), t.end());
+    }
+    Bytes eventsAfterEnd = ChordTrack(0.1, 0.2);
+    eventsAfterEnd.insert(eventsAfterEnd.end(), {0x00, 0x90, 60, 100});
+    Bytes withForeignChunk = Midi({});
+    {
+        withForeignChunk[11] = 1;
+        const Bytes alien = Chunk("XFIH", Bytes{1, 2, 3});
+        const Bytes t = Chunk("MTrk", ChordTrack(0.1, 0.2));
+        withForeignChunk.insert(withForeignChunk.end(), alien.begin(), alien.end());
+        withForeignChunk.insert(withForeignChunk.end(), t.begin(), t.end());
+    }
+    Bytes dataWithoutStatus;
+    PutVarLength(dataWithoutStatus, 0);
+    dataWithoutStatus.insert(dataWithoutStatus.end(), {60, 100, 0x00, 0xFF, 0x2F, 0x00});
+
+    const struct {
+        const char* what;
+        Bytes file;
+        int wellFormed;
+    } cases[] = {
+        {"good", good, 1},
+        {"two tracks, format 1", Midi({ChordTrack(0.1, 0.2), ChordTrack(0.1, 0.3)}, 1), 1},
+        {"a foreign chunk passed over", withForeignChunk, 1},
+        {"empty", {}, 0},
+        {"cut by one byte", truncated, 0},
+        {"not MThd", wrongMagic, 0},
+        {"header shorter than 6", headerTooShort, 0},
+        {"no track", Midi({}), 0},
+        {"format 0 with two tracks", Midi({ChordTrack(0.1, 0.2), ChordTrack(0.1, 0.2)}, 0), 0},
+        {"track longer than the file", trackClaimsMore, 0},
+        {"no end-of-track", Midi({ChordTrack(0.1, 0.2, false)}), 0},
+        {"events after the end", Midi({eventsAfterEnd}), 0},
+        {"data byte without status", Midi({dataWithoutStatus}), 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::IsWellFormedMidi(c.file.data(), c.file.size()), c.wellFormed) << c.what;
+    }
+    Bytes announcesTwo = Midi({ChordTrack(0.1, 0.2)}, 1);
+    announcesTwo[11] = 2;
+    EXPECT_EQ(platform::IsWellFormedMidi(announcesTwo.data(), announcesTwo.size()), 0);
+}
+
+// --- the device
+
+class Device : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previous_ = fs::current_path();
+        char pattern[] = "/tmp/vantaro-audio-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        fs::current_path(dir_);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (dir_ / "heard.raw").c_str(), 1);
+        device_.SetTrackEndHandler([this](unsigned generation) {
+            std::lock_guard<std::mutex> guard(mutex_);
+            ends_.push_back(generation);
+            endTimes_.push_back(Clock::now());
+            arrived_.notify_all();
+        });
+    }
+    void TearDown() override {
+        device_.Close();
+        fs::current_path(previous_);
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    void OpenWithMusic() {
+        ASSERT_TRUE(device_.Open());
+        if (!device_.MusicAvailable()) GTEST_SKIP() << "no soundfont on this machine";
+    }
+    void WriteTrack(const char* name, const Bytes& midi) {
+        std::ofstream(name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(midi.data()), std::streamsize(midi.size()));
+    }
+    void OpenTrack(const char* name) {
+        ASSERT_EQ(device_.MusicCommand("close all"), 1);
+        ASSERT_EQ(device_.MusicCommand(
+                      (std::string("open ") + name + " type sequencer alias MUSIC").c_str()),
+                  1);
+    }
+    // Waits until `count` ends have arrived (or the time is up); the ends so far.
+    std::vector<unsigned> WaitForEnds(std::size_t count, std::chrono::milliseconds limit) {
+        std::unique_lock<std::mutex> guard(mutex_);
+        arrived_.wait_for(guard, limit, [&] { return ends_.size() >= count; });
+        return ends_;
+    }
+    Clock::time_point EndTime(std::size_t i) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return endTimes_.at(i);
+    }
+    // The loudest sample heard so far, and how many samples sat at full scale.
+    std::pair<int, int> Heard() {
+        std::ifstream in(dir_ / "heard.raw", std::ios::binary);
+        std::vector<char> raw(std::istreambuf_iterator<char>(in), {});
+        int peak = 0, clipped = 0;
+        for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
+            const int16_t s = static_cast<int16_t>(static_cast<unsigned char>(raw[i]) |
+                                                   static_cast<unsigned char>(raw[i + 1]) << 8);
+            const int a = s < 0 ? -s : s;
+            peak = std::max(peak, a);
+            if (a >= 32767) ++clipped;
+        }
+        return {peak, clipped};
+    }
+
+    platform::AudioDevice device_;
+    fs::path previous_;
+    fs::path dir_;
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<unsigned> ends_;
+    std::vector<Clock::time_point> endTimes_;
+};
+
+TEST_F(Device, WithoutAnAudioDeviceEverythingIsQuietlySilent) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(device_.Open());
+    const Bytes wave = Tone(0.1);
+    device_.PlayWave(wave.data(), wave.size());
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.1, 0.2)}));
+    EXPECT_EQ(device_.MusicCommand("open VantMusic1.mid type sequencer alias MUSIC"), 0);
+    EXPECT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 0);
+    device_.Close();
+    device_.Close();
+}
+
+TEST_F(Device, AnEffectIsHeard) {
+    ASSERT_TRUE(device_.Open());
+    const Bytes wave = Tone(0.3);
+    const Bytes notAWave{'R', 'I', 'F', 'F', 1, 2, 3};
+    device_.PlayWave(notAWave.data(), notAWave.size());  // ignored
+    device_.PlayWave(wave.data(), wave.size());
+    std::this_thread::sleep_for(500ms);
+    device_.Close();
+    EXPECT_GT(Heard().first, 4000);
+}
+
+TEST_F(Device, CommandsAreUnderstoodExactlyAsTheMediaCodeSendsThem) {
+    OpenWithMusic();
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.1, 0.2)}));
+    Bytes broken = Midi({ChordTrack(0.1, 0.2)});
+    broken.resize(broken.size() - 2);
+    WriteTrack("VantMusic2.mid", broken);
+    const struct {
+        const char* command;
+        int answer;
+    } steps[] = {
+        {"play MUSIC notify", 0},  // nothing open yet
+        {"stop MUSIC", 0},
+        {"open VantMusic9.mid type sequencer alias MUSIC", 0},  // missing
+        {"open VantMusic2.mid type sequencer alias MUSIC", 0},  // broken
+        {"open VantMusic1.mid type sequencer alias OTHER", 0},
+        {"open VantMusic1.mid type sequencer alias MUSIC", 1},
+        {"open VantMusic1.mid type sequencer alias MUSIC", 0},  // the alias is taken
+        {"PLAY MUSIC FROM 0 NOTIFY", 0},
+        {"play MUSIC from 0 notify", 1},
+        {"stop MUSIC", 1},
+        {"play MUSIC notify", 1},
+        {"pause MUSIC", 0},
+        {"close all", 1},
+        {"play MUSIC from 0 notify", 0},
+        {"close all", 1},
+    };
+    for (const auto& s : steps) EXPECT_EQ(device_.MusicCommand(s.command), s.answer) << s.command;
+}
+
+TEST_F(Device, ATrackIsHeardAndItsMusicalEndArrives) {
+    OpenWithMusic();
+    // The chord stops at 0.3 s, the track ends at 0.8 s.
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.3, 0.8)}));
+    OpenTrack("VantMusic1.mid");
+    const auto start = Clock::now();
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    const auto ends = WaitForEnds(1, 5s);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(device_.IsCurrent(ends[0]));
+    const auto took = EndTime(0) - start;
+    EXPECT_GE(took, 750ms);   // not at the last note
+    EXPECT_LT(took, 2000ms);  // nor long after the end
+    device_.Close();
+    const auto [peak, clipped] = Heard();
+    EXPECT_GT(peak, 1000);
+    EXPECT_EQ(clipped, 0);
+}
+
+TEST_F(Device, StoppedReplacedAndClosedPlaysAreNeverReported) {
+    OpenWithMusic();
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.2, 0.4)}));
+    OpenTrack("VantMusic1.mid");
+
+    // Stopped before its end: nothing comes.
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    std::this_thread::sleep_for(100ms);
+    ASSERT_EQ(device_.MusicCommand("stop MUSIC"), 1);
+    EXPECT_TRUE(WaitForEnds(1, 800ms).empty());
+
+    // Replayed from the start while playing: one end, the second play's.
+    ASSERT_EQ(device_.MusicCommand("play MUSIC notify"), 1);
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    auto ends = WaitForEnds(1, 5s);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(device_.IsCurrent(ends[0]));
+    EXPECT_EQ(WaitForEnds(2, 600ms).size(), 1u);
+
+    // An end already on its way goes stale with the next command.
+    ASSERT_EQ(device_.MusicCommand("stop MUSIC"), 1);
+    EXPECT_FALSE(device_.IsCurrent(ends[0]));
+
+    // A play of a finished track ends at once, and closing makes that play stale too.
+    ASSERT_EQ(device_.MusicCommand("play MUSIC notify"), 1);
+    ends = WaitForEnds(2, 2s);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(device_.IsCurrent(ends[1]));
+    ASSERT_EQ(device_.MusicCommand("close all"), 1);
+    EXPECT_FALSE(device_.IsCurrent(ends[1]));
+}
+
+TEST_F(Device, StopKeepsThePlaceAndFromZeroStartsAgain) {
+    OpenWithMusic();
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(1.9, 2.0)}));
+    OpenTrack("VantMusic1.mid");
+
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    std::this_thread::sleep_for(1200ms);
+    ASSERT_EQ(device_.MusicCommand("stop MUSIC"), 1);
+    std::this_thread::sleep_for(300ms);
+    auto resumed = Clock::now();
+    ASSERT_EQ(device_.MusicCommand("play MUSIC notify"), 1);
+    ASSERT_EQ(WaitForEnds(1, 5s).size(), 1u);
+    // About 0.8 s were left; starting over would have taken 2 s.
+    EXPECT_LT(EndTime(0) - resumed, 1600ms);
+
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    std::this_thread::sleep_for(1200ms);
+    const auto restarted = Clock::now();
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    ASSERT_EQ(WaitForEnds(2, 5s).size(), 2u);
+    EXPECT_GE(EndTime(1) - restarted, 1900ms);
+}
+
+TEST_F(Device, MusicAndAnEffectTogetherDoNotClip) {
+    OpenWithMusic();
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.8, 0.9)}));
+    OpenTrack("VantMusic1.mid");
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    std::this_thread::sleep_for(150ms);
+    const Bytes wave = Tone(0.4);
+    device_.PlayWave(wave.data(), wave.size());
+    std::this_thread::sleep_for(600ms);
+    device_.Close();
+    const auto [peak, clipped] = Heard();
+    EXPECT_GT(peak, 4000);
+    EXPECT_EQ(clipped, 0) << "peak " << peak;
+}
+
+}  // namespace

@@ -697,6 +697,7 @@ QImage DrawMaskSheet() {
     QImage rgb = ToQImage(b.Image());
     QImage mono(rgb.width(), rgb.height(), QImage::Format_Mono);
     mono.setColorTable({kBlack, kWhite});
+    mono.fill(1);  // also the padding bits of each line, so the file's bytes never vary
     for (int y = 0; y < rgb.height(); ++y)
         for (int x = 0; x < rgb.width(); ++x)
             mono.setPixel(x, y, (rgb.pixel(x, y) & 0xFFFFFF) ? 1 : 0);

@@ -112,9 +112,10 @@ int Transfer(QImage& target, int x, int y, int w, int h, const QImage& source, i
 int CreateDrawingObjects() {
     if (NameFont && CountFont) return 1;
     for (const char* file : kFontFiles) QFontDatabase::addApplicationFont(QString::fromUtf8(file));
-    // Condensed bold keeps a 14-letter name inside its banner at 10 pixels; the plain bold
-    // face is the fallback. The bar numbers want a metric-compatible fixed-pitch bold.
-    NameFont = MakeFont({"DejaVu Sans Condensed", "DejaVu Sans"}, 10, QFont::SansSerif);
+    // The condensed bold cut keeps a 14-letter name inside its banner at 10 pixels and still
+    // reads as bold without antialiasing (the wide cut is the fallback). The bar numbers want
+    // a fixed-pitch bold.
+    NameFont = MakeFont({"DejaVu Sans", "Liberation Sans"}, 10, QFont::SansSerif);
     NameFont->setStretch(QFont::SemiCondensed);
     CountFont = MakeFont({"Liberation Mono", "DejaVu Sans Mono"}, 14, QFont::TypeWriter);
     CountFont->setFixedPitch(true);

@@ -1,0 +1,103 @@
+#include "view/view_fixture.h"
+
+#include <QGuiApplication>
+
+#include "rules/game_state.h"
+#include "rules/seam.h"
+#include "settings/settings.h"
+#include "shell/resources/resource_ids.h"
+#include "view/view.h"
+
+namespace {
+
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "view_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
+QImage CodedSheet(int w, int h, int tag) {
+    QImage sheet(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) sheet.setPixel(x, y, SheetColour(tag, x, y));
+    return sheet;
+}
+
+void Checker(QImage& sheet, int l, int t, int w, int h) {
+    for (int y = t; y < t + h && y < sheet.height(); ++y)
+        for (int x = l; x < l + w && x < sheet.width(); ++x)
+            sheet.setPixel(x, y, CheckerBlack(x, y) ? 0xFF000000u : 0xFFFFFFFFu);
+}
+
+}  // namespace
+
+QImage SyntheticPieces() {
+    QImage sheet = CodedSheet(87, 141, PiecesTag);
+    Checker(sheet, 42, 107, 16, 32);  // the two icon masks
+    return sheet;
+}
+
+QImage SyntheticMask() {
+    QImage sheet(37, 100, QImage::Format_RGB32);
+    Checker(sheet, 0, 0, 37, 100);
+    return sheet;
+}
+
+QImage SyntheticEffects() {
+    QImage sheet = CodedSheet(78, 141, EffectsTag);
+    Checker(sheet, 27, 0, 26, 141);  // burst mask
+    Checker(sheet, 53, 77, 11, 11);  // token letter mask
+    for (int k = 0; k < 7; ++k) {    // dome masks
+        for (int r = 0; r < 13; ++r) {
+            const int y = 13 * k + r;
+            if (y >= 91) break;
+            for (int x = 62; x < 78; ++x)
+                sheet.setPixel(x, y, r >= 2 * k ? 0xFF000000u : 0xFFFFFFFFu);
+        }
+    }
+    return sheet;
+}
+
+void ViewTest::SetUp() {
+    EnsureApplication();
+    platform::Install(&machine);
+    seam::Reset();
+    ResetSettings();
+    gGameState = GameState{};
+    for (int j = 0; j < SelectionSlots; ++j) {
+        gGameState.selectionColumn[j] = NoPosition;
+        gGameState.selectionRow[j] = NoPosition;
+    }
+    for (int t = 0; t < TokenSlots; ++t) {
+        gGameState.tokenColumn[t] = NoPosition;
+        gGameState.tokenRow[t] = NoPosition;
+    }
+    gGameState.marbleCount[0] = gGameState.marbleCount[1] = MarblesPerSide;
+    FrameReady = 0;
+    CursorFrame = 0;
+    SparklePhase = 0;
+    CreateGraphics();
+    ReplaceSheet(BitmapPiecesSheet, SyntheticPieces());
+    ReplaceSheet(BitmapMaskSheet, SyntheticMask());
+    ReplaceSheet(BitmapEffectsSheet, SyntheticEffects());
+}
+
+void ViewTest::TearDown() {
+    ReleaseGraphics();
+    machine.SetSnapshotHook(nullptr);
+    platform::Install(nullptr);
+    seam::Reset();
+}
+
+void ViewTest::RecordFrames() {
+    machine.SetSnapshotHook([this](uint32_t ms, const QImage& picture) {
+        shots.push_back({ms, picture.copy()});
+    });
+}
+
+void ViewTest::FillBoth(QRgb colour) {
+    FrameBuffer.fill(colour);
+    machine.WindowPicture().fill(colour);
+}

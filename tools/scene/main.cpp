@@ -1,0 +1,140 @@
+// vantaro-scene [out.png]: sets up a position in the middle of a game (marbles on the field
+// and missing from the gutters, free-marble tokens, scores, shortened and grown marble bars,
+// one die spent, a selected marble with its destinations) and writes the window's picture as
+// the headless machine holds it.
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/headless.h"
+#include "rules/game_state.h"
+#include "rules/geometry.h"
+#include "settings/settings.h"
+#include "view/view.h"
+
+namespace {
+
+// Rows 0 to 9: Gold's gutter slot, a space, the 15 field cells, a space, Teal's gutter slot.
+// 'G' gold, 'T' teal, '*' a token, '.' empty.
+const char* const kBoard[FieldRows] = {
+    "G .....T........ T", ". ..G.....*..... T", "G ...........T.. .", ". .G....T....... T",
+    "G ......*...G... T", "G .....G........ .", ". ...*.....T.... T", "G .........G.... T",
+    "G ..T........... .", "G .............. T",
+};
+
+void SetUpPosition() {
+    GameState& g = gGameState;
+    g = GameState{};
+    for (int t = 0; t < TokenSlots; ++t) g.tokenColumn[t] = g.tokenRow[t] = NoPosition;
+    for (int j = 0; j < SelectionSlots; ++j) g.selectionColumn[j] = g.selectionRow[j] = NoPosition;
+    for (int row = 0; row < FieldRows; ++row) {
+        const char* line = kBoard[row];
+        g.gutter[SideGold][row] = line[0] == 'G' ? Gold : Empty;
+        g.gutter[SideTeal][row] = line[17] == 'T' ? Teal : Empty;
+        for (int column = 0; column < FieldColumns; ++column) {
+            const char c = line[2 + column];
+            g.field[column][row] = c == 'G' ? Gold : c == 'T' ? Teal : Empty;
+            if (c == '*') {
+                g.tokenColumn[g.tokenCount] = column;
+                g.tokenRow[g.tokenCount] = row;
+                ++g.tokenCount;
+            }
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        int count = 0;
+        for (int slot = 0; slot < GutterSlots; ++slot) count += g.gutter[side][slot] != Empty;
+        for (int column = 0; column < FieldColumns; ++column)
+            for (int row = 0; row < FieldRows; ++row) count += g.field[column][row] == side + 1;
+        g.marbleCount[side] = count;
+    }
+    g.score[SideGold] = 450;
+    g.score[SideTeal] = 300;
+    g.currentPlayer = SideGold;
+    g.die[0] = UsedDie;
+    g.die[1] = 4;
+}
+
+// Paints the position onto the FrameBuffer (and window) the way play would have left it.
+void DrawPosition() {
+    GameState& g = gGameState;
+    const int mover = g.currentPlayer;
+    DrawBoardScene();
+    WipeInScene();
+    FrameReady = 1;
+    for (int side = 0; side < 2; ++side) {
+        for (int slot = 0; slot < GutterSlots; ++slot) {
+            if (g.gutter[side][slot] == Empty) EraseCell(side + 1, 0, slot);
+        }
+    }
+    for (int column = 0; column < FieldColumns; ++column) {
+        for (int row = 0; row < FieldRows; ++row) {
+            const int cell = g.field[column][row];
+            if (cell == Empty) continue;
+            g.currentPlayer = cell - 1;  // DrawMarbleAt draws the side to move
+            DrawMarbleAt(AreaField, column, row);
+        }
+    }
+    g.currentPlayer = mover;
+    for (int t = 0; t < g.tokenCount; ++t) DrawTokenSparkle(g.tokenColumn[t], g.tokenRow[t]);
+    SlideDie(0, mover, 3, 0);
+    MarkDieUsed(0, mover);
+    SlideDie(0, mover, g.die[1], 1);
+}
+
+// Selects Gold's marble at (column, row) and marks where the unspent die takes it.
+void SelectMarble(int column, int row) {
+    GameState& g = gGameState;
+    g.selectedArea = AreaField;
+    g.selectionColumn[0] = column;
+    g.selectionRow[0] = row;
+    g.cursorX = ColumnX(column) - 1;
+    g.cursorY = RowY(row) - 7;
+    ShowSelectionCursor(g.cursorX, g.cursorY);
+    const int d = g.die[1];
+    const int steps[4][2] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}};
+    int slot = 1;
+    for (const auto& s : steps) {
+        const int c = column + s[0], r = row + s[1];
+        if (CellAt(c, r) != Empty) continue;
+        g.selectionColumn[slot] = c;
+        g.selectionRow[slot] = r;
+        ++slot;
+    }
+    ShowDestinationMarkers(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const char* out = argc > 1 ? argv[1] : "scene.png";
+
+    platform::HeadlessBackend machine;
+    platform::Install(&machine);
+    ResetSettings();
+    gSettings.ComputerPlayer = 1;
+    SetPlayerName(SideGold, "Annika");
+
+    SetUpPosition();
+    CreateGraphics();
+    if (PiecesSheet.isNull() || MaskSheet.isNull() || EffectsSheet.isNull()) {
+        std::fprintf(stderr, "vantaro-scene: the sprite sheets are missing\n");
+        return 1;
+    }
+    DrawPosition();
+    SelectMarble(2, 1);
+    TickSelectionCursor();
+    TickTokenSparkle();
+    // The window as play leaves it: the cursor and the token pulse are window-only frames.
+    if (!machine.SavePicture(out)) {
+        std::fprintf(stderr, "vantaro-scene: cannot write %s\n", out);
+        return 1;
+    }
+    std::printf("%s: %d x %d, waited %llu ms\n", out, machine.WindowPicture().width(),
+                machine.WindowPicture().height(),
+                static_cast<unsigned long long>(machine.VirtualTime()));
+    ReleaseGraphics();
+    return 0;
+}

@@ -32,7 +32,8 @@ int MakeWorkingDirectoryCurrent() {
 }
 
 int ResolveInWorkingDirectory(const char* name, char* path) {
-    if (name == nullptr || path == nullptr) return 0;
+    // Before a capture (or after one that failed) there is no directory to resolve against.
+    if (name == nullptr || path == nullptr || gWorkingDirectory[0] == '\0') return 0;
     const char* separator = "/";
     const std::size_t length = std::strlen(gWorkingDirectory);
     if (length > 0 && gWorkingDirectory[length - 1] == '/') separator = "";

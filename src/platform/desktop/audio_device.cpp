@@ -19,7 +19,7 @@ constexpr int OutputChunkFrames = 1024;
 constexpr int EffectsChannel = 0;
 // The synthesizer's output gain. At its default a loud passage with an effect on top
 // saturates; the effects themselves reach three quarters of full scale.
-constexpr double MusicGain = 0.1;
+constexpr double MusicGain = 0.15;
 constexpr std::size_t LargestTrack = 8u << 20;
 
 // The standard places of a General MIDI soundfont on a Linux desktop, best first.

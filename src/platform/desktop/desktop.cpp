@@ -1,0 +1,493 @@
+#include "platform/desktop/desktop.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#include "platform/desktop/desktop_dialog.h"
+
+namespace platform {
+
+namespace {
+
+// Set when PrepareArguments added the headless platform behind the display's.
+bool gFallbackAdded = false;
+
+char kPlatformOption[] = "-platform";
+char kPlatformChoice[] = "xcb;offscreen";
+
+const QEvent::Type GameMessageType = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+class GameMessageEvent final : public QEvent {
+  public:
+    explicit GameMessageEvent(const WindowMessage& message)
+        : QEvent(GameMessageType), message(message) {}
+    WindowMessage message;
+};
+
+WindowMessage Message(WindowEvent event, int value = 0) {
+    WindowMessage message{};
+    message.event = event;
+    message.value = value;
+    return message;
+}
+
+// Client pixels of a pointer position, as the unsigned 16-bit numbers the game expects: a
+// position left of or above the window wraps to a large number.
+WindowMessage PointerMessage(WindowEvent event, const QPointF& position) {
+    WindowMessage message = Message(event);
+    message.x = static_cast<uint16_t>(static_cast<int>(std::floor(position.x())));
+    message.y = static_cast<uint16_t>(static_cast<int>(std::floor(position.y())));
+    return message;
+}
+
+}  // namespace
+
+// Receives the posted messages and the timer ticks on the user-interface thread.
+class DesktopReceiver final : public QObject {
+  public:
+    explicit DesktopReceiver(DesktopMachine* machine) : machine_(machine) {}
+
+  protected:
+    void customEvent(QEvent* event) override {
+        if (event->type() == GameMessageType)
+            machine_->DeliverPosted(static_cast<GameMessageEvent*>(event)->message);
+    }
+    void timerEvent(QTimerEvent* event) override { machine_->Tick(event->timerId()); }
+
+  private:
+    DesktopMachine* machine_;
+};
+
+// The client area: shows the window's picture, scaled pixel for pixel on a scaled screen, and
+// turns the left button and every pointer movement into messages.
+class DesktopCanvas final : public QWidget {
+  public:
+    DesktopCanvas(DesktopMachine* machine, int width, int height, QWidget* parent)
+        : QWidget(parent), machine_(machine) {
+        setFixedSize(width, height);
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QRect area = event->rect() & rect();
+        if (!machine_->Presenting()) {
+            // A repaint the system asked for: the game refreshes the picture first.
+            WindowMessage message = Message(WindowEvent::Paint);
+            message.left = area.x();
+            message.top = area.y();
+            message.width = area.width();
+            message.height = area.height();
+            machine_->SendToMainWindow(message);
+        }
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(area, machine_->WindowPicture(), area);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton)
+            machine_->SendToMainWindow(
+                PointerMessage(WindowEvent::LeftButtonDown, event->position()));
+    }
+    // The window takes no double clicks: the second press is a press like the first.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        machine_->SendToMainWindow(PointerMessage(WindowEvent::MouseMove, event->position()));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton)
+            machine_->SendToMainWindow(
+                PointerMessage(WindowEvent::LeftButtonUp, event->position()));
+    }
+
+  private:
+    DesktopMachine* machine_;
+};
+
+class DesktopMainWindow final : public QWidget {
+  public:
+    DesktopMainWindow(DesktopMachine* machine, const MainWindowSpec& spec)
+        : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+          machine_(machine),
+          accelerators_(spec.accelerators) {
+        setWindowTitle(QString::fromUtf8(spec.caption));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, no maximising
+        menuBar = new QMenuBar(this);
+        layout->setMenuBar(menuBar);
+        canvas = new DesktopCanvas(machine, spec.clientWidth, spec.clientHeight, this);
+        layout->addWidget(canvas);
+        canvas->setFocus();
+    }
+
+    QMenuBar* menuBar;
+    DesktopCanvas* canvas;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        // The window stays unless the game destroys it.
+        event->ignore();
+        machine_->PostToMainWindow(Message(WindowEvent::Close));
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->modifiers() & Qt::AltModifier) {
+            if (event->key() == Qt::Key_F4) {
+                machine_->PostToMainWindow(Message(WindowEvent::Close));
+                return;
+            }
+            const QByteArray text = event->text().toUtf8();
+            char character = text.size() == 1 ? text[0] : 0;
+            if (event->key() == Qt::Key_Question) character = '?';
+            if (event->key() == Qt::Key_Slash) character = '/';
+            if (accelerators_ && character) {
+                for (int i = 0; i < accelerators_->entryCount; ++i) {
+                    const Accelerator& a = accelerators_->entries[i];
+                    if (a.alt && a.character == character) {
+                        machine_->SendToMainWindow(Message(WindowEvent::Command, a.command));
+                        return;
+                    }
+                }
+            }
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+  private:
+    DesktopMachine* machine_;
+    const AcceleratorTable* accelerators_;
+};
+
+// --------------------------------------------------------------------------------------
+
+void DesktopMachine::PrepareArguments(int& argc, char**& argv, std::vector<char*>& storage) {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0) return;
+    }
+    storage.assign(argv, argv + argc);
+    storage.push_back(kPlatformOption);
+    storage.push_back(kPlatformChoice);
+    storage.push_back(nullptr);
+    argc += 2;
+    argv = storage.data();
+    gFallbackAdded = true;
+}
+
+DesktopMachine::DesktopMachine()
+    : picture_(WindowWidth, WindowHeight, QImage::Format_RGB32),
+      receiver_(std::make_unique<DesktopReceiver>(this)) {
+    // The window's own background until the first scene: the idle grey.
+    picture_.fill(qRgb(215, 215, 215));
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, receiver_.get(),
+                     [this](Qt::ApplicationState state) {
+                         static bool active = false;
+                         const bool now = state == Qt::ApplicationActive;
+                         if (now == active) return;
+                         active = now;
+                         PostToMainWindow(Message(WindowEvent::ActivateApp, now ? 1 : 0));
+                     });
+}
+
+DesktopMachine::~DesktopMachine() {
+    // No track-end may be posted to a receiver that is gone.
+    audio_.SetTrackEndHandler({});
+    audio_.Close();
+    if (waitCursor_) QGuiApplication::restoreOverrideCursor();
+    delete window_.data();
+}
+
+void DesktopMachine::OpenAudio() {
+    if (audioOpen_) return;
+    audio_.SetTrackEndHandler([this](unsigned generation) {
+        // On the audio thread: the notification travels to the user-interface thread.
+        PostToMainWindow(Message(WindowEvent::MusicTrackEnded, static_cast<int>(generation)));
+    });
+    audio_.Open();
+    audioOpen_ = true;
+}
+
+bool DesktopMachine::DisplayAvailable() const {
+    return !(gFallbackAdded && QGuiApplication::platformName() == QLatin1String("offscreen"));
+}
+
+void DesktopMachine::Present(int x, int y, int w, int h) {
+    if (!MainWindowExists()) return;
+    const QRect area = QRect(x, y, w, h) & window_->canvas->rect();
+    if (area.isEmpty()) return;
+    presenting_ = true;
+    window_->canvas->repaint(area);
+    presenting_ = false;
+}
+
+void DesktopMachine::SetCursorShape(CursorShape shape) {
+    if (shape == CursorShape::Wait) {
+        if (waitCursor_) return;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        waitCursor_ = true;
+        // The arrow comes back once the thread is back in a message loop.
+        QTimer::singleShot(0, receiver_.get(), [this] { SetCursorShape(CursorShape::Arrow); });
+    } else if (waitCursor_) {
+        QGuiApplication::restoreOverrideCursor();
+        waitCursor_ = false;
+    }
+}
+
+void DesktopMachine::CaptureMouse() {
+    if (MainWindowExists() && window_->isVisible()) window_->canvas->grabMouse();
+}
+
+void DesktopMachine::ReleaseMouse() {
+    if (window_) window_->canvas->releaseMouse();
+}
+
+void DesktopMachine::PlayWave(const unsigned char* data, std::size_t size) {
+    if (audioOpen_) audio_.PlayWave(data, size);
+}
+
+int DesktopMachine::MusicCommand(const char* command) {
+    return audioOpen_ ? audio_.MusicCommand(command) : 0;
+}
+
+int DesktopMachine::CreateMainWindow(const MainWindowSpec& spec) {
+    if (!DisplayAvailable() || window_) return 0;
+    spec_ = spec;
+    destroyed_ = false;
+    window_ = new DesktopMainWindow(this, spec);
+
+    QIcon icon;
+    for (int number : {spec.icon, spec.smallIcon}) {
+        const QImage image = Icon(number);
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    if (!icon.isNull()) window_->setWindowIcon(icon);
+
+    // The menu: each popup opens the entries of the next level that follow it.
+    if (spec.menu) {
+        std::vector<QMenu*> open(4, nullptr);
+        for (int i = 0; i < spec.menu->entryCount; ++i) {
+            const MenuEntry& entry = spec.menu->entries[i];
+            if (entry.level < 0 || entry.level >= 3) continue;
+            QMenu* container = entry.level == 0 ? nullptr : open[entry.level];
+            if (entry.level > 0 && container == nullptr) continue;
+            const QString text = QString::fromUtf8(entry.text);
+            switch (entry.kind) {
+                case MenuEntryKind::Popup:
+                    open[entry.level + 1] =
+                        container ? container->addMenu(text) : window_->menuBar->addMenu(text);
+                    break;
+                case MenuEntryKind::Separator:
+                    if (container) container->addSeparator();
+                    break;
+                case MenuEntryKind::Item: {
+                    QAction* action =
+                        container ? container->addAction(text) : window_->menuBar->addAction(text);
+                    const int command = entry.command;
+                    QObject::connect(action, &QAction::triggered, receiver_.get(),
+                                     [this, action, command] { MenuTriggered(action, command); });
+                    actions_[command] = action;
+                    break;
+                }
+            }
+        }
+    }
+    window_->adjustSize();
+    window_->move(spec.left, spec.top);
+    return 1;
+}
+
+void DesktopMachine::ShowMainWindow() {
+    if (!MainWindowExists()) return;
+    ShowAndWaitForExposure(window_);
+    // Showing the window activates the program, as a window shown by a person's start would.
+    window_->activateWindow();
+    window_->raise();
+}
+
+void DesktopMachine::DestroyMainWindow() {
+    if (!MainWindowExists()) return;
+    SendToMainWindow(Message(WindowEvent::Destroy));
+    destroyed_ = true;
+    for (const auto& [number, id] : timerIds_) receiver_->killTimer(id);
+    timerIds_.clear();
+    timerNumbers_.clear();
+    window_->canvas->releaseMouse();
+    window_->hide();
+    window_->deleteLater();
+}
+
+int DesktopMachine::MainWindowExists() const {
+    return window_ && !destroyed_ ? 1 : 0;
+}
+
+void DesktopMachine::StartTimer(int number, int periodMs, TimerProc proc) {
+    if (!MainWindowExists()) return;
+    auto it = timerIds_.find(number);
+    if (it != timerIds_.end()) {
+        receiver_->killTimer(it->second);
+        timerNumbers_.erase(it->second);
+    }
+    const int id = receiver_->startTimer(periodMs, Qt::PreciseTimer);
+    timerIds_[number] = id;
+    timerNumbers_[id] = number;
+    timerProcs_[number] = proc;
+}
+
+void DesktopMachine::Tick(int qtTimer) {
+    auto it = timerNumbers_.find(qtTimer);
+    if (it == timerNumbers_.end() || !MainWindowExists()) return;
+    const int number = it->second;
+    if (TimerProc proc = timerProcs_[number]) proc(number);
+}
+
+void DesktopMachine::CheckMenuItem(int command, int checked) {
+    checks_[command] = checked != 0;
+    auto it = actions_.find(command);
+    if (it == actions_.end()) return;
+    // Only a ticked item shows a check mark; a cleared one shows nothing.
+    it->second->setCheckable(checked != 0);
+    it->second->setChecked(checked != 0);
+}
+
+int DesktopMachine::MenuItemChecked(int command) const {
+    auto it = checks_.find(command);
+    return it != checks_.end() && it->second ? 1 : 0;
+}
+
+void DesktopMachine::MenuTriggered(QAction* action, int command) {
+    // A click toggles a checkable action by itself; the marks are the game's to set.
+    const bool checked = checks_[command];
+    action->setCheckable(checked);
+    action->setChecked(checked);
+    PostToMainWindow(Message(WindowEvent::Command, command));
+}
+
+int DesktopMachine::RunMessageLoop() {
+    if (quitPosted_) return quitCode_;
+    loopRunning_ = true;
+    QApplication::exec();
+    loopRunning_ = false;
+    return quitCode_;
+}
+
+void DesktopMachine::PostQuit(int code) {
+    quitPosted_ = true;
+    quitCode_ = code;
+    if (loopRunning_) QCoreApplication::exit(code);
+}
+
+int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) {
+    if (!DisplayAvailable()) return 2;
+    QWidget* parent = nullptr;
+    if (owner == OwnerIsMainWindow && MainWindowExists()) {
+        parent = window_;
+    } else {
+        for (DesktopDialog* running : dialogs_) {
+            if (running->Handle() == owner) parent = running;
+        }
+    }
+    auto* running = new DesktopDialog(this, dialog, parent, nextHandle_++, proc);
+    running->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialogs_.push_back(running);
+    proc(*running, DialogEvent::Init, 0);
+    if (!running->Ended()) {
+        running->PrepareToOpen();
+        running->exec();
+    }
+    const int result = running->Ended() ? running->Result() : 2;
+    dialogs_.pop_back();
+    delete running;
+    return result;
+}
+
+int DesktopMachine::ScreenWidth() const {
+    return QGuiApplication::primaryScreen()->geometry().width();
+}
+
+int DesktopMachine::ScreenHeight() const {
+    return QGuiApplication::primaryScreen()->geometry().height();
+}
+
+QWidget* DesktopMachine::MainWidget() const {
+    return window_.data();
+}
+
+QWidget* DesktopMachine::Canvas() const {
+    return window_ ? window_->canvas : nullptr;
+}
+
+QImage DesktopMachine::Icon(int number) const {
+    return images_.icon ? images_.icon(number) : QImage();
+}
+
+QImage DesktopMachine::Bitmap(int number) const {
+    return images_.bitmap ? images_.bitmap(number) : QImage();
+}
+
+void DesktopMachine::ShowAndWaitForExposure(QWidget* window) {
+    window->show();
+    QWindow* handle = window->windowHandle();
+    if (handle == nullptr) return;
+    // Until a window is exposed nothing drawn on it reaches the screen, so an animation must
+    // not start before. Only what showing takes is handled meanwhile: no input, no timer
+    // ticks, and the game's posted messages are held back and posted again afterwards.
+    holding_ = true;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!handle->isExposed() && elapsed.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::X11ExcludeTimers);
+        if (!handle->isExposed()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    holding_ = false;
+    std::vector<WindowMessage> held;
+    held.swap(held_);
+    for (const WindowMessage& message : held) PostToMainWindow(message);
+}
+
+void DesktopMachine::PostToMainWindow(const WindowMessage& message) {
+    QCoreApplication::postEvent(receiver_.get(), new GameMessageEvent(message));
+}
+
+void DesktopMachine::DeliverPosted(const WindowMessage& message) {
+    if (holding_) {
+        held_.push_back(message);
+        return;
+    }
+    // The end of a track that was stopped, replaced or closed meanwhile is no end at all.
+    if (message.event == WindowEvent::MusicTrackEnded &&
+        !audio_.IsCurrent(static_cast<unsigned>(message.value)))
+        return;
+    SendToMainWindow(message);
+}
+
+int DesktopMachine::SendToMainWindow(const WindowMessage& message) {
+    if (!MainWindowExists() || spec_.proc == nullptr) return 0;
+    return spec_.proc(message);
+}
+
+}  // namespace platform

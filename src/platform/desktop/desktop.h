@@ -1,0 +1,127 @@
+// The desktop machine: the real clock, the Qt Widgets main window whose canvas shows the
+// window's picture, modal dialogs laid out from the program's templates, and the sound device.
+//
+// The picture reaches the screen through QWidget::repaint() of the changed rectangle, which
+// draws at once even while the game waits; nothing ever processes events during a wait.
+// Messages for the main window that come from the event loop (menu commands, the close box,
+// activation, the end of a music track) are posted and delivered in order by whatever loop
+// runs, a dialog's included.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/desktop/audio_device.h"
+#include "platform/platform.h"
+#include "platform/system_clock.h"
+#include "platform/window.h"
+
+class QAction;
+class QObject;
+class QWidget;
+
+namespace platform {
+
+class DesktopMainWindow;
+class DesktopDialog;
+class DesktopReceiver;
+
+class DesktopMachine final : public Backend, public WindowSystem {
+  public:
+    // Adds the headless platform as a fallback to the arguments of QApplication when no Qt
+    // platform has been chosen, so that a missing display becomes a failure to create the
+    // main window instead of an abort. `storage` keeps the added arguments alive.
+    static void PrepareArguments(int& argc, char**& argv, std::vector<char*>& storage);
+
+    // Needs a live QApplication.
+    DesktopMachine();
+    ~DesktopMachine() override;
+    DesktopMachine(const DesktopMachine&) = delete;
+    DesktopMachine& operator=(const DesktopMachine&) = delete;
+
+    // Opens the sound device (effects and music); without it everything stays silent.
+    void OpenAudio();
+    // False when Qt runs without a screen only because no display could be reached.
+    bool DisplayAvailable() const;
+
+    // --- Backend
+    uint32_t TickCount() override { return clock_.TickCount(); }
+    void Wait(uint32_t ms) override { clock_.Wait(ms); }
+    QImage& WindowPicture() override { return picture_; }
+    void Present(int x, int y, int w, int h) override;
+    void SetCursorShape(CursorShape shape) override;
+    void CaptureMouse() override;
+    void ReleaseMouse() override;
+    void PlayWave(const unsigned char* data, std::size_t size) override;
+    int MusicCommand(const char* command) override;
+
+    // --- WindowSystem
+    void SetImageSource(ImageSource source) override { images_ = source; }
+    int CreateMainWindow(const MainWindowSpec& spec) override;
+    void ShowMainWindow() override;
+    void DestroyMainWindow() override;
+    int MainWindowExists() const override;
+    void StartTimer(int number, int periodMs, TimerProc proc) override;
+    void CheckMenuItem(int command, int checked) override;
+    int MenuItemChecked(int command) const override;
+    int RunMessageLoop() override;
+    void PostQuit(int code) override;
+    int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) override;
+    int ScreenWidth() const override;
+    int ScreenHeight() const override;
+
+    // For tests: the running dialogs, innermost last, and the main window's widget.
+    const std::vector<DesktopDialog*>& RunningDialogs() const { return dialogs_; }
+    QWidget* MainWidget() const;
+    QWidget* Canvas() const;
+
+    // --- used by the widgets of this machine
+    QImage Icon(int number) const;
+    QImage Bitmap(int number) const;
+    // Shows a window and returns once it is exposed (or after a second at most), handling
+    // meanwhile only what it takes to show it: no input, no timers, no game messages.
+    void ShowAndWaitForExposure(QWidget* window);
+    // Posts a message for the main window, delivered in order from the event loop.
+    void PostToMainWindow(const WindowMessage& message);
+    // Delivers it now: a no-op once the window is destroyed or while messages are held.
+    void DeliverPosted(const WindowMessage& message);
+    int SendToMainWindow(const WindowMessage& message);
+    void Tick(int qtTimer);
+    void MenuTriggered(QAction* action, int command);
+    bool Presenting() const { return presenting_; }
+
+  private:
+    SystemClock clock_;
+    QImage picture_;
+    ImageSource images_{nullptr, nullptr};
+    AudioDevice audio_;
+    bool audioOpen_ = false;
+
+    std::unique_ptr<DesktopReceiver> receiver_;
+    QPointer<DesktopMainWindow> window_;
+    MainWindowSpec spec_{};
+    bool destroyed_ = false;
+    std::map<int, QAction*> actions_;  // by command
+    std::map<int, bool> checks_;       // by command
+    std::map<int, int> timerNumbers_;  // Qt timer id -> timer number
+    std::map<int, int> timerIds_;      // timer number -> Qt timer id
+    std::map<int, TimerProc> timerProcs_;
+
+    std::vector<DesktopDialog*> dialogs_;
+    int nextHandle_ = 100;
+
+    bool holding_ = false;
+    std::vector<WindowMessage> held_;
+    bool presenting_ = false;
+    bool waitCursor_ = false;
+
+    bool loopRunning_ = false;
+    bool quitPosted_ = false;
+    int quitCode_ = 0;
+};
+
+}  // namespace platform

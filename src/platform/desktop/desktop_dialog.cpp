@@ -1,0 +1,339 @@
+#include "platform/desktop/desktop_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <cstring>
+
+#include "platform/desktop/desktop.h"
+
+namespace platform {
+
+namespace {
+
+// The 8-point dialog font, by pixels so that the layout does not depend on the screen's DPI.
+constexpr int DialogFontPixels = 11;
+
+QRect PixelRect(const ControlTemplate& control) {
+    return QRect(DialogUnitsToPixelsX(control.x), DialogUnitsToPixelsY(control.y),
+                 DialogUnitsToPixelsX(control.width), DialogUnitsToPixelsY(control.height));
+}
+
+// A multi-line field that takes Return as text: Return never reaches the dialog's default
+// button, even when the field is read-only.
+class MultilineField final : public QPlainTextEdit {
+  public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (!isReadOnly()) QPlainTextEdit::keyPressEvent(event);
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
+void ShowReadOnlyLook(QLineEdit* edit, bool readOnly) {
+    // A read-only field shows the dialog's colour behind its text, as a disabled one would.
+    QPalette palette = edit->palette();
+    const QPalette base = QGuiApplication::palette();
+    palette.setColor(QPalette::Base,
+                     readOnly ? base.color(QPalette::Window) : base.color(QPalette::Base));
+    edit->setPalette(palette);
+}
+
+// Icons and pictures show at their own size from the control's top-left.
+void ShowImage(QLabel* label, const QImage& image) {
+    if (image.isNull()) {
+        label->clear();
+        return;
+    }
+    label->setPixmap(QPixmap::fromImage(image));
+    label->resize(image.size());
+}
+
+}  // namespace
+
+DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dialog, QWidget* parent,
+                             int handle, DialogProc proc)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      machine_(machine),
+      template_(dialog),
+      handle_(handle),
+      proc_(proc) {
+    setWindowTitle(QString::fromUtf8(dialog.caption));
+    setModal(true);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(DialogFontPixels);
+    setFont(font);
+    setFixedSize(DialogUnitsToPixelsX(dialog.width), DialogUnitsToPixelsY(dialog.height));
+
+    QButtonGroup* radios = nullptr;
+    for (int i = 0; i < dialog.controlCount; ++i) {
+        const ControlTemplate& control = dialog.controls[i];
+        const QString text = QString::fromUtf8(control.text);
+        const int number = control.number;
+        QWidget* widget = nullptr;
+        if (control.flags & ControlGroupStart) radios = nullptr;
+        switch (control.kind) {
+            case ControlKind::PushButton:
+            case ControlKind::DefaultPushButton: {
+                auto* button = new QPushButton(text, this);
+                button->setAutoDefault(true);
+                button->setDefault(control.kind == ControlKind::DefaultPushButton);
+                connect(button, &QPushButton::clicked, this, [this, number] { Command(number); });
+                widget = button;
+                break;
+            }
+            case ControlKind::CheckBox: {
+                auto* box = new QCheckBox(text, this);
+                connect(box, &QCheckBox::clicked, this, [this, number] { Command(number); });
+                widget = box;
+                break;
+            }
+            case ControlKind::RadioButton: {
+                auto* radio = new QRadioButton(text, this);
+                radio->setAutoExclusive(false);
+                if (radios == nullptr) {
+                    radios = new QButtonGroup(this);
+                    radios->setExclusive(true);
+                }
+                radios->addButton(radio);
+                connect(radio, &QRadioButton::clicked, this, [this, number] { Command(number); });
+                widget = radio;
+                break;
+            }
+            case ControlKind::Edit:
+                if (control.flags & ControlMultiline) {
+                    auto* field = new MultilineField(this);
+                    field->setPlainText(text);
+                    field->setReadOnly(control.flags & ControlReadOnly);
+                    if (field->isReadOnly()) {
+                        field->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                       Qt::TextSelectableByKeyboard);
+                    }
+                    field->setTabChangesFocus(true);
+                    field->setVerticalScrollBarPolicy((control.flags & ControlVScroll)
+                                                          ? Qt::ScrollBarAlwaysOn
+                                                          : Qt::ScrollBarAlwaysOff);
+                    field->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+                    widget = field;
+                } else {
+                    auto* field = new QLineEdit(text, this);
+                    field->setFrame(control.flags & ControlBorder);
+                    if (control.flags & ControlDigitsOnly) {
+                        field->setValidator(new QRegularExpressionValidator(
+                            QRegularExpression(QStringLiteral("[0-9]*")), field));
+                    }
+                    const bool readOnly = control.flags & ControlReadOnly;
+                    field->setReadOnly(readOnly);
+                    if (readOnly) ShowReadOnlyLook(field, true);
+                    widget = field;
+                }
+                break;
+            case ControlKind::StaticText: {
+                auto* label = new QLabel(text, this);
+                label->setTextFormat(Qt::PlainText);
+                label->setWordWrap(control.flags & ControlWrap);
+                label->setAlignment(
+                    Qt::AlignTop |
+                    ((control.flags & ControlCentred) ? Qt::AlignHCenter : Qt::AlignLeft));
+                widget = label;
+                break;
+            }
+            case ControlKind::GroupBox: {
+                auto* group = new QGroupBox(text, this);
+                group->setAttribute(Qt::WA_TransparentForMouseEvents);
+                // The frame's top line runs through the middle of the title.
+                group->setStyleSheet(QStringLiteral(
+                    "QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
+                    " margin-top: 6px; }"
+                    "QGroupBox::title { subcontrol-origin: margin; left: 6px; top: 0px;"
+                    " padding: 0px 2px; }"));
+                widget = group;
+                break;
+            }
+            case ControlKind::Icon:
+            case ControlKind::Picture: {
+                auto* label = new QLabel(this);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                widget = label;
+                break;
+            }
+        }
+        widget->setGeometry(PixelRect(control));
+        widget->setFocusPolicy((control.flags & ControlTabStop) ? Qt::StrongFocus : Qt::NoFocus);
+        controls_.push_back(Control{&control, widget});
+        if (control.image != 0) {
+            if (control.kind == ControlKind::Icon) {
+                ShowImage(static_cast<QLabel*>(widget), machine_->Icon(control.image));
+            } else if (control.kind == ControlKind::Picture) {
+                ShowImage(static_cast<QLabel*>(widget), machine_->Bitmap(control.image));
+            }
+        }
+    }
+    // The first control of the template lies on top of the others.
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) it->widget->raise();
+}
+
+QWidget* DesktopDialog::Item(int number) const {
+    if (number == NoControlNumber) return nullptr;
+    for (const Control& c : controls_) {
+        if (c.control->number == number) return c.widget;
+    }
+    return nullptr;
+}
+
+int DesktopDialog::ItemText(int number, char* text, int size) const {
+    if (size <= 0) return 0;
+    QString value;
+    QWidget* widget = Item(number);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        value = button->text();
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        value = line->text();
+    } else if (auto* field = qobject_cast<QPlainTextEdit*>(widget)) {
+        value = field->toPlainText();
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        value = label->text();
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        value = group->title();
+    }
+    const QByteArray bytes = value.toUtf8();
+    int n = static_cast<int>(bytes.size());
+    if (n > size - 1) n = size - 1;
+    std::memcpy(text, bytes.constData(), static_cast<std::size_t>(n));
+    text[n] = 0;
+    return n;
+}
+
+void DesktopDialog::SetItemText(int number, const char* text) {
+    const QString value = QString::fromUtf8(text ? text : "");
+    QWidget* widget = Item(number);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(value);
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setText(value);
+    } else if (auto* field = qobject_cast<QPlainTextEdit*>(widget)) {
+        field->setPlainText(value);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(value);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(value);
+    }
+}
+
+int DesktopDialog::IsChecked(int number) const {
+    auto* button = qobject_cast<QAbstractButton*>(Item(number));
+    return button && button->isChecked() ? 1 : 0;
+}
+
+void DesktopDialog::SetChecked(int number, int checked) {
+    auto* button = qobject_cast<QAbstractButton*>(Item(number));
+    if (!button || !button->isCheckable()) return;
+    if (!checked && button->group() && button->group()->exclusive()) {
+        // An exclusive group refuses to clear its chosen button by itself.
+        button->group()->setExclusive(false);
+        button->setChecked(false);
+        button->group()->setExclusive(true);
+        return;
+    }
+    button->setChecked(checked != 0);
+}
+
+void DesktopDialog::SetReadOnly(int number, int readOnly) {
+    QWidget* widget = Item(number);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setReadOnly(readOnly != 0);
+        ShowReadOnlyLook(line, readOnly != 0);
+    } else if (auto* field = qobject_cast<QPlainTextEdit*>(widget)) {
+        field->setReadOnly(readOnly != 0);
+    }
+}
+
+void DesktopDialog::ShowItem(int number, int show) {
+    if (QWidget* widget = Item(number)) widget->setVisible(show != 0);
+}
+
+void DesktopDialog::MoveItem(int number, int x, int y) {
+    if (QWidget* widget = Item(number)) widget->move(x, y);
+}
+
+void DesktopDialog::SetItemIcon(int number, int icon) {
+    if (auto* label = qobject_cast<QLabel*>(Item(number))) ShowImage(label, machine_->Icon(icon));
+}
+
+void DesktopDialog::RepaintItem(int number) {
+    if (QWidget* widget = Item(number)) widget->repaint();
+}
+
+void DesktopDialog::Place(int left, int top) {
+    move(left, top);
+    placed_ = true;
+}
+
+void DesktopDialog::ShowNow() {
+    PrepareToOpen();
+    machine_->ShowAndWaitForExposure(this);
+    repaint();
+}
+
+void DesktopDialog::End(int result) {
+    ended_ = true;
+    result_ = result;
+    done(result);
+}
+
+void DesktopDialog::PrepareToOpen() {
+    if (!placed_) {
+        // Centred on the screen (a dialog that does not place itself is centred as well).
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        move(screen.x() + (screen.width() - width()) / 2,
+             screen.y() + (screen.height() - height()) / 2);
+        placed_ = true;
+    }
+    FocusFirstTabStop();
+}
+
+void DesktopDialog::FocusFirstTabStop() {
+    if (focused_) return;
+    focused_ = true;
+    for (const Control& c : controls_) {
+        if ((c.control->flags & ControlTabStop) && !c.widget->isHidden() && c.widget->isEnabled()) {
+            c.widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void DesktopDialog::Command(int number) {
+    if (ended_) return;
+    proc_(*this, DialogEvent::Command, number);
+}
+
+void DesktopDialog::reject() {
+    Command(2);
+}
+
+void DesktopDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Command(2);
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+// A modal dialog of the desktop machine, built from a template: one widget per control at its
+// place in pixels, stacked with the first control on top, in tab order, with the template's
+// default button.
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace platform {
+
+class DesktopMachine;
+
+class DesktopDialog final : public QDialog, public Dialog {
+  public:
+    DesktopDialog(DesktopMachine* machine, const DialogTemplate& dialog, QWidget* parent,
+                  int handle, DialogProc proc);
+
+    // --- Dialog
+    int Handle() const override { return handle_; }
+    const DialogTemplate& Template() const override { return template_; }
+    int ItemText(int number, char* text, int size) const override;
+    void SetItemText(int number, const char* text) override;
+    int IsChecked(int number) const override;
+    void SetChecked(int number, int checked) override;
+    void SetReadOnly(int number, int readOnly) override;
+    void ShowItem(int number, int show) override;
+    void MoveItem(int number, int x, int y) override;
+    void SetItemIcon(int number, int icon) override;
+    void RepaintItem(int number) override;
+    void Place(int left, int top) override;
+    void ShowNow() override;
+    void End(int result) override;
+
+    // The control's widget (nullptr for an unknown number).
+    QWidget* Item(int number) const;
+    bool Ended() const { return ended_; }
+    int Result() const { return result_; }
+    // Places a dialog that has not placed itself, and gives the first tab stop the focus.
+    void PrepareToOpen();
+
+    void reject() override;  // Esc
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;  // the close box
+
+  private:
+    struct Control {
+        const ControlTemplate* control;
+        QWidget* widget;
+    };
+
+    void Command(int number);
+    void FocusFirstTabStop();
+
+    DesktopMachine* machine_;
+    const DialogTemplate& template_;
+    int handle_;
+    DialogProc proc_;
+    std::vector<Control> controls_;
+    bool placed_ = false;
+    bool focused_ = false;
+    bool ended_ = false;
+    int result_ = 2;
+};
+
+}  // namespace platform

@@ -1,0 +1,337 @@
+// Every dialog of the program and its own message box.
+#include <cstdio>
+#include <cstring>
+
+#include "platform/files.h"
+#include "platform/window.h"
+#include "rules/game_state.h"
+#include "rules/seam.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "shell/resources/resource_ids.h"
+#include "shell/resources/templates.h"
+#include "shell/shell.h"
+
+MessageParameters gMessage;
+
+namespace {
+
+// Control numbers.
+constexpr int MessageIcon = 1;
+constexpr int MessageText = 2;
+constexpr int MessageFirst = 3;   // the left-hand button, the default
+constexpr int MessageSecond = 4;  // the right-hand button, which has the focus
+
+constexpr int WelcomePlay = 1011;
+constexpr int WelcomeOptions = 1010;
+constexpr int WelcomeHelp = 3;
+constexpr int WelcomeExit = 2;
+constexpr int WelcomeGoldName = 1007;
+constexpr int WelcomeTealName = 1006;
+constexpr int WelcomeComputer = 1015;
+
+constexpr int OptionsOk = 1027;
+constexpr int OptionsCancel = 2;
+constexpr int OptionsSound = 1016;
+constexpr int OptionsMusic = 1017;
+constexpr int OptionsShowMoves = 1018;
+constexpr int OptionsFast = 1024;
+constexpr int OptionsMedium = 1025;
+constexpr int OptionsSlow = 1026;
+constexpr int OptionsSinkholes = 1028;
+
+constexpr int RollOk = 2;
+constexpr int RollResult = 1005;
+constexpr int RollGoldDie = 1008;  // Teal's die is the next number
+constexpr int RollGoldName = 1007;
+constexpr int RollTealName = 1006;
+
+constexpr int HelpClose = 2;
+constexpr int HelpField = 3;
+
+constexpr const char* ExitQuestion = "Are you sure you want to exit?";
+constexpr const char* SinkholeWarning = "The number of sinkholes must be between 0 and 50.";
+constexpr const char* ComputerName = "Computer";
+constexpr int MaxSinkholes = 50;
+
+// Copies at most MessageTextBytes - 1 bytes, never cutting a UTF-8 character in two.
+void CopyMessageText(char* buffer, const char* text) {
+    if (text == nullptr) text = "";
+    std::size_t n = std::strlen(text);
+    if (n > MessageTextBytes - 1) {
+        n = MessageTextBytes - 1;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    }
+    std::memcpy(buffer, text, n);
+    buffer[n] = 0;
+}
+
+int RunDialog(int number, int owner, platform::DialogProc proc) {
+    const platform::DialogTemplate* dialog = resources::Dialog(number);
+    if (dialog == nullptr) return 2;
+    return platform::Windows().RunDialog(*dialog, owner, proc);
+}
+
+int MessageDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+    if (event == platform::DialogEvent::Init) {
+        dialog.ShowItem(MessageFirst, gMessage.oneButton ? 0 : 1);
+        dialog.SetItemText(MessageText, gMessage.text);
+        dialog.SetItemText(MessageFirst, gMessage.firstButton);
+        dialog.SetItemText(MessageSecond,
+                           gMessage.oneButton ? gMessage.firstButton : gMessage.secondButton);
+        dialog.SetItemIcon(MessageIcon, gMessage.icon);
+        return 1;
+    }
+    if (command == MessageText || command == MessageFirst || command == MessageSecond) {
+        dialog.End(command);
+        return 1;
+    }
+    return 0;
+}
+
+// The names and the computer flag as the welcome dialog shows them, into the settings.
+void TakeWelcomeChoices(platform::Dialog& dialog) {
+    char name[MessageTextBytes];
+    dialog.ItemText(WelcomeGoldName, name, sizeof name);
+    StorePlayerName(SideGold, name);
+    dialog.ItemText(WelcomeTealName, name, sizeof name);
+    StorePlayerName(SideTeal, name);
+    gSettings.ComputerPlayer = dialog.IsChecked(WelcomeComputer) ? 1 : 0;
+}
+
+int WelcomeDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+    if (event == platform::DialogEvent::Init) {
+        const int computer = gSettings.ComputerPlayer != 0;
+        dialog.SetItemText(WelcomeGoldName, gSettings.PlayerName[SideGold]);
+        dialog.SetItemText(WelcomeTealName,
+                           computer ? ComputerName : gSettings.PlayerName[SideTeal]);
+        dialog.SetReadOnly(WelcomeTealName, computer);
+        dialog.SetChecked(WelcomeComputer, computer);
+        return 1;
+    }
+    switch (command) {
+        case WelcomePlay:
+            TakeWelcomeChoices(dialog);
+            dialog.End(WelcomePlay);
+            return 1;
+        case WelcomeExit:
+            // The names are taken first: they stay in the settings even when the user stays.
+            TakeWelcomeChoices(dialog);
+            if (ShowMessage(dialog.Handle(), IconQuestion, SoundQuestion, ExitQuestion, "Exit",
+                            "Cancel") == 1) {
+                SaveSettings();
+                dialog.End(WelcomeExit);
+            }
+            return 1;
+        case WelcomeHelp:
+            HelpDialog(dialog.Handle());
+            return 1;
+        case WelcomeOptions:
+            OptionsDialog(dialog.Handle());
+            return 1;
+        case WelcomeComputer: {
+            const int computer = dialog.IsChecked(WelcomeComputer);
+            dialog.SetReadOnly(WelcomeTealName, computer);
+            // Unticked, the field shows Teal's stored name, not what was typed before.
+            dialog.SetItemText(WelcomeTealName,
+                               computer ? ComputerName : gSettings.PlayerName[SideTeal]);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// The field as an unsigned decimal number: leading blanks, then digits and nothing else; a
+// field that holds no such number, or one too big for 32 bits, reads as 0.
+uint32_t ReadUnsignedField(const char* text) {
+    while (*text == ' ') ++text;
+    if (*text == 0) return 0;
+    uint64_t value = 0;
+    for (; *text; ++text) {
+        if (*text < '0' || *text > '9') return 0;
+        value = value * 10 + static_cast<uint64_t>(*text - '0');
+        if (value > 0xFFFFFFFFull) return 0;
+    }
+    return static_cast<uint32_t>(value);
+}
+
+int OptionsDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+    if (event == platform::DialogEvent::Init) {
+        const int pace = gSettings.PaceFactor == 1.0   ? OptionsFast
+                         : gSettings.PaceFactor == 2.0 ? OptionsMedium
+                                                       : OptionsSlow;
+        dialog.SetChecked(pace, 1);
+        dialog.SetChecked(OptionsSound, gSettings.SoundEffectsOn != 0);
+        dialog.SetChecked(OptionsMusic, gSettings.MusicOn != 0);
+        dialog.SetChecked(OptionsShowMoves, gSettings.ShowMovesOn != 0);
+        char count[16];
+        std::snprintf(count, sizeof count, "%u", static_cast<unsigned>(gSettings.SinkholeCount));
+        dialog.SetItemText(OptionsSinkholes, count);
+        return 1;
+    }
+    if (command == OptionsCancel) {
+        dialog.End(OptionsCancel);
+        return 1;
+    }
+    if (command != OptionsOk) return 0;
+    char text[MessageTextBytes];
+    dialog.ItemText(OptionsSinkholes, text, sizeof text);
+    const int32_t count = static_cast<int32_t>(ReadUnsignedField(text));
+    if (count < 0 || count > MaxSinkholes) {
+        ShowMessage(dialog.Handle(), IconWarning, SoundRefuse, SinkholeWarning, "OK", nullptr);
+        return 1;
+    }
+    gSettings.PaceFactor = dialog.IsChecked(OptionsFast)     ? 1.0
+                           : dialog.IsChecked(OptionsMedium) ? 2.0
+                                                             : 3.0;
+    gSettings.SoundEffectsOn = dialog.IsChecked(OptionsSound) ? 1 : 0;
+    gSettings.MusicOn = dialog.IsChecked(OptionsMusic) ? 1 : 0;
+    gSettings.ShowMovesOn = dialog.IsChecked(OptionsShowMoves) ? 1 : 0;
+    gSettings.SinkholeCount = count;
+    dialog.End(OptionsOk);
+    SaveSettings();
+    return 1;
+}
+
+int RollDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+    if (event == platform::DialogEvent::Command) {
+        if (command != RollOk) return 0;
+        dialog.End(RollOk);
+        return 1;
+    }
+    // The whole show runs here, before the dialog takes any input.
+    platform::WindowSystem& windows = platform::Windows();
+    const int left = static_cast<int>(windows.ScreenWidth() / 2 - 84.5);
+    const int top = static_cast<int>(windows.ScreenHeight() / 2 - 82.5);
+
+    char line[MessageTextBytes];
+    std::snprintf(line, sizeof line, "%s has won the roll.",
+                  gSettings.PlayerName[gGameState.currentPlayer == SideTeal ? 1 : 0]);
+
+    // Each die ends its slide at its template place after 18 placements of 2 pixels.
+    int restX[2], restY[2];
+    const platform::DialogTemplate& shown = dialog.Template();
+    for (int i = 0; i < shown.controlCount; ++i) {
+        const platform::ControlTemplate& control = shown.controls[i];
+        for (int k = 0; k < 2; ++k) {
+            if (control.number != RollGoldDie + k) continue;
+            restX[k] = platform::DialogUnitsToPixelsX(control.x);
+            restY[k] = platform::DialogUnitsToPixelsY(control.y);
+        }
+    }
+    constexpr int Placements = 18;
+    constexpr int Step = 2;
+    constexpr int Travel = Step * (Placements - 1);
+
+    for (int k = 0; k < 2; ++k)
+        dialog.SetItemIcon(RollGoldDie + k, IconDieFace1 + gGameState.openingRoll[k]);
+    dialog.SetItemText(RollGoldName, gSettings.PlayerName[SideGold]);
+    dialog.SetItemText(RollTealName, gSettings.PlayerName[SideTeal]);
+    for (int k = 0; k < 2; ++k) dialog.MoveItem(RollGoldDie + k, restX[k] - Travel, restY[k]);
+    dialog.Place(left, top);
+    dialog.ShowNow();
+
+    PaceDelay(250);
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; i < Placements; ++i) {
+            dialog.MoveItem(RollGoldDie + k, restX[k] - Travel + Step * i, restY[k]);
+            dialog.RepaintItem(RollGoldDie + k);
+            PaceDelay(15);
+        }
+    }
+    dialog.SetItemText(RollResult, line);
+    return 1;
+}
+
+char gHelpText[HelpTextBytes + 1];
+
+int HelpDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+    if (event == platform::DialogEvent::Init) {
+        platform::File file;
+        if (!platform::OpenFile("help.txt", platform::FileAccess::Read,
+                                platform::FileCreation::OpenExisting, file)) {
+            ReportError(5, 1);
+            dialog.End(HelpClose);  // closed without ever showing
+            return 1;
+        }
+        std::size_t got = 0;
+        if (!platform::ReadFromFile(file, gHelpText, HelpTextBytes, got)) got = 0;
+        platform::CloseFile(file);
+        gHelpText[got] = 0;
+        dialog.SetItemText(HelpField, gHelpText);
+        return 1;
+    }
+    if (command == HelpClose) {
+        dialog.End(HelpClose);
+        return 1;
+    }
+    return 0;
+}
+
+int AboutDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+    if (event == platform::DialogEvent::Command && (command == 1 || command == 2)) {
+        dialog.End(command);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int ShowMessage(int owner, int icon, int sound, const char* text, const char* first,
+                const char* second) {
+    CopyMessageText(gMessage.text, text);
+    CopyMessageText(gMessage.firstButton, first);
+    CopyMessageText(gMessage.secondButton, second);
+    gMessage.icon = icon;
+    gMessage.oneButton = second == nullptr ? 1 : 0;
+    if (sound != 0) seam::PlaySoundEffect(sound);
+    const int result = RunDialog(DialogMessage, owner, MessageDialogProc);
+    return second != nullptr && result == MessageFirst ? 1 : 2;
+}
+
+const char* ErrorText(int number) {
+    switch (number) {
+        case 1:
+            return "An error has occurred during creation of the main window.";
+        case 2:
+            return "Unable to save the settings - make sure this disk is not locked.";
+        case 3:
+            return "Unable to load settings - the default settings will be used.";
+        case 4:
+            return "The computer player has errored and cannot move.";
+        case 5:
+            return "Unable to locate help file.";
+        case 7:
+            return "Error: 01";
+        default:
+            return "Unknown Error.";
+    }
+}
+
+int ReportError(int number, int ownerFlag) {
+    seam::gTable.NoteError(number);
+    ShowMessage(ownerFlag == 1 ? OwnerMainWindow : OwnerNone, IconError, SoundError,
+                ErrorText(number), "OK", nullptr);
+    return 0;
+}
+
+int WelcomeDialog() {
+    return RunDialog(DialogWelcome, OwnerMainWindow, WelcomeDialogProc);
+}
+
+int OptionsDialog(int owner) {
+    return RunDialog(DialogOptions, owner, OptionsDialogProc);
+}
+
+int RollDialog() {
+    return RunDialog(DialogRoll, OwnerMainWindow, RollDialogProc);
+}
+
+int HelpDialog(int owner) {
+    return RunDialog(DialogHelp, owner, HelpDialogProc);
+}
+
+int AboutDialog() {
+    return RunDialog(DialogAbout, OwnerMainWindow, AboutDialogProc);
+}

@@ -1,0 +1,30 @@
+// The desktop program: Qt's application object, the desktop machine behind the platform
+// layer, and the game.
+#include <QApplication>
+#include <vector>
+
+#include "platform/desktop/desktop.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+#include "shell/shell.h"
+
+int main(int argc, char** argv) {
+    std::vector<char*> arguments;
+    platform::DesktopMachine::PrepareArguments(argc, argv, arguments);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vantaro"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vantaro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.vantaro.Vantaro"));
+
+    int code = 1;
+    {
+        platform::DesktopMachine machine;
+        if (machine.DisplayAvailable()) machine.OpenAudio();
+        platform::Install(&machine);
+        platform::InstallWindowSystem(&machine);
+        code = WinMain();
+        platform::InstallWindowSystem(nullptr);
+        platform::Install(nullptr);
+    }
+    return code;
+}

@@ -1,0 +1,255 @@
+// The entry point, the start-up, the main window's procedure, the menu commands and timers,
+// and the shut-down.
+#include <cstdio>
+
+#include "computer/computer.h"
+#include "media/media.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+#include "rules/game_state.h"
+#include "rules/rules.h"
+#include "rules/seam.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "shell/resources/resource_ids.h"
+#include "shell/resources/resources.h"
+#include "shell/resources/templates.h"
+#include "shell/shell.h"
+#include "view/view.h"
+
+namespace {
+
+constexpr int CommandExit = 105;
+constexpr int CommandFast = 32775;
+constexpr int CommandSlow = 32776;
+constexpr int CommandMedium = 32777;
+constexpr int CommandSoundEffects = 32778;
+constexpr int CommandMusic = 32779;
+constexpr int CommandShowMoves = 32780;
+constexpr int CommandHowToPlay = 32784;
+constexpr int CommandAbout = 32785;
+constexpr int CommandNewGame = 32786;
+
+constexpr int CursorTimer = 1;
+constexpr int CursorTimerPeriod = 100;
+constexpr int SparkleTimer = 2;
+constexpr int SparkleTimerPeriod = 75;
+
+// The three Animation items show which pace is in force: exactly one of them is ticked.
+void CheckPaceItems() {
+    platform::WindowSystem& windows = platform::Windows();
+    windows.CheckMenuItem(CommandFast, gSettings.PaceFactor == 1.0);
+    windows.CheckMenuItem(CommandMedium, gSettings.PaceFactor == 2.0);
+    windows.CheckMenuItem(CommandSlow, gSettings.PaceFactor == 3.0);
+}
+
+int RunCommand(int command) {
+    switch (command) {
+        case CommandExit:
+            ConfirmExit(OwnerMainWindow);
+            return 1;
+        case CommandFast:
+        case CommandSlow:
+        case CommandMedium:
+            ChoosePace(command);
+            return 1;
+        case CommandSoundEffects:
+            ToggleOption(command, &gSettings.SoundEffectsOn);
+            return 1;
+        case CommandMusic:
+            ToggleOption(command, &gSettings.MusicOn);
+            MusicMenuToggled();
+            return 1;
+        case CommandShowMoves:
+            // Off: the rings come off before the option goes; on: they show after it came.
+            ShowDestinationMarkers(gSettings.ShowMovesOn == 0 ? 1 : 0);
+            ToggleOption(command, &gSettings.ShowMovesOn);
+            ShowDestinationMarkers(gSettings.ShowMovesOn);
+            return 1;
+        case CommandHowToPlay:
+            HelpDialog(OwnerMainWindow);
+            return 1;
+        case CommandAbout:
+            AboutDialog();
+            return 1;
+        case CommandNewGame:
+            RestartGame();
+            return 1;
+    }
+    return 0;  // 104 (the accelerators) and anything else: the default, which does nothing
+}
+
+void ShowWaitCursor() {
+    platform::SetCursorShape(platform::CursorShape::Wait);
+}
+void CaptureMouse() {
+    platform::CaptureMouse();
+}
+void ReleaseMouseCapture() {
+    platform::ReleaseMouse();
+}
+void SetFrameReady(int ready) {
+    FrameReady = ready;
+}
+
+}  // namespace
+
+MainWindowPlace MainWindowPlaceFor(int screenWidth, int screenHeight) {
+    // The top is half the height less 148.5, cut toward zero.
+    return MainWindowPlace{screenWidth / 2 - 249, static_cast<int>(screenHeight / 2 - 148.5)};
+}
+
+int WinMain() {
+    WireProgram();
+    if (!StartUp()) return 1;  // no window: a failure, not a success
+    return platform::Windows().RunMessageLoop();
+}
+
+int WireProgram() {
+    WireView();
+    WireComputer();
+    WireMedia();
+    WireSettingsFile();
+    WireShell();
+    return 1;
+}
+
+int StartUp() {
+    platform::WindowSystem& windows = platform::Windows();
+    windows.SetImageSource(platform::ImageSource{resources::Icon, resources::Bitmap});
+
+    const MainWindowPlace place = MainWindowPlaceFor(windows.ScreenWidth(), windows.ScreenHeight());
+    platform::MainWindowSpec spec{};
+    spec.caption = "Vantaro";
+    spec.icon = IconApplication;
+    spec.smallIcon = IconApplicationSmall;
+    spec.left = place.left;
+    spec.top = place.top;
+    spec.clientWidth = platform::WindowWidth;
+    spec.clientHeight = platform::WindowHeight;
+    spec.menu = resources::Menu(MenuMain);
+    spec.accelerators = resources::Accelerators(AcceleratorsMain);
+    spec.proc = MainWindowProc;
+    if (!windows.CreateMainWindow(spec)) {
+        // Where no display exists the box cannot show: the text goes to standard error too.
+        std::fprintf(stderr, "vantaro: %s\n", ErrorText(1));
+        ReportError(1, 0);
+        return 0;
+    }
+
+    SeedRandom(platform::TickCount());
+    platform::CaptureWorkingDirectory();
+    LoadSettings();
+    CreateGraphics();
+    windows.ShowMainWindow();  // only the grey background shows: no scene is ready yet
+
+    if (WelcomeDialog() == 2) {
+        // The settings were saved by the dialog; the quit ends the loop at its first turn.
+        DestroyMainWindow();
+        return 1;
+    }
+    ShowWaitCursor();
+    UpdateMenuChecks();
+    StartNewGame();
+    DrawBoardScene();
+    StartMusic();
+    RollDialog();
+    WipeInScene();
+    FrameReady = 1;
+    windows.StartTimer(CursorTimer, CursorTimerPeriod, TimerProc);
+    windows.StartTimer(SparkleTimer, SparkleTimerPeriod, TimerProc);
+    RollDice();
+    // When the computer won the roll its whole first turn is played before any input.
+    if (gSettings.ComputerPlayer && gGameState.currentPlayer == SideTeal) ComputerTurn();
+    return 1;
+}
+
+int MainWindowProc(const platform::WindowMessage& message) {
+    switch (message.event) {
+        case platform::WindowEvent::Paint:
+            PaintWindow();
+            return 1;
+        case platform::WindowEvent::Close:
+            ConfirmExit(OwnerMainWindow);
+            return 1;
+        case platform::WindowEvent::Destroy:
+            MusicOnDestroy();
+            ReleaseGraphics();
+            platform::Windows().PostQuit(0);
+            return 1;
+        case platform::WindowEvent::ActivateApp:
+            MusicOnActivate(message.value);
+            return 1;
+        case platform::WindowEvent::Command:
+            return RunCommand(message.value);
+        case platform::WindowEvent::LeftButtonDown:
+            ClickBoard(message.x, message.y);
+            return 1;
+        case platform::WindowEvent::MouseMove:
+            HoverPressed(message.x, message.y);
+            return 1;
+        case platform::WindowEvent::LeftButtonUp:
+            ReleaseButton(message.x, message.y);
+            return 1;
+        case platform::WindowEvent::MusicTrackEnded:
+            MusicOnTrackEnded();
+            return 1;
+    }
+    return 0;
+}
+
+void TimerProc(int timer) {
+    if (timer == CursorTimer) {
+        TickSelectionCursor();
+    } else if (timer == SparkleTimer) {
+        TickTokenSparkle();
+    }
+}
+
+int UpdateMenuChecks() {
+    platform::WindowSystem& windows = platform::Windows();
+    windows.CheckMenuItem(CommandSoundEffects, gSettings.SoundEffectsOn != 0);
+    windows.CheckMenuItem(CommandMusic, gSettings.MusicOn != 0);
+    windows.CheckMenuItem(CommandShowMoves, gSettings.ShowMovesOn != 0);
+    CheckPaceItems();
+    return 1;
+}
+
+int ToggleOption(int command, int32_t* option) {
+    *option = *option == 0 ? 1 : 0;
+    platform::Windows().CheckMenuItem(command, *option);
+    return 1;
+}
+
+int ChoosePace(int command) {
+    gSettings.PaceFactor = command == CommandFast ? 1.0 : command == CommandMedium ? 2.0 : 3.0;
+    CheckPaceItems();
+    return 1;
+}
+
+int ConfirmExit(int owner) {
+    if (ShowMessage(owner, IconQuestion, SoundQuestion, "Are you sure you want to exit?", "Exit",
+                    "Cancel") != 1)
+        return 0;
+    SaveSettings();
+    DestroyMainWindow();
+    return 1;
+}
+
+int DestroyMainWindow() {
+    platform::Windows().DestroyMainWindow();
+    return 1;
+}
+
+int WireShell() {
+    seam::gTable.ShowMessage = ShowMessage;
+    seam::gTable.ReportError = ReportError;
+    seam::gTable.RollDialog = RollDialog;
+    seam::gTable.DestroyMainWindow = DestroyMainWindow;
+    seam::gTable.SetFrameReady = SetFrameReady;
+    seam::gTable.ShowWaitCursor = ShowWaitCursor;
+    seam::gTable.CaptureMouse = CaptureMouse;
+    seam::gTable.ReleaseMouseCapture = ReleaseMouseCapture;
+    return 1;
+}

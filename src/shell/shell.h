@@ -1,0 +1,76 @@
+// The program's shell: the entry point and start-up, the main window's procedure, the menu
+// commands and timers, the shut-down, and every dialog with the program's own message box.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/window.h"
+
+// --- Start-up, main window, message loop and commands
+// The program: start-up, then the message loop. Returns the exit code: 0 after a normal end,
+// 1 when the main window could not be created.
+int WinMain();
+// Stores every subsystem's real functions in the seam (the view, the computer, the media,
+// the options file and the shell's own). Returns 1.
+int WireProgram();
+// 1 when the message loop is to run (also after leaving from the welcome dialog); 0 when
+// the main window could not be created.
+int StartUp();
+int MainWindowProc(const platform::WindowMessage& message);
+void TimerProc(int timer);
+int UpdateMenuChecks();
+// `option` is one of gSettings.SoundEffectsOn (32778), MusicOn (32779), ShowMovesOn (32780).
+int ToggleOption(int command, int32_t* option);
+int ChoosePace(int command);
+// 1 when the main window was destroyed, 0 when the user chose to stay.
+int ConfirmExit(int owner);
+// Destroys the main window; its Destroy message closes the music, releases the graphics and
+// posts the quit. Returns 1.
+int DestroyMainWindow();
+// Stores ShowMessage, ReportError, RollDialog, DestroyMainWindow, SetFrameReady and the
+// pointer entries in the seam. Returns 1.
+int WireShell();
+
+// Where the main window's outer top-left goes on a screen of that size.
+struct MainWindowPlace {
+    int left, top;
+};
+MainWindowPlace MainWindowPlaceFor(int screenWidth, int screenHeight);
+
+// --- Dialogs and the message box
+constexpr int MessageTextBytes = 256;
+
+// The message parameters, set by ShowMessage and read when the message box initialises.
+struct MessageParameters {
+    char text[MessageTextBytes];
+    char firstButton[MessageTextBytes];
+    char secondButton[MessageTextBytes];
+    int icon;
+    int oneButton;
+};
+
+extern MessageParameters gMessage;
+
+// 1 when the message has two buttons and the first was pressed; 2 in every other case.
+// `owner`: OwnerNone, OwnerMainWindow or a running dialog's handle; `sound` 0 for none;
+// `second` null for a one-button message.
+int ShowMessage(int owner, int icon, int sound, const char* text, const char* first,
+                const char* second);
+// The fixed text of an error number ("Unknown Error." for a number without one).
+const char* ErrorText(int number);
+// Shows the error's text owned by the main window (ownerFlag 1) or by nothing (0). Always 0.
+int ReportError(int number, int ownerFlag);
+
+// 1011 for "Play", 2 for a confirmed "Exit".
+int WelcomeDialog();
+// 1027 for "OK", 2 for "Cancel".
+int OptionsDialog(int owner);
+// The opening roll's show; always 2.
+int RollDialog();
+// 2; an error and no dialog when help.txt cannot be opened.
+int HelpDialog(int owner);
+// 1 or 2.
+int AboutDialog();
+
+// The longest part of help.txt that the help dialog shows.
+constexpr int HelpTextBytes = 5120;

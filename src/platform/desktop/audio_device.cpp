@@ -5,6 +5,7 @@
 #include <fluidsynth.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -17,6 +18,7 @@ constexpr int OutputRate = 44100;
 constexpr int OutputChannels = 2;
 constexpr int OutputChunkFrames = 1024;
 constexpr int EffectsChannel = 0;
+constexpr int RenderSliceFrames = 128;
 // The synthesizer's output gain. At its default a loud passage with an effect on top
 // saturates; the effects themselves reach three quarters of full scale.
 constexpr double MusicGain = 0.15;
@@ -342,12 +344,16 @@ void AudioDevice::RenderMusic(void* self, unsigned char* stream, int length) {
 }
 
 void AudioDevice::Render(unsigned char* stream, int length) {
-    const int frames = length / static_cast<int>(OutputChannels * sizeof(int16_t));
+    const int frameBytes = static_cast<int>(OutputChannels * sizeof(int16_t));
     std::function<void(unsigned)> handler;
     unsigned generation = 0;
-    {
+    // In slices, so that a command never waits for more than a sliver of rendering.
+    for (int done = 0; done < length / frameBytes;) {
+        const int frames = std::min(RenderSliceFrames, length / frameBytes - done);
+        void* out = stream + done * frameBytes;
         std::lock_guard<std::mutex> guard(lock_);
-        fluid_synth_write_s16(synth_, frames, stream, 0, OutputChannels, stream, 1, OutputChannels);
+        fluid_synth_write_s16(synth_, frames, out, 0, OutputChannels, out, 1, OutputChannels);
+        done += frames;
         // The player itself reports its end only once every note has died away and a grace
         // time has passed; the tick of the last end-of-track event is the end one hears.
         if (playing_ && !notified_ && player_ != nullptr &&

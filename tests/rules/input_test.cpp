@@ -1,0 +1,433 @@
+// The mouse: where a press lands, selecting and deselecting, refused presses, pressing a
+// destination, dragging and releasing, with and without Show Moves.
+
+#include <climits>
+#include <cstring>
+
+#include "rules/geometry.h"
+#include "rules_fixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+using Input = RulesTest;
+
+// Every cell holds a marble of the side to move, so wherever a press lands it selects.
+void FillWithMover(int side) {
+    GameState& g = gGameState;
+    for (int c = 0; c < FieldColumns; ++c)
+        for (int r = 0; r < FieldRows; ++r) g.field[c][r] = side + 1;
+    for (int s = 0; s < GutterSlots; ++s) {
+        g.gutter[0][s] = Gold;
+        g.gutter[1][s] = Teal;
+    }
+    for (int i = 0; i < SelectionSlots; ++i) g.selectionColumn[i] = g.selectionRow[i] = NoPosition;
+    for (int i = 0; i < TokenSlots; ++i) g.tokenColumn[i] = g.tokenRow[i] = NoPosition;
+    g.currentPlayer = side;
+    g.die[0] = 1;
+    g.die[1] = 2;
+}
+
+struct HitCase {
+    int x, y;
+    int side;  // the side to move
+    int area;  // AreaNone: nothing selected
+    int column, row;
+};
+
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << "press at " << c.x << "," << c.y;
+}
+
+class HitAreas : public RulesTest, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(HitAreas, MapThePixelToItsCell) {
+    const HitCase c = GetParam();
+    FillWithMover(c.side);
+    EXPECT_EQ(ClickBoard(c.x, c.y), 1);
+    EXPECT_EQ(gGameState.buttonDown, 1) << "every press counts as a press";
+    EXPECT_EQ(gGameState.selectedArea, c.area);
+    if (c.area == AreaNone) {
+        EXPECT_TRUE(rec.Calls().empty()) << rec.Dump();
+        EXPECT_EQ(gGameState.wrongClicks, 0);
+    } else {
+        EXPECT_EQ(gGameState.selectionColumn[0], c.column);
+        EXPECT_EQ(gGameState.selectionRow[0], c.row);
+    }
+    EXPECT_EQ(ReleaseButton(c.x, c.y), 1);
+    EXPECT_EQ(gGameState.buttonDown, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, HitAreas,
+    ::testing::Values(
+        HitCase{45, 26, SideGold, AreaField, 0, 0}, HitCase{44, 100, SideGold, AreaNone, 0, 0},
+        HitCase{443, 192, SideGold, AreaField, 14, 9}, HitCase{444, 100, SideGold, AreaNone, 0, 0},
+        HitCase{100, 25, SideGold, AreaNone, 0, 0}, HitCase{100, 193, SideGold, AreaNone, 0, 0},
+        HitCase{71, 42, SideGold, AreaField, 0, 0},  // the gap right of a marble
+        HitCase{72, 43, SideGold, AreaField, 1, 1}, HitCase{13, 26, SideGold, AreaLeftGutter, 0, 0},
+        HitCase{32, 192, SideGold, AreaLeftGutter, 0, 9},
+        HitCase{12, 100, SideGold, AreaNone, 0, 0}, HitCase{33, 100, SideGold, AreaNone, 0, 0},
+        HitCase{456, 26, SideTeal, AreaRightGutter, 0, 0},
+        HitCase{475, 192, SideTeal, AreaRightGutter, 0, 9},
+        HitCase{455, 100, SideTeal, AreaNone, 0, 0}, HitCase{476, 100, SideTeal, AreaNone, 0, 0}));
+
+// Pointers off the window: negative, huge, or the large unsigned values a captured pointer
+// left of or above the window gives. Just above the board the row would round to 0.
+INSTANTIATE_TEST_SUITE_P(BadInput, HitAreas,
+                         ::testing::Values(HitCase{-1, -1, SideGold, AreaNone, 0, 0},
+                                           HitCase{20, -5, SideGold, AreaNone, 0, 0},
+                                           HitCase{20, 10, SideGold, AreaNone, 0, 0},
+                                           HitCase{100, 12, SideGold, AreaNone, 0, 0},
+                                           HitCase{-30, 100, SideGold, AreaNone, 0, 0},
+                                           HitCase{100, -200, SideGold, AreaNone, 0, 0},
+                                           HitCase{65535, 65535, SideGold, AreaNone, 0, 0},
+                                           HitCase{65535, 100, SideGold, AreaNone, 0, 0},
+                                           HitCase{100, 65535, SideGold, AreaNone, 0, 0},
+                                           HitCase{INT_MIN, INT_MAX, SideGold, AreaNone, 0, 0},
+                                           HitCase{INT_MAX, INT_MIN, SideGold, AreaNone, 0, 0},
+                                           HitCase{489, 254, SideGold, AreaNone, 0, 0}));
+
+TEST_F(Input, DirectCallsOutsideTheTablesDoNothing) {
+    FillWithMover(SideGold);
+    const GameState before = gGameState;
+    const int cases[][3] = {
+        {AreaField, -1, 0},       {AreaField, 15, 0}, {AreaField, 0, 10}, {AreaLeftGutter, 0, -1},
+        {AreaRightGutter, 0, 10}, {AreaNone, 0, 0},   {7, 0, 0},          {-3, 2, 2}};
+    for (const auto& c : cases) EXPECT_EQ(HandleCellClick(c[0], c[1], c[2]), 1);
+    EXPECT_EQ(std::memcmp(&before, &gGameState, sizeof before), 0);
+    EXPECT_TRUE(rec.Calls().empty()) << rec.Dump();
+    EXPECT_EQ(ExecuteMove(AreaField, 20, 3, 3, 3), 0);
+    EXPECT_EQ(ExecuteMove(AreaLeftGutter, 0, 12, 3, 3), 0);
+    EXPECT_EQ(ExecuteMove(AreaField, 2, 3, 3, -1), 0);
+    EXPECT_TRUE(rec.Calls().empty()) << rec.Dump();
+}
+
+const char* const kOpen[10] = {
+    "G ............... T",  // 0
+    ". ............... .",  // 1
+    ". ............... .",  // 2
+    "G ...G....T...... T",  // 3
+    ". ............... .",  // 4
+    ". ........G...... .",  // 5
+    ". ............... .",  // 6
+    ". ............... .",  // 7
+    ". ............... .",  // 8
+    "G ............... T",  // 9
+};
+
+TEST_F(Input, SelectDeselectAndReselect) {
+    Board(kOpen, SideGold, 2, 5);
+    // Select the marble at (3,3).
+    EXPECT_EQ(HandleCellClick(AreaField, 3, 3), 1);
+    EXPECT_THAT(rec.Calls(), ElementsAre("PlaySoundEffect(132)", "ShowSelectionCursor(125,75)",
+                                         "ShowDestinationMarkers(1)"));
+    EXPECT_EQ(gGameState.cursorX, 125);
+    EXPECT_EQ(gGameState.cursorY, 75);
+
+    // The same marble again: deselected, without a sound.
+    rec.Clear();
+    EXPECT_EQ(HandleCellClick(AreaField, 3, 3), 0);
+    EXPECT_THAT(rec.Calls(), ElementsAre("HideSelectionCursor()", "ShowDestinationMarkers(0)"));
+    EXPECT_EQ(gGameState.selectedArea, AreaNone);
+    for (int i = 0; i < SelectionSlots; ++i) {
+        EXPECT_EQ(gGameState.selectionColumn[i], NoPosition);
+        EXPECT_EQ(gGameState.selectionRow[i], NoPosition);
+    }
+
+    // Select, then another own marble: the old cursor and rings go first.
+    HandleCellClick(AreaField, 3, 3);
+    rec.Clear();
+    EXPECT_EQ(HandleCellClick(AreaLeftGutter, 0, 9), 1);
+    EXPECT_THAT(rec.Calls(), ElementsAre("HideSelectionCursor()", "ShowDestinationMarkers(0)",
+                                         "PlaySoundEffect(132)", "ShowSelectionCursor(12,177)",
+                                         "ShowDestinationMarkers(1)"));
+    EXPECT_EQ(gGameState.selectedArea, AreaLeftGutter);
+    EXPECT_EQ(gGameState.selectionColumn[0], 0);
+    EXPECT_EQ(gGameState.selectionRow[0], 9);
+
+    // The gutter marble in slot 3 is another marble: the row tells them apart.
+    rec.Clear();
+    EXPECT_EQ(HandleCellClick(AreaLeftGutter, 0, 3), 1);
+    EXPECT_EQ(rec.Count("PlaySoundEffect"), 1);
+    EXPECT_EQ(HandleCellClick(AreaLeftGutter, 0, 3), 0);
+    EXPECT_EQ(gGameState.selectedArea, AreaNone);
+}
+
+TEST_F(Input, AFieldMarbleInTheSelectedGutterSlotsRowIsNotTheSelection) {
+    Board(kOpen, SideGold, 2, 5);
+    HandleCellClick(AreaLeftGutter, 0, 3);
+    // Same column and row numbers as slot 0 holds, but on the field.
+    gGameState.field[0][3] = Gold;
+    EXPECT_EQ(HandleCellClick(AreaField, 0, 3), 1);
+    EXPECT_EQ(gGameState.selectedArea, AreaField);
+}
+
+struct DestinationCase {
+    const char* name;
+    int area, column, row, die0, die1;
+    int want[9][2];  // slots 1-8 (slot 0 unused here); {15,15} empty
+};
+
+void PrintTo(const DestinationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr int N = NoPosition;
+
+const DestinationCase kDestinations[] = {
+    // From (3,3) with 2 and 5 on kOpen: up 2 (3,1), up 5 off, right 2 (5,3), right 5 lands on
+    // Teal at (8,3), down 2 (3,5), down 5 (3,8), left 2 (1,3), left 5 off.
+    {"field",
+     AreaField,
+     3,
+     3,
+     2,
+     5,
+     {{N, N}, {3, 1}, {N, N}, {5, 3}, {N, N}, {3, 5}, {3, 8}, {1, 3}, {N, N}}},
+    // A jump over Teal at (8,3) to (9,3) counts: only the landing matters.
+    {"jumps",
+     AreaField,
+     3,
+     3,
+     6,
+     UsedDie,
+     {{N, N}, {N, N}, {N, N}, {9, 3}, {N, N}, {3, 9}, {N, N}, {N, N}, {N, N}}},
+    // A double fills both slots of a direction with the same cell.
+    {"double",
+     AreaField,
+     8,
+     5,
+     1,
+     1,
+     {{N, N}, {8, 4}, {8, 4}, {9, 5}, {9, 5}, {8, 6}, {8, 6}, {7, 5}, {7, 5}}},
+    // A gutter marble enters only along its own row.
+    {"gold gutter",
+     AreaLeftGutter,
+     0,
+     9,
+     2,
+     5,
+     {{N, N}, {N, N}, {N, N}, {1, 9}, {4, 9}, {N, N}, {N, N}, {N, N}, {N, N}}},
+    {"teal gutter",
+     AreaRightGutter,
+     0,
+     0,
+     6,
+     1,
+     {{N, N}, {N, N}, {N, N}, {N, N}, {N, N}, {N, N}, {N, N}, {9, 0}, {14, 0}}},
+    // A spent die offers nothing.
+    {"spent",
+     AreaLeftGutter,
+     0,
+     3,
+     UsedDie,
+     3,
+     {{N, N}, {N, N}, {N, N}, {N, N}, {2, 3}, {N, N}, {N, N}, {N, N}, {N, N}}},
+};
+
+class Destinations : public RulesTest, public ::testing::WithParamInterface<DestinationCase> {};
+
+TEST_P(Destinations, FillTheSlotsByDirectionAndDie) {
+    const DestinationCase& c = GetParam();
+    Board(kOpen, c.area == AreaRightGutter ? SideTeal : SideGold, c.die0, c.die1);
+    gGameState.selectionColumn[0] = 77;  // slot 0 is not touched
+    EXPECT_EQ(ComputeDestinations(c.area, c.column, c.row), 1);
+    EXPECT_EQ(gGameState.selectionColumn[0], 77);
+    for (int i = 1; i < SelectionSlots; ++i) {
+        EXPECT_EQ(gGameState.selectionColumn[i], c.want[i][0]) << "slot " << i;
+        EXPECT_EQ(gGameState.selectionRow[i], c.want[i][1]) << "slot " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Destinations, ::testing::ValuesIn(kDestinations),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+struct WrongSideCase {
+    int computer;
+    int side;
+    const char* text;
+};
+
+class WrongSide : public RulesTest, public ::testing::WithParamInterface<WrongSideCase> {};
+
+TEST_P(WrongSide, TheThirdPressAndEveryLaterOneAlsoSaysSo) {
+    const WrongSideCase c = GetParam();
+    gSettings.ComputerPlayer = c.computer;
+    Board(kOpen, c.side, 2, 5);
+    // A marble of the other side: (8,3) is Teal, (3,3) Gold.
+    const int other = c.side == SideGold ? 8 : 3;
+    const std::string message = std::string("ShowMessage(1,140,136,\"") + c.text + "\",\"OK\",-)";
+    for (int press = 1; press <= 4; ++press) {
+        rec.Clear();
+        EXPECT_EQ(HandleCellClick(AreaField, other, 3), 1);
+        EXPECT_EQ(gGameState.wrongClicks, press);
+        if (press <= 2) {
+            EXPECT_THAT(rec.Calls(), ElementsAre("PlaySoundEffect(136)"));
+        } else {
+            EXPECT_THAT(rec.Calls(), ElementsAre("PlaySoundEffect(136)", message));
+        }
+        EXPECT_EQ(gGameState.selectedArea, AreaNone);
+    }
+    // Selecting an own marble starts the count again.
+    HandleCellClick(AreaField, c.side == SideGold ? 3 : 8, 3);
+    EXPECT_EQ(gGameState.wrongClicks, 0);
+    rec.Clear();
+    HandleCellClick(AreaField, other, 3);
+    EXPECT_THAT(rec.Calls(), ElementsAre("PlaySoundEffect(136)"));
+    // So does handing over the turn.
+    gGameState.wrongClicks = 5;
+    PassTurn();
+    EXPECT_EQ(gGameState.wrongClicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WrongSide,
+    ::testing::Values(
+        WrongSideCase{0, SideGold, "It is not Player 2's turn, click on a gold marble."},
+        WrongSideCase{0, SideTeal, "It is not Player 1's turn, click on a teal marble."},
+        WrongSideCase{
+            1, SideGold,
+            "Player 1, you cannot move the computer's marbles.  Click on a gold marble."}));
+
+TEST_F(Input, WrongSideKeepsTheSelectionAndTheOtherGutterRefusesToo) {
+    Board(kOpen, SideGold, 2, 5);
+    HandleCellClick(AreaField, 3, 3);
+    rec.Clear();
+    HandleCellClick(AreaRightGutter, 0, 0);
+    EXPECT_THAT(rec.Calls(), ElementsAre("PlaySoundEffect(136)"));
+    EXPECT_EQ(gGameState.selectedArea, AreaField);
+    // An empty gutter slot does nothing at all.
+    rec.Clear();
+    HandleCellClick(AreaRightGutter, 0, 5);
+    HandleCellClick(AreaLeftGutter, 0, 5);
+    EXPECT_TRUE(rec.Calls().empty());
+    EXPECT_EQ(gGameState.wrongClicks, 1);
+}
+
+// The pressed marker of (5,3): 24 x 11 from (178, 81).
+TEST_F(Input, PointerOverTargetIsTheMarkerRectangle) {
+    Board(kOpen, SideGold, 2, 5);
+    HandleCellClick(AreaField, 3, 3);
+    PressDestination(5, 3);
+    ASSERT_EQ(gGameState.pressX, 178);
+    ASSERT_EQ(gGameState.pressY, 81);
+    const int cases[][3] = {{178, 81, 1},      {201, 91, 1},         {177, 85, 0}, {202, 85, 0},
+                            {190, 80, 0},      {190, 92, 0},         {-1, -1, 0},  {65535, 85, 0},
+                            {190, INT_MIN, 0}, {INT_MAX, INT_MAX, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PointerOverTarget(c[0], c[1]), c[2]) << c[0] << "," << c[1];
+}
+
+TEST_F(Input, PressDragOutAndBackAndReleaseInsideMoves) {
+    Board(kOpen, SideGold, 2, 5);
+    ClickBoard(CellPixelX(3), CellPixelY(3));
+    ReleaseButton(CellPixelX(3), CellPixelY(3));
+    rec.Clear();
+
+    ClickBoard(CellPixelX(5), CellPixelY(3));
+    EXPECT_THAT(rec.Calls(), ElementsAre("CaptureMouse()", "BuildMarkerFrames(131,1,41,31)",
+                                         "AnimatePressedMarker()"));
+    EXPECT_EQ(gGameState.pressActive, 1);
+    EXPECT_EQ(gGameState.pressHover, 1);
+    EXPECT_EQ(gGameState.pressColumn, 5);
+    EXPECT_EQ(gGameState.pressRow, 3);
+    EXPECT_EQ(gGameState.pressOnToken, 0);
+
+    rec.Clear();
+    EXPECT_EQ(HoverPressed(190, 85), 1);  // inside, already lit: nothing
+    EXPECT_EQ(HoverPressed(205, 85), 1);  // out
+    EXPECT_EQ(gGameState.pressHover, 0);
+    EXPECT_EQ(HoverPressed(300, 300), 1);  // still out: the resting frame again
+    EXPECT_EQ(HoverPressed(-5, 65535), 1);
+    EXPECT_EQ(HoverPressed(190, 85), 1);  // back in
+    EXPECT_EQ(gGameState.pressHover, 1);
+    EXPECT_EQ(HoverPressed(191, 86), 1);
+    EXPECT_THAT(rec.Calls(), ElementsAre("DrawRestingMarker()", "DrawRestingMarker()",
+                                         "DrawRestingMarker()", "AnimatePressedMarker()"));
+
+    rec.Clear();
+    ReleaseButton(190, 85);
+    EXPECT_EQ(CellAt(5, 3), Gold);
+    EXPECT_EQ(CellAt(3, 3), Empty);
+    EXPECT_EQ(gGameState.pressActive, 0);
+    EXPECT_EQ(gGameState.pressHover, 0);
+    EXPECT_EQ(gGameState.buttonDown, 0);
+    EXPECT_EQ(gGameState.selectedArea, AreaNone);
+    EXPECT_EQ(rec.Calls().front(), "DrawRestingMarker()");
+    EXPECT_EQ(rec.Calls().back(), "ReleaseMouseCapture()");
+    // Pointer movement with nothing pressed is not tracked.
+    EXPECT_EQ(HoverPressed(190, 85), 0);
+}
+
+TEST_F(Input, ReleaseOutsideTheMarkerKeepsTheSelection) {
+    Board(kOpen, SideGold, 2, 5);
+    ClickBoard(CellPixelX(3), CellPixelY(3));
+    ReleaseButton(CellPixelX(3), CellPixelY(3));
+    // Pressed in the band of (5,3) right of its marker, released there too.
+    ClickBoard(ColumnX(5) + 24, CellPixelY(3));
+    ASSERT_EQ(gGameState.pressActive, 1);
+    rec.Clear();
+    ReleaseButton(ColumnX(5) + 24, CellPixelY(3));
+    EXPECT_THAT(rec.Calls(), ElementsAre("DrawRestingMarker()", "ReleaseMouseCapture()"));
+    EXPECT_EQ(CellAt(5, 3), Empty);
+    EXPECT_EQ(gGameState.selectedArea, AreaField);
+    EXPECT_EQ(gGameState.pressActive, 0);
+    // Far outside the window, as a captured pointer may be.
+    ClickBoard(CellPixelX(5), CellPixelY(3));
+    ReleaseButton(65535, 65535);
+    EXPECT_EQ(CellAt(5, 3), Empty);
+    EXPECT_EQ(gGameState.selectedArea, AreaField);
+}
+
+TEST_F(Input, PressesOnEmptyCellsThatAreNoDestination) {
+    Board(kOpen, SideGold, 2, 5);
+    // Nothing selected, Show Moves on: silence.
+    ClickBoard(CellPixelX(10), CellPixelY(7));
+    ReleaseButton(CellPixelX(10), CellPixelY(7));
+    EXPECT_THAT(rec.Calls(), ElementsAre("ReleaseMouseCapture()"));
+    // Show Moves off: a beep, with or without a selection.
+    gSettings.ShowMovesOn = 0;
+    rec.Clear();
+    PressDestination(10, 7);
+    HandleCellClick(AreaField, 3, 3);
+    PressDestination(10, 7);
+    EXPECT_EQ(rec.CallsNamed("PlaySoundEffect"),
+              (std::vector<std::string>{"PlaySoundEffect(136)", "PlaySoundEffect(132)",
+                                        "PlaySoundEffect(136)"}));
+    EXPECT_EQ(gGameState.pressActive, 0);
+}
+
+TEST_F(Input, ShowMovesOffStillNeedsPressAndReleaseOnTheDestination) {
+    gSettings.ShowMovesOn = 0;
+    Board(kOpen, SideGold, 2, 5);
+    ClickBoard(CellPixelX(3), CellPixelY(3));
+    ReleaseButton(CellPixelX(3), CellPixelY(3));
+    ClickBoard(CellPixelX(5), CellPixelY(3));
+    EXPECT_EQ(gGameState.pressActive, 1);
+    rec.Clear();
+    // Movements are not followed, and the release draws no marker.
+    EXPECT_EQ(HoverPressed(300, 300), 0);
+    EXPECT_EQ(gGameState.pressHover, 1);
+    ReleaseButton(300, 300);
+    EXPECT_THAT(rec.Calls(), ElementsAre("ReleaseMouseCapture()"));
+    EXPECT_EQ(CellAt(5, 3), Empty);
+    // Pressed and released on it: the move.
+    ClickBoard(CellPixelX(5), CellPixelY(3));
+    ReleaseButton(CellPixelX(5), CellPixelY(3));
+    EXPECT_EQ(CellAt(5, 3), Gold);
+    EXPECT_EQ(rec.Count("DrawRestingMarker"), 0);
+}
+
+TEST_F(Input, ATokenDestinationIsPressedWithItsVariant) {
+    Board(kOpen, SideGold, 2, 5);
+    gGameState.tokenColumn[0] = 5;
+    gGameState.tokenRow[0] = 3;
+    gGameState.tokenCount = 1;
+    HandleCellClick(AreaField, 3, 3);
+    PressDestination(5, 3);
+    EXPECT_EQ(gGameState.pressOnToken, 1);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// Common ground of the rules tests: a fresh game state and settings, the headless machine
+// and a recorder on the seam, for every test.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/rules.h"
+#include "settings/settings.h"
+#include "support/board_fixture.h"
+#include "support/recorder.h"
+
+class RulesTest : public ::testing::Test {
+  protected:
+    RulesTest() {
+        gGameState = {};
+        ResetSettings();
+        SeedRandom(0);
+        platform::Install(&machine);
+    }
+    ~RulesTest() override { platform::Install(nullptr); }
+
+    // Loads the board (see board_fixture.h) and puts `side` to move with the two dice.
+    void Board(const char* const (&rows)[10], int side = SideGold, int die0 = 1, int die1 = 1) {
+        ASSERT_TRUE(LoadBoard(rows));
+        gGameState.currentPlayer = side;
+        gGameState.die[0] = die0;
+        gGameState.die[1] = die1;
+    }
+
+    platform::HeadlessBackend machine;
+    Recorder rec;
+};
+
+// Client pixel inside field cell (column, row) and inside gutter slot `slot`.
+constexpr int CellPixelX(int column) {
+    return 27 * column + 55;
+}
+constexpr int CellPixelY(int row) {
+    return 17 * row + 35;
+}
+constexpr int GoldGutterPixelX = 22;
+constexpr int TealGutterPixelX = 465;

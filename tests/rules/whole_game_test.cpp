@@ -1,0 +1,177 @@
+// Whole games between two humans, played to their end through the mouse alone, with the
+// board's invariants checked after every move.
+
+#include <set>
+#include <utility>
+
+#include "rules_fixture.h"
+
+namespace {
+
+struct PlayerMove {
+    int area, column, row, destColumn, destRow;
+};
+
+// The mover's legal moves, worked out here from the rules of play rather than from the
+// game's own selection.
+int LegalMoves(PlayerMove (&out)[200]) {
+    const GameState& g = gGameState;
+    const int side = g.currentPlayer;
+    const int dx[4] = {0, 1, 0, -1};
+    const int dy[4] = {-1, 0, 1, 0};
+    int n = 0;
+    auto tryFrom = [&](int area, int column, int row, int virtualColumn) {
+        for (int d = 0; d < 4; ++d) {
+            for (int k = 0; k < 2; ++k) {
+                if (g.die[k] == UsedDie) continue;
+                const int c = virtualColumn + dx[d] * g.die[k];
+                const int r = row + dy[d] * g.die[k];
+                if (c < 0 || c >= FieldColumns || r < 0 || r >= FieldRows) continue;
+                if (g.field[c][r] != Empty) continue;
+                out[n++] = {area, column, row, c, r};
+            }
+        }
+    };
+    for (int s = 0; s < GutterSlots; ++s) {
+        if (g.gutter[side][s] == Empty) continue;
+        tryFrom(side == SideGold ? AreaLeftGutter : AreaRightGutter, 0, s,
+                side == SideGold ? -1 : 15);
+    }
+    for (int c = 0; c < FieldColumns; ++c)
+        for (int r = 0; r < FieldRows; ++r)
+            if (g.field[c][r] == side + 1) tryFrom(AreaField, c, r, c);
+    return n;
+}
+
+int PixelX(int area, int column) {
+    if (area == AreaLeftGutter) return GoldGutterPixelX;
+    if (area == AreaRightGutter) return TealGutterPixelX;
+    return CellPixelX(column);
+}
+
+// The invariants every move keeps; empty when all hold, else which one broke.
+std::string BrokenInvariant(bool duringTurn) {
+    const GameState& g = gGameState;
+    int cells[2] = {};
+    for (int s = 0; s < GutterSlots; ++s) {
+        if (g.gutter[0][s] != Empty && g.gutter[0][s] != Gold)
+            return "Gold's gutter holds a stranger";
+        if (g.gutter[1][s] != Empty && g.gutter[1][s] != Teal)
+            return "Teal's gutter holds a stranger";
+        cells[0] += g.gutter[0][s] == Gold;
+        cells[1] += g.gutter[1][s] == Teal;
+    }
+    for (int c = 0; c < FieldColumns; ++c) {
+        for (int r = 0; r < FieldRows; ++r) {
+            if (g.field[c][r] == Gold) ++cells[0];
+            if (g.field[c][r] == Teal) ++cells[1];
+        }
+    }
+    if (cells[0] != g.marbleCount[0] || cells[1] != g.marbleCount[1]) return "marble count";
+    if (cells[0] + cells[1] + g.tokenCount > 20) return "marbles and tokens above 20";
+    if (g.tokenCount < 0 || g.tokenCount > 19) return "token count";
+    std::set<std::pair<int, int>> tokens;
+    for (int i = 0; i < TokenSlots; ++i) {
+        const int c = g.tokenColumn[i];
+        const int r = g.tokenRow[i];
+        if (i >= g.tokenCount) {
+            if (c != NoPosition || r != NoPosition) return "token slot past the count";
+            continue;
+        }
+        if (CellAt(c, r) != Empty) return "token not on an empty field cell";
+        if (!tokens.insert({c, r}).second) return "two tokens on one cell";
+    }
+    std::set<std::pair<int, int>> sinkholes;
+    for (int i = 0; i < gSettings.SinkholeCount; ++i) {
+        const int c = g.sinkholeColumn[i];
+        const int r = g.sinkholeRow[i];
+        if (c == NoPosition && r == NoPosition) continue;
+        if (CellAt(c, r) != Empty) return "marble on a live sinkhole";
+        if (!sinkholes.insert({c, r}).second) return "two sinkholes on one cell";
+    }
+    if (g.selectedArea == AreaNone) {
+        for (int i = 0; i < SelectionSlots; ++i)
+            if (g.selectionColumn[i] != NoPosition || g.selectionRow[i] != NoPosition)
+                return "selection slot set with nothing selected";
+    }
+    if (duringTurn) {
+        for (int k = 0; k < 2; ++k)
+            if (!(g.die[k] == UsedDie || (g.die[k] >= 1 && g.die[k] <= 6))) return "die value";
+        if (g.die[0] == UsedDie && g.die[1] == UsedDie) return "both dice spent and the turn kept";
+    }
+    return "";
+}
+
+struct GameCase {
+    uint32_t seed;
+    int sinkholes;
+};
+
+void PrintTo(const GameCase& c, std::ostream* os) {
+    *os << "seed " << c.seed << ", " << c.sinkholes << " sinkholes";
+}
+
+class WholeGame : public RulesTest, public ::testing::WithParamInterface<GameCase> {};
+
+TEST_P(WholeGame, PlayedByMouseToTheEnd) {
+    const GameCase c = GetParam();
+    gSettings.SinkholeCount = c.sinkholes;
+    bool ended = false;
+    int made = 0;
+    std::string lastMove;
+    rec.OnCall([&](const std::string& call) {
+        if (call == "DestroyMainWindow()") ended = true;
+        if (call.rfind("NoteMoveDone(", 0) == 0) {
+            ++made;
+            lastMove = call;
+        }
+        // Only the latest calls matter here; keep the list short.
+        if (rec.Calls().size() > 1000) rec.Clear();
+    });
+    // One-button messages are acknowledged; the game-over question is answered "Quit".
+    rec.AnswerWith([](const char*, const char*, const char* second) { return second ? 1 : 2; });
+
+    SeedRandom(c.seed);
+    StartNewGame();
+    RollDice();
+    RandomGenerator pick;
+    pick.state = c.seed + 1;
+
+    int moves = 0;
+    for (; moves < 5000 && !ended; ++moves) {
+        PlayerMove legal[200];
+        const int n = LegalMoves(legal);
+        ASSERT_GT(n, 0) << "the side to move has no move but kept the turn, move " << moves;
+        const PlayerMove m = legal[pick.Below(n)];
+        const int done = made;
+        const std::string expected = "NoteMoveDone(" + std::to_string(m.area) + "," +
+                                     std::to_string(m.column) + "," + std::to_string(m.row) + "," +
+                                     std::to_string(m.destColumn) + "," +
+                                     std::to_string(m.destRow) + ")";
+
+        ClickBoard(PixelX(m.area, m.column), CellPixelY(m.row));
+        ReleaseButton(PixelX(m.area, m.column), CellPixelY(m.row));
+        ClickBoard(CellPixelX(m.destColumn), CellPixelY(m.destRow));
+        ReleaseButton(CellPixelX(m.destColumn), CellPixelY(m.destRow));
+
+        ASSERT_EQ(made, done + 1) << "move " << moves << " was not made";
+        ASSERT_EQ(lastMove, expected);
+        const std::string broken = BrokenInvariant(!ended);
+        ASSERT_EQ(broken, "") << "after move " << moves << "\n" << BoardText();
+        ASSERT_EQ(gGameState.pressActive, 0);
+        ASSERT_EQ(gGameState.buttonDown, 0);
+    }
+    ASSERT_TRUE(ended) << "no end after " << moves << " moves";
+    const int winner = gGameState.marbleCount[SideGold] != 0 ? SideGold : SideTeal;
+    EXPECT_EQ(gGameState.marbleCount[1 - winner], 0);
+    EXPECT_EQ(rec.LastMessageText(), std::string(gSettings.PlayerName[winner]) +
+                                         " has won the game! Do you want to play again?");
+    EXPECT_GT(moves, 20);
+    RecordProperty("moves", moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame,
+                         ::testing::Values(GameCase{1, 15}, GameCase{2, 0}, GameCase{3, 50},
+                                           GameCase{20240611, 15}, GameCase{0xFFFFFFFFu, 5}));
+
+}  // namespace

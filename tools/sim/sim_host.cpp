@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "computer/computer.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
@@ -13,15 +14,7 @@
 #include "settings/settings.h"
 #include "sim_check.h"
 #include "sim_moves.h"
-
-#if __has_include("view/view.h") && !defined(SIM_WITHOUT_VIEW)
 #include "view/view.h"
-#define SIM_HAVE_VIEW 1
-#endif
-#if __has_include("computer/computer.h")
-#include "computer/computer.h"
-#define SIM_HAVE_COMPUTER 1
-#endif
 
 namespace {
 
@@ -151,14 +144,11 @@ void SetUpSettings() {
 }
 
 void WireHost() {
-#ifdef SIM_HAVE_VIEW
     WireView();
-#endif
-#ifdef SIM_HAVE_COMPUTER
     WireComputer();
-#endif
     seam::gTable.ShowMessage = AnswerMessage;
     seam::gTable.RollDialog = ShowOpeningRoll;
+    seam::gTable.SetFrameReady = [](int ready) { FrameReady = ready; };
     gHost.forwardReportError = seam::gTable.ReportError;
     seam::gTable.ReportError = ReportErrorAndNote;
     seam::gTable.NoteGameSetUp = NoteGameSetUp;
@@ -191,10 +181,13 @@ int PlayGoldMove() {
     PointOfCell(move.area, move.column, move.row, x, y);
     ClickBoard(x, y);
     ReleaseButton(x, y);
+    const int movesBefore = gHost.movesInGame;
+    const int gameBefore = gHost.game;
     PointOfCell(AreaField, move.destColumn, move.destRow, x, y);
     ClickBoard(x, y);
     ReleaseButton(x, y);
-    return 1;
+    // The clicks must have made the move; otherwise the host would pick again for ever.
+    return gHost.movesInGame != movesBefore || gHost.game != gameBefore;
 }
 
 }  // namespace
@@ -209,9 +202,7 @@ int RunSelfPlay(const SimOptions& options, platform::HeadlessBackend& backend, F
     platform::Install(&backend);
     SetUpSettings();
     SeedRandom(options.seed);
-#ifdef SIM_HAVE_VIEW
     CreateGraphics();
-#endif
     WireHost();
 
     StartFirstGame();
@@ -226,7 +217,7 @@ int RunSelfPlay(const SimOptions& options, platform::HeadlessBackend& backend, F
             if (!PlayGoldMove()) {
                 std::fflush(gHost.out);
                 std::fprintf(stderr,
-                             "vantaro-sim: Gold is to move but has no legal move (game %d, "
+                             "vantaro-sim: Gold is to move but no move could be made (game %d, "
                              "move %d)\n%s",
                              gHost.game, gHost.movesInGame, DescribeBoard().c_str());
                 return 1;

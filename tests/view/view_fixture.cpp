@@ -93,7 +93,7 @@ void ViewTest::TearDown() {
 
 void ViewTest::RecordFrames() {
     machine.SetSnapshotHook([this](uint32_t ms, const QImage& picture) {
-        shots.push_back({ms, picture.copy()});
+        shots.push_back({ms, picture.copy(), FrameBuffer.copy()});
     });
 }
 

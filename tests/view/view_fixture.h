@@ -38,6 +38,7 @@ QImage SyntheticEffects();
 struct WaitShot {
     uint32_t ms;
     QImage window;
+    QImage frameBuffer;
 };
 
 class ViewTest : public ::testing::Test {
@@ -45,7 +46,7 @@ class ViewTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Keeps a copy of the window at every wait from now on.
+    // Keeps a copy of the window and of the FrameBuffer at every wait from now on.
     void RecordFrames();
     // Sum of the waits so far, in virtual milliseconds.
     uint64_t Waited() const { return machine.VirtualTime(); }

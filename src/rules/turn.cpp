@@ -26,8 +26,8 @@ int StartNewGame() {
     GameState& g = gGameState;
     bool taken[FieldColumns][FieldRows] = {};
 
-    // The first sinkhole's cell is drawn before anything else, even when no sinkhole is placed,
-    // so that the same seed gives the same game whatever the sinkhole count.
+    // The first sinkhole's cell is drawn before anything else, even when no sinkhole is
+    // placed: the opening roll and every later draw follow from these two.
     int c = RandomBelow(FieldColumns);
     int r = RandomBelow(FieldRows);
 

@@ -110,11 +110,15 @@ INSTANTIATE_TEST_SUITE_P(Sides, WipeTest,
 
 // --- AnimateFlight
 
-// Where the sprite's top-left pixel (a black mask pixel) shows on the picture, or (-99, -99).
-std::pair<int, int> FindSprite(const QImage& picture, QRgb corner) {
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixel(x, y) == corner) return {x, y};
+// Where the sprite whose sheet corner is (sx, sy) stands on the picture, from any of its
+// pixels that show (each names its sheet place), or (-99, -99) when none shows.
+std::pair<int, int> FindSprite(const QImage& picture, int sx, int sy) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (qBlue(p) == PiecesTag) return {x - (qRed(p) - sx), y - (qGreen(p) - sy)};
+        }
+    }
     return {-99, -99};
 }
 
@@ -132,7 +136,7 @@ TEST_F(AnimationTest, MarbleFliesInAnArcAboveTheStraightLineAndLeavesTheWindowAs
     const int rise[14] = {14, 26, 36, 44, 50, 54, 56, 56, 54, 50, 44, 36, 26, 14};
     const double dx = (flight.toX - flight.fromX) / 15.0;
     for (int i = 1; i <= 14; ++i) {
-        const auto [x, y] = FindSprite(shots[i - 1].window, Pieces(41, 15));
+        const auto [x, y] = FindSprite(shots[i - 1].window, 41, 15);
         EXPECT_EQ(x, static_cast<int>(i * dx + flight.fromX)) << "step " << i;
         EXPECT_EQ(y, flight.fromY - rise[i - 1]) << "step " << i;
         EXPECT_EQ(shots[i - 1].ms, 15u);
@@ -142,19 +146,30 @@ TEST_F(AnimationTest, MarbleFliesInAnArcAboveTheStraightLineAndLeavesTheWindowAs
 }
 
 TEST_F(AnimationTest, FlightDownAColumnKeepsItsXAndFirstClimbsAboveItsStart) {
-    const FlightSpec shot{
-        ColumnX(5) + 7, RowY(2) - 7, ColumnX(5) + 7, RowY(8) - 7, 59, 91, 5, 5, 22, 14, 40};
-    FillBoth(0xFF101010u);
-    RecordFrames();
-    AnimateFlight(shot);
-    ASSERT_EQ(shots.size(), 14u);
-    const double dy = (shot.fromY - shot.toY) / 15.0;
-    for (int i = 1; i <= 14; ++i) {
-        const auto [x, y] = FindSprite(shots[i - 1].window, Pieces(59, 91));
-        EXPECT_EQ(x, shot.fromX);
-        EXPECT_EQ(y, static_cast<int>((i * i - 15 * i) - i * dy + shot.fromY)) << "step " << i;
+    const FlightSpec flights[] = {
+        {ColumnX(5) + 7, RowY(2) - 7, ColumnX(5) + 7, RowY(8) - 7, 59, 91, 5, 5, 22, 14, 40},
+        // From row 0 the arc leaves the window: its y is cut toward zero, not down.
+        {ColumnX(1) + 3, RowY(0) - 5, ColumnX(1) + 3, RowY(3) - 5, 41, 0, 16, 16, 0, 0, 30},
+    };
+    for (const FlightSpec& f : flights) {
+        shots.clear();
+        FillBoth(0xFF101010u);
+        RecordFrames();
+        AnimateFlight(f);
+        ASSERT_EQ(shots.size(), 14u);
+        const double dy = (f.fromY - f.toY) / 15.0;
+        for (int i = 1; i <= 14; ++i) {
+            const int y = static_cast<int>((i * i - 15 * i) - i * dy + f.fromY);
+            const auto found = FindSprite(shots[i - 1].window, f.spriteX, f.spriteY);
+            if (y + f.height <= 0) {
+                EXPECT_EQ(found.first, -99) << "step " << i;
+                continue;
+            }
+            EXPECT_EQ(found.first, f.fromX) << "step " << i;
+            EXPECT_EQ(found.second, y) << "step " << i;
+        }
+        EXPECT_LT(FindSprite(shots[0].window, f.spriteX, f.spriteY).second, f.fromY);
     }
-    EXPECT_LT(FindSprite(shots[0].window, Pieces(59, 91)).second, shot.fromY);
 }
 
 TEST_F(AnimationTest, FlightAlongRowZeroIsCutOffAtTheWindowsTopEdge) {
@@ -166,8 +181,8 @@ TEST_F(AnimationTest, FlightAlongRowZeroIsCutOffAtTheWindowsTopEdge) {
     AnimateFlight(flight);
     ASSERT_EQ(shots.size(), 14u);
     // At its highest the marble is out of sight; low steps still show it.
-    EXPECT_EQ(FindSprite(shots[6].window, Pieces(41, 0)).first, -99);
-    EXPECT_EQ(FindSprite(shots[0].window, Pieces(41, 0)).second, 26 - 14);
+    EXPECT_EQ(FindSprite(shots[6].window, 41, 0).first, -99);
+    EXPECT_EQ(FindSprite(shots[0].window, 41, 0).second, 26 - 14);
     EXPECT_EQ(machine.WindowPicture(), before);
 }
 

@@ -7,16 +7,28 @@
 
 #include "computer/computer.h"
 #include "platform/headless.h"
+#include "platform/headless_window.h"
 #include "platform/platform.h"
+#include "platform/window.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
+#include "shell/resources/resource_ids.h"
+#include "shell/shell.h"
 #include "sim_check.h"
 #include "sim_moves.h"
 #include "view/view.h"
 
 namespace {
+
+// The message box's right-hand button: "OK" of a one-button message, the second answer
+// ("New Game") of a question.
+constexpr int MessageRightButton = 4;
+// The opening-roll dialog's "OK".
+constexpr int RollDialogOk = 2;
+// The menu's "&New Game".
+constexpr int CommandNewGame = 32786;
 
 struct Host {
     SimOptions options;
@@ -26,7 +38,7 @@ struct Host {
     int game = 0;          // number of the game being played, from 1
     int movesInGame = 0;   // move lines since the last game was set up
     int endings = 0;       // games ended by game-over or by the cap
-    int (*forwardReportError)(int number, int ownerFlag) = nullptr;
+    platform::HeadlessWindowSystem* windows = nullptr;
 };
 
 Host gHost;
@@ -60,6 +72,7 @@ void CountEnding() {
 void NoteGameSetUp() {
     ++gHost.game;
     gHost.movesInGame = 0;
+    gHost.windows->ClearDialogs();  // the headless dialogs keep what they showed: not needed
     const GameState& g = gGameState;
     char list[SinkholeSlots * 6 + 2] = "-";  // "cc,r " per sinkhole at most
     int used = 0;
@@ -113,24 +126,8 @@ void NoteGameOver(int winner) {
     CountEnding();
 }
 
-int ReportErrorAndNote(int number, int ownerFlag) {
+void NoteError(int number) {
     Line("error %d\n", number);
-    return gHost.forwardReportError != nullptr ? gHost.forwardReportError(number, ownerFlag) : 0;
-}
-
-// Every one-button message is answered "OK", the game-over question "New Game": in both
-// cases the right-hand button, which the box reports as 2.
-int AnswerMessage(int, int, int, const char*, const char*, const char*) {
-    return 2;
-}
-
-// The opening-roll show without a window: its slides' waits, then "OK".
-int ShowOpeningRoll() {
-    PaceDelay(250);
-    for (int side = 0; side < 2; ++side) {
-        for (int i = 0; i < 18; ++i) PaceDelay(15);
-    }
-    return 2;
 }
 
 void SetUpSettings() {
@@ -143,20 +140,36 @@ void SetUpSettings() {
     SetPlayerName(SideTeal, "Computer");
 }
 
+// The program's own presentation, computer player and shell (its message box and opening-roll
+// dialog run on the headless window system with scripted answers). Music, sound effects and
+// the options file stay unwired: the host plays silently and writes no files.
 void WireHost() {
     WireView();
     WireComputer();
-    seam::gTable.ShowMessage = AnswerMessage;
-    seam::gTable.RollDialog = ShowOpeningRoll;
-    seam::gTable.SetFrameReady = [](int ready) { FrameReady = ready; };
-    gHost.forwardReportError = seam::gTable.ReportError;
-    seam::gTable.ReportError = ReportErrorAndNote;
+    WireShell();
     seam::gTable.NoteGameSetUp = NoteGameSetUp;
     seam::gTable.NoteDiceRolled = NoteDiceRolled;
     seam::gTable.NoteMoveDone = NoteMoveDone;
     seam::gTable.NoteNoMoves = NoteNoMoves;
     seam::gTable.NoteNoFreeSlot = NoteNoFreeSlot;
     seam::gTable.NoteGameOver = NoteGameOver;
+    seam::gTable.NoteError = NoteError;
+}
+
+// Input reaches the game as the window's messages do, through the main window's procedure.
+void Send(platform::WindowEvent event, int x, int y) {
+    platform::WindowMessage message{};
+    message.event = event;
+    message.x = static_cast<uint16_t>(x);
+    message.y = static_cast<uint16_t>(y);
+    MainWindowProc(message);
+}
+
+void NewGameFromMenu() {
+    platform::WindowMessage message{};
+    message.event = platform::WindowEvent::Command;
+    message.value = CommandNewGame;
+    MainWindowProc(message);
 }
 
 // The first game, from the start-up's new game on.
@@ -179,13 +192,13 @@ int PlayGoldMove() {
     int x = 0;
     int y = 0;
     PointOfCell(move.area, move.column, move.row, x, y);
-    ClickBoard(x, y);
-    ReleaseButton(x, y);
+    Send(platform::WindowEvent::LeftButtonDown, x, y);
+    Send(platform::WindowEvent::LeftButtonUp, x, y);
     const int movesBefore = gHost.movesInGame;
     const int gameBefore = gHost.game;
     PointOfCell(AreaField, move.destColumn, move.destRow, x, y);
-    ClickBoard(x, y);
-    ReleaseButton(x, y);
+    Send(platform::WindowEvent::LeftButtonDown, x, y);
+    Send(platform::WindowEvent::LeftButtonUp, x, y);
     // The clicks must have made the move; otherwise the host would pick again for ever.
     return gHost.movesInGame != movesBefore || gHost.game != gameBefore;
 }
@@ -193,13 +206,21 @@ int PlayGoldMove() {
 }  // namespace
 
 int RunSelfPlay(const SimOptions& options, platform::HeadlessBackend& backend, FILE* record) {
+    // Every dialog is answered at once: the messages with their right-hand button, the
+    // opening roll with its "OK".
+    platform::HeadlessWindowSystem windows;
+    windows.SetDefaultCommand(DialogMessage, MessageRightButton);
+    windows.SetDefaultCommand(DialogRoll, RollDialogOk);
+
     gHost = Host{};
     gHost.options = options;
     gHost.backend = &backend;
+    gHost.windows = &windows;
     gHost.out = record;
     gHost.pick.state = options.seed + 1u;
 
     platform::Install(&backend);
+    platform::InstallWindowSystem(&windows);
     SetUpSettings();
     SeedRandom(options.seed);
     CreateGraphics();
@@ -212,7 +233,7 @@ int RunSelfPlay(const SimOptions& options, platform::HeadlessBackend& backend, F
         if (gHost.movesInGame >= options.cap) {
             Line("cap\n");
             CountEnding();
-            RestartGame();
+            NewGameFromMenu();
         } else if (gGameState.currentPlayer == SideGold) {
             if (!PlayGoldMove()) {
                 std::fflush(gHost.out);
@@ -224,7 +245,7 @@ int RunSelfPlay(const SimOptions& options, platform::HeadlessBackend& backend, F
             }
         } else {
             // Teal to move while the program waits: the computer reported it cannot move.
-            RestartGame();
+            NewGameFromMenu();
         }
     }
 }

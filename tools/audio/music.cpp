@@ -4,7 +4,7 @@
 // A small composition engine: each song is described by its key, metre, tempo, two chord
 // progressions (the A and B sections), a band of General MIDI instruments with a playing
 // style for each, and a seed. From that the engine builds the form (intro, A A B A, then
-// further B A pairs until the song is long enough, and a coda with a slowing final cadence),
+// further B A pairs while the song stays within its length, and a coda with a slowing final cadence),
 // invents a motif for each section from the scale and the chords, and lays out
 // accompaniment, bass and drums bar by bar. A fixed random generator makes every run write
 // the same bytes.
@@ -326,7 +326,6 @@ class Composer {
     std::vector<Bar> bars_;
     std::vector<Tempo> tempi_;
     int endTick_ = 0;
-    int lastPass_ = 0;
     TrackNotes tracks_[7];
     // The section melodies: generated once, replayed at every return of the section.
     std::vector<Note> themeA_, themeB_;
@@ -402,7 +401,6 @@ void Composer::BuildForm() {
         AddBars(song_.progressionB, 'B', pass, 0);
         AddBars(song_.progressionA, 'A', pass, 0);
     }
-    lastPass_ = pass;
     // Coda: subdominant, dominant, then the tonic held; the tempo eases off over the
     // last bars so the track ends like a piece, not like a loop.
     AddBars("4 5 1 1", 'C', pass, codaBars);

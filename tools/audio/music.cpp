@@ -4,8 +4,8 @@
 // A small composition engine: each song is described by its key, metre, tempo, two chord
 // progressions (the A and B sections), a band of General MIDI instruments with a playing
 // style for each, and a seed. From that the engine builds the form (intro, A A B A, then
-// further B A pairs while the song stays within its length, and a coda with a slowing final cadence),
-// invents a motif for each section from the scale and the chords, and lays out
+// further B A pairs while the song stays within its length, and a coda with a slowing final
+// cadence), invents a motif for each section from the scale and the chords, and lays out
 // accompaniment, bass and drums bar by bar. A fixed random generator makes every run write
 // the same bytes.
 

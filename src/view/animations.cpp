@@ -72,14 +72,18 @@ int SparkleFrame() {
     return SparklePhase <= 6 ? SparklePhase : 12 - SparklePhase;
 }
 
-int PaintWindow() {
+int PaintWindow(int x, int y, int w, int h) {
     if (!GraphicsLive()) return 0;
     if (!FrameReady) {
-        FillBlock(Window(), 0, 0, platform::WindowWidth, platform::WindowHeight, FillIdle);
+        FillBlock(Window(), x, y, x + w, y + h, FillIdle);
         return 0;
     }
-    CopyBlock(Window(), 0, 0, platform::WindowWidth, platform::WindowHeight, FrameBuffer, 0, 0);
+    CopyBlock(Window(), x, y, w, h, FrameBuffer, x, y);
     return 1;
+}
+
+int PaintWindow() {
+    return PaintWindow(0, 0, platform::WindowWidth, platform::WindowHeight);
 }
 
 int WipeInScene() {

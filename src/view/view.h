@@ -109,9 +109,12 @@ int MarkDieUsed(int k, int side);                   // FrameBuffer and window
 // The shell's flag: set once the first scene has been wiped in; a new game clears it just
 // before its wipe and sets it right after. The shell writes it (its SetFrameReady).
 extern int FrameReady;
-// Refreshes the window's picture for a repaint: the FrameBuffer's top-left 489 x 254 when
-// FrameReady is set (returns 1), else the background colour FillIdle (returns 0). It does not
-// call platform::Present: the shell's paint handler shows the picture itself.
+// Refreshes the window's picture for a repaint of the rectangle (x, y, w, h): the
+// FrameBuffer's pixels there when FrameReady is set (returns 1), else the background colour
+// FillIdle (returns 0). Outside the rectangle the picture keeps whatever passing frames it
+// shows. It does not call platform::Present: the shell's paint handler shows the picture
+// itself. Without a rectangle: the whole window, 489 x 254.
+int PaintWindow(int x, int y, int w, int h);
 int PaintWindow();
 
 // --- Animations and idle ticks

@@ -42,6 +42,20 @@ TEST_F(AnimationTest, PaintWindowCopiesTheFrameBufferOnlyOnceTheFrameIsReady) {
     EXPECT_EQ(machine.WindowPicture(), FrameBuffer.copy(0, 0, 489, 254));
 }
 
+TEST_F(AnimationTest, RepaintOfARectangleKeepsThePassingFramesOutsideIt) {
+    FillCoded(FrameBuffer);
+    machine.WindowPicture().fill(0xFF000000u);  // as if a passing frame covered everything
+    EXPECT_EQ(PaintWindow(100, 50, 20, 10), 0);
+    EXPECT_EQ(Window(100, 50), FillIdle);
+    EXPECT_EQ(Window(99, 50), 0xFF000000u);
+    FrameReady = 1;
+    EXPECT_EQ(PaintWindow(100, 50, 20, 10), 1);
+    EXPECT_EQ(Window(100, 50), Coded(100, 50));
+    EXPECT_EQ(Window(119, 59), Coded(119, 59));
+    EXPECT_EQ(Window(120, 59), 0xFF000000u);
+    EXPECT_EQ(Window(119, 60), 0xFF000000u);
+}
+
 // --- WipeInScene
 
 struct WipeCase {

@@ -22,13 +22,17 @@ endfunction()
 # offscreen platform with a private runtime directory.
 function(vantaro_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/test_environment.cpp)
+  target_compile_definitions(${name} PRIVATE VANTARO_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                             VANTARO_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VANTARO_SOURCE_DIR=${PROJECT_SOURCE_DIR};VANTARO_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  # One variable only: a list here would be split into property names by the test discovery.
+  # The rest of the environment comes from test_environment.cpp.
+  set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
   endif()

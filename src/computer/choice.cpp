@@ -4,80 +4,93 @@
 #include "rules/rules.h"
 #include "rules/seam.h"
 
-// The orderings scan the table once for every combination of key values, slots 0 to 79 with
-// die 1 before die 2 in each scan, so equal keys keep the table's order.
+namespace {
+// "The computer player has errored and cannot move."
+constexpr int ErrorComputerCannotMove = 4;
+
+constexpr int ScanLength = 2 * CandidatesPerDie;
+constexpr int DangerValues = 7;  // 0 to 6
+constexpr uint8_t LeftOut = 0xFF;
+
+// Place i of the scan order: slots 0 to 79, and within a slot die 1 before die 2.
+const Candidate& InScanOrder(const CandidateTable& table, int i) {
+    return table.row[i & 1][i >> 1];
+}
+
+// The orderings are defined by scanning the table once for every combination of key values,
+// from the first to the last, so that equal keys keep the scan order. Each candidate's
+// combination is packed into one small key here; a scan for a key no candidate has is
+// skipped and a scan ends at its last candidate, which leaves the order as defined.
+int AppendInKeyOrder(const CandidateTable& table, const uint8_t (&key)[ScanLength], int keyValues,
+                     const Candidate** entry) {
+    int count[256] = {};
+    for (int i = 0; i < ScanLength; ++i) ++count[key[i]];
+    int n = 0;
+    for (int k = 0; k < keyValues; ++k) {
+        for (int i = 0, left = count[k]; left > 0; ++i) {
+            if (key[i] != k) continue;
+            entry[n++] = &InScanOrder(table, i);
+            --left;
+        }
+    }
+    return n;
+}
+
+}  // namespace
 
 int OrderByCaptures(const CandidateTable& table, CaptureList* captures) {
+    // Most captures first, then the safest destination.
+    uint8_t key[ScanLength];
     int highest = 0;
-    for (int die = 0; die < 2; ++die) {
-        for (const Candidate& c : table.row[die]) {
-            if (c.status != Invalid && c.capturedCount > highest) highest = c.capturedCount;
+    for (int i = 0; i < ScanLength; ++i) {
+        const Candidate& c = InScanOrder(table, i);
+        if (c.status == Invalid) {
+            key[i] = LeftOut;
+            continue;
         }
+        if (c.capturedCount > highest) highest = c.capturedCount;
+        key[i] =
+            static_cast<uint8_t>((CaptureSlots - c.capturedCount) * DangerValues + c.destDanger);
     }
-    int n = 0;
-    for (int count = highest; count >= 0; --count) {
-        for (int danger = 0; danger <= 6; ++danger) {
-            for (int slot = 0; slot < CandidatesPerDie; ++slot) {
-                for (int die = 0; die < 2; ++die) {
-                    const Candidate& c = table.row[die][slot];
-                    if (c.status != Invalid && c.capturedCount == count && c.destDanger == danger) {
-                        captures->entry[n++] = &c;
-                    }
-                }
-            }
-        }
-    }
+    const int n = AppendInKeyOrder(table, key, (CaptureSlots + 1) * DangerValues, captures->entry);
     captures->last = n - 1;
     captures->highestCount = highest;
     return highest;
 }
 
 int OrderBySourceDanger(const CandidateTable& table, DangerList* dangers) {
+    // Most endangered marble first, then the safest destination. Marbles nobody threatens
+    // (source danger 0) are left out.
+    uint8_t key[ScanLength];
     int highest = 0;
-    for (int die = 0; die < 2; ++die) {
-        for (const Candidate& c : table.row[die]) {
-            if (c.status != Invalid && c.sourceDanger > highest) highest = c.sourceDanger;
+    for (int i = 0; i < ScanLength; ++i) {
+        const Candidate& c = InScanOrder(table, i);
+        key[i] = LeftOut;
+        if (c.status == Invalid) continue;
+        if (c.sourceDanger > highest) highest = c.sourceDanger;
+        if (c.sourceDanger >= 1) {
+            key[i] = static_cast<uint8_t>((6 - c.sourceDanger) * DangerValues + c.destDanger);
         }
     }
-    // Marbles nobody threatens (source danger 0) are left out.
-    int n = 0;
-    for (int source = highest; source >= 1; --source) {
-        for (int danger = 0; danger <= 6; ++danger) {
-            for (int slot = 0; slot < CandidatesPerDie; ++slot) {
-                for (int die = 0; die < 2; ++die) {
-                    const Candidate& c = table.row[die][slot];
-                    if (c.status != Invalid && c.sourceDanger == source && c.destDanger == danger) {
-                        dangers->entry[n++] = &c;
-                    }
-                }
-            }
-        }
-    }
+    const int n = AppendInKeyOrder(table, key, 6 * DangerValues, dangers->entry);
     dangers->last = n - 1;
     dangers->highestDanger = highest;
     return highest;
 }
 
 int ListByStatus(const CandidateTable& table, int status, StatusList* list) {
+    uint8_t key[ScanLength];
     int least = 6;
-    for (int die = 0; die < 2; ++die) {
-        for (const Candidate& c : table.row[die]) {
-            if (c.status == status && c.destDanger < least) least = c.destDanger;
-        }
+    for (int i = 0; i < ScanLength; ++i) {
+        const Candidate& c = InScanOrder(table, i);
+        key[i] = LeftOut;
+        if (c.status != status) continue;
+        key[i] = static_cast<uint8_t>(c.destDanger);
+        if (c.destDanger < least) least = c.destDanger;
     }
-    int n = 0;
+    const int n = AppendInKeyOrder(table, key, DangerValues, list->entry);
     int leastCount = 0;
-    for (int danger = 0; danger <= 6; ++danger) {
-        for (int slot = 0; slot < CandidatesPerDie; ++slot) {
-            for (int die = 0; die < 2; ++die) {
-                const Candidate& c = table.row[die][slot];
-                if (c.status == status && c.destDanger == danger) {
-                    list->entry[n++] = &c;
-                    if (danger == least) ++leastCount;
-                }
-            }
-        }
-    }
+    while (leastCount < n && list->entry[leastCount]->destDanger == least) ++leastCount;
     list->last = n - 1;
     list->leastDangerCount = leastCount;
     return n - 1;
@@ -88,19 +101,29 @@ int FindThreatCapture(const DangerList& dangers, const CaptureList& captures, in
     matches->count = 0;
     if (dangers.last < 0) return 0;
     const Candidate& target = *dangers.entry[0];
-    // A threat in Gold's gutter (column -1) never matches: captures lie on the field.
+    // Entries naming no threat are skipped. A threat in Gold's gutter (column -1) never
+    // matches, since captures lie on the field.
+    int threatColumn[DangerDirections];
+    int threatRow[DangerDirections];
+    int threats = 0;
+    for (int t = 0; t < DangerDirections; ++t) {
+        if (target.sourceThreatColumns[t] == NoPosition || target.sourceThreatRows[t] == NoPosition)
+            continue;
+        threatColumn[threats] = target.sourceThreatColumns[t];
+        threatRow[threats] = target.sourceThreatRows[t];
+        ++threats;
+    }
+    // The last entry is never examined. Captured positions past capturedCount hold NoPosition
+    // and match no threat, so only the used ones are compared.
     for (int j = 0; j < captureLast; ++j) {
         const Candidate& c = *captures.entry[j];
         if (!IsPlayable(c.status)) continue;
-        for (int p = 0; p < CaptureSlots; ++p) {
-            for (int t = 0; t < DangerDirections; ++t) {
-                const int column = target.sourceThreatColumns[t];
-                const int row = target.sourceThreatRows[t];
-                if (column == NoPosition || row == NoPosition) continue;
-                if (c.capturedColumns[p] == column && c.capturedRows[p] == row) {
-                    matches->index[matches->count++] = j;
-                    if (matches->count == MatchSlots) return 1;
-                }
+        for (int p = 0; p < c.capturedCount; ++p) {
+            for (int t = 0; t < threats; ++t) {
+                if (c.capturedColumns[p] != threatColumn[t] || c.capturedRows[p] != threatRow[t])
+                    continue;
+                matches->index[matches->count++] = j;
+                if (matches->count == MatchSlots) return 1;
             }
         }
     }
@@ -171,15 +194,6 @@ int TryPlainMove(const CandidateTable& table, const Candidate** pick) {
     return PickLeastDangerous(table, Open, pick);
 }
 
-namespace {
-
-// A strategy's pick counts only if it can be played; otherwise the cascade goes on.
-int Taken(int chose, const Candidate* pick) {
-    return chose && IsPlayable(pick->status);
-}
-
-}  // namespace
-
 int ChooseComputerMove(Candidate* chosen) {
     CandidateTable table;
     BuildCandidates(&table);
@@ -190,17 +204,24 @@ int ChooseComputerMove(Candidate* chosen) {
     const int highestDanger = OrderBySourceDanger(table, &dangers);
     const int dangerLast = dangers.last;
 
+    // A strategy's pick counts only if it can be played; otherwise the cascade goes on.
     const Candidate* pick = nullptr;
-    if (Taken(TryRescue(dangers, captures, highestDanger, dangerLast, captureLast, &pick), pick) ||
-        Taken(TryCapture(captures, highestCount, captureLast, &pick), pick) ||
-        Taken(TryTakeToken(table, &pick), pick) || Taken(TryPlainMove(table, &pick), pick) ||
-        // Only token moves are left and the gutter is full: take the token anyway and lose
-        // the free marble, as a human would have to, rather than stall the game.
-        Taken(PickLeastDangerous(table, OpenToken, &pick), pick)) {
-        *chosen = *pick;
-        return 1;
+    int found = TryRescue(dangers, captures, highestDanger, dangerLast, captureLast, &pick) &&
+                IsPlayable(pick->status);
+    if (!found) {
+        found = TryCapture(captures, highestCount, captureLast, &pick) && IsPlayable(pick->status);
     }
-    return 0;
+    if (!found) found = TryTakeToken(table, &pick) && IsPlayable(pick->status);
+    if (!found) found = TryPlainMove(table, &pick) && IsPlayable(pick->status);
+    if (!found) {
+        // Only token moves are left and the gutter is full. Take one anyway, as a human would
+        // have to, rather than stall the game: its free marble forms only if the move itself
+        // leaves the gutter, else it is lost.
+        found = PickLeastDangerous(table, OpenToken, &pick) && IsPlayable(pick->status);
+    }
+    if (!found) return 0;
+    *chosen = *pick;
+    return 1;
 }
 
 int PlayCandidate(const Candidate& candidate, int* refused) {
@@ -217,7 +238,7 @@ int PlayCandidate(const Candidate& candidate, int* refused) {
 int ComputerMove() {
     Candidate chosen;
     if (!ChooseComputerMove(&chosen)) {
-        seam::ReportError(4, OwnerMainWindow);
+        seam::ReportError(ErrorComputerCannotMove, OwnerMainWindow);
         return 0;
     }
     int refused = 0;

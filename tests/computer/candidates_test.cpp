@@ -198,6 +198,35 @@ TEST_F(CandidateTableTest, DoublesFillBothRowsAlike) {
     }
 }
 
+TEST_F(CandidateTableTest, TableHoldsWhatEvaluateCandidateGives) {
+    // The table shares each marble's source danger between its candidates; every valid one
+    // must still be exactly what EvaluateCandidate makes of it.
+    LoadRows({{0, ". ...T....G...... ."},
+              {1, ". .G....T...*.... T"},
+              {3, "G ..T.......G.T.. ."},
+              {5, "G .G.....G...T... ."},
+              {6, ". .....T......... T"},
+              {8, ". ........T...... ."}});
+    SetDice(2, 5);
+    const int marbles = Build();
+    int valid = 0;
+    for (int die = 0; die < 2; ++die) {
+        for (int slot = 0; slot < marbles * MoveDirections; ++slot) {
+            const Candidate& c = At(die, slot);
+            Candidate fresh;
+            std::memset(&fresh, 0x5A, sizeof fresh);
+            const int d = slot % MoveDirections;
+            EXPECT_EQ(
+                fresh.EvaluateCandidate(c.sourceColumn, c.sourceRow, MoveDx[d], MoveDy[d], die),
+                c.status == Invalid ? 0 : 1);
+            if (c.status == Invalid) continue;
+            ++valid;
+            EXPECT_EQ(std::memcmp(&fresh, &c, sizeof c), 0) << "die " << die << " slot " << slot;
+        }
+    }
+    EXPECT_GT(valid, 30);
+}
+
 // MeasureDanger on one cell of a small board: the value of the threatening direction, with
 // its room cap, and the threat it records.
 struct DangerCase {

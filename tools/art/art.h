@@ -12,7 +12,7 @@ namespace art {
 enum class Sheet { Pieces, Mask, Effects };
 
 // One sprite of the sheets, as the drawing code uses it. A strip of frames lies at
-// (x, y + k * frameStep) for k below frames.
+// (x, y + k * frameStep) for k below frames; its mask at (maskX, maskY + k * maskStep).
 struct SpriteInfo {
     const char* name;
     Sheet sheet;
@@ -20,7 +20,7 @@ struct SpriteInfo {
     int frames, frameStep;
     bool masked;
     Sheet maskSheet;
-    int maskX, maskY;
+    int maskX, maskY, maskStep;
 };
 const std::vector<SpriteInfo>& Sprites();
 

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
                 QImage frame(s.w, s.h, QImage::Format_RGB32);
                 frame.fill(0xFFE3E3E3u);
                 art::DrawMasked(frame, 0, 0, src, s.x, s.y + f * s.frameStep, s.w, s.h,
-                                SheetImage(s.maskSheet), s.maskX, s.maskY + f * s.frameStep);
+                                SheetImage(s.maskSheet), s.maskX, s.maskY + f * s.maskStep);
                 p.drawImage(x, y, art::Scaled(frame, zoom));
                 x += s.w * zoom + 6;
             }

@@ -24,7 +24,7 @@ void PaintMarble(Canvas& c, const MarbleColours& glass, Colour rim, double cx, d
             },
             [=](double x, double y) {
                 double k =
-                    std::hypot((x - cx - 0.18 * r) / (0.95 * r), (y - cy - 0.72 * r) / (0.42 * r));
+                    Hypot((x - cx - 0.18 * r) / (0.95 * r), (y - cy - 0.72 * r) / (0.42 * r));
                 return Colour{0, 0, 0, 0.35 * (1 - SmoothStep(0.2, 1.0, k))};
             });
     }
@@ -105,7 +105,7 @@ void Badge(Canvas& c, Colour light, Colour dark, Colour rim) {
     c.Paint([&](double x, double y) { return disc(x - 0.8, y - 1.0); }, Colour{0, 0, 0, 0.3});
     c.Paint(disc, rim);
     c.Paint(Offset(disc, -1.1), [=](double x, double y) {
-        double t = Clamp01(std::hypot(x - 11, y - 9) / 20.0);
+        double t = Clamp01(Hypot(x - 11, y - 9) / 20.0);
         return Mix(light, dark, t);
     });
     // The sheen on its upper half.
@@ -261,7 +261,7 @@ QImage TitlePicture() {
     // A deep teal night, lighter behind the name.
     c.Paint([](double, double) { return -1.0; },
             [&](double x, double y) {
-                double k = std::hypot((x - w / 2.0) / w, (y - 95.0) / h);
+                double k = Hypot((x - w / 2.0) / w, (y - 95.0) / h);
                 return Mix(Rgb(0x2A8CA4), Rgb(0x06222E), SmoothStep(0.0, 0.75, k));
             },
             1);
@@ -270,10 +270,17 @@ QImage TitlePicture() {
         double y0 = 150 + row * 19.0;
         for (int col = 0; col < 12; ++col) {
             double x0 = 22 + col * 25.5 + (row % 2) * 0.0;
-            c.Paint([=](double x, double y) { return EllipseDistance(x, y, x0, y0, 9.0, 4.2); },
-                    Colour{0.0, 0.05, 0.08, 0.28 + 0.08 * row});
+            auto near = [=](double x, double y) {
+                return std::fabs(x - x0) < 11 && std::fabs(y - y0) < 7;
+            };
             c.Paint(
                 [=](double x, double y) {
+                    return near(x, y) ? EllipseDistance(x, y, x0, y0, 9.0, 4.2) : 1.0;
+                },
+                Colour{0.0, 0.05, 0.08, 0.28 + 0.08 * row});
+            c.Paint(
+                [=](double x, double y) {
+                    if (!near(x, y)) return 1.0;
                     return std::max(EllipseDistance(x, y, x0, y0 + 1.2, 9.0, 4.2),
                                     -EllipseDistance(x, y, x0, y0, 9.0, 4.2));
                 },
@@ -293,7 +300,7 @@ QImage TitlePicture() {
     double width = 0;
     for (auto& g : glyphs) width += g.advance;
     width -= 0.12;
-    const double unit = 36.0, weight = 0.17;
+    const double unit = 37.0, weight = 0.19;
     const double originX = (w - width * unit) / 2.0 + 2, baseline = 112.0;
     struct Placed {
         double x;
@@ -305,29 +312,48 @@ QImage TitlePicture() {
         placed.push_back({pen, &g});
         pen += g.advance;
     }
-    auto word = [&](double px, double py) {
+    auto wordAt = [&](double px, double py) {
         double u = (px - originX) / unit, v = (py - baseline) / unit;
         double d = 1e9;
         for (auto& p : placed)
             for (auto& s : p.g->strokes) d = std::min(d, StrokeDistance(s, u - p.x, v));
         return (d - weight) * unit;
     };
-    // Shadow, dark outline, then the golden face with its bevel.
+    // The name's distance field, once, at the 4 x 4 sample points that every paint below uses
+    // (the shadow's and the bevel's offsets are whole pixels, so they land on the grid too).
+    const int grid = 4, gw = w * grid, gh = h * grid;
+    std::vector<float> field(static_cast<size_t>(gw * gh));
+    for (int j = 0; j < gh; ++j)
+        for (int i = 0; i < gw; ++i)
+            field[static_cast<size_t>(j * gw + i)] =
+                static_cast<float>(wordAt((i + 0.5) / grid, (j + 0.5) / grid));
+    auto word = [&](double px, double py) {
+        long i = std::lround(px * grid - 0.5), j = std::lround(py * grid - 0.5);
+        if (i < 0 || j < 0 || i >= gw || j >= gh) return wordAt(px, py);
+        return static_cast<double>(field[static_cast<size_t>(j * gw + i)]);
+    };
+    // Shadow, dark outline, then the golden face, embossed: lit from the upper left.
     c.Paint([&](double x, double y) { return word(x - 3.0, y - 4.0) - 2.5; }, Colour{0, 0, 0, 0.45},
-            2);
+            4);
     c.Paint([&](double x, double y) { return word(x, y) - 2.4; }, Rgb(0x2A1600), 4);
-    c.Paint([&](double x, double y) { return word(x, y) - 1.0; }, Rgb(0x8A5200), 4);
+    c.Paint([&](double x, double y) { return word(x, y) - 1.0; }, Rgb(0x7A4600), 4);
     c.Paint(
         word,
         [&](double x, double y) {
             double v = (y - baseline) / unit;  // -1.45 .. 0
             double t = Clamp01((v + 1.45) / 1.5);
-            Colour face = t < 0.45 ? Mix(Rgb(0xFFF6C0), Rgb(0xFFD040), t / 0.45)
-                                   : Mix(Rgb(0xF0A818), Rgb(0xB86A00), (t - 0.45) / 0.55);
-            // A bright edge along the upper left of each stroke.
-            double dx = word(x + 1.2, y + 1.2) - word(x - 1.2, y - 1.2);
-            face = Mix(face, Rgb(0xFFFFFF), Clamp01(dx * 0.18));
-            face = Mix(face, Rgb(0x6A3A00), Clamp01(-dx * 0.10));
+            Colour face = t < 0.47 ? Mix(Rgb(0xFFF4B8), Rgb(0xFFCC3A), t / 0.47)
+                                   : Mix(Rgb(0xF2A414), Rgb(0xC07000), (t - 0.47) / 0.53);
+            double d = word(x, y);
+            double gx = word(x + 1, y) - word(x - 1, y), gy = word(x, y + 1) - word(x, y - 1);
+            double len = Hypot(gx, gy);
+            if (len > 0) {
+                // The outward normal is the field's gradient; facing the light is facing up-left.
+                double facing = (-gx - gy) / (len * std::sqrt(2.0));
+                double rim = 1 - SmoothStep(0.0, 3.2, -d);
+                face = facing > 0 ? Mix(face, Rgb(0xFFFFF0), 0.75 * facing * rim)
+                                  : Mix(face, Rgb(0x7A3C00), -0.65 * facing * rim);
+            }
             return face;
         },
         4);
@@ -341,18 +367,18 @@ QImage TitlePicture() {
                        r;
             },
             [=](double x, double y) {
-                return Colour{1, 1, 0.9, 1 - Clamp01(std::hypot(x - gx, y - gy) / (r * 1.8))};
+                return Colour{1, 1, 0.9, 1 - Clamp01(Hypot(x - gx, y - gy) / (r * 1.8))};
             });
     }
     // A frame in the board's blue.
     c.Paint(
         [&](double x, double y) {
-            return -std::min({x - 3.0, y - 3.0, w - 3.0 - x, h - 3.0 - y});
+            return std::min({x - 3.0, y - 3.0, w - 3.0 - x, h - 3.0 - y});
         },
         Rgb(0x137BB7), 1);
     c.Paint(
         [&](double x, double y) {
-            return -std::min({x - 1.0, y - 1.0, w - 1.0 - x, h - 1.0 - y});
+            return std::min({x - 1.0, y - 1.0, w - 1.0 - x, h - 1.0 - y});
         },
         Rgb(0x8BDBE7), 1);
     return c.ToImage(false);

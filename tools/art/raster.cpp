@@ -52,28 +52,28 @@ Colour FromRgb(QRgb rgb) {
 }
 
 double CircleDistance(double x, double y, double cx, double cy, double r) {
-    return std::hypot(x - cx, y - cy) - r;
+    return Hypot(x - cx, y - cy) - r;
 }
 
 double EllipseDistance(double x, double y, double cx, double cy, double rx, double ry) {
     // First-order distance (k - 1) / |grad k| of the scaled radius k: exact on the axes and
     // close enough elsewhere for shapes this small.
     double dx = (x - cx) / rx, dy = (y - cy) / ry;
-    double k = std::hypot(dx, dy);
+    double k = Hypot(dx, dy);
     if (k == 0) return -std::min(rx, ry);
-    return (k - 1) * k / std::hypot(dx / rx, dy / ry);
+    return (k - 1) * k / Hypot(dx / rx, dy / ry);
 }
 
 double SegmentDistance(double x, double y, double ax, double ay, double bx, double by) {
     double px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
     double len2 = dx * dx + dy * dy;
     double t = len2 > 0 ? Clamp01((px * dx + py * dy) / len2) : 0;
-    return std::hypot(px - dx * t, py - dy * t);
+    return Hypot(px - dx * t, py - dy * t);
 }
 
 double RoundBoxDistance(double x, double y, double cx, double cy, double hw, double hh, double r) {
     double qx = std::fabs(x - cx) - hw + r, qy = std::fabs(y - cy) - hh + r;
-    double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
+    double outside = Hypot(std::max(qx, 0.0), std::max(qy, 0.0));
     return outside + std::min(std::max(qx, qy), 0.0) - r;
 }
 
@@ -83,9 +83,9 @@ double ArcDistance(double x, double y, double cx, double cy, double r, double a0
     double span = a1 - a0;
     double rel = std::fmod(a - a0, twoPi);
     if (rel < 0) rel += twoPi;
-    if (rel <= span) return std::fabs(std::hypot(x - cx, y - cy) - r);
-    double e0 = std::hypot(x - (cx + r * std::cos(a0)), y - (cy + r * std::sin(a0)));
-    double e1 = std::hypot(x - (cx + r * std::cos(a1)), y - (cy + r * std::sin(a1)));
+    if (rel <= span) return std::fabs(Hypot(x - cx, y - cy) - r);
+    double e0 = Hypot(x - (cx + r * std::cos(a0)), y - (cy + r * std::sin(a0)));
+    double e1 = Hypot(x - (cx + r * std::cos(a1)), y - (cy + r * std::sin(a1)));
     return std::min(e0, e1);
 }
 
@@ -136,7 +136,7 @@ const MarbleColours kTealGlass{Rgb(0x00403C), Rgb(0x18A898), Rgb(0x7AF0DC), Rgb(
 const MarbleColours kRedGlass{Rgb(0x500808), Rgb(0xC02020), Rgb(0xFF7060), Rgb(0xFFD0C8)};
 
 Colour MarbleShade(const MarbleColours& m, double u, double v) {
-    double t = std::min(1.0, std::hypot(u, v));
+    double t = std::min(1.0, Hypot(u, v));
     // The glass is thicker towards the rim, so it is darker and more saturated there.
     Colour c = Mix(m.body, m.deep, SmoothStep(0.35, 1.05, t));
     // Light entering at the upper left is focused by the sphere onto the lower right.

@@ -28,6 +28,11 @@ QRgb ToArgb(const Colour& c);
 Colour FromRgb(QRgb rgb);
 
 double Clamp01(double t);
+// sqrt(x * x + y * y): the library's hypot guards against overflow that these small
+// pictures never reach, at many times the cost.
+inline double Hypot(double x, double y) {
+    return std::sqrt(x * x + y * y);
+}
 double SmoothStep(double e0, double e1, double x);
 
 // Signed distances (negative inside).

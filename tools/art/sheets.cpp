@@ -354,16 +354,12 @@ Sprite DieFace(int side, int value) {  // value 0: the used die
                                          {6, 0, 2, 3, 5, 6, 8}};
         for (int i = 1; i <= layout[value][0]; ++i) {
             int cell = layout[value][i];
-            double px = 5.5 + 5 * (cell % 3), py = 5.5 + 5 * (cell / 3);
-            auto dot = [=](double x, double y) { return CircleDistance(x, y, px, py, 1.75); };
-            c.Paint(
-                dot,
-                [&](double x, double y) {
-                    // A pip is a shallow dent: dark, a glint of the face colour at its lower right.
-                    double t = Clamp01(((x - px) + (y - py)) / 2.2 + 0.2);
-                    return Mix(pip, Mix(pip, fill, 0.55), t * t);
-                },
-                8);
+            int px = 5 + 5 * (cell % 3), py = 5 + 5 * (cell / 3);
+            // A crisp 3 x 3 pip with softened corners and a glint of light on its far edge.
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    c.At(px + dx, py + dy) = (dx && dy) ? Mix(pip, fill, 0.5) : pip;
+            c.At(px + 2, py + 1) = c.At(px + 1, py + 2) = Mix(fill, Rgb(0xFFFFFF), 0.3);
         }
     }
     Sprite s = FromCanvas(c);
@@ -376,37 +372,52 @@ Sprite DieFace(int side, int value) {  // value 0: the used die
 // The banner icons, 16 x 16, each with its mask on the same sheet.
 
 Sprite PersonIcon() {
-    auto head = [](double x, double y) { return CircleDistance(x, y, 8.0, 5.2, 3.6); };
-    auto body = [](double x, double y) {
-        return std::max(EllipseDistance(x, y, 8.0, 16.2, 6.9, 6.6), y - 15.999);
+    auto head = [](double x, double y) { return CircleDistance(x, y, 8.0, 5.2, 4.0); };
+    auto neck = [](double x, double y) {
+        return std::max(std::fabs(x - 8.0) - 2.2, std::fabs(y - 10.4) - 2.0);
     };
-    auto figure = [&](double x, double y) { return std::min(head(x, y), body(x, y) + 0.0); };
+    auto body = [](double x, double y) {
+        return std::max(EllipseDistance(x, y, 8.0, 17.0, 7.9, 6.9), y - 15.999);
+    };
+    auto figure = [&](double x, double y) {
+        return std::min({head(x, y), neck(x, y), body(x, y)});
+    };
     Colour outline = Rgb(0x1C1C24);
     return ShapeSprite(16, 16, figure, [&](double x, double y) {
-        bool inHead = head(x, y) <= 0;
-        double d = inHead ? head(x, y) : body(x, y);
-        // Keep the neck line between head and shoulders visible.
-        if (!inHead && head(x, y) < 0.9) return outline;
-        if (d > -0.9) return outline;
-        if (inHead) {
-            if (y < 3.6 + 0.25 * std::fabs(x - 8.0)) return Rgb(0x5A3418);  // hair
-            Colour skin = Mix(Rgb(0xFFE0C0), Rgb(0xD89868), Clamp01((x - 6.0 + y - 4.0) / 6.0));
-            return skin;
+        if (figure(x, y) > -0.9) return outline;
+        if (head(x, y) <= 0) {
+            if (y < 3.3 + 0.25 * std::fabs(x - 8.0) - 0.35 * (x - 8.0))
+                return Rgb(0x5A3418);  // hair
+            return Mix(Rgb(0xFFE0C0), Rgb(0xD89868), Clamp01((x - 6.0 + y - 4.0) / 6.0));
         }
-        Colour shirt =
-            Mix(Rgb(0x6A9CF0), Rgb(0x1C3C98), Clamp01((x - 3.0) / 11.0 + (y - 12) / 10.0));
-        if (std::fabs(x - 8.0) < 1.2 && y < 13.5) return Rgb(0xF4F4F4);  // collar
-        return shirt;
+        if (body(x, y) > 0) return Rgb(0xD09870);  // neck, in the chin's shadow
+        if (std::fabs(x - 8.0) < 1.7 - 0.45 * (y - 10.2) && y < 13.0)
+            return Rgb(0xF4F4F4);  // collar
+        return Mix(Rgb(0x6A9CF0), Rgb(0x1C3C98), Clamp01((x - 3.0) / 11.0 + (y - 12) / 10.0));
     });
 }
 
 Sprite ComputerIcon() {
+    // clang-format off
     static const char* rows[16] = {
-        "................", ".##############.", ".#wwwwwwwwwwww#.", ".#w##########w#.",
-        ".#w#ssssssSS#w#.", ".#w#ssssssSs#w#.", ".#w#sssssSss#w#.", ".#w#SsssSsss#w#.",
-        ".#w#ssssssss#w#.", ".#w##########w#.", ".#gggggggggggl#.", ".######nn######.",
-        "..############..", "..#wwwwwwwwwwg#.", "..#wdddww.gwgg#.", "..############..",
+        "................",
+        ".##############.",
+        ".#wwwwwwwwwwww#.",
+        ".#w##########w#.",
+        ".#w#ssssssSS#w#.",
+        ".#w#ssssssSs#w#.",
+        ".#w#sssssSss#w#.",
+        ".#w#SsssSsss#w#.",
+        ".#w#ssssssss#w#.",
+        ".#w##########w#.",
+        ".#gggggggggggl#.",
+        ".######nn######.",
+        "..############..",
+        "..#wwwwwwwwwwg#.",
+        "..#wdddwwdgwgg#.",
+        "..############..",
     };
+    // clang-format on
     Sprite s(16, 16);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
@@ -455,14 +466,14 @@ Sprite ComputerIcon() {
 Sprite CursorFrame(int frame) {
     Sprite s(22, 17);
     if (frame >= 5) return s;
-    const double cx = 10.5, cy = 8.2, ry = 7.3, width = 0.95;
+    const double cx = 10.5, cy = 8.2, ry = 7.3, width = 1.1;
     // Frame 0 faces us; 1 and 2 show the near (left) half turning away, 3 and 4 the right.
     static const double widths[5] = {10.0, 8.0, 3.0, 3.0, 8.0};
     static const int halves[5] = {0, -1, -1, 1, 1};  // 0 both, -1 left half, 1 right half
     const double rx = widths[frame];
     const int half = halves[frame];
     // The arch runs from a foot low on one side over the top to the other foot.
-    const double footAngle = 0.62;  // radians below the horizontal
+    const double footAngle = 0.72;  // radians below the horizontal
     auto onArch = [=](double x, double y) {
         double a = std::atan2((y - cy) / ry, (x - cx) / rx);
         // a in (-pi, pi]; the top is -pi/2. Keep the arch above the feet.
@@ -538,16 +549,30 @@ Sprite Burst() {
     };
     for (int k = 0; k < 8; ++k) {
         double t = (k + 1) / 8.0;  // time in the burst, 0..1
-        std::vector<std::pair<double, double>> at;
         auto dist = [&](double x, double y) {
             double d = 1e9;
-            if (k <= 1) d = CircleDistance(x, y, cx, cy, k == 0 ? 4.2 : 2.6);
+            // The flash: a hot core with eight rays that shoot out and fade in three frames.
+            static const double core[3] = {3.0, 3.3, 1.6}, ray[3] = {5.5, 9.0, 11.5},
+                                rayWidth[3] = {0.9, 0.75, 0.5};
+            if (k <= 2) {
+                d = CircleDistance(x, y, cx, cy, core[k]);
+                for (int i = 0; i < 8; ++i) {
+                    double a = i * M_PI / 4 + 0.2;
+                    double len = ray[k] * (i % 2 ? 0.7 : 1.0);
+                    double from = k == 2 ? len * 0.45 : 0.0;
+                    d = std::min(
+                        d, SegmentDistance(x, y, cx + from * std::cos(a),
+                                           cy + 0.78 * from * std::sin(a), cx + len * std::cos(a),
+                                           cy + 0.78 * len * std::sin(a)) -
+                               rayWidth[k]);
+                }
+            }
             for (const Speck& p : specks) {
-                if (t > p.life) continue;
+                if (t > p.life || k == 0) continue;
                 double reach = 11.5 * p.speed * std::sqrt(t);
                 double px = cx + reach * std::cos(p.angle),
                        py = cy + 0.78 * reach * std::sin(p.angle);
-                double r = p.size * (1.15 - 0.85 * t / p.life);
+                double r = p.size * (1.1 - 0.8 * t / p.life);
                 d = std::min(d, CircleDistance(x, y, px, py, r));
             }
             return d;
@@ -555,8 +580,8 @@ Sprite Burst() {
         Sprite frame = ShapeSprite(
             26, 19, dist,
             [&](double x, double y) {
-                double fromCentre = std::hypot(x - cx, (y - cy) / 0.78) / 11.5;
-                return heat(Clamp01(0.55 * t + 0.5 * fromCentre));
+                double fromCentre = Hypot(x - cx, (y - cy) / 0.78) / 11.5;
+                return heat(Clamp01(0.62 * t + 0.45 * fromCentre - 0.08));
             },
             0.45);
         for (int y = 0; y < 19; ++y)
@@ -629,27 +654,27 @@ const std::vector<std::string>& Conflicts() {
 const std::vector<SpriteInfo>& Sprites() {
     using S = Sheet;
     static const std::vector<SpriteInfo> list = {
-        {"Gold die faces 1-6", S::Pieces, 0, 0, 21, 21, 6, 20, false, S::Pieces, 0, 0},
-        {"Teal die faces 1-6", S::Pieces, 20, 0, 21, 21, 6, 20, false, S::Pieces, 0, 0},
-        {"Gold used die", S::Pieces, 0, 120, 21, 21, 1, 0, false, S::Pieces, 0, 0},
-        {"Teal used die", S::Pieces, 20, 120, 21, 21, 1, 0, false, S::Pieces, 0, 0},
-        {"Gold board marble", S::Pieces, 57, 0, 20, 14, 1, 0, true, S::Mask, 16, 0},
-        {"Teal board marble", S::Pieces, 57, 14, 20, 14, 1, 0, true, S::Mask, 16, 0},
-        {"Gold flying marble", S::Pieces, 41, 0, 16, 16, 1, 0, true, S::Mask, 0, 0},
-        {"Teal flying marble", S::Pieces, 41, 15, 16, 16, 1, 0, true, S::Mask, 0, 0},
-        {"Ring frames", S::Pieces, 41, 31, 24, 11, 4, 11, false, S::Pieces, 0, 0},
-        {"Person icon", S::Pieces, 42, 75, 16, 16, 1, 0, true, S::Pieces, 42, 107},
-        {"Computer icon", S::Pieces, 42, 91, 16, 16, 1, 0, true, S::Pieces, 42, 123},
-        {"Shot ball", S::Pieces, 59, 91, 5, 5, 1, 0, true, S::Mask, 22, 14},
-        {"Plain marker", S::Pieces, 59, 130, 24, 11, 1, 0, false, S::Pieces, 0, 0},
-        {"Cell background, row 0", S::Pieces, 61, 112, 20, 14, 1, 0, false, S::Pieces, 0, 0},
-        {"Cell background, rows 1-9", S::Pieces, 61, 126, 20, 14, 1, 0, false, S::Pieces, 0, 0},
-        {"Hole", S::Pieces, 61, 131, 20, 9, 1, 0, false, S::Pieces, 0, 0},
-        {"Cursor frames", S::Pieces, 65, 28, 22, 17, 6, 17, true, S::Mask, 0, 16},
-        {"Burst", S::Effects, 1, 0, 26, 19, 9, 19, true, S::Effects, 27, 0},
-        {"Token letters", S::Effects, 53, 0, 9, 11, 7, 11, true, S::Effects, 53, 77},
-        {"Dome masks", S::Effects, 62, 0, 16, 13, 7, 13, false, S::Effects, 0, 0},
-        {"Reveal frames", S::Effects, 53, 91, 24, 11, 4, 11, false, S::Effects, 0, 0},
+        {"Gold die faces 1-6", S::Pieces, 0, 0, 21, 21, 6, 20, false, S::Pieces, 0, 0, 0},
+        {"Teal die faces 1-6", S::Pieces, 20, 0, 21, 21, 6, 20, false, S::Pieces, 0, 0, 0},
+        {"Gold used die", S::Pieces, 0, 120, 21, 21, 1, 0, false, S::Pieces, 0, 0, 0},
+        {"Teal used die", S::Pieces, 20, 120, 21, 21, 1, 0, false, S::Pieces, 0, 0, 0},
+        {"Gold board marble", S::Pieces, 57, 0, 20, 14, 1, 0, true, S::Mask, 16, 0, 0},
+        {"Teal board marble", S::Pieces, 57, 14, 20, 14, 1, 0, true, S::Mask, 16, 0, 0},
+        {"Gold flying marble", S::Pieces, 41, 0, 16, 16, 1, 0, true, S::Mask, 0, 0, 0},
+        {"Teal flying marble", S::Pieces, 41, 15, 16, 16, 1, 0, true, S::Mask, 0, 0, 0},
+        {"Ring frames", S::Pieces, 41, 31, 24, 11, 4, 11, false, S::Pieces, 0, 0, 0},
+        {"Person icon", S::Pieces, 42, 75, 16, 16, 1, 0, true, S::Pieces, 42, 107, 0},
+        {"Computer icon", S::Pieces, 42, 91, 16, 16, 1, 0, true, S::Pieces, 42, 123, 0},
+        {"Shot ball", S::Pieces, 59, 91, 5, 5, 1, 0, true, S::Mask, 22, 14, 0},
+        {"Plain marker", S::Pieces, 59, 130, 24, 11, 1, 0, false, S::Pieces, 0, 0, 0},
+        {"Cell background, row 0", S::Pieces, 61, 112, 20, 14, 1, 0, false, S::Pieces, 0, 0, 0},
+        {"Cell background, rows 1-9", S::Pieces, 61, 126, 20, 14, 1, 0, false, S::Pieces, 0, 0, 0},
+        {"Hole", S::Pieces, 61, 131, 20, 9, 1, 0, false, S::Pieces, 0, 0, 0},
+        {"Cursor frames", S::Pieces, 65, 28, 22, 17, 6, 17, true, S::Mask, 0, 16, 17},
+        {"Burst", S::Effects, 1, 0, 26, 19, 9, 19, true, S::Effects, 27, 0, 19},
+        {"Token letters", S::Effects, 53, 0, 9, 11, 7, 11, true, S::Effects, 53, 77, 0},
+        {"Dome masks", S::Effects, 62, 0, 16, 13, 7, 13, false, S::Effects, 0, 0, 0},
+        {"Reveal frames", S::Effects, 53, 91, 24, 11, 4, 11, false, S::Effects, 0, 0, 0},
     };
     return list;
 }

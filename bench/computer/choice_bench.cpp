@@ -1,13 +1,32 @@
 // The computer's choice of one move (table, orderings, cascade; the move is not played) on a
-// few mid-game boards. The choice must stay well under 20 microseconds.
+// few mid-game boards. The choice must stay well under 20 microseconds, and it allocates
+// nothing on the heap: the "allocations" counter must read 0.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <cstdlib>
+#include <new>
 
 #include "computer/candidates.h"
 #include "computer/choice.h"
 #include "rules/game_state.h"
 #include "settings/settings.h"
+
+namespace {
+bool gCountAllocations = false;
+long gAllocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (gCountAllocations) ++gAllocations;
+    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -67,10 +86,15 @@ const Position kPositions[] = {
 void BM_ChooseComputerMove(benchmark::State& state) {
     Load(kPositions[state.range(0)]);
     Candidate chosen;
+    gAllocations = 0;
+    gCountAllocations = true;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ChooseComputerMove(&chosen));
         benchmark::DoNotOptimize(chosen);
     }
+    gCountAllocations = false;
+    state.counters["allocations"] = static_cast<double>(gAllocations);
+    if (gAllocations != 0) state.SkipWithError("the choice allocated on the heap");
 }
 
 BENCHMARK(BM_ChooseComputerMove)

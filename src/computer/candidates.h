@@ -69,3 +69,5 @@ int BuildCandidates(CandidateTable* table);
 inline int IsPlayable(int status) {
     return status == Open || status == OpenToken;
 }
+
+static_assert(sizeof(Candidate) == 44 * sizeof(int32_t), "a Candidate is 44 plain integers");

@@ -7,15 +7,17 @@ namespace {
 // Room on the far side of the cell in each danger direction: a gold marble jumping over the
 // cell must still land on the field.
 int DangerRoom(int direction, int column, int row) {
+    // A marble jumping down over the cell lands below it, one jumping left lands to its left,
+    // and so on.
     switch (direction) {
         case 0:
-            return 9 - row;  // from above, lands below
+            return 9 - row;
         case 1:
-            return column;  // from the right, lands to the left
+            return column;
         case 2:
-            return row;  // from below, lands above
+            return row;
         default:
-            return 14 - column;  // from the left, lands to the right
+            return 14 - column;
     }
 }
 

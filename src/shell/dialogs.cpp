@@ -119,7 +119,7 @@ int WelcomeDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int
             TakeWelcomeChoices(dialog);
             if (ShowMessage(dialog.Handle(), IconQuestion, SoundQuestion, ExitQuestion, "Exit",
                             "Cancel") == 1) {
-                SaveSettings();
+                seam::SaveSettings();
                 dialog.End(WelcomeExit);
             }
             return 1;
@@ -189,7 +189,7 @@ int OptionsDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int
     gSettings.ShowMovesOn = dialog.IsChecked(OptionsShowMoves) ? 1 : 0;
     gSettings.SinkholeCount = count;
     dialog.End(OptionsOk);
-    SaveSettings();
+    seam::SaveSettings();
     return 1;
 }
 

@@ -232,7 +232,7 @@ int ConfirmExit(int owner) {
     if (ShowMessage(owner, IconQuestion, SoundQuestion, "Are you sure you want to exit?", "Exit",
                     "Cancel") != 1)
         return 0;
-    SaveSettings();
+    seam::SaveSettings();
     DestroyMainWindow();
     return 1;
 }

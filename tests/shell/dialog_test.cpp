@@ -1,0 +1,380 @@
+// The dialogs and the message box on the desktop machine (Qt's offscreen platform): what they
+// show, what each answer returns, and what they store.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/desktop_dialog.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+#include "rules/game_state.h"
+#include "rules/seam.h"
+#include "settings/settings.h"
+#include "shell/resources/resource_ids.h"
+#include "shell/shell.h"
+#include "shell_support.h"
+
+namespace {
+
+int gSaves = 0;
+std::vector<int> gSounds;
+
+int CountSave() {
+    ++gSaves;
+    return 1;
+}
+int NoteSound(int sound) {
+    gSounds.push_back(sound);
+    return 1;
+}
+
+class DialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        directory_ = std::make_unique<TemporaryWorkingDirectory>();
+        machine_ = std::make_unique<platform::DesktopMachine>();
+        platform::Install(machine_.get());
+        platform::InstallWindowSystem(machine_.get());
+        driver_ = std::make_unique<DialogDriver>(*machine_);
+        ResetSettings();
+        seam::Reset();
+        WireShell();
+        seam::gTable.SaveSettings = CountSave;
+        seam::gTable.PlaySoundEffect = NoteSound;
+        gSaves = 0;
+        gSounds.clear();
+    }
+    void TearDown() override {
+        EXPECT_EQ(driver_->StepsLeft(), 0) << "not every scripted step was reached";
+        driver_.reset();
+        platform::InstallWindowSystem(nullptr);
+        platform::Install(nullptr);
+        machine_.reset();
+        directory_.reset();
+        seam::Reset();
+    }
+
+    DialogDriver& Driver() { return *driver_; }
+    const TemporaryWorkingDirectory& Directory() const { return *directory_; }
+
+  private:
+    std::unique_ptr<TemporaryWorkingDirectory> directory_;
+    std::unique_ptr<platform::DesktopMachine> machine_;
+    std::unique_ptr<DialogDriver> driver_;
+};
+
+// --- The message box
+
+enum class Answer { LeftButton, RightButton, Enter, Escape, CloseBox };
+
+struct MessageCase {
+    const char* name;
+    bool twoButtons;
+    Answer answer;
+    int result;
+};
+
+class MessageBoxTest : public DialogTest, public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(MessageBoxTest, AnswerGivesItsResult) {
+    const MessageCase& c = GetParam();
+    Driver().Then(DialogMessage, [&](platform::DesktopDialog& box) {
+        EXPECT_EQ(TextOf(box, 2), "Are you sure you want to exit?");
+        // The right-hand button holds the focus; a one-button box shows only that one,
+        // with the first button text.
+        EXPECT_EQ(box.focusWidget(), box.Item(4));
+        EXPECT_EQ(TextOf(box, 4), c.twoButtons ? "Cancel" : "Exit");
+        EXPECT_EQ(box.Item(3)->isVisible(), c.twoButtons);
+        EXPECT_GT(box.Item(4)->x(), box.Item(3)->x());
+        switch (c.answer) {
+            case Answer::LeftButton:
+                Click(box, 3);
+                break;
+            case Answer::RightButton:
+                Click(box, 4);
+                break;
+            case Answer::Enter:
+                PressKey(box, Qt::Key_Return);
+                break;
+            case Answer::Escape:
+                PressKey(box, Qt::Key_Escape);
+                break;
+            case Answer::CloseBox:
+                box.close();
+                break;
+        }
+    });
+    const int result =
+        ShowMessage(OwnerNone, IconQuestion, SoundQuestion, "Are you sure you want to exit?",
+                    "Exit", c.twoButtons ? "Cancel" : nullptr);
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(gSounds, std::vector<int>{SoundQuestion});
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MessageBoxTest,
+                         ::testing::Values(MessageCase{"TwoLeft", true, Answer::LeftButton, 1},
+                                           MessageCase{"TwoRight", true, Answer::RightButton, 2},
+                                           MessageCase{"TwoEnterChoosesRight", true, Answer::Enter,
+                                                       2},
+                                           MessageCase{"TwoEscape", true, Answer::Escape, 2},
+                                           MessageCase{"TwoCloseBox", true, Answer::CloseBox, 2},
+                                           MessageCase{"OneButton", false, Answer::RightButton, 2},
+                                           MessageCase{"OneEnter", false, Answer::Enter, 2},
+                                           MessageCase{"OneEscape", false, Answer::Escape, 2},
+                                           MessageCase{"OneCloseBox", false, Answer::CloseBox, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, ErrorShowsItsTextWithTheErrorSound) {
+    Driver().Then(DialogMessage, [](platform::DesktopDialog& box) {
+        EXPECT_EQ(TextOf(box, 2), "Unable to locate help file.");
+        EXPECT_EQ(TextOf(box, 4), "OK");
+        Click(box, 4);
+    });
+    EXPECT_EQ(ReportError(5, 1), 0);
+    EXPECT_EQ(gSounds, std::vector<int>{SoundError});
+    EXPECT_STREQ(ErrorText(6), "Unknown Error.");
+    EXPECT_STREQ(ErrorText(7), "Error: 01");
+}
+
+// --- The options dialog
+
+struct SinkholeCase {
+    const char* typed;
+    bool accepted;
+    int stored;
+};
+
+class SinkholeTest : public DialogTest, public ::testing::WithParamInterface<SinkholeCase> {};
+
+TEST_P(SinkholeTest, CountOutsideZeroToFiftyIsRefused) {
+    const SinkholeCase& c = GetParam();
+    gSettings.SinkholeCount = 15;
+    Driver().Then(DialogOptions, [&](platform::DesktopDialog& options) {
+        EXPECT_EQ(TextOf(options, 1028), "15");
+        TypeInto(options, 1028, c.typed);
+        Click(options, 1027);
+    });
+    if (!c.accepted) {
+        Driver().Then(DialogMessage, [](platform::DesktopDialog& box) {
+            EXPECT_EQ(TextOf(box, 2), "The number of sinkholes must be between 0 and 50.");
+            Click(box, 4);
+        });
+        // Still open for correction: leave it with Cancel.
+        Driver().Then(DialogOptions, [](platform::DesktopDialog& options) { Click(options, 2); });
+    }
+    const int result = OptionsDialog(OwnerNone);
+    EXPECT_EQ(result, c.accepted ? 1027 : 2);
+    EXPECT_EQ(gSettings.SinkholeCount, c.stored);
+    EXPECT_EQ(gSaves, c.accepted ? 1 : 0);
+    if (!c.accepted) {
+        EXPECT_EQ(gSounds, std::vector<int>{SoundRefuse});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, SinkholeTest,
+                         ::testing::Values(SinkholeCase{"51", false, 15},
+                                           SinkholeCase{"4294967295", false, 15},
+                                           SinkholeCase{"50", true, 50}, SinkholeCase{"0", true, 0},
+                                           SinkholeCase{"", true, 0},
+                                           SinkholeCase{"4x7", true, 47}));
+
+TEST_F(DialogTest, OptionsShowTheSettingsAndStoreTheChoices) {
+    gSettings.PaceFactor = 3.0;
+    gSettings.MusicOn = 1;
+    gSettings.ShowMovesOn = 0;
+    Driver().Then(DialogOptions, [](platform::DesktopDialog& options) {
+        EXPECT_TRUE(options.IsChecked(1026));
+        EXPECT_FALSE(options.IsChecked(1024) || options.IsChecked(1025));
+        EXPECT_TRUE(options.IsChecked(1016));
+        EXPECT_TRUE(options.IsChecked(1017));
+        EXPECT_FALSE(options.IsChecked(1018));
+        Click(options, 1024);  // Fast Computer
+        EXPECT_FALSE(options.IsChecked(1026));
+        Click(options, 1017);  // Music off
+        Click(options, 1018);  // Show Moves on
+        Click(options, 1027);
+    });
+    EXPECT_EQ(OptionsDialog(OwnerNone), 1027);
+    EXPECT_EQ(gSettings.PaceFactor, 1.0);
+    EXPECT_EQ(gSettings.MusicOn, 0);
+    EXPECT_EQ(gSettings.ShowMovesOn, 1);
+    EXPECT_EQ(gSettings.SoundEffectsOn, 1);
+    EXPECT_EQ(gSaves, 1);
+}
+
+TEST_F(DialogTest, OptionsCancelChangesNothing) {
+    Driver().Then(DialogOptions, [](platform::DesktopDialog& options) {
+        Click(options, 1016);
+        TypeInto(options, 1028, "3");
+        PressKey(options, Qt::Key_Escape);
+    });
+    EXPECT_EQ(OptionsDialog(OwnerNone), 2);
+    EXPECT_EQ(gSettings.SoundEffectsOn, 1);
+    EXPECT_EQ(gSettings.SinkholeCount, 15);
+    EXPECT_EQ(gSaves, 0);
+}
+
+// --- The welcome dialog
+
+TEST_F(DialogTest, WelcomeNamesAreCutToFourteenCharacters) {
+    Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) {
+        EXPECT_EQ(TextOf(welcome, 1007), "Player 1");
+        EXPECT_EQ(TextOf(welcome, 1006), "Player 2");
+        TypeInto(welcome, 1007, "ABCDEFGHIJKLMNOPQRST");
+        TypeInto(welcome, 1006, "Ann");
+        Click(welcome, 1011);
+    });
+    EXPECT_EQ(WelcomeDialog(), 1011);
+    EXPECT_STREQ(gSettings.PlayerName[0], "ABCDEFGHIJKLMN");
+    EXPECT_STREQ(gSettings.PlayerName[1], "Ann");
+    EXPECT_EQ(gSettings.ComputerPlayer, 0);
+    EXPECT_EQ(gSaves, 0);  // "Play" does not write the settings
+}
+
+TEST_F(DialogTest, ComputerBoxRestoresTealsStoredName) {
+    SetPlayerName(1, "Stored");
+    Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) {
+        auto* teal = qobject_cast<QLineEdit*>(welcome.Item(1006));
+        TypeInto(welcome, 1006, "Typed");
+        Click(welcome, 1015);
+        EXPECT_EQ(TextOf(welcome, 1006), "Computer");
+        EXPECT_TRUE(teal->isReadOnly());
+        Click(welcome, 1015);
+        EXPECT_EQ(TextOf(welcome, 1006), "Stored");
+        EXPECT_FALSE(teal->isReadOnly());
+        Click(welcome, 1015);
+        Click(welcome, 1011);
+    });
+    EXPECT_EQ(WelcomeDialog(), 1011);
+    EXPECT_EQ(gSettings.ComputerPlayer, 1);
+    EXPECT_STREQ(gSettings.PlayerName[1], "Computer");
+}
+
+TEST_F(DialogTest, WelcomeWithComputerStartsReadOnly) {
+    gSettings.ComputerPlayer = 1;
+    Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) {
+        EXPECT_EQ(TextOf(welcome, 1006), "Computer");
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(welcome.Item(1006))->isReadOnly());
+        EXPECT_TRUE(welcome.IsChecked(1015));
+        PressKey(welcome, Qt::Key_Return);  // the default button: "Play"
+    });
+    EXPECT_EQ(WelcomeDialog(), 1011);
+}
+
+TEST_F(DialogTest, ExitThenCancelKeepsTheTypedNames) {
+    Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) {
+        TypeInto(welcome, 1007, "Goldie");
+        Click(welcome, 2);
+    });
+    Driver().Then(DialogMessage, [](platform::DesktopDialog& box) {
+        EXPECT_EQ(TextOf(box, 2), "Are you sure you want to exit?");
+        Click(box, 4);  // "Cancel"
+    });
+    Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) {
+        EXPECT_STREQ(gSettings.PlayerName[0], "Goldie");
+        EXPECT_EQ(TextOf(welcome, 1007), "Goldie");
+        EXPECT_EQ(gSaves, 0);
+        PressKey(welcome, Qt::Key_Escape);  // "Exit" again
+    });
+    Driver().Then(DialogMessage, [](platform::DesktopDialog& box) { Click(box, 3); });
+    EXPECT_EQ(WelcomeDialog(), 2);
+    EXPECT_STREQ(gSettings.PlayerName[0], "Goldie");
+    EXPECT_EQ(gSaves, 1);
+}
+
+TEST_F(DialogTest, WelcomeOpensOptionsAndHelpOwnedByItself) {
+    Directory().WriteFile("help.txt", "How to play.");
+    Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) { Click(welcome, 1010); });
+    Driver().Then(DialogOptions, [](platform::DesktopDialog& options) {
+        EXPECT_NE(options.parentWidget(), nullptr);
+        Click(options, 2);
+    });
+    Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) { Click(welcome, 3); });
+    Driver().Then(DialogHelp, [](platform::DesktopDialog& help) {
+        EXPECT_NE(help.parentWidget(), nullptr);
+        Click(help, 2);
+    });
+    Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) { Click(welcome, 1011); });
+    EXPECT_EQ(WelcomeDialog(), 1011);
+}
+
+// --- The help dialog
+
+struct HelpCase {
+    const char* name;
+    int bytes;  // -1: no file
+};
+
+class HelpTest : public DialogTest, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HelpTest, ShowsAtMostTheFirst5120Bytes) {
+    const HelpCase& c = GetParam();
+    std::string text;
+    for (int i = 0; i < c.bytes; ++i) text += static_cast<char>(i % 61 == 60 ? '\n' : 'a' + i % 26);
+    if (c.bytes >= 0) Directory().WriteFile("help.txt", text);
+    if (c.bytes < 0) {
+        Driver().Then(DialogMessage, [](platform::DesktopDialog& box) {
+            EXPECT_EQ(TextOf(box, 2), "Unable to locate help file.");
+            Click(box, 4);
+        });
+    } else {
+        Driver().Then(DialogHelp, [&](platform::DesktopDialog& help) {
+            const std::string shown = TextOf(help, 3);
+            EXPECT_EQ(shown, text.substr(0, HelpTextBytes));
+            EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(help.Item(3))->isReadOnly());
+            PressKey(help, Qt::Key_Return);  // "Close" has the focus
+        });
+    }
+    EXPECT_EQ(HelpDialog(OwnerNone), 2);
+    const bool helpShown = std::find(Driver().Seen().begin(), Driver().Seen().end(), DialogHelp) !=
+                           Driver().Seen().end();
+    EXPECT_EQ(helpShown, c.bytes >= 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HelpTest,
+                         ::testing::Values(HelpCase{"Missing", -1}, HelpCase{"Empty", 0},
+                                           HelpCase{"Short", 300}, HelpCase{"Long", 7000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- The roll dialog and the about box
+
+TEST_F(DialogTest, RollDialogShowsBothRollsAndTheWinner) {
+    SetPlayerName(0, "Goldie");
+    SetPlayerName(1, "Tealia");
+    gGameState.openingRoll[0] = 2;
+    gGameState.openingRoll[1] = 5;
+    gGameState.currentPlayer = 1;
+    gSettings.PaceFactor = 3.0;
+    Driver().Then(DialogRoll, [](platform::DesktopDialog& roll) {
+        EXPECT_EQ(TextOf(roll, 1007), "Goldie");
+        EXPECT_EQ(TextOf(roll, 1006), "Tealia");
+        EXPECT_EQ(TextOf(roll, 1005), "Tealia has won the roll.");
+        // Both dice rest at their template places after the slide.
+        EXPECT_EQ(roll.Item(1008)->pos(), QPoint(11, 11));
+        EXPECT_EQ(roll.Item(1009)->pos(), QPoint(11, 37));
+        const QRect screen = roll.screen()->geometry();
+        EXPECT_EQ(roll.pos(), QPoint(static_cast<int>(screen.width() / 2 - 84.5),
+                                     static_cast<int>(screen.height() / 2 - 82.5)));
+        PressKey(roll, Qt::Key_Return);
+    });
+    EXPECT_EQ(RollDialog(), 2);
+}
+
+TEST_F(DialogTest, AboutEndsWithCloseOrEscape) {
+    Driver().Then(DialogAbout, [](platform::DesktopDialog& about) { Click(about, 1); });
+    EXPECT_EQ(AboutDialog(), 1);
+    Driver().Then(DialogAbout,
+                  [](platform::DesktopDialog& about) { PressKey(about, Qt::Key_Escape); });
+    EXPECT_EQ(AboutDialog(), 2);
+}
+
+}  // namespace

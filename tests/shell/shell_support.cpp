@@ -1,0 +1,115 @@
+#include "shell_support.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/desktop_dialog.h"
+#include "platform/files.h"
+
+void EnsureApplication() {
+    static QApplication* application = nullptr;
+    if (application) return;
+    static char runtime[] = "/tmp/vantaro-shell-runtime-XXXXXX";
+    if (mkdtemp(runtime) != nullptr) setenv("XDG_RUNTIME_DIR", runtime, 1);  // made 0700
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "shell_tests";
+    static char* argv[] = {name, nullptr};
+    application = new QApplication(argc, argv);
+}
+
+TemporaryWorkingDirectory::TemporaryWorkingDirectory() {
+    char buffer[4096];
+    if (getcwd(buffer, sizeof buffer)) previous_ = buffer;
+    char pattern[] = "/tmp/vantaro-shell-XXXXXX";
+    path_ = mkdtemp(pattern);
+    EXPECT_EQ(chdir(path_.c_str()), 0);
+    EXPECT_EQ(platform::CaptureWorkingDirectory(), 1);
+}
+
+TemporaryWorkingDirectory::~TemporaryWorkingDirectory() {
+    if (!previous_.empty()) {
+        EXPECT_EQ(chdir(previous_.c_str()), 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void TemporaryWorkingDirectory::WriteFile(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(path_ + "/" + name, std::ios::binary);
+    out << bytes;
+}
+
+DialogDriver::DialogDriver(platform::DesktopMachine& machine) : machine_(machine) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+}
+
+void DialogDriver::Poll() {
+    const auto& running = machine_.RunningDialogs();
+    if (running.empty()) return;
+    platform::DesktopDialog* dialog = running.back();
+    if (!dialog->isVisible()) return;
+    if (dialog != lastSeen_) {
+        lastSeen_ = dialog;
+        seen_.push_back(dialog->Template().number);
+    }
+    if (++ticks_ > 2000) {
+        ADD_FAILURE() << "dialog " << dialog->Template().number << " stayed open; " << steps_.size()
+                      << " steps left";
+        steps_.clear();
+        for (platform::DesktopDialog* open : running) open->End(2);
+        return;
+    }
+    if (steps_.empty() || steps_.front().dialog != dialog->Template().number) return;
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    ticks_ = 0;
+    // Acted on from a posted call rather than from the tick itself: an act that opens a
+    // nested dialog must not keep this timer from ticking.
+    QMetaObject::invokeMethod(
+        &timer_,
+        [this, dialog, act = std::move(step.act)] {
+            const auto& open = machine_.RunningDialogs();
+            if (std::find(open.begin(), open.end(), dialog) != open.end()) act(*dialog);
+        },
+        Qt::QueuedConnection);
+}
+
+void Click(platform::DesktopDialog& dialog, int number) {
+    QWidget* item = dialog.Item(number);
+    ASSERT_NE(item, nullptr) << "control " << number;
+    ASSERT_TRUE(item->isVisible()) << "control " << number;
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(4, item->height() / 2));
+}
+
+void PressKey(platform::DesktopDialog& dialog, int qtKey) {
+    QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+    QTest::keyClick(target, static_cast<Qt::Key>(qtKey));
+}
+
+void TypeInto(platform::DesktopDialog& dialog, int number, const char* text) {
+    auto* field = qobject_cast<QLineEdit*>(dialog.Item(number));
+    ASSERT_NE(field, nullptr) << "control " << number;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, QString::fromUtf8(text));
+}
+
+std::string TextOf(platform::DesktopDialog& dialog, int number) {
+    char text[8192];
+    dialog.ItemText(number, text, sizeof text);
+    return text;
+}

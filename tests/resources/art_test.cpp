@@ -212,24 +212,36 @@ TEST_F(Sheets, CursorShowsOnFramesZeroToFourOnly) {
             EXPECT_EQ(lastRowChanged, 0) << "the mask ends before frame 4's last row";
         }
     }
-    // The hoop turns: frames 1 and 2 lean left, 3 and 4 lean right, frame 0 spans both.
-    auto span = [&](int f, int* left, int* right) {
-        *left = 22, *right = -1;
+    // The hoop turns: frame 0 spans the cell, frames 1 and 2 lie left of the middle, 3 and 4
+    // right of it, and the strokes of frames 2 and 3 are narrower than the arcs of 1 and 4.
+    struct Extent {
+        int left = 22, right = -1;
+        double meanX = 0;
+    };
+    auto extent = [&](int f) {
+        Extent e;
+        int n = 0;
         for (int y = 0; y < 17; ++y)
             for (int x = 0; x < 22; ++x)
-                if (Px(frames, x, 17 * f + y) != background)
-                    *left = std::min(*left, x), *right = std::max(*right, x);
+                if (Px(frames, x, 17 * f + y) != background) {
+                    e.left = std::min(e.left, x), e.right = std::max(e.right, x);
+                    e.meanX += x, ++n;
+                }
+        e.meanX /= n;
+        return e;
     };
-    int l0, r0, l1, r1, l2, r2, l3, r3, l4, r4;
-    span(0, &l0, &r0), span(1, &l1, &r1), span(2, &l2, &r2), span(3, &l3, &r3), span(4, &l4, &r4);
-    EXPECT_LE(l0, 1);
-    EXPECT_GE(r0, 20);
-    EXPECT_LE(r1, 11);
-    EXPECT_LE(r2, 11);
-    EXPECT_GE(l3, 10);
-    EXPECT_GE(l4, 10);
-    EXPECT_LT(r2 - l2, r1 - l1) << "the narrow stroke is narrower than the arc";
-    EXPECT_LT(r3 - l3, r4 - l4);
+    Extent e[5];
+    for (int f = 0; f < 5; ++f) e[f] = extent(f);
+    const double middle = 10.5;
+    EXPECT_LE(e[0].left, 1);
+    EXPECT_GE(e[0].right, 20);
+    EXPECT_NEAR(e[0].meanX, middle, 1.0);
+    EXPECT_LT(e[1].meanX, middle - 3);
+    EXPECT_LT(e[2].meanX, middle - 1);
+    EXPECT_GT(e[3].meanX, middle + 1);
+    EXPECT_GT(e[4].meanX, middle + 3);
+    EXPECT_LT(e[2].right - e[2].left, e[1].right - e[1].left);
+    EXPECT_LT(e[3].right - e[3].left, e[4].right - e[4].left);
 }
 
 TEST_F(Sheets, BurstThinsOutAndFrameEightIsBlank) {

@@ -478,8 +478,10 @@ Sprite CursorFrame(int frame) {
         double a = std::atan2((y - cy) / ry, (x - cx) / rx);
         // a in (-pi, pi]; the top is -pi/2. Keep the arch above the feet.
         if (a > footAngle && a < M_PI - footAngle) return false;
-        if (half < 0 && x > cx + 0.25) return false;
-        if (half > 0 && x < cx - 0.25) return false;
+        // A half reaches a little past the top, so that it rounds over instead of stopping.
+        const double over = rx > 5 ? 1.4 : 0.25;
+        if (half < 0 && x > cx + over) return false;
+        if (half > 0 && x < cx - over) return false;
         return true;
     };
     auto dist = [=](double x, double y) {

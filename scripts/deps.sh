@@ -12,7 +12,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick sox
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(clang libclang-rt-14-dev desktop-file-utils appstream)
+  packages+=(clang libclang-rt-14-dev desktop-file-utils appstream python3 dpkg-dev)
 fi
 
 missing=()

@@ -8,7 +8,11 @@ namespace platform {
 namespace {
 using Clock = std::chrono::steady_clock;
 const Clock::time_point gEpoch = Clock::now();
+// Only the user-interface thread waits, so plain counters do.
+WaitStatistics gStatistics;
 }  // namespace
+
+WaitStatistics RealWaitStatistics() { return gStatistics; }
 
 SystemClock::SystemClock(uint32_t offset) : offset_(offset) {}
 
@@ -20,11 +24,23 @@ uint32_t SystemClock::TickCount() const {
 void SystemClock::Wait(uint32_t ms) const {
     // The deadline is kept on the 64-bit monotonic clock, so a wrap of the 32-bit tick
     // counter during the wait cannot shorten it.
-    const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+    const auto start = Clock::now();
+    const auto deadline = start + std::chrono::milliseconds(ms);
     const auto margin = std::chrono::microseconds(1100);
     for (;;) {
         auto now = Clock::now();
-        if (now >= deadline) return;
+        if (now >= deadline) {
+            if (ms > 0) {
+                using std::chrono::microseconds;
+                const auto late = std::chrono::duration_cast<microseconds>(now - deadline).count();
+                ++gStatistics.waits;
+                if (late > 1000) ++gStatistics.lateWaits;
+                if (static_cast<uint64_t>(late) > gStatistics.worstLateUs) gStatistics.worstLateUs = late;
+                gStatistics.totalWaitedUs +=
+                    std::chrono::duration_cast<microseconds>(now - start).count();
+            }
+            return;
+        }
         auto left = deadline - now;
         if (left > margin) {
             std::this_thread::sleep_for(left - margin);

@@ -5,6 +5,15 @@
 
 namespace platform {
 
+// How the real waits of this process have kept their deadlines (for the timing tools).
+struct WaitStatistics {
+    uint64_t waits = 0;          // waits of 1 ms or more
+    uint64_t lateWaits = 0;      // of those, ended more than 1 ms after their deadline
+    uint64_t worstLateUs = 0;    // the latest end, in microseconds past the deadline
+    uint64_t totalWaitedUs = 0;  // time spent in waits
+};
+WaitStatistics RealWaitStatistics();
+
 class SystemClock {
 public:
     // `offset` shifts the tick counter, so that tests can place it just before its wrap.

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "rules/game_state.h"
+#include "rules/rules.h"
+#include "rules/seam.h"
+#include "settings/settings.h"
+#include "sim_moves.h"
 #include "sim_run.h"
 
 namespace {
@@ -21,6 +26,74 @@ TEST(SimRecord, SameSeedGivesTheSameRecordAndAnotherSeedAnother) {
     EXPECT_EQ(first.out, second.out);
     const SimRun other = RunSim({"--seed", "8", "--games", "3"});
     EXPECT_NE(first.out, other.out);
+}
+
+// The fresh board of the record's game line with the roll's dice, Gold to move.
+void SetUpFirstTurn(const std::string& gameLine, int d0, int d1) {
+    GameState& g = gGameState;
+    g = GameState{};
+    for (int c = 0; c < FieldColumns; ++c) {
+        for (int r = 0; r < FieldRows; ++r) g.field[c][r] = Empty;
+    }
+    for (int s = 0; s < GutterSlots; ++s) {
+        g.gutter[SideGold][s] = Gold;
+        g.gutter[SideTeal][s] = Teal;
+    }
+    for (int i = 0; i < TokenSlots; ++i) g.tokenColumn[i] = g.tokenRow[i] = NoPosition;
+    for (int i = 0; i < SelectionSlots; ++i) g.selectionColumn[i] = g.selectionRow[i] = NoPosition;
+    std::istringstream cells(gameLine.substr(gameLine.find("sinkholes ") + 10));
+    std::string cell;
+    int n = 0;
+    while (cells >> cell) {
+        g.sinkholeColumn[n] = std::stoi(cell.substr(0, cell.find(',')));
+        g.sinkholeRow[n] = std::stoi(cell.substr(cell.find(',') + 1));
+        ++n;
+    }
+    gSettings.SinkholeCount = n;
+    g.marbleCount[SideGold] = g.marbleCount[SideTeal] = MarblesPerSide;
+    g.currentPlayer = SideGold;
+    g.die[0] = d0;
+    g.die[1] = d1;
+}
+
+std::string MoveText(const GoldMove& m) {
+    return "move 0 " + std::to_string(m.area) + " " + std::to_string(m.column) + " " +
+           std::to_string(m.row) + " " + std::to_string(m.destColumn) + " " +
+           std::to_string(m.destRow) + " ";
+}
+
+// Gold's first two moves of a game it opens, rebuilt with the rules and the host's listing:
+// each is the pick of the host's own generator, seeded with the seed plus one, whose draws
+// carry on from one move to the next. (Consecutive seeds give close first draws, so only the
+// second move tells the seeds apart.)
+TEST(SimRecord, GoldsMovesArePicksOfTheHostsOwnGenerator) {
+    int checked = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        const SimRun run = RunSim({"--seed", std::to_string(seed), "--cap", "2"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_GE(lines.size(), 4u);
+        if (lines[0].find(" first 0 ") == std::string::npos) continue;  // Teal moved first
+        int d0 = 0, d1 = 0;
+        ASSERT_EQ(std::sscanf(lines[1].c_str(), "roll 0 %d %d", &d0, &d1), 2) << lines[1];
+        SetUpFirstTurn(lines[0], d0, d1);
+        RandomGenerator pick;
+        pick.state = seed + 1;
+        GoldMove moves[MaxGoldMoves];
+        int n = ListGoldMoves(moves, MaxGoldMoves);
+        const GoldMove first = moves[pick.Below(n)];
+        EXPECT_EQ(lines[2].rfind(MoveText(first), 0), 0u) << "seed " << seed << ": " << lines[2];
+        // The second move, unless the first one's die left Gold nothing to do.
+        if (lines[3].rfind("move 0 ", 0) != 0) continue;
+        seam::Reset();
+        ExecuteMove(first.area, first.column, first.row, first.destColumn, first.destRow);
+        n = ListGoldMoves(moves, MaxGoldMoves);
+        ASSERT_GT(n, 0);
+        const GoldMove second = moves[pick.Below(n)];
+        EXPECT_EQ(lines[3].rfind(MoveText(second), 0), 0u) << "seed " << seed << ": " << lines[3];
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
 }
 
 TEST(SimRecord, MatchesTheGoldenRecord) {

@@ -1,0 +1,347 @@
+// The shell's start-up, window procedure, commands and shut-down, run with every real
+// subsystem on the headless machine: the dialogs answer from a script, waits are virtual.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "media/media.h"
+#include "platform/headless.h"
+#include "platform/headless_window.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/rules.h"
+#include "rules/seam.h"
+#include "settings/settings.h"
+#include "shell/resources/resource_ids.h"
+#include "shell/shell.h"
+#include "shell_support.h"
+#include "view/view.h"
+
+namespace {
+
+using platform::HeadlessWindowSystem;
+using platform::WindowEvent;
+using platform::WindowMessage;
+
+constexpr int CommandFast = 32775;
+constexpr int CommandSlow = 32776;
+constexpr int CommandMedium = 32777;
+constexpr int CommandSoundEffects = 32778;
+constexpr int CommandMusic = 32779;
+constexpr int CommandShowMoves = 32780;
+constexpr int CommandNewGame = 32786;
+
+int gMovesDone = 0;
+void CountMove(int, int, int, int, int) {
+    ++gMovesDone;
+}
+
+class StartUpTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        directory_ = std::make_unique<TemporaryWorkingDirectory>();
+        platform::Install(&backend_);
+        platform::InstallWindowSystem(&windows_);
+        backend_.onMusicCommand = [this](const char* command) {
+            music_.push_back(command);
+            return 1;
+        };
+        ResetSettings();
+        gSettings.ShuffleMusic = 0;  // tracks in numbered order
+        gMusic = MusicState{};
+        FrameReady = 0;
+        seam::Reset();
+        windows_.SetDefaultCommand(DialogWelcome, 1011);
+        gMovesDone = 0;
+    }
+    void TearDown() override {
+        ReleaseGraphics();
+        platform::InstallWindowSystem(nullptr);
+        platform::Install(nullptr);
+        seam::Reset();
+        directory_.reset();
+    }
+
+    // The start-up as the program runs it, with every subsystem wired.
+    int Start() {
+        WireProgram();
+        seam::gTable.NoteMoveDone = CountMove;
+        return StartUp();
+    }
+    std::vector<int> DialogNumbers() const {
+        std::vector<int> numbers;
+        for (const auto& record : windows_.Dialogs()) numbers.push_back(record.number);
+        return numbers;
+    }
+    std::vector<std::string> MessageTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& record : windows_.Dialogs()) {
+            if (record.number == DialogMessage) texts.push_back(record.texts.at(2));
+        }
+        return texts;
+    }
+    std::string SettingsFile() const {
+        std::ifstream in(directory_->Path() + "/settings.stg", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static bool PictureIsAll(const QImage& picture, QRgb colour) {
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) != colour) return false;
+            }
+        }
+        return true;
+    }
+    int Send(WindowEvent event, int value = 0) {
+        WindowMessage message{};
+        message.event = event;
+        message.value = value;
+        return windows_.Send(message);
+    }
+
+    platform::HeadlessBackend backend_;
+    HeadlessWindowSystem windows_;
+    std::vector<std::string> music_;
+    std::unique_ptr<TemporaryWorkingDirectory> directory_;
+};
+
+TEST_F(StartUpTest, PlayRunsTheStartInItsOrder) {
+    ASSERT_EQ(Start(), 1);
+    EXPECT_TRUE(windows_.Shown());
+    EXPECT_EQ(std::string(windows_.Spec().caption), "Vantaro");
+    EXPECT_EQ(windows_.Spec().clientWidth, 489);
+    EXPECT_EQ(windows_.Spec().clientHeight, 254);
+    EXPECT_EQ(DialogNumbers(), (std::vector<int>{DialogWelcome, DialogRoll}));
+    EXPECT_EQ(windows_.Dialogs()[1].texts.at(1005),
+              std::string(gSettings.PlayerName[gGameState.currentPlayer]) + " has won the roll.");
+    EXPECT_EQ(FrameReady, 1);
+    EXPECT_EQ(windows_.TimerPeriod(1), 100);
+    EXPECT_EQ(windows_.TimerPeriod(2), 75);
+    EXPECT_GE(gGameState.die[0], 1);
+    EXPECT_GE(gGameState.die[1], 1);
+    // The music starts after the welcome, at position 1.
+    EXPECT_EQ(music_, (std::vector<std::string>{"close all",
+                                                "open VantMusic1.mid type sequencer alias MUSIC",
+                                                "play MUSIC from 0 notify"}));
+    for (int command : {CommandSoundEffects, CommandMusic, CommandShowMoves, CommandMedium})
+        EXPECT_TRUE(windows_.MenuItemChecked(command)) << command;
+    EXPECT_FALSE(windows_.MenuItemChecked(CommandFast));
+    EXPECT_FALSE(windows_.MenuItemChecked(CommandSlow));
+}
+
+TEST_F(StartUpTest, WindowIsCentredByItsFormula) {
+    const MainWindowPlace place = MainWindowPlaceFor(1024, 768);
+    EXPECT_EQ(place.left, 263);
+    EXPECT_EQ(place.top, 235);
+    // Half the height less 148.5 is cut toward zero, also when it is negative.
+    EXPECT_EQ(MainWindowPlaceFor(300, 200).top, -48);
+    EXPECT_EQ(MainWindowPlaceFor(300, 200).left, -99);
+}
+
+TEST_F(StartUpTest, RepaintShowsGreyUntilTheFirstWipe) {
+    windows_.onWaiting = [this](platform::Dialog& dialog) {
+        if (dialog.Template().number != DialogWelcome) return;
+        platform::WindowPicture().fill(qRgb(1, 2, 3));
+        Send(WindowEvent::Paint);
+        EXPECT_TRUE(PictureIsAll(platform::WindowPicture(), FillIdle));
+    };
+    ASSERT_EQ(Start(), 1);
+    platform::WindowPicture().fill(qRgb(1, 2, 3));
+    Send(WindowEvent::Paint);
+    EXPECT_EQ(platform::WindowPicture().pixel(200, 100), FrameBuffer.pixel(200, 100));
+    EXPECT_EQ(platform::WindowPicture().copy(0, 0, 489, 254), FrameBuffer.copy(0, 0, 489, 254));
+}
+
+TEST_F(StartUpTest, ExitFromTheWelcomeSavesAndEndsWithoutAGame) {
+    windows_.ScriptText(DialogWelcome, 1007, "Leaver");
+    windows_.ScriptClick(DialogWelcome, 2);
+    windows_.ScriptClick(DialogMessage, 3);  // "Exit"
+    ASSERT_EQ(Start(), 1);
+    EXPECT_TRUE(windows_.Destroyed());
+    EXPECT_EQ(windows_.RunMessageLoop(), 0);
+    EXPECT_EQ(backend_.PresentCount(), 0u);  // nothing drawn on the window
+    EXPECT_EQ(FrameReady, 0);
+    EXPECT_EQ(GraphicsLive(), 0);
+    EXPECT_EQ(music_, std::vector<std::string>{"close all"});
+    const std::string file = SettingsFile();
+    ASSERT_EQ(file.size(), 62u);
+    EXPECT_EQ(file.substr(32, 7), std::string("Leaver\0", 7));
+}
+
+TEST_F(StartUpTest, ExitDeclinedLeavesTheWelcomeOpen) {
+    windows_.ScriptText(DialogWelcome, 1007, "Stayer");
+    windows_.ScriptClick(DialogWelcome, 2);
+    windows_.ScriptClick(DialogMessage, 4);  // "Cancel"
+    windows_.ScriptClick(DialogWelcome, 1011);
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(DialogNumbers(), (std::vector<int>{DialogWelcome, DialogMessage, DialogRoll}));
+    EXPECT_STREQ(gSettings.PlayerName[0], "Stayer");
+    EXPECT_FALSE(windows_.Destroyed());
+}
+
+TEST_F(StartUpTest, FailedWindowReportsErrorOneAndExitsWithOne) {
+    windows_.FailCreation(true);
+    WireProgram();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WinMain(), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("An error has occurred during creation of the main window."),
+              std::string::npos);
+    ASSERT_EQ(windows_.Dialogs().size(), 1u);
+    EXPECT_EQ(windows_.Dialogs()[0].owner, OwnerNone);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                  "An error has occurred during creation of the main window."});
+}
+
+TEST_F(StartUpTest, ComputerPlaysItsFirstTurnBeforeTheLoop) {
+    // A tick count whose seed gives Teal the opening roll.
+    uint32_t tick = 0;
+    for (;; ++tick) {
+        SeedRandom(tick);
+        StartNewGame();
+        if (gGameState.currentPlayer == SideTeal) break;
+    }
+    backend_.SetVirtualTime(tick);
+    gSettings.ComputerPlayer = 1;
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(gSettings.ComputerPlayer, 1);
+    EXPECT_GE(gMovesDone, 1);
+    EXPECT_EQ(gGameState.currentPlayer, SideGold);  // the turn came back
+}
+
+TEST_F(StartUpTest, ExactlyOnePaceIsTicked) {
+    ASSERT_EQ(Start(), 1);
+    struct Case {
+        int command;
+        double pace;
+    };
+    for (Case c : {Case{CommandSlow, 3.0}, Case{CommandSlow, 3.0}, Case{CommandFast, 1.0},
+                   Case{CommandMedium, 2.0}}) {
+        windows_.PostCommand(c.command);
+        windows_.RunMessageLoop();
+        EXPECT_EQ(gSettings.PaceFactor, c.pace);
+        EXPECT_EQ(windows_.MenuItemChecked(CommandFast), c.command == CommandFast);
+        EXPECT_EQ(windows_.MenuItemChecked(CommandMedium), c.command == CommandMedium);
+        EXPECT_EQ(windows_.MenuItemChecked(CommandSlow), c.command == CommandSlow);
+    }
+}
+
+TEST_F(StartUpTest, MusicOffAndOnRestartsAtPositionOne) {
+    ASSERT_EQ(Start(), 1);
+    Send(WindowEvent::MusicTrackEnded);  // track 1 played to its end: track 2 follows
+    EXPECT_EQ(music_.back(), "play MUSIC from 0 notify");
+    EXPECT_EQ(music_[music_.size() - 2], "open VantMusic2.mid type sequencer alias MUSIC");
+    music_.clear();
+    Send(WindowEvent::Command, CommandMusic);
+    EXPECT_EQ(gSettings.MusicOn, 0);
+    EXPECT_FALSE(windows_.MenuItemChecked(CommandMusic));
+    EXPECT_EQ(music_, std::vector<std::string>{"stop MUSIC"});
+    Send(WindowEvent::MusicTrackEnded);  // the stopped track's notice does not advance
+    music_.clear();
+    Send(WindowEvent::Command, CommandMusic);
+    EXPECT_TRUE(windows_.MenuItemChecked(CommandMusic));
+    EXPECT_EQ(music_, (std::vector<std::string>{"close all",
+                                                "open VantMusic1.mid type sequencer alias MUSIC",
+                                                "play MUSIC from 0 notify"}));
+}
+
+TEST_F(StartUpTest, BackgroundStopsTheMusicAndForegroundResumesIt) {
+    ASSERT_EQ(Start(), 1);
+    music_.clear();
+    Send(WindowEvent::ActivateApp, 0);
+    Send(WindowEvent::ActivateApp, 1);
+    EXPECT_EQ(music_, (std::vector<std::string>{"stop MUSIC", "play MUSIC notify"}));
+}
+
+TEST_F(StartUpTest, TogglesFlipTheirOptionAndCheckMark) {
+    ASSERT_EQ(Start(), 1);
+    Send(WindowEvent::Command, CommandSoundEffects);
+    EXPECT_EQ(gSettings.SoundEffectsOn, 0);
+    EXPECT_FALSE(windows_.MenuItemChecked(CommandSoundEffects));
+    Send(WindowEvent::Command, CommandShowMoves);
+    EXPECT_EQ(gSettings.ShowMovesOn, 0);
+    EXPECT_FALSE(windows_.MenuItemChecked(CommandShowMoves));
+    Send(WindowEvent::Command, CommandShowMoves);
+    EXPECT_EQ(gSettings.ShowMovesOn, 1);
+    EXPECT_TRUE(windows_.MenuItemChecked(CommandShowMoves));
+    // The accelerators' command and unknown numbers go to the default, which does nothing.
+    EXPECT_EQ(Send(WindowEvent::Command, 104), 0);
+}
+
+TEST_F(StartUpTest, NewGameRunsTheRollAgain) {
+    ASSERT_EQ(Start(), 1);
+    windows_.PostCommand(CommandNewGame);
+    EXPECT_EQ(windows_.RunMessageLoop(), HeadlessWindowSystem::LoopRanDry);
+    EXPECT_EQ(DialogNumbers(), (std::vector<int>{DialogWelcome, DialogRoll, DialogRoll}));
+    EXPECT_EQ(FrameReady, 1);
+}
+
+TEST_F(StartUpTest, CloseAsksAndCancelKeepsTheGame) {
+    ASSERT_EQ(Start(), 1);
+    Send(WindowEvent::Command, CommandSlow);
+    windows_.ScriptClick(DialogMessage, 4);  // "Cancel"
+    windows_.ScriptClick(DialogMessage, 3);  // "Exit"
+    windows_.PostClose();
+    EXPECT_EQ(windows_.RunMessageLoop(), HeadlessWindowSystem::LoopRanDry);
+    EXPECT_FALSE(windows_.Destroyed());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Are you sure you want to exit?"});
+    windows_.PostClose();
+    EXPECT_EQ(windows_.RunMessageLoop(), 0);
+    EXPECT_TRUE(windows_.Destroyed());
+    EXPECT_EQ(music_.back(), "close all");
+    EXPECT_EQ(GraphicsLive(), 0);
+    const std::string file = SettingsFile();
+    ASSERT_EQ(file.size(), 62u);
+    EXPECT_EQ(file[24], 3);  // the pace chosen from the menu was saved on the way out
+}
+
+TEST_F(StartUpTest, QuitInTheGameOverQuestionEndsWithZero) {
+    ASSERT_EQ(Start(), 1);
+    gGameState.marbleCount[SideGold] = 0;
+    windows_.ScriptClick(DialogMessage, 3);  // "Quit"
+    EXPECT_EQ(CheckGameOver(), 1);
+    EXPECT_TRUE(windows_.Destroyed());
+    EXPECT_EQ(GraphicsLive(), 0);
+    EXPECT_EQ(windows_.RunMessageLoop(), 0);
+    // Nothing reaches the destroyed window any more.
+    windows_.FireTimer(1);
+    EXPECT_EQ(Send(WindowEvent::Paint), 0);
+}
+
+TEST_F(StartUpTest, LeftPressSelectsTheMoversMarble) {
+    ASSERT_EQ(Start(), 1);
+    const int side = gGameState.currentPlayer;
+    const int x = side == SideGold ? 20 : 460;
+    windows_.PostMouse(WindowEvent::LeftButtonDown, x, 40);
+    windows_.PostMouse(WindowEvent::LeftButtonUp, x, 40);
+    windows_.RunMessageLoop();
+    EXPECT_EQ(gGameState.selectedArea, side == SideGold ? AreaLeftGutter : AreaRightGutter);
+}
+
+struct PaceCase {
+    double pace;
+    uint64_t waited;  // 250 / pace, then 36 placements of 15 / pace, each cut toward zero
+};
+
+class RollPaceTest : public StartUpTest, public ::testing::WithParamInterface<PaceCase> {};
+
+TEST_P(RollPaceTest, SlidesTakeTheirPacedTime) {
+    WireShell();
+    gSettings.PaceFactor = GetParam().pace;
+    const uint64_t before = backend_.VirtualTime();
+    EXPECT_EQ(RollDialog(), 2);
+    EXPECT_EQ(backend_.VirtualTime() - before, GetParam().waited);
+    ASSERT_EQ(windows_.Dialogs().size(), 1u);
+    EXPECT_EQ(windows_.Dialogs()[0].repaints, 1 + 36);  // shown once, each placement drawn
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, RollPaceTest,
+                         ::testing::Values(PaceCase{1.0, 250 + 36 * 15},
+                                           PaceCase{2.0, 125 + 36 * 7},
+                                           PaceCase{3.0, 83 + 36 * 5}));
+
+}  // namespace

@@ -91,7 +91,9 @@ TEST_F(GraphicsTest, FontsAreBoldSansAtTenAndBoldFixedPitchAtFourteenPixels) {
     EXPECT_EQ(name.pixelSize(), 10);
     EXPECT_TRUE(name.bold());
     EXPECT_FALSE(name.fixedPitch());
-    EXPECT_TRUE(name.family().startsWith("DejaVu Sans")) << name.family().toStdString();
+    // The condensed bold cut (fonts-dejavu-extra): every machine renders the same names.
+    EXPECT_EQ(name.family(), "DejaVu Sans");
+    EXPECT_EQ(name.styleName(), "Condensed Bold");
     EXPECT_EQ(count.pixelSize(), 14);
     EXPECT_TRUE(count.bold());
     EXPECT_TRUE(count.fixedPitch());

@@ -16,11 +16,20 @@ namespace {
 
 // Rows 0 to 9: Gold's gutter slot, a space, the 15 field cells, a space, Teal's gutter slot.
 // 'G' gold, 'T' teal, '*' a token, '.' empty.
+// clang-format off
 const char* const kBoard[FieldRows] = {
-    "G .....T........ T", ". ..G.....*..... T", "G ...........T.. .", ". .G....T....... T",
-    "G ......*...G... T", "G .....G........ .", ". ...*.....T.... T", "G .........G.... T",
-    "G ..T........... .", "G .............. T",
+    "G .....T........ T",
+    ". ..G...*....... T",
+    "G ...........T.. .",
+    ". .G....T....... T",
+    "G ......*...G... T",
+    "G .....G........ .",
+    ". ...*.....T.... T",
+    "G .........G.... T",
+    "G ..T........... .",
+    "G .............. T",
 };
+// clang-format on
 
 void SetUpPosition() {
     GameState& g = gGameState;

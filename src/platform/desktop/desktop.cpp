@@ -325,7 +325,6 @@ void DesktopMachine::ShowMainWindow() {
     ShowAndWaitForExposure(window_);
     // Showing the window activates the program, as a window shown by a person's start would.
     window_->activateWindow();
-    window_->raise();
 }
 
 void DesktopMachine::DestroyMainWindow() {

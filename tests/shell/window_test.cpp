@@ -1,0 +1,235 @@
+// The desktop machine's main window on Qt's offscreen platform: the messages its procedure
+// receives, the menu from its template, the canvas showing the picture, timers and the end.
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/desktop_dialog.h"
+#include "platform/platform.h"
+#include "shell/resources/resource_ids.h"
+#include "shell/resources/templates.h"
+#include "shell_support.h"
+
+namespace {
+
+using platform::WindowEvent;
+using platform::WindowMessage;
+
+std::vector<WindowMessage> gMessages;
+int gTicks = 0;
+
+int Record(const WindowMessage& message) {
+    gMessages.push_back(message);
+    return 1;
+}
+void CountTick(int) {
+    ++gTicks;
+}
+
+std::vector<WindowEvent> EventsOf(WindowEvent event) {
+    std::vector<WindowEvent> found;
+    for (const auto& m : gMessages) {
+        if (m.event == event) found.push_back(m.event);
+    }
+    return found;
+}
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        machine_ = std::make_unique<platform::DesktopMachine>();
+        platform::Install(machine_.get());
+        platform::InstallWindowSystem(machine_.get());
+        gMessages.clear();
+        gTicks = 0;
+        platform::MainWindowSpec spec{};
+        spec.caption = "Vantaro";
+        spec.left = 10;
+        spec.top = 20;
+        spec.clientWidth = platform::WindowWidth;
+        spec.clientHeight = platform::WindowHeight;
+        spec.menu = resources::Menu(MenuMain);
+        spec.accelerators = resources::Accelerators(AcceleratorsMain);
+        spec.proc = Record;
+        ASSERT_EQ(machine_->CreateMainWindow(spec), 1);
+        machine_->ShowMainWindow();
+        QCoreApplication::processEvents();
+        gMessages.clear();
+    }
+    void TearDown() override {
+        platform::InstallWindowSystem(nullptr);
+        platform::Install(nullptr);
+        machine_.reset();
+    }
+
+    QWidget* Canvas() { return machine_->Canvas(); }
+    void SendMouse(QEvent::Type type, QPointF at, Qt::MouseButton button) {
+        QMouseEvent event(type, at, Canvas()->mapToGlobal(at), button,
+                          type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
+        QApplication::sendEvent(Canvas(), &event);
+    }
+    QAction* Action(const QString& text) {
+        for (QAction* action : machine_->MainWidget()->findChildren<QAction*>()) {
+            if (action->text() == text) return action;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<platform::DesktopMachine> machine_;
+};
+
+TEST_F(WindowTest, ClientAreaIsFixedUnderTheMenu) {
+    QWidget* window = machine_->MainWidget();
+    EXPECT_EQ(Canvas()->size(), QSize(489, 254));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->windowTitle(), "Vantaro");
+    EXPECT_EQ(Canvas()->mapTo(window, QPoint(0, 0)).y(), window->findChild<QMenuBar*>()->height());
+}
+
+TEST_F(WindowTest, MenuFollowsItsTemplate) {
+    auto* bar = machine_->MainWidget()->findChild<QMenuBar*>();
+    std::vector<std::string> lines;
+    std::function<void(QMenu*, std::string)> walk = [&](QMenu* menu, std::string indent) {
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                lines.push_back(indent + "-");
+            } else if (action->menu()) {
+                lines.push_back(indent + action->text().toStdString());
+                walk(action->menu(), indent + "  ");
+            } else {
+                lines.push_back(indent + action->text().toStdString());
+            }
+        }
+    };
+    for (QAction* top : bar->actions()) {
+        lines.push_back(top->text().toStdString());
+        walk(top->menu(), "  ");
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "&File", "  &New Game", "  -", "  E&xit", "&Options", "  &Animation",
+                         "    &Fast Computer", "    &Medium Computer", "    &Slow Computer",
+                         "  &Sound Effects", "  &Music", "  -", "  Show Mo&ves", "&Help",
+                         "  &How To Play...", "  &About ..."}));
+}
+
+TEST_F(WindowTest, MenuCommandArrivesAndTheMarksStayTheGames) {
+    QAction* slow = Action("&Slow Computer");
+    ASSERT_NE(slow, nullptr);
+    machine_->CheckMenuItem(32777, 1);
+    EXPECT_TRUE(Action("&Medium Computer")->isChecked());
+    slow->trigger();
+    EXPECT_TRUE(gMessages.empty());  // posted: handled from the loop, after the menu closed
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gMessages.size(), 1u);
+    EXPECT_EQ(gMessages[0].event, WindowEvent::Command);
+    EXPECT_EQ(gMessages[0].value, 32776);
+    EXPECT_FALSE(slow->isChecked());  // the click alone does not tick it
+    EXPECT_EQ(machine_->MenuItemChecked(32776), 0);
+}
+
+TEST_F(WindowTest, LeftButtonAndMovesBecomeMessagesInClientPixels) {
+    SendMouse(QEvent::MouseButtonPress, QPointF(10.7, 20.2), Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonPress, QPointF(30, 30), Qt::RightButton);
+    SendMouse(QEvent::MouseButtonRelease, QPointF(30, 30), Qt::RightButton);
+    SendMouse(QEvent::MouseMove, QPointF(-5, 3), Qt::NoButton);
+    SendMouse(QEvent::MouseButtonRelease, QPointF(12, -1), Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonDblClick, QPointF(12, 9), Qt::LeftButton);
+    ASSERT_EQ(gMessages.size(), 4u);
+    EXPECT_EQ(gMessages[0].event, WindowEvent::LeftButtonDown);
+    EXPECT_EQ(gMessages[0].x, 10);
+    EXPECT_EQ(gMessages[0].y, 20);
+    EXPECT_EQ(gMessages[1].event, WindowEvent::MouseMove);
+    EXPECT_EQ(gMessages[1].x, 65531);  // left of the window: a large unsigned number
+    EXPECT_EQ(gMessages[1].y, 3);
+    EXPECT_EQ(gMessages[2].event, WindowEvent::LeftButtonUp);
+    EXPECT_EQ(gMessages[2].y, 65535);
+    // A quick second press is a press, not something else.
+    EXPECT_EQ(gMessages[3].event, WindowEvent::LeftButtonDown);
+}
+
+TEST_F(WindowTest, CloseBoxAndAltF4AskTheGameAndTheWindowStays) {
+    machine_->MainWidget()->close();
+    QTest::keyClick(Canvas(), Qt::Key_F4, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(EventsOf(WindowEvent::Close).size(), 2u);
+    EXPECT_TRUE(machine_->MainWidget()->isVisible());
+}
+
+TEST_F(WindowTest, AcceleratorsSendCommand104) {
+    QTest::keyClick(Canvas(), Qt::Key_Question, Qt::AltModifier);
+    QTest::keyClick(Canvas(), Qt::Key_Slash, Qt::AltModifier);
+    QTest::keyClick(Canvas(), Qt::Key_Slash);  // without Alt: nothing
+    ASSERT_EQ(gMessages.size(), 2u);
+    for (const auto& m : gMessages) {
+        EXPECT_EQ(m.event, WindowEvent::Command);
+        EXPECT_EQ(m.value, 104);
+    }
+}
+
+TEST_F(WindowTest, PresentShowsThePictureWithoutAskingForAPaint) {
+    platform::WindowPicture().fill(qRgb(10, 20, 30));
+    platform::Present(0, 0, 489, 254);
+    EXPECT_TRUE(EventsOf(WindowEvent::Paint).empty());
+    // A repaint the system asks for (a grab is one) lets the game refresh the picture first.
+    const QImage shown = Canvas()->grab().toImage();
+    EXPECT_EQ(shown.pixel(100, 100), qRgb(10, 20, 30));
+    EXPECT_FALSE(EventsOf(WindowEvent::Paint).empty());
+}
+
+TEST_F(WindowTest, TimersTickInsideModalDialogs) {
+    machine_->StartTimer(1, 10, CountTick);
+    DialogDriver driver(*machine_);
+    int ticksWhenOpen = -1;
+    driver.Then(DialogAbout, [&](platform::DesktopDialog& about) {
+        ticksWhenOpen = gTicks;
+        QTest::qWait(80);
+        about.End(2);
+    });
+    machine_->RunDialog(*resources::Dialog(DialogAbout), platform::OwnerIsMainWindow,
+                        [](platform::Dialog&, platform::DialogEvent, int) { return 0; });
+    EXPECT_GE(ticksWhenOpen, 0);
+    EXPECT_GE(gTicks - ticksWhenOpen, 3);
+}
+
+TEST_F(WindowTest, NothingReachesTheWindowAfterItsDestruction) {
+    machine_->StartTimer(1, 5, CountTick);
+    machine_->DestroyMainWindow();
+    ASSERT_EQ(gMessages.size(), 1u);
+    EXPECT_EQ(gMessages[0].event, WindowEvent::Destroy);
+    machine_->DestroyMainWindow();  // once only
+    machine_->PostToMainWindow(WindowMessage{WindowEvent::Command, 105, 0, 0, 0, 0, 0, 0});
+    const int ticks = gTicks;
+    QTest::qWait(40);
+    EXPECT_EQ(gMessages.size(), 1u);
+    EXPECT_EQ(gTicks, ticks);
+    platform::Present(0, 0, 10, 10);  // draws nothing, and does not crash
+    EXPECT_EQ(machine_->MainWindowExists(), 0);
+}
+
+TEST_F(WindowTest, QuitBeforeTheLoopEndsItAtItsFirstTurn) {
+    machine_->PostQuit(0);
+    EXPECT_EQ(machine_->RunMessageLoop(), 0);
+}
+
+TEST_F(WindowTest, MessagesWaitWhileAWindowIsBeingShown) {
+    machine_->PostToMainWindow(WindowMessage{WindowEvent::Command, 32786, 0, 0, 0, 0, 0, 0});
+    QWidget other;
+    machine_->ShowAndWaitForExposure(&other);
+    EXPECT_TRUE(EventsOf(WindowEvent::Command).empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(EventsOf(WindowEvent::Command).size(), 1u);
+}
+
+}  // namespace

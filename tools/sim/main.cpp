@@ -1,4 +1,9 @@
 // vantaro-sim: plays whole games of Vantaro headless and prints their record.
+//
+//     vantaro-sim --seed S [--games N] [--sinkholes K] [--cap M] [--check] [--png DIR]
+//
+// Exit codes: 0 after the N-th ending, 2 for a bad command line (nothing on standard output),
+// 3 when --check finds a broken invariant, 1 when the host cannot go on.
 #include <QByteArray>
 #include <QGuiApplication>
 #include <cstdio>

@@ -10,12 +10,15 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/platform.h"
 #include "shell/resources/resource_ids.h"
 #include "shell/resources/resources.h"
 #include "view/view.h"
+
+void ForgetTextStamps();
 
 QFont* NameFont = nullptr;
 QFont* CountFont = nullptr;
@@ -82,16 +85,26 @@ int Transfer(QImage& target, int x, int y, int w, int h, const QImage& source, i
     const int j1 = std::min({h, source.height() - sy, target.height() - y});
     if (i1 <= i0 || j1 <= j0) return 1;
     const int n = i1 - i0;
-    // Reading and writing the same image: take the source rows from a copy first.
+    // Reading and writing the same image: take the source rectangle from a copy first.
     const QImage* from = &source;
     QImage detached;
+    int fx = sx;
+    int fy = sy;
     if (&source == &target) {
-        detached = source.copy();
+        detached = source.copy(sx + i0, sy + j0, n, j1 - j0);
         from = &detached;
+        fx = -i0;
+        fy = -j0;
     }
+    // Rows are reached through the first row and the stride: scanLine() checks for sharing
+    // on every call.
+    const uchar* fromBits = from->constBits();
+    const qsizetype fromStride = from->bytesPerLine();
+    uchar* toBits = target.bits();
+    const qsizetype toStride = target.bytesPerLine();
     for (int j = j0; j < j1; ++j) {
-        const QRgb* s = reinterpret_cast<const QRgb*>(from->constScanLine(sy + j)) + sx + i0;
-        QRgb* d = reinterpret_cast<QRgb*>(target.scanLine(y + j)) + x + i0;
+        const QRgb* s = reinterpret_cast<const QRgb*>(fromBits + (fy + j) * fromStride) + fx + i0;
+        QRgb* d = reinterpret_cast<QRgb*>(toBits + (y + j) * toStride) + x + i0;
         switch (op) {
             case BlockOp::Copy:
                 std::memcpy(d, s, sizeof(QRgb) * static_cast<size_t>(n));
@@ -137,6 +150,7 @@ int CreateGraphics() {
 
 int ReleaseGraphics() {
     gLive = 0;
+    ForgetTextStamps();
     delete NameFont;
     delete CountFont;
     NameFont = nullptr;
@@ -201,8 +215,10 @@ int FillBlock(QImage& target, int l, int t, int r, int b, QRgb fill) {
     b = std::min(b, target.height());
     if (r <= l || b <= t) return 1;
     const QRgb colour = fill | 0xFF000000u;
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
     for (int y = t; y < b; ++y) {
-        QRgb* d = reinterpret_cast<QRgb*>(target.scanLine(y));
+        QRgb* d = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(d + l, d + r, colour);
     }
     return 1;
@@ -216,16 +232,46 @@ int DrawBox(QImage& surface, QRgb outline, QRgb fill, int l, int t, int r, int b
     return 1;
 }
 
-int DrawTextIn(QImage& target, const char* text, const QFont& font, QRgb colour, int l, int t,
-               int r, int b, int align) {
-    if (!gLive || target.isNull() || !text) return 0;
-    if (r <= l || b <= t) return 1;
+namespace {
+
+// Text is drawn without antialiasing, so a text is a fixed set of pixels relative to its
+// rectangle. The banner sweep draws the same name and score 21 times a call; laying each
+// text out once and stamping its pixels afterwards keeps the sweep cheap.
+constexpr int StampWidth = 256;
+constexpr int StampHeight = 32;
+constexpr int StampTextBytes = 32;
+constexpr int StampSlots = 16;
+
+struct TextStamp {
+    bool used = false;
+    const QFont* font = nullptr;
+    int width = 0;
+    int height = 0;
+    int align = 0;
+    char text[StampTextBytes] = {};
+    uint8_t covered[StampHeight][StampWidth] = {};
+};
+
+TextStamp gStamps[StampSlots];
+int gNextStamp = 0;
+
+}  // namespace
+
+// The stamps belong to the fonts they were laid out with; the fonts go with the graphics.
+void ForgetTextStamps() {
+    for (TextStamp& stamp : gStamps) stamp.used = false;
+    gNextStamp = 0;
+}
+
+namespace {
+
+void LayOutText(QImage& target, const char* text, const QFont& font, QRgb colour, const QRect& box,
+                int align) {
     QPainter painter(&target);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(colour));
-    const QRect box(l, t, r - l, b - t);
     painter.setClipRect(box);
     int flags = Qt::TextSingleLine | Qt::AlignVCenter;
     if (align == AlignTextRight)
@@ -234,7 +280,62 @@ int DrawTextIn(QImage& target, const char* text, const QFont& font, QRgb colour,
         flags |= Qt::AlignHCenter;
     else
         flags |= Qt::AlignLeft;
-    painter.drawText(box, flags, QString::fromLatin1(text));
+    // Names are kept as UTF-8.
+    painter.drawText(box, flags, QString::fromUtf8(text));
+}
+
+const TextStamp& StampFor(const char* text, const QFont& font, int w, int h, int align) {
+    for (const TextStamp& stamp : gStamps) {
+        if (stamp.used && stamp.font == &font && stamp.width == w && stamp.height == h &&
+            stamp.align == align && std::strcmp(stamp.text, text) == 0)
+            return stamp;
+    }
+    TextStamp& stamp = gStamps[gNextStamp];
+    gNextStamp = (gNextStamp + 1) % StampSlots;
+    stamp.used = true;
+    stamp.font = &font;
+    stamp.width = w;
+    stamp.height = h;
+    stamp.align = align;
+    std::strncpy(stamp.text, text, StampTextBytes - 1);
+    stamp.text[StampTextBytes - 1] = 0;
+    QImage scratch(w, h, QImage::Format_RGB32);
+    scratch.fill(0);
+    LayOutText(scratch, text, font, 0xFFFFFFFFu, QRect(0, 0, w, h), align);
+    for (int y = 0; y < h; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < w; ++x) stamp.covered[y][x] = (row[x] & 0xFFFFFFu) != 0;
+    }
+    return stamp;
+}
+
+}  // namespace
+
+int DrawTextIn(QImage& target, const char* text, const QFont& font, QRgb colour, int l, int t,
+               int r, int b, int align) {
+    if (!gLive || target.isNull() || !text) return 0;
+    if (r <= l || b <= t) return 1;
+    const int w = r - l;
+    const int h = b - t;
+    if (w > StampWidth || h > StampHeight || std::strlen(text) >= StampTextBytes) {
+        LayOutText(target, text, font, colour, QRect(l, t, w, h), align);
+        return 1;
+    }
+    const TextStamp& stamp = StampFor(text, font, w, h, align);
+    const QRgb pixel = 0xFF000000u | colour;
+    const int x0 = std::max(0, -l);
+    const int x1 = std::min(w, target.width() - l);
+    const int y0 = std::max(0, -t);
+    const int y1 = std::min(h, target.height() - t);
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    for (int y = y0; y < y1; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + (t + y) * stride) + l;
+        const uint8_t* covered = stamp.covered[y];
+        for (int x = x0; x < x1; ++x) {
+            if (covered[x]) row[x] = pixel;
+        }
+    }
     return 1;
 }
 

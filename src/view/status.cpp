@@ -109,14 +109,25 @@ int DrawPlayerBanner(int side, int animate) {
 
     if (side == gGameState.currentPlayer) {
         // The active look sweeps in from the left; a still banner takes the last step only,
-        // and waits for it like the animated one does.
+        // and waits for it like the animated one does. A step's active layer is a box w wide
+        // with the icon, name and score over it: left of the box's right edge that is the
+        // whole active look, and on the edge column it is the same look over the outline
+        // colour. Both are drawn once and each step takes its columns from them.
+        DrawBox(active, SidePen(side), SideFill(side), 0, 0, BannerWidth, BannerHeight);
+        DrawPlayerIcon(active, side);
+        DrawName(active, side, SidePen(side));
+        DrawScore(active, 0, 0, 0, side);
+        QImage edge = MakeLayer(BannerWidth + 1, BannerHeight);
+        DrawBox(edge, SidePen(side), SidePen(side), 0, 0, BannerWidth, BannerHeight);
+        DrawPlayerIcon(edge, side);
+        DrawName(edge, side, SidePen(side));
+        DrawScore(edge, 0, 0, 0, side);
         for (int i = animate ? 0 : 20; i <= 20; ++i) {
             const int w = 10 * i;
-            DrawBox(active, SidePen(side), SideFill(side), 0, 0, w, BannerHeight);
-            DrawPlayerIcon(active, side);
-            DrawName(active, side, SidePen(side));
-            DrawScore(active, 0, 0, 0, side);
-            Overlay(idle, active, w, BannerHeight);
+            if (w > 0) {
+                Overlay(idle, active, w - 1, BannerHeight);
+                CopyBlock(idle, w - 1, 0, 1, BannerHeight, edge, w - 1, 0);
+            }
             if (animate) {
                 CopyBlock(window, x, BannerY, BannerWidth, BannerHeight, idle, 0, 0);
                 ShowOnWindow(x, BannerY, BannerWidth, BannerHeight);

@@ -1,0 +1,349 @@
+// The real vantaro program under its own Xvfb display, played with the mouse as a person
+// would: "Play", "OK" on the opening roll, the scene wiped in, two Gold moves, the computer's
+// answer, and the exit through the menu with its question. Screenshots of every step are
+// kept in the build tree (tests/shell/e2e-shots) for a look.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/geometry.h"
+#include "rules/rules.h"
+#include "rules/seam.h"
+#include "settings/settings.h"
+#include "shell_support.h"
+#include "view/view.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+std::string Capture(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    pclose(pipe);
+    return out;
+}
+
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+            const std::string& directory, int keepFd = -1) {
+    // The extra variables replace inherited ones of the same name.
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string key = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const auto& x : extraEnv) replaced = replaced || x.rfind(key, 0) == 0;
+        if (!replaced) env.push_back(entry);
+    }
+    for (const auto& e : extraEnv) env.push_back(e);
+    std::vector<char*> argv, envp;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    (void)keepFd;
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+class EndToEndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* binary = std::getenv("VANTARO_BINARY_DIR");
+        const char* source = std::getenv("VANTARO_SOURCE_DIR");
+        ASSERT_NE(binary, nullptr);
+        ASSERT_NE(source, nullptr);
+        program_ = std::string(binary) + "/src/shell/vantaro";
+        shots_ = std::string(binary) + "/tests/shell/e2e-shots";
+        std::filesystem::create_directories(shots_);
+        ASSERT_TRUE(std::filesystem::exists(program_)) << program_;
+        for (const char* tool : {"Xvfb", "xdotool", "import"}) {
+            ASSERT_FALSE(Capture(std::string("command -v ") + tool).empty())
+                << tool << " is needed (scripts/deps.sh --test installs it)";
+        }
+
+        // Xvfb picks a free display and writes its number to the pipe.
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                       "-nolisten", "tcp", "-noreset"},
+                      {}, "");
+        close(fds[1]);
+        ASSERT_GT(xvfb_, 0);
+        char number[32] = {};
+        ssize_t got = read(fds[0], number, sizeof number - 1);
+        close(fds[0]);
+        ASSERT_GT(got, 0) << "Xvfb gave no display";
+        display_ = ":" + std::string(number, number + got - (number[got - 1] == '\n'));
+
+        char pattern[] = "/tmp/vantaro-e2e-XXXXXX";
+        work_ = mkdtemp(pattern);
+        std::filesystem::copy_file(std::string(source) + "/data/help.txt", work_ + "/help.txt");
+        WriteSettings();
+    }
+
+    void TearDown() override {
+        if (game_ > 0) {
+            kill(game_, SIGTERM);
+            waitpid(game_, nullptr, 0);
+        }
+        if (xvfb_ > 0) {
+            kill(xvfb_, SIGTERM);
+            waitpid(xvfb_, nullptr, 0);
+        }
+        std::error_code ignored;
+        if (!work_.empty()) std::filesystem::remove_all(work_, ignored);
+    }
+
+    // Quiet, no music, Show Moves on, the computer playing Teal, the shortest waits, and no
+    // sinkholes, so that a move lands where it is aimed.
+    void WriteSettings() {
+        unsigned char bytes[62] = {};
+        const int32_t values[8] = {123, 0, 0, 1, 1, 0, 3, 0};
+        for (int i = 0; i < 8; ++i) {
+            for (int b = 0; b < 4; ++b) bytes[4 * i + b] = (values[i] >> (8 * b)) & 0xFF;
+        }
+        std::memcpy(bytes + 32, "Goldie", 6);
+        std::memcpy(bytes + 47, "Computer", 8);
+        std::ofstream(work_ + "/settings.stg", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    }
+
+    std::string X(const std::string& command) {
+        return Capture("DISPLAY=" + display_ + " " + command + " 2>/dev/null");
+    }
+    void Click(int x, int y) {
+        X("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    }
+    QImage Shot(const std::string& name) {
+        const std::string path = shots_ + "/" + name + ".png";
+        X("import -window root " + path);
+        return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+    }
+    // The game's top-level windows named "Vantaro" (the main window and its dialogs).
+    std::vector<Rect> Windows() {
+        std::vector<Rect> found;
+        std::istringstream ids(X("xdotool search --onlyvisible --name '^Vantaro$'"));
+        std::string id;
+        while (ids >> id) {
+            std::istringstream shell(X("xdotool getwindowgeometry --shell " + id));
+            Rect r;
+            std::string line;
+            while (std::getline(shell, line)) {
+                if (line.rfind("X=", 0) == 0) r.x = std::stoi(line.substr(2));
+                if (line.rfind("Y=", 0) == 0) r.y = std::stoi(line.substr(2));
+                if (line.rfind("WIDTH=", 0) == 0) r.w = std::stoi(line.substr(6));
+                if (line.rfind("HEIGHT=", 0) == 0) r.h = std::stoi(line.substr(7));
+            }
+            if (r.w > 1) found.push_back(r);
+        }
+        return found;
+    }
+    // Waits for a window of that client size; empty rect when none came within `limit`.
+    Rect WaitForWindow(int w, int h, std::chrono::milliseconds limit = 15s) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            for (const Rect& r : Windows()) {
+                if (r.w == w && (h < 0 || r.h == h)) return r;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return Rect{};
+    }
+    bool GameRunning() { return waitpid(game_, &status_, WNOHANG) == 0; }
+
+    std::string program_, shots_, display_, work_;
+    pid_t xvfb_ = -1, game_ = -1;
+    int status_ = 0;
+};
+
+struct Cell {
+    int column, row;
+};
+
+// The picture of a fresh game's scene, drawn by the game's own view on the headless machine,
+// with Gold's gutter marbles of the given rows moved to those field cells.
+QImage Scene(const std::vector<Cell>& goldMoves = {}) {
+    platform::HeadlessBackend backend;
+    platform::Install(&backend);
+    seam::Reset();
+    WireView();
+    ResetSettings();
+    gSettings.SinkholeCount = 0;
+    SetPlayerName(0, "Goldie");
+    SetPlayerName(1, "Computer");
+    CreateGraphics();
+    StartNewGame();
+    DrawBoardScene();
+    gGameState.currentPlayer = SideGold;  // the moves are Gold's
+    for (const Cell& cell : goldMoves) {
+        gGameState.gutter[SideGold][cell.row] = Empty;
+        EraseCell(AreaLeftGutter, 0, cell.row);
+        gGameState.field[cell.column][cell.row] = Gold;
+        DrawMarbleAt(AreaField, cell.column, cell.row);
+    }
+    QImage scene = FrameBuffer.copy(0, 0, platform::WindowWidth, platform::WindowHeight);
+    ReleaseGraphics();
+    seam::Reset();
+    platform::Install(nullptr);
+    return scene;
+}
+
+int DifferingPixels(const QImage& a, int ax, int ay, const QImage& b, int bx, int by, int w,
+                    int h) {
+    int differ = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (a.pixel(ax + x, ay + y) != b.pixel(bx + x, by + y)) ++differ;
+        }
+    }
+    return differ;
+}
+
+// Field columns of `row` whose cells look different in `after` than in `before`.
+std::vector<int> ChangedCells(const QImage& before, const QImage& after, int ox, int oy, int row) {
+    std::vector<int> columns;
+    for (int c = 0; c < FieldColumns; ++c) {
+        if (DifferingPixels(before, ox + ColumnX(c) - 2, oy + RowY(row) - 1, after,
+                            ox + ColumnX(c) - 2, oy + RowY(row) - 1, 24, 15) > 10)
+            columns.push_back(c);
+    }
+    return columns;
+}
+
+TEST_F(EndToEndTest, PlayMovesAndExit) {
+    EnsureApplication();
+    const QImage scene = Scene();
+    ASSERT_FALSE(scene.isNull());
+
+    const std::string runtime = work_ + "/runtime";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    game_ = Spawn({program_},
+                  {"DISPLAY=" + display_, "XDG_RUNTIME_DIR=" + runtime, "SDL_AUDIODRIVER=dummy",
+                   "QT_QPA_PLATFORM=xcb"},
+                  work_);
+    ASSERT_GT(game_, 0);
+
+    // The welcome dialog, centred: 201 x 124 dialog units are 302 x 202 pixels.
+    const Rect welcome = WaitForWindow(302, 202);
+    ASSERT_GT(welcome.w, 0) << "no welcome dialog";
+    EXPECT_EQ(welcome.x, (1024 - 302) / 2);
+    Shot("1-welcome");
+    Click(welcome.x + 216 + 37, welcome.y + 11 + 11);  // "Play"
+
+    // The opening roll at its own place; its "OK" once both dice have slid in.
+    const Rect roll = WaitForWindow(164, 141);
+    ASSERT_GT(roll.w, 0) << "no roll dialog";
+    EXPECT_EQ(roll.x, static_cast<int>(512 - 84.5));
+    EXPECT_EQ(roll.y, static_cast<int>(384 - 82.5));
+    std::this_thread::sleep_for(1s);
+    Shot("2-roll");
+    Click(roll.x + 38 + 44, roll.y + 106 + 12);
+
+    const Rect main = WaitForWindow(489, -1);
+    ASSERT_GT(main.w, 0) << "no main window";
+    EXPECT_EQ(main.x, 512 - 249);
+    const int ox = main.x, oy = main.y + main.h - platform::WindowHeight;  // the client origin
+
+    // The scene wiped in: Gold's gutter and the field's first three columns, which the
+    // computer cannot reach in a first turn, show exactly the fresh game's pixels.
+    QImage screen;
+    int differ = -1;
+    for (int i = 0; i < 50 && differ != 0; ++i) {
+        std::this_thread::sleep_for(200ms);
+        screen = Shot("3-scene");
+        differ = DifferingPixels(screen, ox, oy + 26, scene, 0, 26, ColumnX(3), 174);
+    }
+    ASSERT_EQ(differ, 0) << "the scene did not arrive";
+    // If the computer won the roll, its first turn has to be over before Gold's turn.
+    std::this_thread::sleep_for(4s);
+
+    // Two Gold moves from the gutter: select the marble, find its rings, press on one.
+    std::vector<Cell> moves;
+    for (int move = 0; move < 2; ++move) {
+        const int row = move;
+        const QImage before = Shot("4-before-move" + std::to_string(move));
+        Click(ox + GutterX(AreaLeftGutter) + 8, oy + RowY(row) + 8);
+        std::this_thread::sleep_for(1500ms);
+        const QImage selected = Shot("5-selected" + std::to_string(move));
+        const std::vector<int> rings = ChangedCells(before, selected, ox, oy, row);
+        ASSERT_FALSE(rings.empty()) << "no destination shown for move " << move;
+        const int column = rings.front();
+        Click(ox + ColumnX(column) + 10, oy + RowY(row) + 5);
+        std::this_thread::sleep_for(2s);
+        const QImage moved = Shot("6-moved" + std::to_string(move));
+        // The gold marble stands at its destination; the gutter slot is empty.
+        moves.push_back(Cell{column, row});
+        const QImage expected = Scene(moves);
+        EXPECT_EQ(DifferingPixels(moved, ox + ColumnX(column) - 2, oy + RowY(row) - 1, expected,
+                                  ColumnX(column) - 2, RowY(row) - 1, 24, 15),
+                  0)
+            << "move " << move << " to column " << column;
+        EXPECT_EQ(DifferingPixels(moved, ox, oy + RowY(row) - 1, expected, 0, RowY(row) - 1,
+                                  ColumnX(0) - 2, 15),
+                  0)
+            << "gutter after move " << move;
+    }
+
+    // The computer answers: Teal's side of the board changes.
+    const QImage afterGold = Shot("7-after-gold");
+    bool answered = false;
+    for (int i = 0; i < 40 && !answered; ++i) {
+        std::this_thread::sleep_for(250ms);
+        const QImage now = Shot("8-computer");
+        answered = DifferingPixels(afterGold, ox + ColumnX(4), oy + 26, now, ox + ColumnX(4),
+                                   oy + 26, 475 - ColumnX(4), 174) > 100;
+    }
+    EXPECT_TRUE(answered) << "the computer did not move";
+    std::this_thread::sleep_for(4s);  // let its turn end
+
+    // File > Exit: the menu's last item, then the question's left-hand button "Exit".
+    Click(main.x + 20, main.y + 9);
+    std::this_thread::sleep_for(500ms);
+    Shot("9-menu");
+    X("xdotool key Up Return");
+    const Rect question = WaitForWindow(233, 99, 5s);
+    ASSERT_GT(question.w, 0) << "no exit question";
+    Shot("10-question");
+    Click(question.x + 68 + 37, question.y + 65 + 11);
+
+    for (int i = 0; i < 100 && GameRunning(); ++i) std::this_thread::sleep_for(100ms);
+    ASSERT_FALSE(GameRunning()) << "the game did not end";
+    game_ = -1;
+    ASSERT_TRUE(WIFEXITED(status_));
+    EXPECT_EQ(WEXITSTATUS(status_), 0);
+    EXPECT_EQ(std::filesystem::file_size(work_ + "/settings.stg"), 62u);
+}
+
+}  // namespace

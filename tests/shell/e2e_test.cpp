@@ -286,47 +286,79 @@ TEST_F(EndToEndTest, PlayMovesAndExit) {
         differ = DifferingPixels(screen, ox, oy + 26, scene, 0, 26, ColumnX(3), 174);
     }
     ASSERT_EQ(differ, 0) << "the scene did not arrive";
-    // If the computer won the roll, its first turn has to be over before Gold's turn.
-    std::this_thread::sleep_for(4s);
+    // Whose turn it is shows in the banners: the side to move has its colour.
+    const auto goldToMove = [&](const QImage& shot) {
+        return shot.pixel(ox + 150, oy + 237) == FillGold;
+    };
+    const auto tealToMove = [&](const QImage& shot) {
+        return shot.pixel(ox + 400, oy + 237) == FillTeal;
+    };
+    // Screenshots until `done` holds for two in a row taken a moment apart that look alike.
+    const auto waitFor = [&](const std::string& name, auto done) {
+        QImage last;
+        for (int i = 0; i < 120; ++i) {
+            std::this_thread::sleep_for(250ms);
+            QImage shot = Shot(name);
+            if (done(shot) && shot == last) return shot;
+            last = shot;
+        }
+        ADD_FAILURE() << "waited in vain: " << name;
+        return last;
+    };
+    // When the computer won the roll, its first turn comes before Gold's.
+    QImage still = waitFor("4-gold-to-move", goldToMove);
 
-    // Two Gold moves from the gutter: select the marble, find its rings, press on one.
+    // Two Gold moves from the gutter, each in a row the computer has not entered: select the
+    // marble, wait for its rings, press on the first.
     std::vector<Cell> moves;
     for (int move = 0; move < 2; ++move) {
-        const int row = move;
-        const QImage before = Shot("4-before-move" + std::to_string(move));
+        int row = -1;
+        for (int r = 0; r < FieldRows && row < 0; ++r) {
+            const bool inGutter = DifferingPixels(still, ox, oy + RowY(r) - 1, scene, 0,
+                                                  RowY(r) - 1, ColumnX(0) - 2, 15) == 0;
+            const bool rowEmpty =
+                DifferingPixels(still, ox + ColumnX(0) - 2, oy + RowY(r) - 1, scene, ColumnX(0) - 2,
+                                RowY(r) - 1, ColumnX(6) - ColumnX(0), 15) == 0;
+            if (inGutter && rowEmpty) row = r;
+        }
+        ASSERT_GE(row, 0) << "no free row for move " << move;
         Click(ox + GutterX(AreaLeftGutter) + 8, oy + RowY(row) + 8);
-        std::this_thread::sleep_for(1500ms);
-        const QImage selected = Shot("5-selected" + std::to_string(move));
-        const std::vector<int> rings = ChangedCells(before, selected, ox, oy, row);
+        std::vector<int> rings, previous;
+        for (int i = 0; i < 40 && (rings.empty() || rings != previous); ++i) {
+            std::this_thread::sleep_for(250ms);
+            previous = rings;
+            rings = ChangedCells(still, Shot("5-selected" + std::to_string(move)), ox, oy, row);
+        }
         ASSERT_FALSE(rings.empty()) << "no destination shown for move " << move;
         const int column = rings.front();
         Click(ox + ColumnX(column) + 10, oy + RowY(row) + 5);
-        std::this_thread::sleep_for(2s);
-        const QImage moved = Shot("6-moved" + std::to_string(move));
-        // The gold marble stands at its destination; the gutter slot is empty.
+
+        // The gold marble arrives at its destination; its gutter slot is empty.
         moves.push_back(Cell{column, row});
         const QImage expected = Scene(moves);
-        EXPECT_EQ(DifferingPixels(moved, ox + ColumnX(column) - 2, oy + RowY(row) - 1, expected,
-                                  ColumnX(column) - 2, RowY(row) - 1, 24, 15),
-                  0)
-            << "move " << move << " to column " << column;
-        EXPECT_EQ(DifferingPixels(moved, ox, oy + RowY(row) - 1, expected, 0, RowY(row) - 1,
-                                  ColumnX(0) - 2, 15),
-                  0)
-            << "gutter after move " << move;
+        const auto arrived = [&](const QImage& shot) {
+            return DifferingPixels(shot, ox + ColumnX(column) - 2, oy + RowY(row) - 1, expected,
+                                   ColumnX(column) - 2, RowY(row) - 1, 24, 15) == 0 &&
+                   DifferingPixels(shot, ox, oy + RowY(row) - 1, expected, 0, RowY(row) - 1,
+                                   ColumnX(0) - 2, 15) == 0;
+        };
+        QImage moved;
+        for (int i = 0; i < 40 && !arrived(moved); ++i) {
+            std::this_thread::sleep_for(250ms);
+            moved = Shot("6-moved" + std::to_string(move));
+        }
+        ASSERT_TRUE(arrived(moved)) << "move " << move << " to column " << column;
+        if (move == 0) still = waitFor("6-still", goldToMove);
     }
 
-    // The computer answers: Teal's side of the board changes.
+    // The computer answers: Teal's turn, then Gold's again, with Teal's side changed.
     const QImage afterGold = Shot("7-after-gold");
-    bool answered = false;
-    for (int i = 0; i < 40 && !answered; ++i) {
-        std::this_thread::sleep_for(250ms);
-        const QImage now = Shot("8-computer");
-        answered = DifferingPixels(afterGold, ox + ColumnX(4), oy + 26, now, ox + ColumnX(4),
-                                   oy + 26, 475 - ColumnX(4), 174) > 100;
-    }
-    EXPECT_TRUE(answered) << "the computer did not move";
-    std::this_thread::sleep_for(4s);  // let its turn end
+    waitFor("8-computer", tealToMove);
+    const QImage answered = waitFor("8-computer", goldToMove);
+    EXPECT_GT(DifferingPixels(afterGold, ox + ColumnX(6), oy + 26, answered, ox + ColumnX(6),
+                              oy + 26, 475 - ColumnX(6), 174),
+              100)
+        << "the computer did not move";
 
     // File > Exit: the menu's last item, then the question's left-hand button "Exit".
     Click(main.x + 20, main.y + 9);

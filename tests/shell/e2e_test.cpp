@@ -241,6 +241,16 @@ std::vector<int> ChangedCells(const QImage& before, const QImage& after, int ox,
     return columns;
 }
 
+TEST_F(EndToEndTest, WithoutADisplayErrorOneEndsTheProgramWithOne) {
+    const std::string out =
+        Capture("cd " + work_ + " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                program_ + " 2>&1; echo \"exit $?\"");
+    EXPECT_NE(out.find("An error has occurred during creation of the main window."),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("exit 1"), std::string::npos) << out;
+}
+
 TEST_F(EndToEndTest, PlayMovesAndExit) {
     EnsureApplication();
     const QImage scene = Scene();

@@ -203,6 +203,20 @@ TEST_F(WindowTest, TimersTickInsideModalDialogs) {
     EXPECT_GE(gTicks - ticksWhenOpen, 3);
 }
 
+TEST_F(WindowTest, OpeningADialogCancelsTheMouseCapture) {
+    platform::CaptureMouse();
+    EXPECT_EQ(QWidget::mouseGrabber(), Canvas());
+    QWidget* grabberInside = Canvas();
+    DialogDriver driver(*machine_);
+    driver.Then(DialogAbout, [&](platform::DesktopDialog& about) {
+        grabberInside = QWidget::mouseGrabber();
+        about.End(1);
+    });
+    machine_->RunDialog(*resources::Dialog(DialogAbout), platform::OwnerIsMainWindow,
+                        [](platform::Dialog&, platform::DialogEvent, int) { return 0; });
+    EXPECT_EQ(grabberInside, nullptr);
+}
+
 TEST_F(WindowTest, NothingReachesTheWindowAfterItsDestruction) {
     machine_->StartTimer(1, 5, CountTick);
     machine_->DestroyMainWindow();

@@ -205,10 +205,9 @@ DesktopMachine::DesktopMachine()
     picture_.fill(qRgb(215, 215, 215));
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, receiver_.get(),
                      [this](Qt::ApplicationState state) {
-                         static bool active = false;
                          const bool now = state == Qt::ApplicationActive;
-                         if (now == active) return;
-                         active = now;
+                         if (now == active_) return;
+                         active_ = now;
                          PostToMainWindow(Message(WindowEvent::ActivateApp, now ? 1 : 0));
                      });
 }
@@ -409,6 +408,9 @@ int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogPro
             if (running->Handle() == owner) parent = running;
         }
     }
+    // A dialog that opens cancels the main window's mouse capture, as the release it was
+    // taken for may never come to a window that takes no input.
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     auto* running = new DesktopDialog(this, dialog, parent, nextHandle_++, proc);
     running->setAttribute(Qt::WA_DeleteOnClose, false);
     dialogs_.push_back(running);

@@ -117,6 +117,7 @@ class DesktopMachine final : public Backend, public WindowSystem {
     bool holding_ = false;
     std::vector<WindowMessage> held_;
     bool presenting_ = false;
+    bool active_ = false;  // the program is in the foreground
     bool waitCursor_ = false;
 
     bool loopRunning_ = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "computer/computer.h"
 #include "media/media.h"
 #include "platform/headless.h"
 #include "platform/headless_window.h"
@@ -310,6 +311,49 @@ TEST_F(StartUpTest, QuitInTheGameOverQuestionEndsWithZero) {
     // Nothing reaches the destroyed window any more.
     windows_.FireTimer(1);
     EXPECT_EQ(Send(WindowEvent::Paint), 0);
+}
+
+uint64_t gPresentsAtDestroy = 0;
+int (*gRealDestroy)() = nullptr;
+int NoteDestroy() {
+    gPresentsAtDestroy =
+        static_cast<platform::HeadlessBackend&>(platform::Current()).PresentCount();
+    return gRealDestroy();
+}
+
+TEST_F(StartUpTest, QuitFromInsideTheComputersTurnEndsCleanly) {
+    gSettings.ComputerPlayer = 1;
+    ASSERT_EQ(Start(), 1);
+    // Gold's last marble stands in the path of a Teal gutter marble that the dice carry past.
+    GameState& g = gGameState;
+    for (int c = 0; c < FieldColumns; ++c) {
+        for (int r = 0; r < FieldRows; ++r) g.field[c][r] = Empty;
+    }
+    for (int r = 0; r < GutterSlots; ++r) {
+        g.gutter[SideGold][r] = Empty;
+        g.gutter[SideTeal][r] = Teal;
+    }
+    g.field[10][5] = Gold;
+    g.marbleCount[SideGold] = 1;
+    g.marbleCount[SideTeal] = 10;
+    g.currentPlayer = SideTeal;
+    g.die[0] = g.die[1] = 6;
+    DrawBoardScene();
+    gRealDestroy = seam::gTable.DestroyMainWindow;
+    seam::gTable.DestroyMainWindow = NoteDestroy;
+    windows_.ScriptClick(DialogMessage, 3);  // "Quit" in the game-over question
+    gPresentsAtDestroy = 0;
+
+    ComputerTurn();
+
+    EXPECT_EQ(MessageTexts().back(), std::string(gSettings.PlayerName[SideTeal]) +
+                                         " has won the game! Do you want to play again?");
+    EXPECT_TRUE(windows_.Destroyed());
+    EXPECT_EQ(GraphicsLive(), 0);
+    EXPECT_GT(gPresentsAtDestroy, 0u);
+    EXPECT_EQ(backend_.PresentCount(), gPresentsAtDestroy);  // nothing drawn afterwards
+    EXPECT_EQ(windows_.RunMessageLoop(), 0);
+    EXPECT_EQ(SettingsFile().size(), 62u);
 }
 
 TEST_F(StartUpTest, LeftPressSelectsTheMoversMarble) {

@@ -232,6 +232,16 @@ TEST_F(WindowTest, NothingReachesTheWindowAfterItsDestruction) {
     EXPECT_EQ(machine_->MainWindowExists(), 0);
 }
 
+TEST_F(WindowTest, OnlyTheCurrentPlaysTrackEndReachesTheWindow) {
+    // The device has started no play: generation 0 is current, any other is stale.
+    machine_->PostToMainWindow(WindowMessage{WindowEvent::MusicTrackEnded, 7, 0, 0, 0, 0, 0, 0});
+    machine_->PostToMainWindow(WindowMessage{WindowEvent::MusicTrackEnded, 0, 0, 0, 0, 0, 0, 0});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gMessages.size(), 1u);
+    EXPECT_EQ(gMessages[0].event, WindowEvent::MusicTrackEnded);
+    EXPECT_EQ(gMessages[0].value, 0);
+}
+
 TEST_F(WindowTest, QuitBeforeTheLoopEndsItAtItsFirstTurn) {
     machine_->PostQuit(0);
     EXPECT_EQ(machine_->RunMessageLoop(), 0);

@@ -8,10 +8,18 @@
 #include "platform/window.h"
 #include "shell/shell.h"
 
+#ifdef VANTARO_TIMED
+// The benchmark's build of the same program (tools/bench).
+#include "timed_application.h"
+using Application = TimedApplication;
+#else
+using Application = QApplication;
+#endif
+
 int main(int argc, char** argv) {
     std::vector<char*> arguments;
     platform::DesktopMachine::PrepareArguments(argc, argv, arguments);
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vantaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.vantaro.Vantaro"));
@@ -23,6 +31,9 @@ int main(int argc, char** argv) {
         platform::Install(&machine);
         platform::InstallWindowSystem(&machine);
         code = WinMain();
+#ifdef VANTARO_TIMED
+        application.WriteAccount("timing.txt");
+#endif
         platform::InstallWindowSystem(nullptr);
         platform::Install(nullptr);
     }

@@ -345,6 +345,30 @@ INSTANTIATE_TEST_SUITE_P(Files, HelpTest,
                                            HelpCase{"Short", 300}, HelpCase{"Long", 7000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Files a player may leave lying about: a huge one, and one with zero and stray bytes. The
+// field shows text up to the first zero byte, as a text field does; neither may crash.
+TEST_F(DialogTest, HugeAndBinaryHelpFilesStillShow) {
+    struct Case {
+        std::string bytes;
+        std::string shown;
+    };
+    std::string huge(10 * 1024 * 1024, 'x');
+    for (std::size_t i = 79; i < huge.size(); i += 80) huge[i] = '\n';
+    std::string binary = "Rules\xff\xfe here";
+    binary += '\0';
+    binary += "never shown";
+    const Case cases[] = {{huge, huge.substr(0, HelpTextBytes)},
+                          {binary, "Rules\xef\xbf\xbd\xef\xbf\xbd here"}};
+    for (const Case& c : cases) {
+        Directory().WriteFile("help.txt", c.bytes);
+        Driver().Then(DialogHelp, [&](platform::DesktopDialog& help) {
+            EXPECT_EQ(TextOf(help, 3), c.shown);
+            PressKey(help, Qt::Key_Return);
+        });
+        EXPECT_EQ(HelpDialog(OwnerNone), 2);
+    }
+}
+
 // --- The roll dialog and the about box
 
 TEST_F(DialogTest, RollDialogShowsBothRollsAndTheWinner) {

@@ -352,6 +352,13 @@ void AudioDevice::Render(unsigned char* stream, int length) {
         const int frames = std::min(RenderSliceFrames, length / frameBytes - done);
         void* out = stream + done * frameBytes;
         std::lock_guard<std::mutex> guard(lock_);
+        if (!playing_ && fluid_synth_get_active_voice_count(synth_) == 0) {
+            // Nothing sounds: silence costs nothing, while the synthesizer would spend a few
+            // per cent of a core rendering it.
+            std::memset(out, 0, static_cast<size_t>(frames) * frameBytes);
+            done += frames;
+            continue;
+        }
         fluid_synth_write_s16(synth_, frames, out, 0, OutputChannels, out, 1, OutputChannels);
         done += frames;
         // The player itself reports its end only once every note has died away and a grace

@@ -1,5 +1,7 @@
 #include "platform/system_clock.h"
 
+#include <sys/prctl.h>
+
 #include <chrono>
 #include <thread>
 
@@ -26,7 +28,15 @@ void SystemClock::Wait(uint32_t ms) const {
     // counter during the wait cannot shorten it.
     const auto start = Clock::now();
     const auto deadline = start + std::chrono::milliseconds(ms);
-    const auto margin = std::chrono::microseconds(1100);
+    // The kernel wakes a sleeper a little after its time (tens of microseconds here, once the
+    // thread's timer slack is small); the last stretch before the deadline is spun. A longer
+    // spin only burns the core: animation steps of 2 to 10 ms would spend a fifth of it.
+    static const bool slackSet = [] {
+        prctl(PR_SET_TIMERSLACK, 10000UL, 0, 0, 0);  // 10 microseconds
+        return true;
+    }();
+    (void)slackSet;
+    const auto margin = std::chrono::microseconds(250);
     for (;;) {
         auto now = Clock::now();
         if (now >= deadline) {

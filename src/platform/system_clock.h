@@ -20,8 +20,8 @@ public:
     explicit SystemClock(uint32_t offset = 0);
 
     uint32_t TickCount() const;
-    // Sleeps until about 1 ms before the deadline and spins the rest: the wait never ends
-    // early, rarely more than 1 ms late, and does not keep a core busy.
+    // Sleeps until a quarter of a millisecond before the deadline and spins the rest: the wait
+    // never ends early, rarely more than 1 ms late, and does not keep a core busy.
     void Wait(uint32_t ms) const;
 
 private:

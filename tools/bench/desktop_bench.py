@@ -98,8 +98,17 @@ def main():
         end = time.monotonic() + args.seconds
         while time.monotonic() < end:
             soak.answer_dialogs(game, wid, rng)
-            x, y = wx + rng.randrange(13, 476), top + rng.randrange(26, 193)
-            game.xdo("mousemove", x, y, "click", "1")
+            if rng.random() < 0.6:
+                # A gutter marble and a cell of its row it may reach: often a real move, and
+                # then the computer's answer.
+                slot = rng.randrange(10)
+                game.xdo("mousemove", wx + 22, top + 17 * slot + 35, "click", "1")
+                time.sleep(0.05)
+                column = rng.randrange(6)
+                game.xdo("mousemove", wx + 27 * column + 55, top + 17 * slot + 35, "click", "1")
+            else:
+                x, y = wx + rng.randrange(13, 476), top + rng.randrange(26, 193)
+                game.xdo("mousemove", x, y, "click", "1")
             time.sleep(0.05)
 
         soak.answer_dialogs(game, wid, rng)

@@ -20,17 +20,6 @@
 
 namespace {
 
-constexpr int CommandExit = 105;
-constexpr int CommandFast = 32775;
-constexpr int CommandSlow = 32776;
-constexpr int CommandMedium = 32777;
-constexpr int CommandSoundEffects = 32778;
-constexpr int CommandMusic = 32779;
-constexpr int CommandShowMoves = 32780;
-constexpr int CommandHowToPlay = 32784;
-constexpr int CommandAbout = 32785;
-constexpr int CommandNewGame = 32786;
-
 constexpr int CursorTimer = 1;
 constexpr int CursorTimerPeriod = 100;
 constexpr int SparkleTimer = 2;

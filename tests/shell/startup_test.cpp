@@ -27,14 +27,6 @@ using platform::HeadlessWindowSystem;
 using platform::WindowEvent;
 using platform::WindowMessage;
 
-constexpr int CommandFast = 32775;
-constexpr int CommandSlow = 32776;
-constexpr int CommandMedium = 32777;
-constexpr int CommandSoundEffects = 32778;
-constexpr int CommandMusic = 32779;
-constexpr int CommandShowMoves = 32780;
-constexpr int CommandNewGame = 32786;
-
 int gMovesDone = 0;
 void CountMove(int, int, int, int, int) {
     ++gMovesDone;

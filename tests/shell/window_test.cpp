@@ -248,7 +248,8 @@ TEST_F(WindowTest, QuitBeforeTheLoopEndsItAtItsFirstTurn) {
 }
 
 TEST_F(WindowTest, MessagesWaitWhileAWindowIsBeingShown) {
-    machine_->PostToMainWindow(WindowMessage{WindowEvent::Command, 32786, 0, 0, 0, 0, 0, 0});
+    machine_->PostToMainWindow(
+        WindowMessage{WindowEvent::Command, CommandNewGame, 0, 0, 0, 0, 0, 0});
     QWidget other;
     machine_->ShowAndWaitForExposure(&other);
     EXPECT_TRUE(EventsOf(WindowEvent::Command).empty());

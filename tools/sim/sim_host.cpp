@@ -27,8 +27,6 @@ namespace {
 constexpr int MessageRightButton = 4;
 // The opening-roll dialog's "OK".
 constexpr int RollDialogOk = 2;
-// The menu's "&New Game".
-constexpr int CommandNewGame = 32786;
 
 struct Host {
     SimOptions options;

@@ -39,3 +39,16 @@ constexpr int DialogRoll = 150;
 constexpr int DialogWelcome = 157;
 constexpr int DialogOptions = 160;
 constexpr int DialogHelp = 169;
+
+// Menu commands
+constexpr int CommandExit = 105;
+constexpr int CommandFast = 32775;
+constexpr int CommandSlow = 32776;
+constexpr int CommandMedium = 32777;
+constexpr int CommandSoundEffects = 32778;
+constexpr int CommandMusic = 32779;
+constexpr int CommandShowMoves = 32780;
+constexpr int CommandHowToPlay = 32784;
+constexpr int CommandAbout = 32785;
+constexpr int CommandNewGame = 32786;
+constexpr int CommandNothing = 104;  // what the two accelerators send: nothing takes it

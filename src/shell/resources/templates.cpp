@@ -110,21 +110,21 @@ constexpr DialogTemplate kDialogs[] = {
 // The Animation items stand in menu order, which is not the order of their numbers.
 constexpr MenuEntry kMainMenu[] = {
     {0, MenuEntryKind::Popup, "&File", 0},
-    {1, MenuEntryKind::Item, "&New Game", 32786},
+    {1, MenuEntryKind::Item, "&New Game", CommandNewGame},
     {1, MenuEntryKind::Separator, "", 0},
-    {1, MenuEntryKind::Item, "E&xit", 105},
+    {1, MenuEntryKind::Item, "E&xit", CommandExit},
     {0, MenuEntryKind::Popup, "&Options", 0},
     {1, MenuEntryKind::Popup, "&Animation", 0},
-    {2, MenuEntryKind::Item, "&Fast Computer", 32775},
-    {2, MenuEntryKind::Item, "&Medium Computer", 32777},
-    {2, MenuEntryKind::Item, "&Slow Computer", 32776},
-    {1, MenuEntryKind::Item, "&Sound Effects", 32778},
-    {1, MenuEntryKind::Item, "&Music", 32779},
+    {2, MenuEntryKind::Item, "&Fast Computer", CommandFast},
+    {2, MenuEntryKind::Item, "&Medium Computer", CommandMedium},
+    {2, MenuEntryKind::Item, "&Slow Computer", CommandSlow},
+    {1, MenuEntryKind::Item, "&Sound Effects", CommandSoundEffects},
+    {1, MenuEntryKind::Item, "&Music", CommandMusic},
     {1, MenuEntryKind::Separator, "", 0},
-    {1, MenuEntryKind::Item, "Show Mo&ves", 32780},
+    {1, MenuEntryKind::Item, "Show Mo&ves", CommandShowMoves},
     {0, MenuEntryKind::Popup, "&Help", 0},
-    {1, MenuEntryKind::Item, "&How To Play...", 32784},
-    {1, MenuEntryKind::Item, "&About ...", 32785},
+    {1, MenuEntryKind::Item, "&How To Play...", CommandHowToPlay},
+    {1, MenuEntryKind::Item, "&About ...", CommandAbout},
 };
 
 constexpr platform::MenuTemplate kMenu = {MenuMain, kMainMenu,
@@ -132,8 +132,8 @@ constexpr platform::MenuTemplate kMenu = {MenuMain, kMainMenu,
 
 // Nothing takes command 104: both combinations do nothing.
 constexpr platform::Accelerator kAccelerators[] = {
-    {'?', true, 104},
-    {'/', true, 104},
+    {'?', true, CommandNothing},
+    {'/', true, CommandNothing},
 };
 
 constexpr platform::AcceleratorTable kAcceleratorTable = {

@@ -18,7 +18,7 @@ constexpr int WindowHeight = 254;
 enum class CursorShape { Arrow, Wait };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // Milliseconds since some start, wrapping at 2^32.
@@ -30,6 +30,10 @@ public:
     virtual QImage& WindowPicture() = 0;
     // The rectangle of the window's picture must reach the screen now.
     virtual void Present(int x, int y, int w, int h) = 0;
+    // Between these two, rectangles presented reach the screen together at the end, in one
+    // update: for frames that draw several places with no wait in between. Batches nest.
+    virtual void BeginPresentBatch() {}
+    virtual void EndPresentBatch() {}
 
     virtual void SetCursorShape(CursorShape shape) = 0;
     virtual void CaptureMouse() = 0;
@@ -46,14 +50,41 @@ void Install(Backend* backend);
 Backend& Current();
 bool Installed();
 
-inline uint32_t TickCount() { return Current().TickCount(); }
-inline void Wait(uint32_t ms) { Current().Wait(ms); }
-inline QImage& WindowPicture() { return Current().WindowPicture(); }
-inline void Present(int x, int y, int w, int h) { Current().Present(x, y, w, h); }
-inline void SetCursorShape(CursorShape shape) { Current().SetCursorShape(shape); }
-inline void CaptureMouse() { Current().CaptureMouse(); }
-inline void ReleaseMouse() { Current().ReleaseMouse(); }
-inline void PlayWave(const unsigned char* data, std::size_t size) { Current().PlayWave(data, size); }
-inline int MusicCommand(const char* command) { return Current().MusicCommand(command); }
+inline uint32_t TickCount() {
+    return Current().TickCount();
+}
+inline void Wait(uint32_t ms) {
+    Current().Wait(ms);
+}
+inline QImage& WindowPicture() {
+    return Current().WindowPicture();
+}
+inline void Present(int x, int y, int w, int h) {
+    Current().Present(x, y, w, h);
+}
+// Presents everything of one scope in one update (see Backend::BeginPresentBatch).
+class PresentBatch {
+  public:
+    PresentBatch() { Current().BeginPresentBatch(); }
+    ~PresentBatch() { Current().EndPresentBatch(); }
+    PresentBatch(const PresentBatch&) = delete;
+    PresentBatch& operator=(const PresentBatch&) = delete;
+};
+
+inline void SetCursorShape(CursorShape shape) {
+    Current().SetCursorShape(shape);
+}
+inline void CaptureMouse() {
+    Current().CaptureMouse();
+}
+inline void ReleaseMouse() {
+    Current().ReleaseMouse();
+}
+inline void PlayWave(const unsigned char* data, std::size_t size) {
+    Current().PlayWave(data, size);
+}
+inline int MusicCommand(const char* command) {
+    return Current().MusicCommand(command);
+}
 
 }  // namespace platform

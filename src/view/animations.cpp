@@ -312,6 +312,8 @@ int DrawTokenSparkle(int column, int row) {
 int TickTokenSparkle() {
     if (!GraphicsLive() || gGameState.tokenCount == 0) return 0;
     SparklePhase = SparklePhase == 12 ? 0 : SparklePhase + 1;
+    // All the letters of one tick reach the screen in one update.
+    platform::PresentBatch batch;
     for (int t = 0; t < gGameState.tokenCount; ++t) {
         const int x = LetterX(gGameState.tokenColumn[t]);
         const int y = LetterY(gGameState.tokenRow[t]);

@@ -103,7 +103,10 @@ class DesktopCanvas final : public QWidget {
         }
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(area, machine_->WindowPicture(), area);
+        for (const QRect& part : event->region()) {
+            const QRect piece = part & rect();
+            painter.drawImage(piece, machine_->WindowPicture(), piece);
+        }
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton)
@@ -238,8 +241,23 @@ void DesktopMachine::Present(int x, int y, int w, int h) {
     if (!MainWindowExists()) return;
     const QRect area = QRect(x, y, w, h) & window_->canvas->rect();
     if (area.isEmpty()) return;
+    if (batchDepth_ > 0) {
+        batched_ += area;
+        return;
+    }
     presenting_ = true;
     window_->canvas->repaint(area);
+    presenting_ = false;
+}
+
+void DesktopMachine::EndPresentBatch() {
+    if (batchDepth_ > 0 && --batchDepth_ > 0) return;
+    if (batched_.isEmpty()) return;
+    const QRegion region = batched_;
+    batched_ = QRegion();
+    if (!MainWindowExists()) return;
+    presenting_ = true;
+    window_->canvas->repaint(region);
     presenting_ = false;
 }
 

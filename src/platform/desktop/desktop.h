@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -53,6 +54,8 @@ class DesktopMachine final : public Backend, public WindowSystem {
     void Wait(uint32_t ms) override { clock_.Wait(ms); }
     QImage& WindowPicture() override { return picture_; }
     void Present(int x, int y, int w, int h) override;
+    void BeginPresentBatch() override { ++batchDepth_; }
+    void EndPresentBatch() override;
     void SetCursorShape(CursorShape shape) override;
     void CaptureMouse() override;
     void ReleaseMouse() override;
@@ -117,6 +120,8 @@ class DesktopMachine final : public Backend, public WindowSystem {
     bool holding_ = false;
     std::vector<WindowMessage> held_;
     bool presenting_ = false;
+    int batchDepth_ = 0;
+    QRegion batched_;
     bool active_ = false;  // the program is in the foreground
     bool waitCursor_ = false;
 

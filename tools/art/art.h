@@ -43,4 +43,14 @@ std::vector<Output> AllOutputs();
 // built so that this stays empty; the generator refuses to write when it is not.
 const std::vector<std::string>& Conflicts();
 
+// Where the pips of a die face sit: for face v, entry 0 is the number of pips and the rest are
+// cells of a 3 x 3 grid, numbered row by row from the top left.
+inline constexpr int PipLayout[7][7] = {{0},
+                                        {1, 4},
+                                        {2, 0, 8},
+                                        {3, 0, 4, 8},
+                                        {4, 0, 2, 6, 8},
+                                        {5, 0, 2, 4, 6, 8},
+                                        {6, 0, 2, 3, 5, 6, 8}};
+
 }  // namespace art

@@ -79,15 +79,8 @@ QImage DieIcon(int value) {
         return t < 0.5 ? Mix(Rgb(0xFF6A5A), Rgb(0xE01C1C), t * 2)
                        : Mix(Rgb(0xE01C1C), Rgb(0x9A0808), t * 2 - 1);
     });
-    static const int layout[7][7] = {{0},
-                                     {1, 4},
-                                     {2, 0, 8},
-                                     {3, 0, 4, 8},
-                                     {4, 0, 2, 6, 8},
-                                     {5, 0, 2, 4, 6, 8},
-                                     {6, 0, 2, 3, 5, 6, 8}};
-    for (int i = 1; i <= layout[value][0]; ++i) {
-        int cell = layout[value][i];
+    for (int i = 1; i <= PipLayout[value][0]; ++i) {
+        int cell = PipLayout[value][i];
         double px = 8.5 + 7 * (cell % 3), py = 8.5 + 7 * (cell / 3);
         c.Paint([=](double x, double y) { return CircleDistance(x, y, px + 0.3, py + 0.4, 2.7); },
                 Colour{0.35, 0, 0, 0.6});

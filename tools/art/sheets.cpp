@@ -345,15 +345,8 @@ Sprite DieFace(int side, int value) {  // value 0: the used die
             },
             8);
     } else {
-        static const int layout[7][7] = {{0},
-                                         {1, 4},
-                                         {2, 0, 8},
-                                         {3, 0, 4, 8},
-                                         {4, 0, 2, 6, 8},
-                                         {5, 0, 2, 4, 6, 8},
-                                         {6, 0, 2, 3, 5, 6, 8}};
-        for (int i = 1; i <= layout[value][0]; ++i) {
-            int cell = layout[value][i];
+        for (int i = 1; i <= PipLayout[value][0]; ++i) {
+            int cell = PipLayout[value][i];
             int px = 5 + 5 * (cell % 3), py = 5 + 5 * (cell / 3);
             // A crisp 3 x 3 pip with softened corners and a glint of light on its far edge.
             for (int dy = -1; dy <= 1; ++dy)

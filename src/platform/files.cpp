@@ -42,25 +42,50 @@ int ResolveInWorkingDirectory(const char* name, char* path) {
     return written >= 0 && written < PathBytes ? 1 : 0;
 }
 
+int OpenRegularFile(const char* path, int flags) {
+    // Looked at first, so that a device is never even opened (opening some has effects of its
+    // own); the open itself cannot wait either, should the name change in between.
+    struct stat info;
+    if (stat(path, &info) == 0 && !S_ISREG(info.st_mode)) {
+        errno = EINVAL;
+        return -1;
+    }
+    int descriptor;
+    do {
+        descriptor = open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) return -1;
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        errno = EINVAL;
+        return -1;
+    }
+    const int status = fcntl(descriptor, F_GETFL);
+    if (status != -1) fcntl(descriptor, F_SETFL, status & ~O_NONBLOCK);
+    return descriptor;
+}
+
 int OpenFile(const char* name, FileAccess access, FileCreation creation, File& file) {
     file.descriptor = -1;
+    file.heldElsewhere = 0;
     MakeWorkingDirectoryCurrent();
     char path[PathBytes];
     if (ResolveInWorkingDirectory(name, path) == 0) return 0;
 
-    int flags = (access == FileAccess::Read ? O_RDONLY : O_WRONLY) | O_CLOEXEC;
+    int flags = access == FileAccess::Read ? O_RDONLY : O_WRONLY;
     if (creation == FileCreation::CreateIfMissing) flags |= O_CREAT;  // never O_TRUNC
-    int descriptor;
-    do {
-        descriptor = open(path, flags, 0644);
-    } while (descriptor < 0 && errno == EINTR);
+    const int descriptor = OpenRegularFile(path, flags);
     if (descriptor < 0) return 0;
 
-    // A directory opens read-only without complaint; it is no file of ours.
-    struct stat info;
-    if (fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode) ||
-        flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    // Only a lock that another process holds stands in the way. A file system that keeps no
+    // locks (ENOLCK, EINVAL, EOPNOTSUPP) is used without one.
+    int locked;
+    do {
+        locked = flock(descriptor, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
+        file.heldElsewhere = 1;
         return 0;
     }
     file.descriptor = descriptor;

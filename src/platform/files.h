@@ -27,13 +27,19 @@ enum class FileCreation {
 
 // An open file. Opening takes an exclusive advisory lock at once and without waiting, so a
 // file another running copy of the game holds counts as a failure to open; closing gives
-// the lock back.
+// the lock back. Where the file system keeps no locks the file is used without one.
 struct File {
     int descriptor = -1;
+    int heldElsewhere = 0;  // set by a failed open: another process holds the lock
 };
 
-// Opens `name` relative to the working directory (made current first). 1 when opened and
-// locked; 0 otherwise, with `file` left closed.
+// Opens `path` with the open(2) flags given, never waiting: anything but a regular file (a
+// FIFO, a socket, a device, a directory) is refused without blocking, with errno EINVAL.
+// Answers the descriptor, or -1.
+int OpenRegularFile(const char* path, int flags);
+
+// Opens `name` relative to the working directory (made current first), as a regular file
+// only. 1 when opened (and locked where locks exist); 0 otherwise, with `file` left closed.
 int OpenFile(const char* name, FileAccess access, FileCreation creation, File& file);
 // Reads up to `n` bytes from where the file stands; `got` receives how many arrived (fewer
 // at the end of the file). 1 when the read did not fail.

@@ -15,6 +15,11 @@ constexpr int ErrorLoadSettings = 3;
 constexpr int MinSinkholes = 0;
 constexpr int MaxSinkholes = 50;
 
+// Set when the load found the file held by another running copy: memory then holds the
+// defaults, not what the file keeps, and writing them would wipe out the other copy's names
+// and options. A later load that reads the file clears it.
+int gFileHeldAtLoad = 0;
+
 int32_t GetLittle32(const unsigned char* p) {
     const uint32_t v =
         uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -29,8 +34,9 @@ void PutLittle32(unsigned char* p, int32_t value) {
     p[3] = static_cast<unsigned char>(v >> 24);
 }
 
-// Length of the well-formed UTF-8 character at s[0..n), or 0 when none starts there
-// (stray continuation byte, overlong form, surrogate, beyond U+10FFFF, cut short).
+// Length of the well-formed UTF-8 character at s[0..n); 0 when none starts there (stray
+// continuation byte, overlong form, surrogate, beyond U+10FFFF); minus the length it would
+// have when s[0..n) is a well-formed beginning of one that n cuts short.
 int Utf8CharLength(const unsigned char* s, std::size_t n) {
     if (n == 0) return 0;
     const unsigned char c = s[0];
@@ -50,22 +56,25 @@ int Utf8CharLength(const unsigned char* s, std::size_t n) {
     } else {
         return 0;
     }
-    if (n < static_cast<std::size_t>(length)) return 0;
-    if (s[1] < low || s[1] > high) return 0;
-    for (int i = 2; i < length; ++i) {
+    const std::size_t present = n < static_cast<std::size_t>(length) ? n : length;
+    if (present >= 2 && (s[1] < low || s[1] > high)) return 0;
+    for (std::size_t i = 2; i < present; ++i) {
         if (s[i] < 0x80 || s[i] > 0xBF) return 0;
     }
-    return length;
+    return present < static_cast<std::size_t>(length) ? -length : length;
 }
 
-bool IsValidUtf8(const unsigned char* s, std::size_t n) {
+// How many of the bytes s[0..n) a name keeps when they are UTF-8: all of them, or fewer when
+// the last character is cut short and `cut` allows that; -1 when they are not UTF-8.
+int Utf8Kept(const unsigned char* s, std::size_t n, bool cut) {
     std::size_t i = 0;
     while (i < n) {
         const int length = Utf8CharLength(s + i, n - i);
-        if (length == 0) return false;
+        if (length < 0 && cut) return static_cast<int>(i);
+        if (length <= 0) return -1;
         i += static_cast<std::size_t>(length);
     }
-    return true;
+    return static_cast<int>(i);
 }
 
 // Windows-1252's characters 0x80 to 0x9F; its five unassigned bytes become U+FFFD.
@@ -100,23 +109,19 @@ void NormaliseNameField(char* field) {
     const void* zero = std::memchr(field, 0, PlayerNameBytes);
     const std::size_t length =
         zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - field) : PlayerNameBytes;
+    // Only the bytes a name can keep decide how it is read: what lies beyond the 14th byte of
+    // a field without a terminator is cut off anyway.
+    const std::size_t take = length < NameBytes ? length : NameBytes;
 
-    if (IsValidUtf8(bytes, length)) {
-        // Cut a name that fills the whole field; bytes after the terminator stay as read.
-        if (zero == nullptr) {
-            int kept = 0;
-            while (kept < NameBytes) {
-                const int l = Utf8CharLength(bytes + kept, length - kept);
-                if (kept + l > NameBytes) break;
-                kept += l;
-            }
+    const int kept = Utf8Kept(bytes, take, length > take);
+    if (kept >= 0) {
+        // Bytes after a terminator that was already there stay as read.
+        if (static_cast<std::size_t>(kept) < length)
             std::memset(field + kept, 0, PlayerNameBytes - kept);
-        }
         return;
     }
 
     // Not UTF-8: a one-byte code page of an older writer. Read it as Windows-1252.
-    const std::size_t take = length < NameBytes ? length : NameBytes;
     char converted[PlayerNameBytes] = {};
     int used = 0;
     for (std::size_t i = 0; i < take; ++i) {
@@ -158,7 +163,7 @@ int FitPlayerName(const char* utf8, char* field) {
     std::size_t kept = 0;
     while (kept < n) {
         int l = Utf8CharLength(s + kept, n - kept);
-        if (l == 0) l = 1;  // a stray byte goes as it is, on its own
+        if (l <= 0) l = 1;  // a stray byte goes as it is, on its own
         if (kept + l > static_cast<std::size_t>(NameBytes)) break;
         kept += static_cast<std::size_t>(l);
     }
@@ -178,9 +183,11 @@ int LoadSettings() {
     platform::File file;
     if (platform::OpenFile(SettingsFileName, platform::FileAccess::Read,
                            platform::FileCreation::CreateIfMissing, file) == 0) {
+        gFileHeldAtLoad = file.heldElsewhere;
         seam::ReportError(ErrorLoadSettings, 1);
         return 0;
     }
+    gFileHeldAtLoad = 0;
 
     unsigned char block[BlockBytes] = {};
     std::size_t got = 0;
@@ -226,7 +233,8 @@ int SaveSettings() {
     std::memcpy(record + BlockBytes + PlayerNameBytes, gSettings.PlayerName[1], PlayerNameBytes);
 
     platform::File file;
-    if (platform::OpenFile(SettingsFileName, platform::FileAccess::Write,
+    if (gFileHeldAtLoad != 0 ||
+        platform::OpenFile(SettingsFileName, platform::FileAccess::Write,
                            platform::FileCreation::CreateIfMissing, file) == 0) {
         seam::ReportError(ErrorSaveSettings, 1);
         return 0;

@@ -20,6 +20,8 @@ constexpr const char* SettingsFileName = "settings.stg";
 int LoadSettings();
 // Writes gSettings to the file. 1 when all 62 bytes were written; 0 after error 2 when the
 // file could not be opened or the write failed or fell short. Bytes after the 62nd stay.
+// After a load that found the file held by another running copy, nothing is written for
+// the rest of the run (error 2 each time): that copy's names and options are kept.
 int SaveSettings();
 
 // The file's form of PaceFactor: 1.0 -> 1, 2.0 -> 2, anything else -> 3; and back:

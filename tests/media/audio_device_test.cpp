@@ -3,6 +3,7 @@
 #include "platform/desktop/audio_device.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -271,6 +272,10 @@ TEST_F(Device, CommandsAreUnderstoodExactlyAsTheMediaCodeSendsThem) {
     Bytes broken = Midi({ChordTrack(0.1, 0.2)});
     broken.resize(broken.size() - 2);
     WriteTrack("VantMusic2.mid", broken);
+    // Not a regular file: each is refused at once, none is waited on.
+    ASSERT_EQ(mkfifo("VantMusic3.mid", 0600), 0);
+    fs::create_symlink("/dev/zero", "VantMusic4.mid");
+    fs::create_directory("VantMusic5.mid");
     const struct {
         const char* command;
         int answer;
@@ -279,6 +284,9 @@ TEST_F(Device, CommandsAreUnderstoodExactlyAsTheMediaCodeSendsThem) {
         {"stop MUSIC", 0},
         {"open VantMusic9.mid type sequencer alias MUSIC", 0},  // missing
         {"open VantMusic2.mid type sequencer alias MUSIC", 0},  // broken
+        {"open VantMusic3.mid type sequencer alias MUSIC", 0},  // a FIFO
+        {"open VantMusic4.mid type sequencer alias MUSIC", 0},  // a device
+        {"open VantMusic5.mid type sequencer alias MUSIC", 0},  // a directory
         {"open VantMusic1.mid type sequencer alias OTHER", 0},
         {"open VantMusic1.mid type sequencer alias MUSIC", 1},
         {"open VantMusic1.mid type sequencer alias MUSIC", 0},  // the alias is taken

@@ -1,19 +1,43 @@
 // The options file, in a fresh temporary working directory per test.
 #include "settings/settings_file.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "support/recorder.h"
+
+namespace {
+// When not 0, every flock() in this program fails with this error, as on a file system
+// that keeps no locks (or, with EWOULDBLOCK, as when another process holds the lock).
+int gFlockError = 0;
+}  // namespace
+
+extern "C" int flock(int descriptor, int operation) noexcept {
+    if (gFlockError != 0) {
+        errno = gFlockError;
+        return -1;
+    }
+    using Flock = int (*)(int, int);
+    static const auto real = reinterpret_cast<Flock>(dlsym(RTLD_NEXT, "flock"));
+    return real(descriptor, operation);
+}
 
 namespace {
 
@@ -316,6 +340,33 @@ INSTANTIATE_TEST_SUITE_P(
                  "Zo\xC3\xAB",
                  "\xE2\x82\xAC\xEF\xBF\xBD",
                  {}},
+        // A full field's fifteenth byte is cut off, so it does not decide the character set:
+        // the kept bytes are UTF-8 whatever it holds.
+        LoadCase{"full_utf8_field_with_a_stray_last_byte",
+                 Record({123, 1, 1, 1, 0, 1, 2, 15}, "abcdefghijkl\xC3\xA9\xC3", "b"),
+                 1,
+                 1,
+                 1,
+                 0,
+                 1,
+                 2.0,
+                 15,
+                 "abcdefghijkl\xC3\xA9",
+                 "b",
+                 {}},
+        // The 14-byte cut falls inside a character: the whole characters before it stay.
+        LoadCase{"full_utf8_field_cut_inside_a_character",
+                 Record({123, 1, 1, 1, 0, 1, 2, 15}, "abcdefghijklm\xC3\xA9", "b"),
+                 1,
+                 1,
+                 1,
+                 0,
+                 1,
+                 2.0,
+                 15,
+                 "abcdefghijklm",
+                 "b",
+                 {}},
         // Fourteen one-byte letters become two-byte characters: only seven fit.
         LoadCase{"cp1252_name_cut_at_a_character",
                  Record({123, 1, 1, 1, 0, 1, 2, 15}, std::string(14, '\xE9'), "b"),
@@ -366,17 +417,50 @@ TEST_F(SettingsFile, NamesRoundTripThroughTheFile) {
     EXPECT_EQ(Name(1), "~Q x_9!");
 }
 
-TEST_F(SettingsFile, ADirectoryInThePlaceOfTheFileCannotBeOpened) {
-    fs::create_directory(File());
-    gSettings.SinkholeCount = 33;  // whatever memory holds stays
-    EXPECT_EQ(LoadSettings(), 0);
-    EXPECT_EQ(SaveSettings(), 0);
-    EXPECT_EQ(gSettings.SinkholeCount, 33);
-    EXPECT_EQ(rec_.CallsNamed("ReportError"),
-              (std::vector<std::string>{"ReportError(3,1)", "ReportError(2,1)"}));
+// Anything but a regular file under the name is refused at once, never waited on: a FIFO
+// would block the open for good and keep the window from ever appearing.
+TEST_F(SettingsFile, OnlyARegularFileIsOpenedAndNothingElseBlocks) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } kinds[] = {
+        {"directory", [](const fs::path& p) { fs::create_directory(p); }},
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"socket",
+         [](const fs::path& p) {
+             const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::strncpy(address.sun_path, p.c_str(), sizeof address.sun_path - 1);
+             ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             close(s);
+         }},
+        {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"link_to_a_fifo",
+         [](const fs::path& p) {
+             ASSERT_EQ(mkfifo((p.string() + ".fifo").c_str(), 0600), 0);
+             fs::create_symlink(p.string() + ".fifo", p);
+         }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        fs::remove_all(File());
+        kind.make(File());
+        const auto type = fs::status(File()).type();
+        rec_.Clear();
+        gSettings.SinkholeCount = 33;  // whatever memory holds stays
+        EXPECT_EQ(LoadSettings(), 0);
+        EXPECT_EQ(SaveSettings(), 0);
+        EXPECT_EQ(gSettings.SinkholeCount, 33);
+        EXPECT_EQ(rec_.CallsNamed("ReportError"),
+                  (std::vector<std::string>{"ReportError(3,1)", "ReportError(2,1)"}));
+        EXPECT_EQ(fs::status(File()).type(), type);
+        fs::remove_all(File());
+        fs::remove(File().string() + ".fifo");
+    }
 }
 
-TEST_F(SettingsFile, AFileLockedByAnotherCopyCountsAsNotOpened) {
+TEST_F(SettingsFile, AFileLockedByAnotherCopyIsNeverOverwrittenByThisOne) {
     const Bytes stored = Record({123, 0, 0, 0, 1, 1, 1, 9}, "Held", "Fast");
     WriteFile(stored);
     const int other = open(File().c_str(), O_RDWR);
@@ -385,26 +469,55 @@ TEST_F(SettingsFile, AFileLockedByAnotherCopyCountsAsNotOpened) {
 
     EXPECT_EQ(LoadSettings(), 0);
     EXPECT_EQ(gSettings.SinkholeCount, 15);
+    close(other);
+
+    // The other copy has let go, but this one holds the defaults, not what the file keeps:
+    // saving them would wipe out the other copy's names and options.
     EXPECT_EQ(SaveSettings(), 0);
     EXPECT_EQ(rec_.CallsNamed("ReportError"),
               (std::vector<std::string>{"ReportError(3,1)", "ReportError(2,1)"}));
-    close(other);
-
-    // Once the other copy lets go, the file is ours again, untouched.
     EXPECT_EQ(ReadFile(), stored);
+
+    // A load that reads the file makes it ours again.
     EXPECT_EQ(LoadSettings(), 1);
     EXPECT_EQ(gSettings.SinkholeCount, 9);
+    gSettings.SinkholeCount = 10;
+    EXPECT_EQ(SaveSettings(), 1);
+    EXPECT_EQ(ReadFile(), Record({123, 0, 0, 0, 1, 1, 1, 10}, "Held", "Fast"));
+}
+
+// Only a lock that another process holds stands in the way; a file system without locks
+// (as some network and FUSE file systems are) is used without one.
+TEST_F(SettingsFile, WhereTheFileSystemKeepsNoLocksTheFileIsUsedWithoutOne) {
+    WriteFile(Record({123, 0, 0, 0, 1, 1, 1, 9}, "No", "Locks"));
+    for (const int error : {ENOLCK, EINVAL, EOPNOTSUPP}) {
+        SCOPED_TRACE(error);
+        gFlockError = error;
+        rec_.Clear();
+        ResetSettings();
+        EXPECT_EQ(LoadSettings(), 1);
+        EXPECT_EQ(gSettings.SinkholeCount, 9);
+        EXPECT_EQ(SaveSettings(), 1);
+        EXPECT_EQ(rec_.Count("ReportError"), 0);
+    }
+    gFlockError = EWOULDBLOCK;
+    EXPECT_EQ(LoadSettings(), 0);
+    gFlockError = 0;
+    EXPECT_EQ(LoadSettings(), 1);
 }
 
 TEST_F(SettingsFile, AFailedWriteIsReported) {
-    // /dev/full opens and locks like a file, reads as zeros and refuses every write.
-    fs::create_symlink("/dev/full", File());
-    EXPECT_EQ(SaveSettings(), 0);
-    EXPECT_EQ(rec_.CallsNamed("ReportError"), (std::vector<std::string>{"ReportError(2,1)"}));
-
-    // A load finds no marker, so it rewrites the file; that write fails in its turn.
-    rec_.Clear();
-    EXPECT_EQ(LoadSettings(), 1);
+    // A file-size limit below 62 bytes makes the write fall short, then fail.
+    struct rlimit previous;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int saved = SaveSettings();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(saved, 0);
     EXPECT_EQ(rec_.CallsNamed("ReportError"), (std::vector<std::string>{"ReportError(2,1)"}));
 }
 

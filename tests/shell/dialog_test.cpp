@@ -1,6 +1,8 @@
 // The dialogs and the message box on the desktop machine (Qt's offscreen platform): what they
 // show, what each answer returns, and what they store.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -8,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -366,6 +370,27 @@ TEST_F(DialogTest, HugeAndBinaryHelpFilesStillShow) {
             PressKey(help, Qt::Key_Return);
         });
         EXPECT_EQ(HelpDialog(OwnerNone), 2);
+    }
+}
+
+// A help.txt that is no regular file never holds the dialog up: a FIFO would block the open
+// for good, a device would read for ever. Each is error 5, as a missing file is.
+TEST_F(DialogTest, HelpThatIsNoRegularFileIsError5) {
+    const std::string help = Directory().Path() + "/help.txt";
+    const std::function<void()> kinds[] = {
+        [&] { ASSERT_EQ(mkfifo(help.c_str(), 0600), 0); },
+        [&] { ASSERT_EQ(symlink("/dev/zero", help.c_str()), 0); },
+        [&] { ASSERT_EQ(mkdir(help.c_str(), 0700), 0); },
+    };
+    for (const auto& make : kinds) {
+        make();
+        Driver().Then(DialogMessage, [](platform::DesktopDialog& box) {
+            EXPECT_EQ(TextOf(box, 2), "Unable to locate help file.");
+            Click(box, 4);
+        });
+        EXPECT_EQ(HelpDialog(OwnerNone), 2);
+        EXPECT_EQ(std::count(Driver().Seen().begin(), Driver().Seen().end(), DialogHelp), 0);
+        remove(help.c_str());
     }
 }
 

@@ -2,13 +2,18 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <fluidsynth.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+
+#include "platform/files.h"
 
 namespace platform {
 
@@ -104,18 +109,25 @@ bool TrackEndsProperly(const unsigned char* data, std::size_t begin, std::size_t
     return false;  // the data ran out before any end-of-track event
 }
 
+// A regular file only: a FIFO or a device in a track's place would never end its read.
 bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
     bytes.clear();
-    std::FILE* file = std::fopen(name, "rb");
-    if (file == nullptr) return false;
+    const int descriptor = OpenRegularFile(name, O_RDONLY);
+    if (descriptor < 0) return false;
     struct stat info;
-    bool ok = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+    bool ok = fstat(descriptor, &info) == 0 && info.st_size >= 0 &&
               static_cast<std::size_t>(info.st_size) <= LargestTrack;
     if (ok) {
         bytes.resize(static_cast<std::size_t>(info.st_size));
-        ok = bytes.empty() || std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        std::size_t got = 0;
+        while (ok && got < bytes.size()) {
+            const ssize_t r = read(descriptor, bytes.data() + got, bytes.size() - got);
+            if (r < 0 && errno == EINTR) continue;
+            ok = r > 0;
+            if (ok) got += static_cast<std::size_t>(r);
+        }
     }
-    std::fclose(file);
+    close(descriptor);
     return ok;
 }
 
@@ -285,6 +297,17 @@ bool AudioDevice::StartPlayer(bool fromStart) {
 int AudioDevice::MusicCommand(const char* command) {
     if (command == nullptr || synth_ == nullptr) return 0;
     const std::string_view text(command);
+    // A track's file is read before the lock is taken: the audio thread never waits on a disk.
+    const bool isOpen = text.size() > OpenPrefix.size() + OpenSuffix.size() &&
+                        text.starts_with(OpenPrefix) && text.ends_with(OpenSuffix);
+    std::vector<unsigned char> bytes;
+    bool readable = false;
+    if (isOpen) {
+        const std::string name(
+            text.substr(OpenPrefix.size(), text.size() - OpenPrefix.size() - OpenSuffix.size()));
+        readable =
+            ReadWholeFile(name.c_str(), bytes) && IsWellFormedMidi(bytes.data(), bytes.size());
+    }
     std::lock_guard<std::mutex> guard(lock_);
 
     if (text == "close all") {
@@ -295,14 +318,8 @@ int AudioDevice::MusicCommand(const char* command) {
         ++generation_;
         return 1;
     }
-    if (text.size() > OpenPrefix.size() + OpenSuffix.size() && text.starts_with(OpenPrefix) &&
-        text.ends_with(OpenSuffix)) {
-        if (trackOpen_) return 0;  // the alias is taken until it is closed
-        const std::string name(
-            text.substr(OpenPrefix.size(), text.size() - OpenPrefix.size() - OpenSuffix.size()));
-        std::vector<unsigned char> bytes;
-        if (!ReadWholeFile(name.c_str(), bytes) || !IsWellFormedMidi(bytes.data(), bytes.size()))
-            return 0;
+    if (isOpen) {
+        if (trackOpen_ || !readable) return 0;  // the alias is taken until it is closed
         track_ = std::move(bytes);
         trackOpen_ = true;
         return 1;

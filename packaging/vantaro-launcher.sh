@@ -1,19 +1,73 @@
 #!/bin/sh
 # Starts the installed game in the player's own working directory, where it keeps its
 # options file and finds its help text and music.
+#
+# The directory is always inside the player's own home: $XDG_DATA_HOME/vantaro, else
+# $HOME/.local/share/vantaro, with the home taken from the password database when HOME is
+# not set. A directory, or a file of the game's in it, that belongs to someone else is
+# refused: the game would read and write through it.
 set -eu
 prefix="$(cd "$(dirname "$0")/.." && pwd)"
 share="$prefix/@VANTARO_DATA_RELDIR@"
 game="$prefix/@VANTARO_GAME_RELPATH@"
-home_dir="${XDG_DATA_HOME:-${HOME:-/tmp}/.local/share}/vantaro"
-mkdir -p "$home_dir"
-for f in "$share"/help.txt "$share"/VantMusic*.mid; do
-  [ -e "$f" ] || continue
-  name="$(basename "$f")"
-  # A file the player placed there themselves is kept.
-  if [ ! -e "$home_dir/$name" ]; then
-    ln -sf "$f" "$home_dir/$name"
+tracks="VantMusic1.mid VantMusic2.mid VantMusic3.mid VantMusic4.mid VantMusic5.mid
+VantMusic6.mid VantMusic7.mid VantMusic8.mid"
+
+# Started from the desktop menu, nobody reads standard error: the game's own message box
+# shows the reason. The text travels as one argument, never through a shell.
+fail() {
+  echo "vantaro: $1" >&2
+  if [ -x "$game" ]; then "$game" --error-box "$1" >/dev/null 2>&1 || true; fi
+  exit 1
+}
+
+uid="$(id -u)"
+owner_of() { stat -c %u -- "$1"; }
+
+data_home="${XDG_DATA_HOME:-}"
+case "$data_home" in
+  /*) ;;
+  *)  # unset, empty or relative: not to be used
+    home="${HOME:-}"
+    case "$home" in
+      /*) ;;
+      *) home="$(getent passwd "$uid" | cut -d: -f6)" || home="" ;;
+    esac
+    case "$home" in
+      /*) ;;
+      *) fail "Cannot find your home directory, so the game has no directory of its own." ;;
+    esac
+    data_home="$home/.local/share"
+    ;;
+esac
+home_dir="$data_home/vantaro"
+
+if ! (umask 077 && mkdir -p -- "$home_dir") 2>/dev/null || [ ! -d "$home_dir" ]; then
+  fail "Cannot make the game's directory $home_dir."
+fi
+# The link itself and what it leads to must both be the player's, and nobody else may
+# write there.
+if [ "$(owner_of "$home_dir")" != "$uid" ] || [ "$(stat -L -c %u -- "$home_dir")" != "$uid" ]; then
+  fail "The game's directory $home_dir belongs to another user."
+fi
+case "$(stat -L -c %A -- "$home_dir")" in
+  ?????w????|????????w?)
+    fail "The game's directory $home_dir can be written by other users." ;;
+esac
+for name in settings.stg help.txt $tracks; do
+  if [ -e "$home_dir/$name" ] || [ -L "$home_dir/$name" ]; then
+    if [ "$(owner_of "$home_dir/$name")" != "$uid" ]; then
+      fail "$home_dir/$name belongs to another user."
+    fi
   fi
 done
-cd "$home_dir"
+
+for name in help.txt $tracks; do
+  [ -e "$share/$name" ] || continue
+  # A file the player placed there themselves is kept; a broken link is mended.
+  if [ ! -e "$home_dir/$name" ]; then
+    ln -sf -- "$share/$name" "$home_dir/$name" 2>/dev/null || true
+  fi
+done
+cd "$home_dir" 2>/dev/null || fail "Cannot enter the game's directory $home_dir."
 exec "$game" "$@"

@@ -1,6 +1,7 @@
 // The desktop program: Qt's application object, the desktop machine behind the platform
 // layer, and the game.
 #include <QApplication>
+#include <cstring>
 #include <vector>
 
 #include "platform/desktop/desktop.h"
@@ -17,6 +18,10 @@ using Application = QApplication;
 #endif
 
 int main(int argc, char** argv) {
+    // The one option, for the launcher: show this text in the error box and end with 1.
+    const char* startError = nullptr;
+    if (argc == 3 && std::strcmp(argv[1], "--error-box") == 0) startError = argv[2];
+
     std::vector<char*> arguments;
     platform::DesktopMachine::PrepareArguments(argc, argv, arguments);
     Application application(argc, argv);
@@ -30,7 +35,7 @@ int main(int argc, char** argv) {
         if (machine.DisplayAvailable()) machine.OpenAudio();
         platform::Install(&machine);
         platform::InstallWindowSystem(&machine);
-        code = WinMain();
+        code = startError != nullptr ? ShowStartError(startError) : WinMain();
 #ifdef VANTARO_TIMED
         application.WriteAccount("timing.txt");
 #endif

@@ -95,6 +95,14 @@ int WinMain() {
     return platform::Windows().RunMessageLoop();
 }
 
+int ShowStartError(const char* text) {
+    WireProgram();
+    platform::Windows().SetImageSource(platform::ImageSource{resources::Icon, resources::Bitmap});
+    std::fprintf(stderr, "vantaro: %s\n", text);
+    ShowMessage(OwnerNone, IconError, SoundError, text, "OK", nullptr);
+    return 1;
+}
+
 int WireProgram() {
     WireView();
     WireComputer();

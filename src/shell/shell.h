@@ -31,6 +31,11 @@ int DestroyMainWindow();
 // pointer entries in the seam. Returns 1.
 int WireShell();
 
+// The launcher's way to tell a player who started the game from the desktop menu why it
+// cannot start: the text goes to standard error and into the program's own error box (no
+// owner, the error icon and sound, "OK"). Returns the exit code, 1.
+int ShowStartError(const char* text);
+
 // Where the main window's outer top-left goes on a screen of that size.
 struct MainWindowPlace {
     int left, top;

@@ -2,7 +2,8 @@
 # Builds the .deb, checks what it declares and that apt can install it here, unpacks it into
 # a scratch root, validates its desktop entry and metainfo, and starts the installed game
 # through its launcher under Xvfb: the welcome dialog must show and the player's working
-# directory must be made with the help text and music linked in.
+# directory must be made with the help text and music linked in. Where the launcher cannot
+# make that directory, the game's own error box must say so, and the launcher end with 1.
 set -euo pipefail
 build="$1"
 work="$(mktemp -d)"
@@ -52,3 +53,30 @@ player="$home/.local/share/vantaro"
   { echo "FAIL: the launcher did not link the data into $player"; ls -la "$player" || true; exit 1; }
 [ -e "$player/settings.stg" ] || { echo "FAIL: the game did not start in $player"; exit 1; }
 echo "the installed game started from its launcher in $player"
+
+kill "$game_pid" 2>/dev/null || true
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+
+touch "$work/plainfile"
+XDG_DATA_HOME="$work/plainfile" SDL_AUDIODRIVER=dummy "$root/usr/bin/vantaro" >/dev/null 2>&1 &
+game_pid=$!
+box=""
+for _ in $(seq 1 100); do
+  box="$(xdotool search --onlyvisible --name '^Vantaro$' 2>/dev/null | head -n 1 || true)"
+  [ -n "$box" ] && break
+  sleep 0.2
+done
+[ -n "$box" ] || { echo "FAIL: no error box when the directory cannot be made"; exit 1; }
+xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+status=0
+for _ in $(seq 1 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game_pid" 2>/dev/null; then
+  kill "$(xdotool getwindowpid "$box")" 2>/dev/null || true
+  echo "FAIL: the error box did not close on Return"
+  exit 1
+fi
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 1 ] || { echo "FAIL: the launcher ended with $status, not 1"; exit 1; }
+echo "the launcher showed its reason in the game's error box and ended with 1"

@@ -190,6 +190,21 @@ TEST_F(StartUpTest, FailedWindowReportsErrorOneAndExitsWithOne) {
                                   "An error has occurred during creation of the main window."});
 }
 
+// The launcher's reason for not starting reaches a player who has no terminal: in the
+// error box, with no window, no settings file and no game.
+TEST_F(StartUpTest, StartErrorShowsTheLaunchersTextAndEndsWithOne) {
+    const char* reason = "Cannot make the game's directory /nowhere/vantaro.";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ShowStartError(reason), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(reason), std::string::npos);
+    ASSERT_EQ(windows_.Dialogs().size(), 1u);
+    EXPECT_EQ(windows_.Dialogs()[0].owner, OwnerNone);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{reason});
+    EXPECT_EQ(windows_.Dialogs()[0].texts.at(4), "OK");
+    EXPECT_FALSE(windows_.MainWindowExists());
+    EXPECT_FALSE(std::ifstream(directory_->Path() + "/settings.stg").good());
+}
+
 TEST_F(StartUpTest, ComputerPlaysItsFirstTurnBeforeTheLoop) {
     // A tick count whose seed gives Teal the opening roll.
     uint32_t tick = 0;

@@ -1,6 +1,7 @@
 // The real audio device. SDL's disk driver writes what would have been heard to a file
 // (signed 16-bit stereo at 44100 Hz), so the tests can listen; it plays in real time.
 #include "platform/desktop/audio_device.h"
+#include "platform/desktop/music_synth.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -49,12 +50,12 @@ Bytes Chunk(const char* id, const Bytes& body, int32_t claimedExtra = 0) {
 
 constexpr int TicksPerSecond = 960;  // 480 per quarter at the default 120 beats a minute
 
-// A track that holds a loud chord of square-wave lead for `noteSeconds` and ends at
+// A track that holds a loud piano chord for `noteSeconds` and ends at
 // `endSeconds`; `endOfTrack` false leaves the end-of-track event out.
 Bytes ChordTrack(double noteSeconds, double endSeconds, bool endOfTrack = true) {
     Bytes e;
     PutVarLength(e, 0);
-    e.insert(e.end(), {0xC0, 80});
+    e.insert(e.end(), {0xC0, 0});
     for (unsigned char key : {48, 55, 60, 64, 67}) {
         PutVarLength(e, 0);
         e.insert(e.end(), {0x90, key, 127});
@@ -242,6 +243,87 @@ class Device : public ::testing::Test {
     std::vector<unsigned> ends_;
     std::vector<Clock::time_point> endTimes_;
 };
+
+// --- the soundfont
+
+// A directory standing in for "/", with fake soundfont files and links at standard places.
+class FontRoot : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vantaro-fonts-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    fs::path Place(const std::string& place) {
+        const fs::path path = root_ / place;
+        fs::create_directories(path.parent_path());
+        return path;
+    }
+    void File(const std::string& place, const std::string& bytes = "not a soundfont") {
+        std::ofstream(Place(place), std::ios::binary) << bytes;
+    }
+    void Link(const std::string& place, const fs::path& target) {
+        fs::create_symlink(target, Place(place));
+    }
+    std::vector<std::string> Found() {
+        std::vector<std::string> names;
+        for (const std::string& path : platform::SoundFontCandidates(root_.string()))
+            names.push_back(fs::path(path).lexically_relative(root_).string());
+        return names;
+    }
+    fs::path root_;
+};
+
+constexpr const char* Fluid = "usr/share/sounds/sf2/FluidR3_GM.sf2";
+constexpr const char* DefaultGm = "usr/share/sounds/sf2/default-GM.sf2";
+constexpr const char* DefaultGm3 = "usr/share/sounds/sf3/default-GM.sf3";
+constexpr const char* Tim = "usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr const char* RealTim = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+TEST_F(FontRoot, TheLargeFontComesFirstThenTheDefaultLinkThenTheSmallFont) {
+    EXPECT_TRUE(Found().empty());
+    File(Tim);
+    EXPECT_EQ(Found(), (std::vector<std::string>{Tim}));
+    File("usr/share/sounds/sf2/Other.sf2");
+    Link(DefaultGm, root_ / "usr/share/sounds/sf2/Other.sf2");
+    EXPECT_EQ(Found(), (std::vector<std::string>{DefaultGm, Tim}));
+    File(Fluid);
+    EXPECT_EQ(Found(), (std::vector<std::string>{Fluid, DefaultGm, Tim}));
+}
+
+TEST_F(FontRoot, AFileReachedByTwoNamesIsTriedOnceAndOnlyFilesCount) {
+    File(Fluid);
+    Link(DefaultGm, root_ / Fluid);  // the alternatives system points the default at it
+    Link(DefaultGm3, root_ / Fluid);
+    Link("usr/share/soundfonts/default.sf2", root_ / "nowhere.sf2");  // dangling
+    fs::create_directories(root_ / "usr/share/soundfonts/default.sf3");
+    Link(Tim, root_ / Fluid);
+    EXPECT_EQ(Found(), (std::vector<std::string>{Fluid}));
+}
+
+TEST_F(FontRoot, TheDeviceFallsBackToTheNextFontThatLoads) {
+    if (!fs::exists(RealTim)) GTEST_SKIP() << "TimGM6mb is not installed";
+    File(Fluid);  // broken: the synthesizer refuses it
+    Link(Tim, RealTim);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::AudioDevice device;
+    device.SetSoundFontRoot(root_.string());
+    ASSERT_TRUE(device.Open());
+    EXPECT_TRUE(device.MusicAvailable());
+    EXPECT_EQ(fs::path(device.SoundFontPath()), root_ / Tim);
+    device.Close();
+
+    fs::remove(root_ / Tim);
+    ASSERT_TRUE(device.Open());
+    EXPECT_TRUE(device.EffectsAvailable()) << "effects need no soundfont";
+    EXPECT_FALSE(device.MusicAvailable());
+    EXPECT_STREQ(device.SoundFontPath(), "");
+    EXPECT_EQ(device.MusicCommand("close all"), 0);
+}
 
 TEST_F(Device, WithoutAnAudioDeviceEverythingIsQuietlySilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

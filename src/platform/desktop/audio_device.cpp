@@ -1,5 +1,7 @@
 #include "platform/desktop/audio_device.h"
 
+#include "platform/desktop/music_synth.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
@@ -19,23 +21,9 @@ namespace platform {
 
 namespace {
 
-constexpr int OutputRate = 44100;
-constexpr int OutputChannels = 2;
 constexpr int OutputChunkFrames = 1024;
 constexpr int EffectsChannel = 0;
-constexpr int RenderSliceFrames = 128;
-// The synthesizer's output gain. At its default a loud passage with an effect on top
-// saturates; the effects themselves reach three quarters of full scale.
-constexpr double MusicGain = 0.15;
 constexpr std::size_t LargestTrack = 8u << 20;
-
-// The standard places of a General MIDI soundfont on a Linux desktop, best first.
-constexpr const char* SoundFontPlaces[] = {
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/share/sounds/sf2/default-GM.sf2",
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
-    "/usr/share/soundfonts/default.sf2",    "/usr/share/soundfonts/FluidR3_GM.sf2",
-    "/usr/share/soundfonts/default.sf3",    "/usr/local/share/soundfonts/default.sf2",
-};
 
 constexpr std::string_view OpenPrefix = "open ";
 constexpr std::string_view OpenSuffix = " type sequencer alias MUSIC";
@@ -131,12 +119,6 @@ bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
     return ok;
 }
 
-void SilenceFluidSynthLog() {
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
-        fluid_set_log_function(level, nullptr, nullptr);
-    }
-}
-
 }  // namespace
 
 int IsWellFormedMidi(const unsigned char* data, std::size_t size) {
@@ -179,41 +161,21 @@ bool AudioDevice::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     sdlStarted_ = true;
     // Exactly this format, so the synthesizer can render straight into the stream.
-    if (Mix_OpenAudioDevice(OutputRate, AUDIO_S16SYS, OutputChannels, OutputChunkFrames, nullptr,
+    if (Mix_OpenAudioDevice(MusicRate, AUDIO_S16SYS, MusicChannels, OutputChunkFrames, nullptr,
                             0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         sdlStarted_ = false;
         return false;
     }
     mixerOpen_ = true;
-    sampleRate_ = OutputRate;
     Mix_AllocateChannels(1);  // one effect at a time: a new one replaces the one playing
 
-    for (const char* place : SoundFontPlaces) {
-        struct stat info;
-        if (stat(place, &info) == 0 && S_ISREG(info.st_mode)) {
-            soundFont_ = place;
-            break;
-        }
-    }
-    if (!soundFont_.empty()) {
-        SilenceFluidSynthLog();
-        settings_ = new_fluid_settings();
-        if (settings_ != nullptr) {
-            fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate_);
-            fluid_settings_setnum(settings_, "synth.gain", MusicGain);
-            fluid_settings_setint(settings_, "synth.lock-memory", 0);
-            // The player must advance with the samples rendered, not with the wall clock:
-            // then its position, its stop and its end follow what is actually heard.
-            fluid_settings_setstr(settings_, "player.timing-source", "sample");
-            synth_ = new_fluid_synth(settings_);
-        }
-        if (synth_ != nullptr &&
-            fluid_synth_sfload(synth_, soundFont_.c_str(), 1) == FLUID_FAILED) {
-            delete_fluid_synth(synth_);
-            synth_ = nullptr;
-        }
-        if (synth_ == nullptr) soundFont_.clear();
+    settings_ = NewMusicSettings();
+    if (settings_ != nullptr) synth_ = new_fluid_synth(settings_);
+    soundFont_ = LoadBestSoundFont(synth_, soundFontRoot_);
+    if (soundFont_.empty() && synth_ != nullptr) {
+        delete_fluid_synth(synth_);
+        synth_ = nullptr;
     }
     if (synth_ != nullptr) Mix_HookMusic(&AudioDevice::RenderMusic, this);
     return true;
@@ -361,12 +323,12 @@ void AudioDevice::RenderMusic(void* self, unsigned char* stream, int length) {
 }
 
 void AudioDevice::Render(unsigned char* stream, int length) {
-    const int frameBytes = static_cast<int>(OutputChannels * sizeof(int16_t));
+    const int frameBytes = static_cast<int>(MusicChannels * sizeof(int16_t));
     std::function<void(unsigned)> handler;
     unsigned generation = 0;
     // In slices, so that a command never waits for more than a sliver of rendering.
     for (int done = 0; done < length / frameBytes;) {
-        const int frames = std::min(RenderSliceFrames, length / frameBytes - done);
+        const int frames = std::min(MusicSliceFrames, length / frameBytes - done);
         void* out = stream + done * frameBytes;
         std::lock_guard<std::mutex> guard(lock_);
         if (!playing_ && fluid_synth_get_active_voice_count(synth_) == 0) {
@@ -376,7 +338,7 @@ void AudioDevice::Render(unsigned char* stream, int length) {
             done += frames;
             continue;
         }
-        fluid_synth_write_s16(synth_, frames, out, 0, OutputChannels, out, 1, OutputChannels);
+        WriteMusic(synth_, frames, static_cast<int16_t*>(out));
         done += frames;
         // The player itself reports its end only once every note has died away and a grace
         // time has passed; the tick of the last end-of-track event is the end one hears.

@@ -67,9 +67,12 @@ class AudioDevice {
     // True while `generation` is the play still running (not stopped, replaced or closed).
     bool IsCurrent(unsigned generation) const;
 
-    // The soundfont in use ("" when none was found). The first existing file of the list of
-    // standard places is taken.
+    // The soundfont in use ("" when none was found): the best that loads of the standard
+    // places (see SoundFontCandidates).
     const char* SoundFontPath() const { return soundFont_.c_str(); }
+    // Where the standard places are looked for: "/" unless a test gives a directory of its
+    // own. Takes effect at the next Open.
+    void SetSoundFontRoot(std::string root) { soundFontRoot_ = std::move(root); }
 
   private:
     static void RenderMusic(void* self, unsigned char* stream, int length);
@@ -80,7 +83,6 @@ class AudioDevice {
 
     bool sdlStarted_ = false;
     bool mixerOpen_ = false;
-    int sampleRate_ = 44100;
 
     struct _fluid_hashtable_t* settings_ = nullptr;
     struct _fluid_synth_t* synth_ = nullptr;
@@ -94,6 +96,7 @@ class AudioDevice {
 
     std::vector<std::pair<const unsigned char*, Mix_Chunk*>> chunks_;
     std::string soundFont_;
+    std::string soundFontRoot_ = "/";
 
     mutable std::mutex lock_;  // between the commands and the audio thread
     std::atomic<unsigned> generation_{0};

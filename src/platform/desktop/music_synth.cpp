@@ -1,0 +1,160 @@
+#include "platform/desktop/music_synth.h"
+
+#include <fluidsynth.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace platform {
+
+namespace {
+
+// The synthesizer's gain for the soundfonts whose level is known: each brings the music to
+// about -20 LUFS (tools/audio/loudness measures it), under the effects and well clear of
+// full scale with the loudest of them on top.
+struct FontGain {
+    std::string_view file;  // the font's own file name, after any link is followed
+    double gain;
+};
+constexpr FontGain KnownFonts[] = {
+    {"FluidR3_GM.sf2", 0.15},
+    {"TimGM6mb.sf2", 0.15},
+};
+// Any other General MIDI font.
+constexpr double OtherFontGain = 0.15;
+
+// The standard places of a General MIDI soundfont on a Linux desktop, best first: the large
+// FluidR3 GM sounds much the best, then whatever the distribution names its default, then
+// the small TimGM6mb.
+constexpr const char* SoundFontPlaces[] = {
+    "usr/share/sounds/sf2/FluidR3_GM.sf2",  "usr/share/soundfonts/FluidR3_GM.sf2",
+    "usr/share/sounds/sf2/default-GM.sf2",  "usr/share/sounds/sf3/default-GM.sf3",
+    "usr/share/soundfonts/default.sf2",     "usr/share/soundfonts/default.sf3",
+    "usr/local/share/soundfonts/default.sf2", "usr/share/sounds/sf2/TimGM6mb.sf2",
+    "usr/share/soundfonts/TimGM6mb.sf2",
+};
+
+std::string Canonical(const std::string& path) {
+    char* real = realpath(path.c_str(), nullptr);
+    if (real == nullptr) return path;
+    std::string result(real);
+    free(real);
+    return result;
+}
+
+double GainFor(const std::string& font) {
+    const std::string real = Canonical(font);
+    const std::string_view name = std::string_view(real).substr(real.rfind('/') + 1);
+    for (const FontGain& known : KnownFonts) {
+        if (name == known.file) return known.gain;
+    }
+    return OtherFontGain;
+}
+
+void SilenceFluidSynthLog() {
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+        fluid_set_log_function(level, nullptr, nullptr);
+    }
+}
+
+// The state of an offline rendering: where its player's last end-of-track event lies.
+struct RenderEnd {
+    fluid_player_t* player = nullptr;
+    int total = -1;
+    bool reached = false;
+};
+
+int OnRenderTick(void* data, int tick) {
+    auto* end = static_cast<RenderEnd*>(data);
+    if (end->total < 0) end->total = fluid_player_get_total_ticks(end->player);
+    if (end->total > 0 && tick >= end->total) end->reached = true;
+    return FLUID_OK;
+}
+
+}  // namespace
+
+std::vector<std::string> SoundFontCandidates(const std::string& root) {
+    std::string base = root.empty() ? std::string("/") : root;
+    if (base.back() != '/') base += '/';
+    std::vector<std::string> found, seen;
+    for (const char* place : SoundFontPlaces) {
+        const std::string path = base + place;
+        struct stat info;
+        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        const std::string real = Canonical(path);
+        if (std::find(seen.begin(), seen.end(), real) != seen.end()) continue;
+        seen.push_back(real);
+        found.push_back(path);
+    }
+    return found;
+}
+
+fluid_settings_t* NewMusicSettings() {
+    SilenceFluidSynthLog();
+    fluid_settings_t* settings = new_fluid_settings();
+    if (settings == nullptr) return nullptr;
+    fluid_settings_setnum(settings, "synth.sample-rate", MusicRate);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    // A sample is read from the soundfont only when a program that uses it is chosen: the
+    // large font's whole 140 MB never sits in memory, only the few instruments of a track.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    // The player must advance with the samples rendered, not with the wall clock: then its
+    // position, its stop and its end follow what is actually heard.
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    return settings;
+}
+
+bool LoadSoundFont(fluid_synth_t* synth, const std::string& font) {
+    if (synth == nullptr || fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED)
+        return false;
+    fluid_synth_set_gain(synth, static_cast<float>(GainFor(font)));
+    return true;
+}
+
+std::string LoadBestSoundFont(fluid_synth_t* synth, const std::string& root) {
+    for (const std::string& font : SoundFontCandidates(root)) {
+        if (LoadSoundFont(synth, font)) return font;
+    }
+    return {};
+}
+
+void WriteMusic(fluid_synth_t* synth, int frames, std::int16_t* out) {
+    fluid_synth_write_s16(synth, frames, out, 0, MusicChannels, out, 1, MusicChannels);
+}
+
+bool RenderTrack(const std::vector<unsigned char>& midi, const std::string& font,
+                 std::vector<std::int16_t>& out) {
+    out.clear();
+    fluid_settings_t* settings = NewMusicSettings();
+    if (settings == nullptr) return false;
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    fluid_player_t* player = nullptr;
+    bool ok = false;
+    if (LoadSoundFont(synth, font)) player = new_fluid_player(synth);
+    RenderEnd end;
+    end.player = player;
+    if (player != nullptr) {
+        fluid_player_set_tick_callback(player, &OnRenderTick, &end);
+        ok = fluid_player_add_mem(player, midi.data(), midi.size()) == FLUID_OK &&
+             fluid_player_play(player) == FLUID_OK;
+    }
+    // An hour at most, whatever the file claims.
+    const std::size_t limit = std::size_t(MusicRate) * 3600 * MusicChannels;
+    while (ok && !end.reached && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING &&
+           out.size() < limit) {
+        const std::size_t at = out.size();
+        out.resize(at + std::size_t(MusicSliceFrames) * MusicChannels);
+        WriteMusic(synth, MusicSliceFrames, out.data() + at);
+    }
+    if (player != nullptr) {
+        fluid_player_stop(player);
+        delete_fluid_player(player);
+    }
+    if (synth != nullptr) delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return ok && !out.empty();
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+// The synthesizer the music is heard through, set up in one place: the game's audio device
+// and the tool that measures how loud the tracks come out (tools/audio) both build it here,
+// so what is measured is what a player hears.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+
+namespace platform {
+
+// The output the music is rendered into: signed 16-bit, interleaved stereo.
+constexpr int MusicRate = 44100;
+constexpr int MusicChannels = 2;
+// The synthesizer renders in slices of this many frames, so that a command waits for no more
+// than a sliver of rendering.
+constexpr int MusicSliceFrames = 128;
+
+// The General MIDI soundfonts found under `root` ("/" on a real machine; a test passes a
+// directory of its own), best first: FluidR3 GM, then the distribution's default GM link,
+// then TimGM6mb. Only regular files (or links to them) count, and a file reached by two
+// names is listed once.
+std::vector<std::string> SoundFontCandidates(const std::string& root);
+
+// New synthesizer settings with every choice the music's sound and level depend on.
+struct _fluid_hashtable_t* NewMusicSettings();
+
+// Loads one soundfont and sets the gain that font needs for the music's level; false when
+// the synthesizer does not accept it.
+bool LoadSoundFont(struct _fluid_synth_t* synth, const std::string& font);
+// Loads the first candidate under `root` that the synthesizer accepts; returns its path ("" when
+// none loads).
+std::string LoadBestSoundFont(struct _fluid_synth_t* synth, const std::string& root);
+
+// Renders `frames` frames of the synthesizer's output into `out`.
+void WriteMusic(struct _fluid_synth_t* synth, int frames, std::int16_t* out);
+
+// Renders a whole MIDI file image as the game plays it, from its start to its last
+// end-of-track event, through the soundfont `font`. False when the font does not load or the
+// image does not play.
+bool RenderTrack(const std::vector<unsigned char>& midi, const std::string& font,
+                 std::vector<std::int16_t>& out);
+
+}  // namespace platform

@@ -1,20 +1,10 @@
-# vantaro_library(NAME [SOURCES files...] [LIBS deps...])
-# A static library of the given sources (default: every .cpp of the calling folder). With no
-# sources yet it is an interface library, so that the folders above can link to it already.
+# vantaro_library(NAME SOURCES files... [LIBS deps...])
+# A static library of the given sources, with src/ as its include root.
 function(vantaro_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  if(NOT ARG_SOURCES)
-    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  endif()
-  if(ARG_SOURCES)
-    add_library(${name} STATIC ${ARG_SOURCES})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
-  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
 # vantaro_test(NAME SOURCES files... [LIBS deps...] [LABELS labels...] [TIMEOUT seconds])
@@ -38,4 +28,13 @@ function(vantaro_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ${props} TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
+# vantaro_no_toolkit_test(TARGET)
+# A test that the program TARGET loads no Qt library: the layers below the picture (the
+# platform's clock, sound and files, the options, the rules, the computer player, the media)
+# must stay free of any toolkit.
+function(vantaro_no_toolkit_test target)
+  add_test(NAME ${target}.LinksNoToolkit
+           COMMAND ${PROJECT_SOURCE_DIR}/cmake/links_no_toolkit.sh $<TARGET_FILE:${target}>)
 endfunction()

@@ -16,6 +16,9 @@ bool gCountAllocations = false;
 long gAllocations = 0;
 }  // namespace
 
+// The replacements pair malloc with free; GCC cannot see that once it inlines them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     if (gCountAllocations) ++gAllocations;
     if (void* p = std::malloc(size != 0 ? size : 1)) return p;

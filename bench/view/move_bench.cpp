@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
 #include "settings/settings.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-platform::HeadlessBackend gMachine;
+platform::HeadlessMachine gMachine;
 
 void SetUpBoard() {
     GameState& g = gGameState;

@@ -1,7 +1,7 @@
 #include "computer/computer.h"
 
 #include "computer/choice.h"
-#include "platform/platform.h"
+#include "platform/clock.h"
 #include "rules/seam.h"
 
 int BusyWait(int n) {

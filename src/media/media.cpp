@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/files.h"
-#include "platform/platform.h"
+#include "platform/sound.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"

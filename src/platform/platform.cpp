@@ -1,27 +1,61 @@
-#include "platform/platform.h"
-
+// Where the calls of the game reach the installed machine. Nothing is installed by default:
+// a program that forgot its machine stops at the first call, saying which part is missing,
+// instead of running on a stand-in that draws, sounds and waits nowhere.
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/headless.h"
+#include "platform/clock.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "platform/window.h"
 
 namespace platform {
 
 namespace {
-Backend* gBackend = nullptr;
+
+Clock* gClock = nullptr;
+SoundOutput* gSound = nullptr;
+Screen* gScreen = nullptr;
+WindowSystem* gWindows = nullptr;
+
+template <class Part>
+Part& Required(Part* part, const char* what) {
+    if (part == nullptr) {
+        std::fprintf(stderr, "vantaro: no %s installed: the program must install its machine\n",
+                     what);
+        std::abort();
+    }
+    return *part;
 }
 
-void Install(Backend* backend) { gBackend = backend; }
+}  // namespace
 
-bool Installed() { return gBackend != nullptr; }
+void InstallClock(Clock* clock) {
+    gClock = clock;
+}
+Clock& CurrentClock() {
+    return Required(gClock, "clock");
+}
 
-Backend& Current() {
-    if (gBackend == nullptr) {
-        // A program that forgot to choose gets the headless machine rather than a crash.
-        static HeadlessBackend fallback;
-        gBackend = &fallback;
-    }
-    return *gBackend;
+void InstallSound(SoundOutput* sound) {
+    gSound = sound;
+}
+SoundOutput& CurrentSound() {
+    return Required(gSound, "sound output");
+}
+
+void InstallScreen(Screen* screen) {
+    gScreen = screen;
+}
+Screen& CurrentScreen() {
+    return Required(gScreen, "screen");
+}
+
+void InstallWindowSystem(WindowSystem* windows) {
+    gWindows = windows;
+}
+WindowSystem& Windows() {
+    return Required(gWindows, "window system");
 }
 
 }  // namespace platform

@@ -4,11 +4,11 @@
 // built from the program's templates with a dialog procedure and item access by number.
 //
 // Two machines implement it: the desktop (Qt Widgets, src/platform/desktop) and the headless
-// one (scripted answers, src/platform/headless_window.h), so that the shell's real logic runs
+// one (scripted answers, src/platform/headless/headless_window.h), so that the shell's real logic runs
 // in the desktop program, in the self-play host and in tests alike.
 //
 // Everything happens on one thread. Nothing here handles events while the game waits
-// (Backend::Wait): messages that arrive meanwhile are delivered afterwards, in order.
+// (Clock::Wait): messages that arrive meanwhile are delivered afterwards, in order.
 #pragma once
 
 #include <cstdint>
@@ -213,7 +213,7 @@ struct ImageSource {
     QImage (*bitmap)(int number);
 };
 
-// The pointer's shape and the mouse capture belong to Backend (platform.h).
+// The pointer's shape and the mouse capture belong to the Screen (screen.h).
 class WindowSystem {
   public:
     virtual ~WindowSystem() = default;
@@ -251,9 +251,9 @@ class WindowSystem {
     virtual int ScreenHeight() const = 0;
 };
 
-// Installs the window system every call below goes to. The caller keeps ownership.
+// Installs the window system (nullptr: none). The caller keeps ownership.
 void InstallWindowSystem(WindowSystem* windows);
-// The installed one; a headless one when none was installed.
+// The installed one. A program that forgot to install one stops here with a message.
 WindowSystem& Windows();
 
 }  // namespace platform

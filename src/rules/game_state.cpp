@@ -1,6 +1,6 @@
 #include "rules/game_state.h"
 
-#include "platform/platform.h"
+#include "platform/clock.h"
 #include "settings/settings.h"
 
 GameState gGameState = {};

@@ -1,6 +1,7 @@
 // The entry point, the start-up, the main window's procedure, the menu commands and timers,
 // and the shut-down.
 #include <cstdio>
+#include <cstring>
 
 #include "computer/computer.h"
 #include "media/media.h"
@@ -13,7 +14,7 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "shell/resources/resource_ids.h"
-#include "shell/resources/resources.h"
+#include "shell/resources/images.h"
 #include "shell/resources/templates.h"
 #include "shell/shell.h"
 #include "view/view.h"
@@ -93,6 +94,11 @@ int WinMain() {
     WireProgram();
     if (!StartUp()) return 1;  // no window: a failure, not a success
     return platform::Windows().RunMessageLoop();
+}
+
+int GameMain(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--error-box") == 0) return ShowStartError(argv[2]);
+    return WinMain();
 }
 
 int ShowStartError(const char* text) {

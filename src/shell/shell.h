@@ -10,6 +10,10 @@
 // The program: start-up, then the message loop. Returns the exit code: 0 after a normal end,
 // 1 when the main window could not be created.
 int WinMain();
+// The program as the desktop starts it, given its command line: "--error-box TEXT" (the one
+// option, for the launcher) shows TEXT in the error box and returns 1 (ShowStartError);
+// anything else runs WinMain.
+int GameMain(int argc, char** argv);
 // Stores every subsystem's real functions in the seam (the view, the computer, the media,
 // the options file and the shell's own). Returns 1.
 int WireProgram();

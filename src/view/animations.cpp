@@ -1,7 +1,7 @@
 // Board animations, the repaint rule and the two idle ticks. Passing frames go to the window
 // only; whatever remains afterwards is in the FrameBuffer, put there by the operation itself
 // or by the call its caller makes next.
-#include "platform/platform.h"
+#include "platform/screen.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"

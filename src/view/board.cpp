@@ -1,5 +1,5 @@
 // The static board: the scene of a new game, and the cells that change during play.
-#include "platform/platform.h"
+#include "platform/screen.h"
 #include "rules/game_state.h"
 #include "view/sprites.h"
 #include "view/view.h"

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/platform.h"
+#include "platform/screen.h"
 #include "shell/resources/resource_ids.h"
-#include "shell/resources/resources.h"
+#include "shell/resources/images.h"
 #include "view/view.h"
 
 void ForgetTextStamps();

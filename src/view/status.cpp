@@ -4,7 +4,7 @@
 #include <QFont>
 #include <cstdio>
 
-#include "platform/platform.h"
+#include "platform/screen.h"
 #include "rules/game_state.h"
 #include "settings/settings.h"
 #include "view/sprites.h"

@@ -8,7 +8,8 @@
 #include "computer/boards.h"
 #include "computer/choice.h"
 #include "computer/computer.h"
-#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/virtual_clock.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
@@ -36,7 +37,7 @@ int Length(const MoveCall& m) {
     return std::abs(m.destColumn - column) + std::abs(m.destRow - m.row);
 }
 
-// The real rules on the headless machine, with the seam recorded. The slowest pace makes
+// The real rules on the virtual clock, with the seam recorded. The slowest pace makes
 // any pacing of the computer's own pauses show.
 class ComputerPlayTest : public ::testing::Test {
   protected:
@@ -58,7 +59,7 @@ class ComputerPlayTest : public ::testing::Test {
         gGameState.currentPlayer = SideTeal;
     }
 
-    platform::HeadlessBackend machine;
+    platform::VirtualClock machine;
     Recorder rec;
 };
 

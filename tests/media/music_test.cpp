@@ -13,7 +13,8 @@
 
 #include "media/media.h"
 #include "platform/files.h"
-#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/silent_sound.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
@@ -82,7 +83,7 @@ class Music : public ::testing::Test {
         return tracks;
     }
 
-    platform::HeadlessBackend backend_;
+    platform::SilentSound backend_;
     Strings commands_;
     bool open_ = false;
     fs::path previous_;

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/system_clock.h"
 #include "rules/game_state.h"
 #include "settings/settings.h"
@@ -41,7 +41,7 @@ protected:
         ResetSettings();
     }
     void TearDown() override { platform::Install(nullptr); }
-    platform::HeadlessBackend machine;
+    platform::HeadlessMachine machine;
 };
 
 TEST_F(HeadlessPace, PaceDelayDividesByThePaceFactorCuttingTowardZero) {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "shell/resources/resource_ids.h"
-#include "shell/resources/resources.h"
+#include "shell/resources/images.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "art.h"
+#include "shell/resources/images.h"
 #include "shell/resources/resource_ids.h"
 #include "shell/resources/resources.h"
 

@@ -1,4 +1,4 @@
-// Common ground of the rules tests: a fresh game state and settings, the headless machine
+// Common ground of the rules tests: a fresh game state and settings, the virtual clock
 // and a recorder on the seam, for every test.
 #pragma once
 
@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/virtual_clock.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
@@ -33,7 +33,7 @@ class RulesTest : public ::testing::Test {
         gGameState.die[1] = die1;
     }
 
-    platform::HeadlessBackend machine;
+    platform::VirtualClock machine;
     Recorder rec;
 };
 

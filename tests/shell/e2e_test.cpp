@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
@@ -194,7 +194,7 @@ struct Cell {
 // The picture of a fresh game's scene, drawn by the game's own view on the headless machine,
 // with Gold's gutter marbles of the given rows moved to those field cells.
 QImage Scene(const std::vector<Cell>& goldMoves = {}) {
-    platform::HeadlessBackend backend;
+    platform::HeadlessMachine backend;
     platform::Install(&backend);
     seam::Reset();
     WireView();

@@ -9,8 +9,8 @@
 
 #include "computer/computer.h"
 #include "media/media.h"
-#include "platform/headless.h"
-#include "platform/headless_window.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/headless_window.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
@@ -96,7 +96,7 @@ class StartUpTest : public ::testing::Test {
         return windows_.Send(message);
     }
 
-    platform::HeadlessBackend backend_;
+    platform::HeadlessMachine backend_;
     HeadlessWindowSystem windows_;
     std::vector<std::string> music_;
     std::unique_ptr<TemporaryWorkingDirectory> directory_;
@@ -324,7 +324,7 @@ uint64_t gPresentsAtDestroy = 0;
 int (*gRealDestroy)() = nullptr;
 int NoteDestroy() {
     gPresentsAtDestroy =
-        static_cast<platform::HeadlessBackend&>(platform::Current()).PresentCount();
+        static_cast<platform::HeadlessMachine&>(platform::CurrentScreen()).PresentCount();
     return gRealDestroy();
 }
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/virtual_clock.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 
@@ -237,7 +237,7 @@ Recorder::Recorder() {
 }
 
 Recorder::~Recorder() {
-    if (waitSource_ != nullptr) waitSource_->SetSnapshotHook(nullptr);
+    if (waitSource_ != nullptr) waitSource_->onWait = nullptr;
     seam::Reset();
     if (gActive == this) gActive = nullptr;
 }
@@ -285,10 +285,9 @@ void Recorder::ScriptAnswers(std::initializer_list<int> answers) {
     answers_.assign(answers.begin(), answers.end());
 }
 
-void Recorder::NoteWaitsOf(platform::HeadlessBackend& backend) {
-    waitSource_ = &backend;
-    backend.SetSnapshotHook(
-        [this](uint32_t ms, const QImage&) { Note("Wait(" + std::to_string(ms) + ")"); });
+void Recorder::NoteWaitsOf(platform::VirtualClock& clock) {
+    waitSource_ = &clock;
+    clock.onWait = [this](uint32_t ms) { Note("Wait(" + std::to_string(ms) + ")"); };
 }
 
 int Recorder::NextAnswer(const std::string& call, const char* text, const char* first,

@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace platform {
-class HeadlessBackend;
+class VirtualClock;
 }
 
 class Recorder {
@@ -66,9 +66,10 @@ class Recorder {
     // Called after every noted call with its string (e.g. to stop a runaway game).
     void OnCall(std::function<void(const std::string&)> hook) { onCall_ = std::move(hook); }
 
-    // Notes every wait of the headless machine as "Wait(ms)" among the calls, so that pauses
-    // can be checked in their place in the order. Undone when the Recorder is destroyed.
-    void NoteWaitsOf(platform::HeadlessBackend& backend);
+    // Notes every wait of the virtual clock (the headless machine's included) as "Wait(ms)"
+    // among the calls, so that pauses can be checked in their place in the order. Undone when
+    // the Recorder is destroyed.
+    void NoteWaitsOf(platform::VirtualClock& clock);
 
     // Turns the noting of the observer hooks (Note*) on or off; on by default.
     void NoteObservers(bool on) { noteObservers_ = on; }
@@ -94,5 +95,5 @@ class Recorder {
     std::function<int()> computerTurn_;
     std::function<void(const std::string&)> onCall_;
     bool noteObservers_ = true;
-    platform::HeadlessBackend* waitSource_ = nullptr;
+    platform::VirtualClock* waitSource_ = nullptr;
 };

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 constexpr int PiecesTag = 0x11;
 constexpr int EffectsTag = 0x22;
@@ -54,6 +54,6 @@ class ViewTest : public ::testing::Test {
     // Fills the window and the FrameBuffer with one colour.
     void FillBoth(QRgb colour);
 
-    platform::HeadlessBackend machine;
+    platform::HeadlessMachine machine;
     std::vector<WaitShot> shots;
 };

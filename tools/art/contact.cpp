@@ -8,7 +8,7 @@
 #include "art.h"
 #include "preview.h"
 #include "shell/resources/resource_ids.h"
-#include "shell/resources/resources.h"
+#include "shell/resources/images.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "preview.h"
 #include "shell/resources/resource_ids.h"
-#include "shell/resources/resources.h"
+#include "shell/resources/images.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
 #include "settings/settings.h"
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const char* out = argc > 1 ? argv[1] : "scene.png";
 
-    platform::HeadlessBackend machine;
+    platform::HeadlessMachine machine;
     platform::Install(&machine);
     ResetSettings();
     gSettings.ComputerPlayer = 1;

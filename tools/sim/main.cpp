@@ -11,7 +11,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "sim_host.h"
 #include "sim_options.h"
 
@@ -38,6 +38,6 @@ int main(int argc, char** argv) {
 
     static char recordBuffer[1 << 16];
     std::setvbuf(stdout, recordBuffer, _IOFBF, sizeof recordBuffer);
-    platform::HeadlessBackend backend;
+    platform::HeadlessMachine backend;
     return RunSelfPlay(options, backend, stdout);
 }

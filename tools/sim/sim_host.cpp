@@ -6,8 +6,8 @@
 #include <string>
 
 #include "computer/computer.h"
-#include "platform/headless.h"
-#include "platform/headless_window.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/headless_window.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 #include "rules/game_state.h"
@@ -30,7 +30,7 @@ constexpr int RollDialogOk = 2;
 
 struct Host {
     SimOptions options;
-    platform::HeadlessBackend* backend = nullptr;
+    platform::HeadlessMachine* backend = nullptr;
     FILE* out = nullptr;
     RandomGenerator pick;  // the host's own choices, apart from the game's generator
     int game = 0;          // number of the game being played, from 1
@@ -203,7 +203,7 @@ int PlayGoldMove() {
 
 }  // namespace
 
-int RunSelfPlay(const SimOptions& options, platform::HeadlessBackend& backend, FILE* record) {
+int RunSelfPlay(const SimOptions& options, platform::HeadlessMachine& backend, FILE* record) {
     // Every dialog is answered at once: the messages with their right-hand button, the
     // opening roll with its "OK".
     platform::HeadlessWindowSystem windows;

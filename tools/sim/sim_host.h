@@ -7,7 +7,7 @@
 #include "sim_options.h"
 
 namespace platform {
-class HeadlessBackend;
+class HeadlessMachine;
 }
 
 // Plays until the options' number of games has ended, writing the record to `record`, then
@@ -15,4 +15,4 @@ class HeadlessBackend;
 // the rules, with its question still open, so the host does not return from there). On a
 // broken invariant (with `check`) it ends the process with code 3 after a report on standard
 // error. Returns only when the host cannot go on at all (exit code to use).
-int RunSelfPlay(const SimOptions& options, platform::HeadlessBackend& backend, FILE* record);
+int RunSelfPlay(const SimOptions& options, platform::HeadlessMachine& backend, FILE* record);

@@ -31,7 +31,7 @@ class DesktopMainWindow;
 class DesktopDialog;
 class DesktopReceiver;
 
-class DesktopMachine final : public Backend, public WindowSystem {
+class DesktopMachine final : public Clock, public SoundOutput, public Screen, public WindowSystem {
   public:
     // Adds the headless platform as a fallback to the arguments of QApplication when no Qt
     // platform has been chosen, so that a missing display becomes a failure to create the
@@ -49,7 +49,7 @@ class DesktopMachine final : public Backend, public WindowSystem {
     // False when Qt runs without a screen only because no display could be reached.
     bool DisplayAvailable() const;
 
-    // --- Backend
+    // --- Clock, SoundOutput, Screen
     uint32_t TickCount() override { return clock_.TickCount(); }
     void Wait(uint32_t ms) override { clock_.Wait(ms); }
     QImage& WindowPicture() override { return picture_; }

@@ -1,8 +1,7 @@
-// The program's own resources, served by number: bitmaps (sprite sheets, pictures), icons,
-// and WAVE sounds. The bytes are embedded in the executable at build time.
+// The program's own resources, served by number: the WAVE sounds here, the bitmaps and icons in
+// images.h. The bytes are embedded in the executable at build time.
 #pragma once
 
-#include <QImage>
 #include <cstddef>
 
 namespace resources {
@@ -12,11 +11,10 @@ struct Blob {
     std::size_t size = 0;
 };
 
-// The bitmap of that number as an RGB32 image (null image when there is none).
-QImage Bitmap(int id);
-// The icon of that number with its transparency, ARGB32 (null image when there is none).
-QImage Icon(int id);
 // The WAVE file image of that number ({nullptr, 0} when there is none).
 Blob Wave(int id);
+// The embedded PNG file of that bitmap or icon number ({nullptr, 0} when there is none).
+Blob BitmapFile(int id);
+Blob IconFile(int id);
 
 }  // namespace resources

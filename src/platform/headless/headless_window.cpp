@@ -1,12 +1,10 @@
-#include "platform/headless_window.h"
+#include "platform/headless/headless_window.h"
 
 #include <cstring>
 
 namespace platform {
 
 namespace {
-
-WindowSystem* gWindows = nullptr;
 
 // How many default answers an open dialog gets before it is ended with that command.
 constexpr int PatienceForDefaults = 3;
@@ -155,18 +153,6 @@ class HeadlessDialog : public Dialog {
 };
 
 }  // namespace
-
-void InstallWindowSystem(WindowSystem* windows) {
-    gWindows = windows;
-}
-
-WindowSystem& Windows() {
-    if (gWindows == nullptr) {
-        static HeadlessWindowSystem fallback;
-        gWindows = &fallback;
-    }
-    return *gWindows;
-}
 
 HeadlessWindowSystem::HeadlessWindowSystem() = default;
 

@@ -1,0 +1,39 @@
+#include "platform/desktop/desktop_program.h"
+
+#include <QApplication>
+#include <memory>
+#include <vector>
+
+#include "platform/desktop/desktop.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+
+namespace platform {
+
+int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
+    const int givenCount = argc;
+    char** const given = argv;
+    std::vector<char*> arguments;
+    DesktopMachine::PrepareArguments(argc, argv, arguments);
+    std::unique_ptr<QApplication> application(program.makeApplication
+                                                  ? program.makeApplication(argc, argv)
+                                                  : new QApplication(argc, argv));
+    QApplication::setApplicationName(QStringLiteral("vantaro"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vantaro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.vantaro.Vantaro"));
+
+    int code = 1;
+    {
+        DesktopMachine machine;
+        if (machine.DisplayAvailable()) machine.OpenAudio();
+        Install(&machine);
+        InstallWindowSystem(&machine);
+        code = program.game(givenCount, given);
+        if (program.afterGame) program.afterGame(*application);
+        InstallWindowSystem(nullptr);
+        Install(nullptr);
+    }
+    return code;
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+// The desktop program around the game: Qt's application object, the desktop machine installed
+// behind the platform layer, the game's own entry point, and the tidy-up afterwards.
+#pragma once
+
+class QApplication;
+
+namespace platform {
+
+struct DesktopProgram {
+    // The game, given the command line as the program received it; its result is the exit
+    // code.
+    int (*game)(int argc, char** argv) = nullptr;
+    // Makes the application object (nullptr: a plain QApplication). A tool that wants to watch
+    // the events gives its own subclass; the object must live as long as argc and argv do.
+    QApplication* (*makeApplication)(int& argc, char** argv) = nullptr;
+    // Called once the game has returned, while the application still exists.
+    void (*afterGame)(QApplication& application) = nullptr;
+};
+
+// Runs the program; returns the exit code.
+int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program);
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// The headless sound output: nothing sounds; a test may listen to what would have.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "platform/sound.h"
+
+namespace platform {
+
+class SilentSound : public SoundOutput {
+  public:
+    void PlayWave(const unsigned char* data, std::size_t size) override {
+        if (onWave) onWave(data, size);
+    }
+    // 0 (refused) unless onMusicCommand answers.
+    int MusicCommand(const char* command) override {
+        return onMusicCommand ? onMusicCommand(command) : 0;
+    }
+
+    // Called for every wave played (the bytes) and every music command (the text).
+    std::function<void(const unsigned char*, std::size_t)> onWave;
+    std::function<int(const char*)> onMusicCommand;
+};
+
+}  // namespace platform

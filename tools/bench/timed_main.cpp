@@ -1,0 +1,17 @@
+// vantaro-timed: the game, run in an application object that keeps an account of its chains of
+// work and of its waits, written to timing.txt at the end.
+#include "platform/desktop/desktop_program.h"
+#include "shell/shell.h"
+#include "timed_application.h"
+
+int main(int argc, char** argv) {
+    platform::DesktopProgram program;
+    program.game = GameMain;
+    program.makeApplication = [](int& argc, char** argv) -> QApplication* {
+        return new TimedApplication(argc, argv);
+    };
+    program.afterGame = [](QApplication& application) {
+        static_cast<TimedApplication&>(application).WriteAccount("timing.txt");
+    };
+    return platform::RunDesktopProgram(argc, argv, program);
+}

@@ -22,6 +22,6 @@ int ComputerTurn() {
 }
 
 int WireComputer() {
-    seam::gTable.ComputerTurn = ComputerTurn;
+    VANTARO_SEAM_COMPUTER(VANTARO_SEAM_WIRE)
     return 1;
 }

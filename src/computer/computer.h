@@ -12,5 +12,6 @@ int ComputerMove();
 // pauses are the same at every speed setting.
 int BusyWait(int n);
 
-// Stores ComputerTurn in the seam, so the turn cycle starts the computer.
+// Stores ComputerTurn (VANTARO_SEAM_COMPUTER) in the seam, so the turn cycle starts the
+// computer.
 int WireComputer();

@@ -120,6 +120,6 @@ int MusicOnDestroy() {
 }
 
 int WireMedia() {
-    seam::gTable.PlaySoundEffect = PlaySoundEffect;
+    VANTARO_SEAM_SOUND(VANTARO_SEAM_WIRE)
     return 1;
 }

@@ -54,5 +54,5 @@ int MusicOnTrackEnded();
 // The main window is being destroyed.
 int MusicOnDestroy();
 
-// Stores PlaySoundEffect in the seam. Returns 1.
+// Stores PlaySoundEffect (VANTARO_SEAM_SOUND) in the seam. Returns 1.
 int WireMedia();

@@ -98,7 +98,7 @@ int ExecuteMove(int area, int column, int row, int destColumn, int destRow) {
     seam::DrawMarbleAt(AreaField, destColumn, destRow);
     CheckSinkhole(destColumn, destRow);
     if (HasToken(destColumn, destRow)) CollectToken(destColumn, destRow);
-    seam::gTable.NoteMoveDone(area, column, row, destColumn, destRow);
+    seam::NoteMoveDone(area, column, row, destColumn, destRow);
 
     // A move that ends the game spends no die.
     if (CheckGameOver() == 1) return 0;
@@ -204,7 +204,7 @@ int CollectToken(int column, int row) {
         ++g.marbleCount[side];
     } else {
         // No room: the free marble is lost, the points stay.
-        seam::gTable.NoteNoFreeSlot(side);
+        seam::NoteNoFreeSlot(side);
         if (!(gSettings.ComputerPlayer != 0 && side == SideTeal)) {
             char text[MessageBytes];
             std::snprintf(text, sizeof text,

@@ -2,9 +2,22 @@
 // options file) reach the parts of the program built on top of them: drawing and animation,
 // sound, messages and dialogs, the computer's turn, saving the options, the main window.
 //
-// Each entry is a plain function pointer. Every entry starts wired to a quiet stand-in, so
-// any subsystem can run before the ones above it exist; the program wires the real ones at
-// start-up (WireSeam in each subsystem), tests wire a recorder.
+// Every entry is spelled once, in the lists below:
+//
+//     X(result, Name, (parameters), (arguments), quiet answer)
+//
+// and from that one line come the field of seam::Table, the call seam::Name(...), the quiet
+// stand-in every entry starts wired to (it answers the quiet answer and does nothing else), and
+// the test recorder's noting stand-in. Any subsystem can therefore run before the ones above
+// it exist. Each list is filled by one subsystem, which wires its own functions of the same
+// names at start-up:
+//
+//     int WireView() { VANTARO_SEAM_DRAWING(VANTARO_SEAM_WIRE) return 1; }
+//
+// so a new entry is one line here and its function in the subsystem that fills it.
+//
+// The seam lives with the rules: the rules are what calls it most, and its quiet stand-in for
+// AddScore keeps the rules' own state (the score) when there is no picture to show it in.
 #pragma once
 
 #include "rules/flight.h"
@@ -16,97 +29,113 @@ constexpr int OwnerMainWindow = 1;
 
 namespace seam {
 
+// The quiet AddScore: the score changes, nothing is drawn.
+int ScoreOnly(int side, int points);
+
+}  // namespace seam
+
+// clang-format off
+
+// --- drawing (the scene, the status strip, the animations): filled by the view
+#define VANTARO_SEAM_DRAWING(X) \
+    X(int, DrawBoardScene, (), (), 1) \
+    X(int, WipeInScene, (), (), 1) \
+    X(int, DrawPlayerBanner, (int side, int animate), (side, animate), 1) \
+    X(int, SlideDie, (int out, int side, int value, int k), (out, side, value, k), 1) \
+    X(int, MarkDieUsed, (int k, int side), (k, side), 1) \
+    X(int, EraseCell, (int area, int column, int row), (area, column, row), 1) \
+    X(int, DrawMarbleAt, (int area, int column, int row), (area, column, row), 1) \
+    X(int, AnimateFlight, (const FlightSpec& spec), (spec), 1) \
+    X(int, AnimateCaptureBurst, (int column, int row), (column, row), 1) \
+    X(int, AnimateSinkOrForm, (int column, int row, int sink), (column, row, sink), 1) \
+    X(int, DrawTokenSparkle, (int column, int row), (column, row), 1) \
+    X(int, DrawMarbleBar, (int side, int animate, int delta), (side, animate, delta), 1) \
+    /* adds to the score, then redraws it */ \
+    X(int, AddScore, (int side, int points), (side, points), seam::ScoreOnly(side, points)) \
+    X(int, ShowSelectionCursor, (int x, int y), (x, y), 1) \
+    X(int, HideSelectionCursor, (), (), 1) \
+    X(int, ShowDestinationMarkers, (int show), (show), 1) \
+    X(int, BuildMarkerFrames, (int sheet, int show, int sx, int sy), (sheet, show, sx, sy), 1) \
+    X(int, AnimatePressedMarker, (), (), 1) \
+    X(void, DrawRestingMarker, (), (), )
+
+// --- sound: filled by the media
+#define VANTARO_SEAM_SOUND(X) \
+    X(int, PlaySoundEffect, (int sound), (sound), 1)
+
+// --- messages, dialogs, the main window, the pointer: filled by the shell
+#define VANTARO_SEAM_SHELL(X) \
+    /* 1 only when the message has two buttons and the first was chosen, else 2; a message */ \
+    /* nobody answers counts as its second answer, as a box closed without a choice */ \
+    X(int, ShowMessage, \
+      (int owner, int icon, int sound, const char* text, const char* first, const char* second), \
+      (owner, icon, sound, text, first, second), 2) \
+    X(int, ReportError, (int number, int ownerFlag), (number, ownerFlag), 0) \
+    X(int, RollDialog, (), (), 2) \
+    X(int, DestroyMainWindow, (), (), 1) \
+    X(void, SetFrameReady, (int ready), (ready), ) \
+    X(void, ShowWaitCursor, (), (), ) \
+    X(void, CaptureMouse, (), (), ) \
+    X(void, ReleaseMouseCapture, (), (), )
+
+// --- the computer player: filled by the computer
+#define VANTARO_SEAM_COMPUTER(X) \
+    X(int, ComputerTurn, (), (), 1)
+
+// --- the options file: filled by the settings file
+#define VANTARO_SEAM_OPTIONS_FILE(X) \
+    X(int, SaveSettings, (), (), 1)
+
+// --- observers: moments of a game that a watcher (the self-play host, a test) may note.
+// They change nothing and are quiet by default.
+#define VANTARO_SEAM_OBSERVERS(X) \
+    /* StartNewGame has returned */ \
+    X(void, NoteGameSetUp, (), (), ) \
+    /* RollDice has drawn both dice */ \
+    X(void, NoteDiceRolled, (), (), ) \
+    X(void, NoteMoveDone, (int area, int column, int row, int destColumn, int destRow), \
+      (area, column, row, destColumn, destRow), ) \
+    /* the no-moves message is about to be shown */ \
+    X(void, NoteNoMoves, (int side), (side), ) \
+    /* a collected token found the gutter full */ \
+    X(void, NoteNoFreeSlot, (int side), (side), ) \
+    /* the game-over question is about to be asked */ \
+    X(void, NoteGameOver, (int winner), (winner), ) \
+    /* an error is about to be reported */ \
+    X(void, NoteError, (int number), (number), )
+
+// Every entry, in the table's order.
+#define VANTARO_SEAM_ENTRIES(X) \
+    VANTARO_SEAM_DRAWING(X) \
+    VANTARO_SEAM_SOUND(X) \
+    VANTARO_SEAM_SHELL(X) \
+    VANTARO_SEAM_COMPUTER(X) \
+    VANTARO_SEAM_OPTIONS_FILE(X) \
+    VANTARO_SEAM_OBSERVERS(X)
+
+// Stores the function of the entry's own name, as the caller's scope sees it, in the table.
+#define VANTARO_SEAM_WIRE(result, name, parameters, arguments, quiet) seam::gTable.name = name;
+
+// clang-format on
+
+namespace seam {
+
 struct Table {
-    // --- drawing (the scene, the status strip, the animations)
-    int (*DrawBoardScene)();
-    int (*WipeInScene)();
-    int (*DrawPlayerBanner)(int side, int animate);
-    int (*SlideDie)(int out, int side, int value, int k);
-    int (*MarkDieUsed)(int k, int side);
-    int (*EraseCell)(int area, int column, int row);
-    int (*DrawMarbleAt)(int area, int column, int row);
-    int (*AnimateFlight)(const FlightSpec& spec);
-    int (*AnimateCaptureBurst)(int column, int row);
-    int (*AnimateSinkOrForm)(int column, int row, int sink);
-    int (*DrawTokenSparkle)(int column, int row);
-    int (*DrawMarbleBar)(int side, int animate, int delta);
-    int (*AddScore)(int side, int points);  // adds to the score, then redraws it
-    int (*ShowSelectionCursor)(int x, int y);
-    int (*HideSelectionCursor)();
-    int (*ShowDestinationMarkers)(int show);
-    int (*BuildMarkerFrames)(int sheet, int show, int sx, int sy);
-    int (*AnimatePressedMarker)();
-    void (*DrawRestingMarker)();
-
-    // --- sound
-    int (*PlaySoundEffect)(int sound);
-
-    // --- the shell: messages, dialogs, the main window, the pointer
-    // Result 1 only when the message has two buttons and the first was chosen, else 2.
-    int (*ShowMessage)(int owner, int icon, int sound, const char* text, const char* first,
-                       const char* second);
-    int (*ReportError)(int number, int ownerFlag);
-    int (*RollDialog)();
-    int (*DestroyMainWindow)();
-    void (*SetFrameReady)(int ready);
-    void (*ShowWaitCursor)();
-    void (*CaptureMouse)();
-    void (*ReleaseMouseCapture)();
-
-    // --- the computer player
-    int (*ComputerTurn)();
-
-    // --- the options file
-    int (*SaveSettings)();
-
-    // --- observers: moments of a game that a watcher (the self-play host, a test) may note.
-    // They change nothing and are quiet by default.
-    void (*NoteGameSetUp)();                // StartNewGame has returned
-    void (*NoteDiceRolled)();               // RollDice has drawn both dice
-    void (*NoteMoveDone)(int area, int column, int row, int destColumn, int destRow);
-    void (*NoteNoMoves)(int side);          // the no-moves message is about to be shown
-    void (*NoteNoFreeSlot)(int side);       // a collected token found the gutter full
-    void (*NoteGameOver)(int winner);       // the game-over question is about to be asked
-    void (*NoteError)(int number);          // an error is about to be reported
+#define VANTARO_SEAM_FIELD(result, name, parameters, arguments, quiet) result(*name) parameters;
+    VANTARO_SEAM_ENTRIES(VANTARO_SEAM_FIELD)
+#undef VANTARO_SEAM_FIELD
 };
 
 extern Table gTable;
 
+// Every entry's quiet stand-in.
+const Table& Quiet();
 // Puts every entry back to its quiet stand-in.
 void Reset();
 
-inline int DrawBoardScene() { return gTable.DrawBoardScene(); }
-inline int WipeInScene() { return gTable.WipeInScene(); }
-inline int DrawPlayerBanner(int side, int animate) { return gTable.DrawPlayerBanner(side, animate); }
-inline int SlideDie(int out, int side, int value, int k) { return gTable.SlideDie(out, side, value, k); }
-inline int MarkDieUsed(int k, int side) { return gTable.MarkDieUsed(k, side); }
-inline int EraseCell(int area, int column, int row) { return gTable.EraseCell(area, column, row); }
-inline int DrawMarbleAt(int area, int column, int row) { return gTable.DrawMarbleAt(area, column, row); }
-inline int AnimateFlight(const FlightSpec& spec) { return gTable.AnimateFlight(spec); }
-inline int AnimateCaptureBurst(int column, int row) { return gTable.AnimateCaptureBurst(column, row); }
-inline int AnimateSinkOrForm(int column, int row, int sink) { return gTable.AnimateSinkOrForm(column, row, sink); }
-inline int DrawTokenSparkle(int column, int row) { return gTable.DrawTokenSparkle(column, row); }
-inline int DrawMarbleBar(int side, int animate, int delta) { return gTable.DrawMarbleBar(side, animate, delta); }
-inline int AddScore(int side, int points) { return gTable.AddScore(side, points); }
-inline int ShowSelectionCursor(int x, int y) { return gTable.ShowSelectionCursor(x, y); }
-inline int HideSelectionCursor() { return gTable.HideSelectionCursor(); }
-inline int ShowDestinationMarkers(int show) { return gTable.ShowDestinationMarkers(show); }
-inline int BuildMarkerFrames(int sheet, int show, int sx, int sy) { return gTable.BuildMarkerFrames(sheet, show, sx, sy); }
-inline int AnimatePressedMarker() { return gTable.AnimatePressedMarker(); }
-inline void DrawRestingMarker() { gTable.DrawRestingMarker(); }
-inline int PlaySoundEffect(int sound) { return gTable.PlaySoundEffect(sound); }
-inline int ShowMessage(int owner, int icon, int sound, const char* text, const char* first,
-                       const char* second) {
-    return gTable.ShowMessage(owner, icon, sound, text, first, second);
-}
-inline int ReportError(int number, int ownerFlag) { return gTable.ReportError(number, ownerFlag); }
-inline int RollDialog() { return gTable.RollDialog(); }
-inline int DestroyMainWindow() { return gTable.DestroyMainWindow(); }
-inline void SetFrameReady(int ready) { gTable.SetFrameReady(ready); }
-inline void ShowWaitCursor() { gTable.ShowWaitCursor(); }
-inline void CaptureMouse() { gTable.CaptureMouse(); }
-inline void ReleaseMouseCapture() { gTable.ReleaseMouseCapture(); }
-inline int ComputerTurn() { return gTable.ComputerTurn(); }
-inline int SaveSettings() { return gTable.SaveSettings(); }
+#define VANTARO_SEAM_CALL(result, name, parameters, arguments, quiet) \
+    inline result name parameters { return gTable.name arguments; }
+VANTARO_SEAM_ENTRIES(VANTARO_SEAM_CALL)
+#undef VANTARO_SEAM_CALL
 
 }  // namespace seam

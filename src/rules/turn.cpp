@@ -69,7 +69,7 @@ int StartNewGame() {
     } while (g.openingRoll[SideGold] == g.openingRoll[SideTeal]);
     g.currentPlayer = g.openingRoll[SideTeal] > g.openingRoll[SideGold] ? SideTeal : SideGold;
 
-    seam::gTable.NoteGameSetUp();
+    seam::NoteGameSetUp();
     return 1;
 }
 
@@ -77,7 +77,7 @@ int RollDice() {
     GameState& g = gGameState;
     g.die[0] = RandomBelow(6) + 1;
     g.die[1] = RandomBelow(6) + 1;
-    seam::gTable.NoteDiceRolled();
+    seam::NoteDiceRolled();
     seam::SlideDie(0, g.currentPlayer, g.die[0], 0);
     seam::SlideDie(0, g.currentPlayer, g.die[1], 1);
     return 1;
@@ -154,7 +154,7 @@ int ReportNoMoves() {
         std::snprintf(text, sizeof text, "Sorry %.14s, no moves could be detected.",
                       gSettings.PlayerName[gGameState.currentPlayer]);
     }
-    seam::gTable.NoteNoMoves(gGameState.currentPlayer);
+    seam::NoteNoMoves(gGameState.currentPlayer);
     seam::ShowMessage(OwnerMainWindow, IconSorry, SoundSorry, text, "OK", nullptr);
     PassTurn();
     return 0;
@@ -168,7 +168,7 @@ int CheckGameOver() {
     char text[MessageBytes];
     std::snprintf(text, sizeof text, "%.14s has won the game! Do you want to play again?",
                   gSettings.PlayerName[winner]);
-    seam::gTable.NoteGameOver(winner);
+    seam::NoteGameOver(winner);
     if (seam::ShowMessage(OwnerMainWindow, IconQuestion, SoundQuestion, text, "Quit", "New Game") ==
         1) {
         seam::SaveSettings();

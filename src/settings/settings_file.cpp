@@ -250,6 +250,6 @@ int SaveSettings() {
 }
 
 int WireSettingsFile() {
-    seam::gTable.SaveSettings = SaveSettings;
+    VANTARO_SEAM_OPTIONS_FILE(VANTARO_SEAM_WIRE)
     return 1;
 }

@@ -35,5 +35,5 @@ int FitPlayerName(const char* utf8, char* field);
 // FitPlayerName into gSettings.PlayerName[side]. 1 when side is 0 or 1.
 int StorePlayerName(int side, const char* utf8);
 
-// Stores SaveSettings in the seam. Returns 1.
+// Stores SaveSettings (VANTARO_SEAM_OPTIONS_FILE) in the seam. Returns 1.
 int WireSettingsFile();

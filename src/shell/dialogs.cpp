@@ -310,7 +310,7 @@ const char* ErrorText(int number) {
 }
 
 int ReportError(int number, int ownerFlag) {
-    seam::gTable.NoteError(number);
+    seam::NoteError(number);
     ShowMessage(ownerFlag == 1 ? OwnerMainWindow : OwnerNone, IconError, SoundError,
                 ErrorText(number), "OK", nullptr);
     return 0;

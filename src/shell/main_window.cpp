@@ -246,13 +246,6 @@ int DestroyMainWindow() {
 }
 
 int WireShell() {
-    seam::gTable.ShowMessage = ShowMessage;
-    seam::gTable.ReportError = ReportError;
-    seam::gTable.RollDialog = RollDialog;
-    seam::gTable.DestroyMainWindow = DestroyMainWindow;
-    seam::gTable.SetFrameReady = SetFrameReady;
-    seam::gTable.ShowWaitCursor = ShowWaitCursor;
-    seam::gTable.CaptureMouse = CaptureMouse;
-    seam::gTable.ReleaseMouseCapture = ReleaseMouseCapture;
+    VANTARO_SEAM_SHELL(VANTARO_SEAM_WIRE)
     return 1;
 }

@@ -31,8 +31,7 @@ int ConfirmExit(int owner);
 // Destroys the main window; its Destroy message closes the music, releases the graphics and
 // posts the quit. Returns 1.
 int DestroyMainWindow();
-// Stores ShowMessage, ReportError, RollDialog, DestroyMainWindow, SetFrameReady and the
-// pointer entries in the seam. Returns 1.
+// Stores the shell's functions (VANTARO_SEAM_SHELL) in the seam. Returns 1.
 int WireShell();
 
 // The launcher's way to tell a player who started the game from the desktop menu why it

@@ -141,5 +141,5 @@ int AnimateSinkOrForm(int column, int row, int sink);  // window, then FrameBuff
 int DrawTokenSparkle(int column, int row);             // FrameBuffer and window
 int TickTokenSparkle();                                // window; 0 when there is no token
 
-// Stores the drawing functions (and AddScore) in seam::gTable; returns 1.
+// Stores the drawing functions (VANTARO_SEAM_DRAWING) in the seam; returns 1.
 int WireView();

@@ -13,216 +13,94 @@ namespace {
 
 Recorder* gActive = nullptr;
 
-std::string Args(std::initializer_list<int> values) {
-    std::string out;
-    bool first = true;
-    for (int v : values) {
-        if (!first) out += ',';
-        out += std::to_string(v);
-        first = false;
-    }
-    return out;
-}
-
-std::string Call(const char* name, std::initializer_list<int> values) {
-    return std::string(name) + "(" + Args(values) + ")";
-}
-
 std::string Quoted(const char* text) {
     if (text == nullptr) return "-";
     return std::string("\"") + text + "\"";
 }
 
-int Noted(const char* name, std::initializer_list<int> values) {
-    if (gActive != nullptr) gActive->Note(Call(name, values));
-    return 1;
+// One argument as the call strings show it.
+std::string Shown(int value) {
+    return std::to_string(value);
 }
-
-void NotedObserver(const char* name, std::initializer_list<int> values) {
-    if (gActive != nullptr && gActive->NotingObservers()) gActive->Note(Call(name, values));
+std::string Shown(const char* text) {
+    return Quoted(text);
 }
-
-int RecDrawBoardScene() {
-    return Noted("DrawBoardScene", {});
-}
-int RecWipeInScene() {
-    return Noted("WipeInScene", {});
-}
-int RecDrawPlayerBanner(int side, int animate) {
-    return Noted("DrawPlayerBanner", {side, animate});
-}
-int RecSlideDie(int out, int side, int value, int k) {
-    return Noted("SlideDie", {out, side, value, k});
-}
-int RecMarkDieUsed(int k, int side) {
-    return Noted("MarkDieUsed", {k, side});
-}
-int RecEraseCell(int area, int column, int row) {
-    return Noted("EraseCell", {area, column, row});
-}
-int RecDrawMarbleAt(int area, int column, int row) {
-    return Noted("DrawMarbleAt", {area, column, row});
-}
-
-int RecAnimateFlight(const FlightSpec& f) {
+std::string Shown(const FlightSpec& f) {
     char text[160];
-    std::snprintf(text, sizeof text,
-                  "AnimateFlight(from %d,%d to %d,%d sprite %d,%d %dx%d mask %d,%d delay %d)",
+    std::snprintf(text, sizeof text, "from %d,%d to %d,%d sprite %d,%d %dx%d mask %d,%d delay %d",
                   f.fromX, f.fromY, f.toX, f.toY, f.spriteX, f.spriteY, f.width, f.height, f.maskX,
                   f.maskY, f.delay);
-    if (gActive != nullptr) gActive->Note(text);
-    return 1;
+    return text;
 }
 
-int RecAnimateCaptureBurst(int column, int row) {
-    return Noted("AnimateCaptureBurst", {column, row});
-}
-int RecAnimateSinkOrForm(int column, int row, int sink) {
-    return Noted("AnimateSinkOrForm", {column, row, sink});
-}
-int RecDrawTokenSparkle(int column, int row) {
-    return Noted("DrawTokenSparkle", {column, row});
-}
-int RecDrawMarbleBar(int side, int animate, int delta) {
-    return Noted("DrawMarbleBar", {side, animate, delta});
-}
+// Notes "Name(arg,arg,...)": Noted("Name")(arguments...), observers only while they are noted.
+struct Noted {
+    const char* name;
+    bool observer = false;
+    template <class... Arguments>
+    void operator()(const Arguments&... arguments) const {
+        if (gActive == nullptr || (observer && !gActive->NotingObservers())) return;
+        std::string call = std::string(name) + "(";
+        bool first = true;
+        ((call += (first ? "" : ",") + Shown(arguments), first = false), ...);
+        gActive->Note(call + ")");
+    }
+};
 
-// The real one adds to the score and redraws it; the score is the part tests depend on.
-int RecAddScore(int side, int points) {
-    Noted("AddScore", {side, points});
-    if (side >= 0 && side <= 1) gGameState.score[side] += points;
-    return 1;
-}
+// Every entry notes its call, then answers as the quiet seam does (the quiet AddScore adds to
+// the score, which is what the tests depend on) ...
+#define RECORDING_STAND_IN(result, name, parameters, arguments, quiet) \
+    result Rec##name parameters {                                      \
+        Noted{#name} arguments;                                        \
+        return seam::Quiet().name arguments;                           \
+    }
+VANTARO_SEAM_DRAWING(RECORDING_STAND_IN)
+VANTARO_SEAM_SOUND(RECORDING_STAND_IN)
+VANTARO_SEAM_SHELL(RECORDING_STAND_IN)
+VANTARO_SEAM_COMPUTER(RECORDING_STAND_IN)
+VANTARO_SEAM_OPTIONS_FILE(RECORDING_STAND_IN)
+#undef RECORDING_STAND_IN
 
-int RecShowSelectionCursor(int x, int y) {
-    return Noted("ShowSelectionCursor", {x, y});
-}
-int RecHideSelectionCursor() {
-    return Noted("HideSelectionCursor", {});
-}
-int RecShowDestinationMarkers(int show) {
-    return Noted("ShowDestinationMarkers", {show});
-}
-int RecBuildMarkerFrames(int sheet, int show, int sx, int sy) {
-    return Noted("BuildMarkerFrames", {sheet, show, sx, sy});
-}
-int RecAnimatePressedMarker() {
-    return Noted("AnimatePressedMarker", {});
-}
-void RecDrawRestingMarker() {
-    Noted("DrawRestingMarker", {});
-}
-int RecPlaySoundEffect(int sound) {
-    return Noted("PlaySoundEffect", {sound});
-}
+#define OBSERVING_STAND_IN(result, name, parameters, arguments, quiet) \
+    result Rec##name parameters { Noted{#name, true} arguments; }
+VANTARO_SEAM_OBSERVERS(OBSERVING_STAND_IN)
+#undef OBSERVING_STAND_IN
 
-int RecShowMessage(int owner, int icon, int sound, const char* text, const char* first,
-                   const char* second) {
-    std::string call = "ShowMessage(" + Args({owner, icon, sound}) + "," + Quoted(text) + "," +
-                       Quoted(first) + "," + Quoted(second) + ")";
+// ... except those whose answers the test scripts.
+int AnsweredShowMessage(int owner, int icon, int sound, const char* text, const char* first,
+                        const char* second) {
+    RecShowMessage(owner, icon, sound, text, first, second);
     if (gActive == nullptr) return 2;
-    gActive->Note(call);
+    const std::string& call = gActive->Calls().back();
     return gActive->NextAnswer(call, text, first, second);
 }
 
-int RecReportError(int number, int ownerFlag) {
-    Noted("ReportError", {number, ownerFlag});
+int AnsweredReportError(int number, int ownerFlag) {
+    RecReportError(number, ownerFlag);
     return gActive != nullptr ? gActive->ReportErrorResult() : 0;
 }
 
-int RecRollDialog() {
-    Noted("RollDialog", {});
+int AnsweredRollDialog() {
+    RecRollDialog();
     return gActive != nullptr ? gActive->RollDialogResult() : 2;
 }
 
-int RecDestroyMainWindow() {
-    return Noted("DestroyMainWindow", {});
-}
-void RecSetFrameReady(int ready) {
-    Noted("SetFrameReady", {ready});
-}
-void RecShowWaitCursor() {
-    Noted("ShowWaitCursor", {});
-}
-void RecCaptureMouse() {
-    Noted("CaptureMouse", {});
-}
-void RecReleaseMouseCapture() {
-    Noted("ReleaseMouseCapture", {});
-}
-
-int RecComputerTurn() {
-    Noted("ComputerTurn", {});
+int AnsweredComputerTurn() {
+    RecComputerTurn();
     return gActive != nullptr ? gActive->RunComputerTurn() : 1;
 }
 
-int RecSaveSettings() {
-    return Noted("SaveSettings", {});
+seam::Table Recording() {
+    seam::Table table{};
+#define RECORDING_ENTRY(result, name, parameters, arguments, quiet) table.name = Rec##name;
+    VANTARO_SEAM_ENTRIES(RECORDING_ENTRY)
+#undef RECORDING_ENTRY
+    table.ShowMessage = AnsweredShowMessage;
+    table.ReportError = AnsweredReportError;
+    table.RollDialog = AnsweredRollDialog;
+    table.ComputerTurn = AnsweredComputerTurn;
+    return table;
 }
-
-void RecNoteGameSetUp() {
-    NotedObserver("NoteGameSetUp", {});
-}
-void RecNoteDiceRolled() {
-    NotedObserver("NoteDiceRolled", {});
-}
-void RecNoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
-    NotedObserver("NoteMoveDone", {area, column, row, destColumn, destRow});
-}
-void RecNoteNoMoves(int side) {
-    NotedObserver("NoteNoMoves", {side});
-}
-void RecNoteNoFreeSlot(int side) {
-    NotedObserver("NoteNoFreeSlot", {side});
-}
-void RecNoteGameOver(int winner) {
-    NotedObserver("NoteGameOver", {winner});
-}
-void RecNoteError(int number) {
-    NotedObserver("NoteError", {number});
-}
-
-// Listed in the table's own order so that a new entry left out shows up as a missing
-// initialiser warning here.
-constexpr seam::Table kRecording = {
-    .DrawBoardScene = RecDrawBoardScene,
-    .WipeInScene = RecWipeInScene,
-    .DrawPlayerBanner = RecDrawPlayerBanner,
-    .SlideDie = RecSlideDie,
-    .MarkDieUsed = RecMarkDieUsed,
-    .EraseCell = RecEraseCell,
-    .DrawMarbleAt = RecDrawMarbleAt,
-    .AnimateFlight = RecAnimateFlight,
-    .AnimateCaptureBurst = RecAnimateCaptureBurst,
-    .AnimateSinkOrForm = RecAnimateSinkOrForm,
-    .DrawTokenSparkle = RecDrawTokenSparkle,
-    .DrawMarbleBar = RecDrawMarbleBar,
-    .AddScore = RecAddScore,
-    .ShowSelectionCursor = RecShowSelectionCursor,
-    .HideSelectionCursor = RecHideSelectionCursor,
-    .ShowDestinationMarkers = RecShowDestinationMarkers,
-    .BuildMarkerFrames = RecBuildMarkerFrames,
-    .AnimatePressedMarker = RecAnimatePressedMarker,
-    .DrawRestingMarker = RecDrawRestingMarker,
-    .PlaySoundEffect = RecPlaySoundEffect,
-    .ShowMessage = RecShowMessage,
-    .ReportError = RecReportError,
-    .RollDialog = RecRollDialog,
-    .DestroyMainWindow = RecDestroyMainWindow,
-    .SetFrameReady = RecSetFrameReady,
-    .ShowWaitCursor = RecShowWaitCursor,
-    .CaptureMouse = RecCaptureMouse,
-    .ReleaseMouseCapture = RecReleaseMouseCapture,
-    .ComputerTurn = RecComputerTurn,
-    .SaveSettings = RecSaveSettings,
-    .NoteGameSetUp = RecNoteGameSetUp,
-    .NoteDiceRolled = RecNoteDiceRolled,
-    .NoteMoveDone = RecNoteMoveDone,
-    .NoteNoMoves = RecNoteNoMoves,
-    .NoteNoFreeSlot = RecNoteNoFreeSlot,
-    .NoteGameOver = RecNoteGameOver,
-    .NoteError = RecNoteError,
-};
 
 std::string NameOf(const std::string& call) {
     return call.substr(0, call.find('('));
@@ -233,7 +111,7 @@ std::string NameOf(const std::string& call) {
 Recorder::Recorder() {
     EXPECT_EQ(gActive, nullptr) << "only one Recorder may be alive at a time";
     gActive = this;
-    seam::gTable = kRecording;
+    seam::gTable = Recording();
 }
 
 Recorder::~Recorder() {

@@ -145,13 +145,7 @@ void WireHost() {
     WireView();
     WireComputer();
     WireShell();
-    seam::gTable.NoteGameSetUp = NoteGameSetUp;
-    seam::gTable.NoteDiceRolled = NoteDiceRolled;
-    seam::gTable.NoteMoveDone = NoteMoveDone;
-    seam::gTable.NoteNoMoves = NoteNoMoves;
-    seam::gTable.NoteNoFreeSlot = NoteNoFreeSlot;
-    seam::gTable.NoteGameOver = NoteGameOver;
-    seam::gTable.NoteError = NoteError;
+    VANTARO_SEAM_OBSERVERS(VANTARO_SEAM_WIRE)
 }
 
 // Input reaches the game as the window's messages do, through the main window's procedure.

@@ -11,8 +11,10 @@
 namespace platform {
 
 int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
-    const int givenCount = argc;
-    char** const given = argv;
+    // The game sees the command line as given: Qt takes its own options out of argv.
+    const int argc0 = argc;
+    std::vector<char*> given(argv, argv + argc);
+    given.push_back(nullptr);
     std::vector<char*> arguments;
     DesktopMachine::PrepareArguments(argc, argv, arguments);
     std::unique_ptr<QApplication> application(program.makeApplication
@@ -28,7 +30,7 @@ int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
         if (machine.DisplayAvailable()) machine.OpenAudio();
         Install(&machine);
         InstallWindowSystem(&machine);
-        code = program.game(givenCount, given);
+        code = program.game(argc0, given.data());
         if (program.afterGame) program.afterGame(*application);
         InstallWindowSystem(nullptr);
         Install(nullptr);

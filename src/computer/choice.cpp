@@ -1,12 +1,11 @@
 #include "computer/choice.h"
 
+#include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 
 namespace {
-// "The computer player has errored and cannot move."
-constexpr int ErrorComputerCannotMove = 4;
 
 constexpr int ScanLength = 2 * CandidatesPerDie;
 constexpr int DangerValues = 7;  // 0 to 6

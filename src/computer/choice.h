@@ -67,5 +67,5 @@ int ChooseComputerMove(Candidate* chosen);
 int PlayCandidate(const Candidate& candidate, int* refused);
 
 // Chooses and plays one move: the result of ExecuteMove, or 0 when none could be chosen
-// (error 4 has then been reported).
+// (ErrorComputerCannotMove has then been reported).
 int ComputerMove();

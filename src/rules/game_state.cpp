@@ -20,6 +20,10 @@ int HasToken(int column, int row) {
     return 0;
 }
 
+int SinkholesInForce() {
+    return ClampSinkholes(gSettings.SinkholeCount);
+}
+
 int RandomGenerator::Draw() {
     state = state * 214013u + 2531011u;
     return static_cast<int>((state >> 16) & 32767u);

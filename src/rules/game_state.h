@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "settings/settings.h"
+
 // What a board cell holds. Side s has the value s + 1.
 enum CellValue : int32_t { Empty = 0, Gold = 1, Teal = 2 };
 
@@ -15,7 +17,7 @@ constexpr int SideTeal = 1;
 constexpr int FieldColumns = 15;
 constexpr int FieldRows = 10;
 constexpr int GutterSlots = 10;
-constexpr int SinkholeSlots = 50;
+constexpr int SinkholeSlots = MaxSinkholes;
 constexpr int TokenSlots = 20;
 constexpr int SelectionSlots = 9;
 constexpr int MarblesPerSide = 10;
@@ -62,6 +64,9 @@ extern GameState gGameState;
 int CellAt(int column, int row);
 // 1 when a token lies on the field position (column, row).
 int HasToken(int column, int row);
+// The sinkholes of this game: gSettings.SinkholeCount, kept in range so that a stray value
+// cannot overrun the list (the options dialog and the options file keep it in range already).
+int SinkholesInForce();
 
 // The game's random source: a 32-bit linear congruential generator. A second generator of
 // the same kind (the self-play host's) is made from the same type.

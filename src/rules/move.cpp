@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "rules/errors.h"
 #include "rules/flight.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int MessageBytes = 256;
-constexpr int ErrorTokenMissing = 7;
 
 // Where a move's column arithmetic starts: a gutter marble stands beside the field.
 int SourceColumn(int area, int column) {
@@ -68,12 +68,6 @@ FlightSpec CaptureShot(int area, int column, int row, int targetColumn, int targ
     f.maskY = 14;
     f.delay = 40;
     return f;
-}
-
-int LiveSinkholes() {
-    int count = gSettings.SinkholeCount;
-    if (count < 0) return 0;
-    return count > SinkholeSlots ? SinkholeSlots : count;
 }
 
 }  // namespace
@@ -137,7 +131,7 @@ int CapturePath(int area, int column, int row, int destColumn, int destRow) {
 
 int CheckSinkhole(int column, int row) {
     GameState& g = gGameState;
-    const int count = LiveSinkholes();
+    const int count = SinkholesInForce();
     for (int i = 0; i < count; ++i) {
         if (g.sinkholeColumn[i] != column || g.sinkholeRow[i] != row) continue;
         g.field[column][row] = Empty;

@@ -41,11 +41,7 @@ int StartNewGame() {
         g.gutter[SideTeal][s] = Teal;
     }
 
-    // The count is kept in range by the options dialog and the settings file; the clamp only
-    // keeps a stray value from overrunning the list.
-    int count = gSettings.SinkholeCount;
-    if (count < 0) count = 0;
-    if (count > SinkholeSlots) count = SinkholeSlots;
+    const int count = SinkholesInForce();
     for (int i = 0; i < count; ++i) {
         while (taken[c][r]) {
             c = RandomBelow(FieldColumns);

@@ -5,6 +5,15 @@
 
 constexpr int PlayerNameBytes = 15;  // at most 14 bytes of name and a terminating zero
 
+// How many sinkholes a game may have. The options dialog refuses a count outside this range,
+// the options file and the self-play host keep to it.
+constexpr int MinSinkholes = 0;
+constexpr int MaxSinkholes = 50;
+// The count kept within MinSinkholes to MaxSinkholes.
+constexpr int ClampSinkholes(int count) {
+    return count < MinSinkholes ? MinSinkholes : count > MaxSinkholes ? MaxSinkholes : count;
+}
+
 struct Settings {
     int32_t SoundEffectsOn;
     int32_t MusicOn;

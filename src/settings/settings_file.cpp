@@ -4,16 +4,13 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "rules/errors.h"
 #include "rules/seam.h"
 
 namespace {
 
 constexpr int BlockBytes = 32;
 constexpr int NameBytes = PlayerNameBytes - 1;  // the longest name a field can end
-constexpr int ErrorSaveSettings = 2;
-constexpr int ErrorLoadSettings = 3;
-constexpr int MinSinkholes = 0;
-constexpr int MaxSinkholes = 50;
 
 // Set when the load found the file held by another running copy: memory then holds the
 // defaults, not what the file keeps, and writing them would wipe out the other copy's names
@@ -206,10 +203,7 @@ int LoadSettings() {
         gSettings.ComputerPlayer = GetLittle32(block + 16);
         gSettings.ShuffleMusic = GetLittle32(block + 20);
         gSettings.PaceFactor = PaceFactorFor(GetLittle32(block + 24));
-        int32_t sinkholes = GetLittle32(block + 28);
-        if (sinkholes < MinSinkholes) sinkholes = MinSinkholes;
-        if (sinkholes > MaxSinkholes) sinkholes = MaxSinkholes;
-        gSettings.SinkholeCount = sinkholes;
+        gSettings.SinkholeCount = ClampSinkholes(GetLittle32(block + 28));
     } else {
         // Missing, empty, short or foreign: silently rewritten from what memory holds now.
         SaveSettings();

@@ -16,12 +16,13 @@ constexpr const char* SettingsFileName = "settings.stg";
 
 // Reads gSettings from the file, once at start-up. 1 when the file could be opened, whatever
 // it held (a missing, empty, short or foreign file is silently rewritten from memory); 0 when
-// it could not, after error 3 — the defaults then stay in force.
+// it could not, after ErrorLoadSettings — the defaults then stay in force.
 int LoadSettings();
-// Writes gSettings to the file. 1 when all 62 bytes were written; 0 after error 2 when the
-// file could not be opened or the write failed or fell short. Bytes after the 62nd stay.
+// Writes gSettings to the file. 1 when all 62 bytes were written; 0 after ErrorSaveSettings
+// when the file could not be opened or the write failed or fell short. Bytes after the 62nd
+// stay.
 // After a load that found the file held by another running copy, nothing is written for
-// the rest of the run (error 2 each time): that copy's names and options are kept.
+// the rest of the run (ErrorSaveSettings each time): that copy's names and options are kept.
 int SaveSettings();
 
 // The file's form of PaceFactor: 1.0 -> 1, 2.0 -> 2, anything else -> 3; and back:

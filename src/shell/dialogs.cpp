@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/window.h"
+#include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
@@ -16,43 +17,9 @@ MessageParameters gMessage;
 
 namespace {
 
-// Control numbers.
-constexpr int MessageIcon = 1;
-constexpr int MessageText = 2;
-constexpr int MessageFirst = 3;   // the left-hand button, the default
-constexpr int MessageSecond = 4;  // the right-hand button, which has the focus
+constexpr int RollDie[2] = {RollGoldDie, RollTealDie};
 
-constexpr int WelcomePlay = 1011;
-constexpr int WelcomeOptions = 1010;
-constexpr int WelcomeHelp = 3;
-constexpr int WelcomeExit = 2;
-constexpr int WelcomeGoldName = 1007;
-constexpr int WelcomeTealName = 1006;
-constexpr int WelcomeComputer = 1015;
-
-constexpr int OptionsOk = 1027;
-constexpr int OptionsCancel = 2;
-constexpr int OptionsSound = 1016;
-constexpr int OptionsMusic = 1017;
-constexpr int OptionsShowMoves = 1018;
-constexpr int OptionsFast = 1024;
-constexpr int OptionsMedium = 1025;
-constexpr int OptionsSlow = 1026;
-constexpr int OptionsSinkholes = 1028;
-
-constexpr int RollOk = 2;
-constexpr int RollResult = 1005;
-constexpr int RollGoldDie = 1008;  // Teal's die is the next number
-constexpr int RollGoldName = 1007;
-constexpr int RollTealName = 1006;
-
-constexpr int HelpClose = 2;
-constexpr int HelpField = 3;
-
-constexpr const char* ExitQuestion = "Are you sure you want to exit?";
-constexpr const char* SinkholeWarning = "The number of sinkholes must be between 0 and 50.";
 constexpr const char* ComputerName = "Computer";
-constexpr int MaxSinkholes = 50;
 
 // Copies at most MessageTextBytes - 1 bytes, never cutting a UTF-8 character in two.
 void CopyMessageText(char* buffer, const char* text) {
@@ -177,8 +144,11 @@ int OptionsDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int
     char text[MessageTextBytes];
     dialog.ItemText(OptionsSinkholes, text, sizeof text);
     const int32_t count = static_cast<int32_t>(ReadUnsignedField(text));
-    if (count < 0 || count > MaxSinkholes) {
-        ShowMessage(dialog.Handle(), IconWarning, SoundRefuse, SinkholeWarning, "OK", nullptr);
+    if (count < MinSinkholes || count > MaxSinkholes) {
+        char warning[MessageTextBytes];
+        std::snprintf(warning, sizeof warning, "The number of sinkholes must be between %d and %d.",
+                      MinSinkholes, MaxSinkholes);
+        ShowMessage(dialog.Handle(), IconWarning, SoundRefuse, warning, "OK", nullptr);
         return 1;
     }
     gSettings.PaceFactor = dialog.IsChecked(OptionsFast)     ? 1.0
@@ -209,12 +179,12 @@ int RollDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int co
                   gSettings.PlayerName[gGameState.currentPlayer == SideTeal ? 1 : 0]);
 
     // Each die ends its slide at its template place after 18 placements of 2 pixels.
-    int restX[2], restY[2];
+    int restX[2] = {}, restY[2] = {};
     const platform::DialogTemplate& shown = dialog.Template();
     for (int i = 0; i < shown.controlCount; ++i) {
         const platform::ControlTemplate& control = shown.controls[i];
         for (int k = 0; k < 2; ++k) {
-            if (control.number != RollGoldDie + k) continue;
+            if (control.number != RollDie[k]) continue;
             restX[k] = platform::DialogUnitsToPixelsX(control.x);
             restY[k] = platform::DialogUnitsToPixelsY(control.y);
         }
@@ -224,18 +194,18 @@ int RollDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int co
     constexpr int Travel = Step * (Placements - 1);
 
     for (int k = 0; k < 2; ++k)
-        dialog.SetItemIcon(RollGoldDie + k, IconDieFace1 + gGameState.openingRoll[k]);
+        dialog.SetItemIcon(RollDie[k], IconDieFace1 + gGameState.openingRoll[k]);
     dialog.SetItemText(RollGoldName, gSettings.PlayerName[SideGold]);
     dialog.SetItemText(RollTealName, gSettings.PlayerName[SideTeal]);
-    for (int k = 0; k < 2; ++k) dialog.MoveItem(RollGoldDie + k, restX[k] - Travel, restY[k]);
+    for (int k = 0; k < 2; ++k) dialog.MoveItem(RollDie[k], restX[k] - Travel, restY[k]);
     dialog.Place(left, top);
     dialog.ShowNow();
 
     PaceDelay(250);
     for (int k = 0; k < 2; ++k) {
         for (int i = 0; i < Placements; ++i) {
-            dialog.MoveItem(RollGoldDie + k, restX[k] - Travel + Step * i, restY[k]);
-            dialog.RepaintItem(RollGoldDie + k);
+            dialog.MoveItem(RollDie[k], restX[k] - Travel + Step * i, restY[k]);
+            dialog.RepaintItem(RollDie[k]);
             PaceDelay(15);
         }
     }
@@ -250,7 +220,7 @@ int HelpDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int co
         platform::File file;
         if (!platform::OpenFile("help.txt", platform::FileAccess::Read,
                                 platform::FileCreation::OpenExisting, file)) {
-            ReportError(5, 1);
+            ReportError(ErrorHelpFileMissing, 1);
             dialog.End(HelpClose);  // closed without ever showing
             return 1;
         }
@@ -269,7 +239,8 @@ int HelpDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int co
 }
 
 int AboutDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
-    if (event == platform::DialogEvent::Command && (command == 1 || command == 2)) {
+    if (event == platform::DialogEvent::Command &&
+        (command == AboutClose || command == 2)) {  // 2: Esc
         dialog.End(command);
         return 1;
     }
@@ -288,25 +259,6 @@ int ShowMessage(int owner, int icon, int sound, const char* text, const char* fi
     if (sound != 0) seam::PlaySoundEffect(sound);
     const int result = RunDialog(DialogMessage, owner, MessageDialogProc);
     return second != nullptr && result == MessageFirst ? 1 : 2;
-}
-
-const char* ErrorText(int number) {
-    switch (number) {
-        case 1:
-            return "An error has occurred during creation of the main window.";
-        case 2:
-            return "Unable to save the settings - make sure this disk is not locked.";
-        case 3:
-            return "Unable to load settings - the default settings will be used.";
-        case 4:
-            return "The computer player has errored and cannot move.";
-        case 5:
-            return "Unable to locate help file.";
-        case 7:
-            return "Error: 01";
-        default:
-            return "Unknown Error.";
-    }
 }
 
 int ReportError(int number, int ownerFlag) {

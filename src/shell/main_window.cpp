@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
@@ -136,8 +137,8 @@ int StartUp() {
     spec.proc = MainWindowProc;
     if (!windows.CreateMainWindow(spec)) {
         // Where no display exists the box cannot show: the text goes to standard error too.
-        std::fprintf(stderr, "vantaro: %s\n", ErrorText(1));
-        ReportError(1, 0);
+        std::fprintf(stderr, "vantaro: %s\n", ErrorText(ErrorMainWindow));
+        ReportError(ErrorMainWindow, 0);
         return 0;
     }
 
@@ -232,8 +233,7 @@ int ChoosePace(int command) {
 }
 
 int ConfirmExit(int owner) {
-    if (ShowMessage(owner, IconQuestion, SoundQuestion, "Are you sure you want to exit?", "Exit",
-                    "Cancel") != 1)
+    if (ShowMessage(owner, IconQuestion, SoundQuestion, ExitQuestion, "Exit", "Cancel") != 1)
         return 0;
     seam::SaveSettings();
     DestroyMainWindow();

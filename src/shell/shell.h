@@ -47,6 +47,8 @@ MainWindowPlace MainWindowPlaceFor(int screenWidth, int screenHeight);
 
 // --- Dialogs and the message box
 constexpr int MessageTextBytes = 256;
+// Asked before the program ends, from the menu, the close box and the welcome dialog.
+constexpr const char* ExitQuestion = "Are you sure you want to exit?";
 
 // The message parameters, set by ShowMessage and read when the message box initialises.
 struct MessageParameters {
@@ -64,9 +66,8 @@ extern MessageParameters gMessage;
 // `second` null for a one-button message.
 int ShowMessage(int owner, int icon, int sound, const char* text, const char* first,
                 const char* second);
-// The fixed text of an error number ("Unknown Error." for a number without one).
-const char* ErrorText(int number);
-// Shows the error's text owned by the main window (ownerFlag 1) or by nothing (0). Always 0.
+// Shows the error's text (rules/errors.h) owned by the main window (ownerFlag 1) or by nothing (0).
+// Always 0.
 int ReportError(int number, int ownerFlag);
 
 // 1011 for "Play", 2 for a confirmed "Exit".

@@ -19,6 +19,7 @@
 #include "platform/desktop/desktop_dialog.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
@@ -92,19 +93,19 @@ class MessageBoxTest : public DialogTest, public ::testing::WithParamInterface<M
 TEST_P(MessageBoxTest, AnswerGivesItsResult) {
     const MessageCase& c = GetParam();
     Driver().Then(DialogMessage, [&](platform::DesktopDialog& box) {
-        EXPECT_EQ(TextOf(box, 2), "Are you sure you want to exit?");
+        EXPECT_EQ(TextOf(box, MessageText), "Are you sure you want to exit?");
         // The right-hand button holds the focus; a one-button box shows only that one,
         // with the first button text.
         EXPECT_EQ(box.focusWidget(), box.Item(4));
-        EXPECT_EQ(TextOf(box, 4), c.twoButtons ? "Cancel" : "Exit");
+        EXPECT_EQ(TextOf(box, MessageSecond), c.twoButtons ? "Cancel" : "Exit");
         EXPECT_EQ(box.Item(3)->isVisible(), c.twoButtons);
         EXPECT_GT(box.Item(4)->x(), box.Item(3)->x());
         switch (c.answer) {
             case Answer::LeftButton:
-                Click(box, 3);
+                Click(box, MessageFirst);
                 break;
             case Answer::RightButton:
-                Click(box, 4);
+                Click(box, MessageSecond);
                 break;
             case Answer::Enter:
                 PressKey(box, Qt::Key_Return);
@@ -139,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, MessageBoxTest,
 
 TEST_F(DialogTest, ErrorShowsItsTextWithTheErrorSound) {
     Driver().Then(DialogMessage, [](platform::DesktopDialog& box) {
-        EXPECT_EQ(TextOf(box, 2), "Unable to locate help file.");
-        EXPECT_EQ(TextOf(box, 4), "OK");
-        Click(box, 4);
+        EXPECT_EQ(TextOf(box, MessageText), "Unable to locate help file.");
+        EXPECT_EQ(TextOf(box, MessageSecond), "OK");
+        Click(box, MessageSecond);
     });
     EXPECT_EQ(ReportError(5, 1), 0);
     EXPECT_EQ(gSounds, std::vector<int>{SoundError});
@@ -163,20 +164,22 @@ TEST_P(SinkholeTest, CountOutsideZeroToFiftyIsRefused) {
     const SinkholeCase& c = GetParam();
     gSettings.SinkholeCount = 15;
     Driver().Then(DialogOptions, [&](platform::DesktopDialog& options) {
-        EXPECT_EQ(TextOf(options, 1028), "15");
-        TypeInto(options, 1028, c.typed);
-        Click(options, 1027);
+        EXPECT_EQ(TextOf(options, OptionsSinkholes), "15");
+        TypeInto(options, OptionsSinkholes, c.typed);
+        Click(options, OptionsOk);
     });
     if (!c.accepted) {
         Driver().Then(DialogMessage, [](platform::DesktopDialog& box) {
-            EXPECT_EQ(TextOf(box, 2), "The number of sinkholes must be between 0 and 50.");
-            Click(box, 4);
+            EXPECT_EQ(TextOf(box, MessageText),
+                      "The number of sinkholes must be between 0 and 50.");
+            Click(box, MessageSecond);
         });
         // Still open for correction: leave it with Cancel.
-        Driver().Then(DialogOptions, [](platform::DesktopDialog& options) { Click(options, 2); });
+        Driver().Then(DialogOptions,
+                      [](platform::DesktopDialog& options) { Click(options, OptionsCancel); });
     }
     const int result = OptionsDialog(OwnerNone);
-    EXPECT_EQ(result, c.accepted ? 1027 : 2);
+    EXPECT_EQ(result, c.accepted ? OptionsOk : OptionsCancel);
     EXPECT_EQ(gSettings.SinkholeCount, c.stored);
     EXPECT_EQ(gSaves, c.accepted ? 1 : 0);
     if (!c.accepted) {
@@ -201,13 +204,13 @@ TEST_F(DialogTest, OptionsShowTheSettingsAndStoreTheChoices) {
         EXPECT_TRUE(options.IsChecked(1016));
         EXPECT_TRUE(options.IsChecked(1017));
         EXPECT_FALSE(options.IsChecked(1018));
-        Click(options, 1024);  // Fast Computer
+        Click(options, OptionsFast);  // Fast Computer
         EXPECT_FALSE(options.IsChecked(1026));
-        Click(options, 1017);  // Music off
-        Click(options, 1018);  // Show Moves on
-        Click(options, 1027);
+        Click(options, OptionsMusic);      // Music off
+        Click(options, OptionsShowMoves);  // Show Moves on
+        Click(options, OptionsOk);
     });
-    EXPECT_EQ(OptionsDialog(OwnerNone), 1027);
+    EXPECT_EQ(OptionsDialog(OwnerNone), OptionsOk);
     EXPECT_EQ(gSettings.PaceFactor, 1.0);
     EXPECT_EQ(gSettings.MusicOn, 0);
     EXPECT_EQ(gSettings.ShowMovesOn, 1);
@@ -217,11 +220,11 @@ TEST_F(DialogTest, OptionsShowTheSettingsAndStoreTheChoices) {
 
 TEST_F(DialogTest, OptionsCancelChangesNothing) {
     Driver().Then(DialogOptions, [](platform::DesktopDialog& options) {
-        Click(options, 1016);
-        TypeInto(options, 1028, "3");
+        Click(options, OptionsSound);
+        TypeInto(options, OptionsSinkholes, "3");
         PressKey(options, Qt::Key_Escape);
     });
-    EXPECT_EQ(OptionsDialog(OwnerNone), 2);
+    EXPECT_EQ(OptionsDialog(OwnerNone), OptionsCancel);
     EXPECT_EQ(gSettings.SoundEffectsOn, 1);
     EXPECT_EQ(gSettings.SinkholeCount, 15);
     EXPECT_EQ(gSaves, 0);
@@ -231,13 +234,13 @@ TEST_F(DialogTest, OptionsCancelChangesNothing) {
 
 TEST_F(DialogTest, WelcomeNamesAreCutToFourteenCharacters) {
     Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) {
-        EXPECT_EQ(TextOf(welcome, 1007), "Player 1");
-        EXPECT_EQ(TextOf(welcome, 1006), "Player 2");
-        TypeInto(welcome, 1007, "ABCDEFGHIJKLMNOPQRST");
-        TypeInto(welcome, 1006, "Ann");
-        Click(welcome, 1011);
+        EXPECT_EQ(TextOf(welcome, WelcomeGoldName), "Player 1");
+        EXPECT_EQ(TextOf(welcome, WelcomeTealName), "Player 2");
+        TypeInto(welcome, WelcomeGoldName, "ABCDEFGHIJKLMNOPQRST");
+        TypeInto(welcome, WelcomeTealName, "Ann");
+        Click(welcome, WelcomePlay);
     });
-    EXPECT_EQ(WelcomeDialog(), 1011);
+    EXPECT_EQ(WelcomeDialog(), WelcomePlay);
     EXPECT_STREQ(gSettings.PlayerName[0], "ABCDEFGHIJKLMN");
     EXPECT_STREQ(gSettings.PlayerName[1], "Ann");
     EXPECT_EQ(gSettings.ComputerPlayer, 0);
@@ -248,17 +251,17 @@ TEST_F(DialogTest, ComputerBoxRestoresTealsStoredName) {
     SetPlayerName(1, "Stored");
     Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) {
         auto* teal = qobject_cast<QLineEdit*>(welcome.Item(1006));
-        TypeInto(welcome, 1006, "Typed");
-        Click(welcome, 1015);
-        EXPECT_EQ(TextOf(welcome, 1006), "Computer");
+        TypeInto(welcome, WelcomeTealName, "Typed");
+        Click(welcome, WelcomeComputer);
+        EXPECT_EQ(TextOf(welcome, WelcomeTealName), "Computer");
         EXPECT_TRUE(teal->isReadOnly());
-        Click(welcome, 1015);
-        EXPECT_EQ(TextOf(welcome, 1006), "Stored");
+        Click(welcome, WelcomeComputer);
+        EXPECT_EQ(TextOf(welcome, WelcomeTealName), "Stored");
         EXPECT_FALSE(teal->isReadOnly());
-        Click(welcome, 1015);
-        Click(welcome, 1011);
+        Click(welcome, WelcomeComputer);
+        Click(welcome, WelcomePlay);
     });
-    EXPECT_EQ(WelcomeDialog(), 1011);
+    EXPECT_EQ(WelcomeDialog(), WelcomePlay);
     EXPECT_EQ(gSettings.ComputerPlayer, 1);
     EXPECT_STREQ(gSettings.PlayerName[1], "Computer");
 }
@@ -266,49 +269,52 @@ TEST_F(DialogTest, ComputerBoxRestoresTealsStoredName) {
 TEST_F(DialogTest, WelcomeWithComputerStartsReadOnly) {
     gSettings.ComputerPlayer = 1;
     Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) {
-        EXPECT_EQ(TextOf(welcome, 1006), "Computer");
+        EXPECT_EQ(TextOf(welcome, WelcomeTealName), "Computer");
         EXPECT_TRUE(qobject_cast<QLineEdit*>(welcome.Item(1006))->isReadOnly());
         EXPECT_TRUE(welcome.IsChecked(1015));
         PressKey(welcome, Qt::Key_Return);  // the default button: "Play"
     });
-    EXPECT_EQ(WelcomeDialog(), 1011);
+    EXPECT_EQ(WelcomeDialog(), WelcomePlay);
 }
 
 TEST_F(DialogTest, ExitThenCancelKeepsTheTypedNames) {
     Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) {
-        TypeInto(welcome, 1007, "Goldie");
-        Click(welcome, 2);
+        TypeInto(welcome, WelcomeGoldName, "Goldie");
+        Click(welcome, WelcomeExit);
     });
     Driver().Then(DialogMessage, [](platform::DesktopDialog& box) {
-        EXPECT_EQ(TextOf(box, 2), "Are you sure you want to exit?");
-        Click(box, 4);  // "Cancel"
+        EXPECT_EQ(TextOf(box, MessageText), "Are you sure you want to exit?");
+        Click(box, MessageSecond);  // "Cancel"
     });
     Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) {
         EXPECT_STREQ(gSettings.PlayerName[0], "Goldie");
-        EXPECT_EQ(TextOf(welcome, 1007), "Goldie");
+        EXPECT_EQ(TextOf(welcome, WelcomeGoldName), "Goldie");
         EXPECT_EQ(gSaves, 0);
         PressKey(welcome, Qt::Key_Escape);  // "Exit" again
     });
-    Driver().Then(DialogMessage, [](platform::DesktopDialog& box) { Click(box, 3); });
-    EXPECT_EQ(WelcomeDialog(), 2);
+    Driver().Then(DialogMessage, [](platform::DesktopDialog& box) { Click(box, MessageFirst); });
+    EXPECT_EQ(WelcomeDialog(), WelcomeExit);
     EXPECT_STREQ(gSettings.PlayerName[0], "Goldie");
     EXPECT_EQ(gSaves, 1);
 }
 
 TEST_F(DialogTest, WelcomeOpensOptionsAndHelpOwnedByItself) {
     Directory().WriteFile("help.txt", "How to play.");
-    Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) { Click(welcome, 1010); });
+    Driver().Then(DialogWelcome,
+                  [](platform::DesktopDialog& welcome) { Click(welcome, WelcomeOptions); });
     Driver().Then(DialogOptions, [](platform::DesktopDialog& options) {
         EXPECT_NE(options.parentWidget(), nullptr);
-        Click(options, 2);
+        Click(options, OptionsCancel);
     });
-    Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) { Click(welcome, 3); });
+    Driver().Then(DialogWelcome,
+                  [](platform::DesktopDialog& welcome) { Click(welcome, WelcomeHelp); });
     Driver().Then(DialogHelp, [](platform::DesktopDialog& help) {
         EXPECT_NE(help.parentWidget(), nullptr);
-        Click(help, 2);
+        Click(help, HelpClose);
     });
-    Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) { Click(welcome, 1011); });
-    EXPECT_EQ(WelcomeDialog(), 1011);
+    Driver().Then(DialogWelcome,
+                  [](platform::DesktopDialog& welcome) { Click(welcome, WelcomePlay); });
+    EXPECT_EQ(WelcomeDialog(), WelcomePlay);
 }
 
 // --- The help dialog
@@ -327,18 +333,18 @@ TEST_P(HelpTest, ShowsAtMostTheFirst5120Bytes) {
     if (c.bytes >= 0) Directory().WriteFile("help.txt", text);
     if (c.bytes < 0) {
         Driver().Then(DialogMessage, [](platform::DesktopDialog& box) {
-            EXPECT_EQ(TextOf(box, 2), "Unable to locate help file.");
-            Click(box, 4);
+            EXPECT_EQ(TextOf(box, MessageText), "Unable to locate help file.");
+            Click(box, MessageSecond);
         });
     } else {
         Driver().Then(DialogHelp, [&](platform::DesktopDialog& help) {
-            const std::string shown = TextOf(help, 3);
+            const std::string shown = TextOf(help, HelpField);
             EXPECT_EQ(shown, text.substr(0, HelpTextBytes));
             EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(help.Item(3))->isReadOnly());
             PressKey(help, Qt::Key_Return);  // "Close" has the focus
         });
     }
-    EXPECT_EQ(HelpDialog(OwnerNone), 2);
+    EXPECT_EQ(HelpDialog(OwnerNone), HelpClose);
     const bool helpShown = std::find(Driver().Seen().begin(), Driver().Seen().end(), DialogHelp) !=
                            Driver().Seen().end();
     EXPECT_EQ(helpShown, c.bytes >= 0);
@@ -366,10 +372,10 @@ TEST_F(DialogTest, HugeAndBinaryHelpFilesStillShow) {
     for (const Case& c : cases) {
         Directory().WriteFile("help.txt", c.bytes);
         Driver().Then(DialogHelp, [&](platform::DesktopDialog& help) {
-            EXPECT_EQ(TextOf(help, 3), c.shown);
+            EXPECT_EQ(TextOf(help, HelpField), c.shown);
             PressKey(help, Qt::Key_Return);
         });
-        EXPECT_EQ(HelpDialog(OwnerNone), 2);
+        EXPECT_EQ(HelpDialog(OwnerNone), HelpClose);
     }
 }
 
@@ -385,10 +391,10 @@ TEST_F(DialogTest, HelpThatIsNoRegularFileIsError5) {
     for (const auto& make : kinds) {
         make();
         Driver().Then(DialogMessage, [](platform::DesktopDialog& box) {
-            EXPECT_EQ(TextOf(box, 2), "Unable to locate help file.");
-            Click(box, 4);
+            EXPECT_EQ(TextOf(box, MessageText), "Unable to locate help file.");
+            Click(box, MessageSecond);
         });
-        EXPECT_EQ(HelpDialog(OwnerNone), 2);
+        EXPECT_EQ(HelpDialog(OwnerNone), HelpClose);
         EXPECT_EQ(std::count(Driver().Seen().begin(), Driver().Seen().end(), DialogHelp), 0);
         remove(help.c_str());
     }
@@ -404,9 +410,9 @@ TEST_F(DialogTest, RollDialogShowsBothRollsAndTheWinner) {
     gGameState.currentPlayer = 1;
     gSettings.PaceFactor = 3.0;
     Driver().Then(DialogRoll, [](platform::DesktopDialog& roll) {
-        EXPECT_EQ(TextOf(roll, 1007), "Goldie");
-        EXPECT_EQ(TextOf(roll, 1006), "Tealia");
-        EXPECT_EQ(TextOf(roll, 1005), "Tealia has won the roll.");
+        EXPECT_EQ(TextOf(roll, RollGoldName), "Goldie");
+        EXPECT_EQ(TextOf(roll, RollTealName), "Tealia");
+        EXPECT_EQ(TextOf(roll, RollResult), "Tealia has won the roll.");
         // Both dice rest at their template places after the slide.
         EXPECT_EQ(roll.Item(1008)->pos(), QPoint(11, 11));
         EXPECT_EQ(roll.Item(1009)->pos(), QPoint(11, 37));
@@ -415,12 +421,12 @@ TEST_F(DialogTest, RollDialogShowsBothRollsAndTheWinner) {
                                      static_cast<int>(screen.height() / 2 - 82.5)));
         PressKey(roll, Qt::Key_Return);
     });
-    EXPECT_EQ(RollDialog(), 2);
+    EXPECT_EQ(RollDialog(), RollOk);
 }
 
 TEST_F(DialogTest, AboutEndsWithCloseOrEscape) {
-    Driver().Then(DialogAbout, [](platform::DesktopDialog& about) { Click(about, 1); });
-    EXPECT_EQ(AboutDialog(), 1);
+    Driver().Then(DialogAbout, [](platform::DesktopDialog& about) { Click(about, AboutClose); });
+    EXPECT_EQ(AboutDialog(), AboutClose);
     Driver().Then(DialogAbout,
                   [](platform::DesktopDialog& about) { PressKey(about, Qt::Key_Escape); });
     EXPECT_EQ(AboutDialog(), 2);

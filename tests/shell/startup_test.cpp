@@ -48,7 +48,7 @@ class StartUpTest : public ::testing::Test {
         gMusic = MusicState{};
         FrameReady = 0;
         seam::Reset();
-        windows_.SetDefaultCommand(DialogWelcome, 1011);
+        windows_.SetDefaultCommand(DialogWelcome, WelcomePlay);
         gMovesDone = 0;
     }
     void TearDown() override {
@@ -150,9 +150,9 @@ TEST_F(StartUpTest, RepaintShowsGreyUntilTheFirstWipe) {
 }
 
 TEST_F(StartUpTest, ExitFromTheWelcomeSavesAndEndsWithoutAGame) {
-    windows_.ScriptText(DialogWelcome, 1007, "Leaver");
-    windows_.ScriptClick(DialogWelcome, 2);
-    windows_.ScriptClick(DialogMessage, 3);  // "Exit"
+    windows_.ScriptText(DialogWelcome, WelcomeGoldName, "Leaver");
+    windows_.ScriptClick(DialogWelcome, WelcomeExit);
+    windows_.ScriptClick(DialogMessage, MessageFirst);  // "Exit"
     ASSERT_EQ(Start(), 1);
     EXPECT_TRUE(windows_.Destroyed());
     EXPECT_EQ(windows_.RunMessageLoop(), 0);
@@ -166,10 +166,10 @@ TEST_F(StartUpTest, ExitFromTheWelcomeSavesAndEndsWithoutAGame) {
 }
 
 TEST_F(StartUpTest, ExitDeclinedLeavesTheWelcomeOpen) {
-    windows_.ScriptText(DialogWelcome, 1007, "Stayer");
-    windows_.ScriptClick(DialogWelcome, 2);
-    windows_.ScriptClick(DialogMessage, 4);  // "Cancel"
-    windows_.ScriptClick(DialogWelcome, 1011);
+    windows_.ScriptText(DialogWelcome, WelcomeGoldName, "Stayer");
+    windows_.ScriptClick(DialogWelcome, WelcomeExit);
+    windows_.ScriptClick(DialogMessage, MessageSecond);  // "Cancel"
+    windows_.ScriptClick(DialogWelcome, WelcomePlay);
     ASSERT_EQ(Start(), 1);
     EXPECT_EQ(DialogNumbers(), (std::vector<int>{DialogWelcome, DialogMessage, DialogRoll}));
     EXPECT_STREQ(gSettings.PlayerName[0], "Stayer");
@@ -291,8 +291,8 @@ TEST_F(StartUpTest, NewGameRunsTheRollAgain) {
 TEST_F(StartUpTest, CloseAsksAndCancelKeepsTheGame) {
     ASSERT_EQ(Start(), 1);
     Send(WindowEvent::Command, CommandSlow);
-    windows_.ScriptClick(DialogMessage, 4);  // "Cancel"
-    windows_.ScriptClick(DialogMessage, 3);  // "Exit"
+    windows_.ScriptClick(DialogMessage, MessageSecond);  // "Cancel"
+    windows_.ScriptClick(DialogMessage, MessageFirst);   // "Exit"
     windows_.PostClose();
     EXPECT_EQ(windows_.RunMessageLoop(), HeadlessWindowSystem::LoopRanDry);
     EXPECT_FALSE(windows_.Destroyed());
@@ -310,7 +310,7 @@ TEST_F(StartUpTest, CloseAsksAndCancelKeepsTheGame) {
 TEST_F(StartUpTest, QuitInTheGameOverQuestionEndsWithZero) {
     ASSERT_EQ(Start(), 1);
     gGameState.marbleCount[SideGold] = 0;
-    windows_.ScriptClick(DialogMessage, 3);  // "Quit"
+    windows_.ScriptClick(DialogMessage, MessageFirst);  // "Quit"
     EXPECT_EQ(CheckGameOver(), 1);
     EXPECT_TRUE(windows_.Destroyed());
     EXPECT_EQ(GraphicsLive(), 0);
@@ -348,7 +348,7 @@ TEST_F(StartUpTest, QuitFromInsideTheComputersTurnEndsCleanly) {
     DrawBoardScene();
     gRealDestroy = seam::gTable.DestroyMainWindow;
     seam::gTable.DestroyMainWindow = NoteDestroy;
-    windows_.ScriptClick(DialogMessage, 3);  // "Quit" in the game-over question
+    windows_.ScriptClick(DialogMessage, MessageFirst);  // "Quit" in the game-over question
     gPresentsAtDestroy = 0;
 
     ComputerTurn();
@@ -384,7 +384,7 @@ TEST_P(RollPaceTest, SlidesTakeTheirPacedTime) {
     WireShell();
     gSettings.PaceFactor = GetParam().pace;
     const uint64_t before = backend_.VirtualTime();
-    EXPECT_EQ(RollDialog(), 2);
+    EXPECT_EQ(RollDialog(), RollOk);
     EXPECT_EQ(backend_.VirtualTime() - before, GetParam().waited);
     ASSERT_EQ(windows_.Dialogs().size(), 1u);
     EXPECT_EQ(windows_.Dialogs()[0].repaints, 1 + 36);  // shown once, each placement drawn

@@ -69,7 +69,7 @@ std::string BoardText() {
             else if (gGameState.field[c][r] == Teal) ch = 'T';
             else if (HasToken(c, r)) ch = '*';
             else {
-                for (int i = 0; i < gSettings.SinkholeCount && i < SinkholeSlots; ++i) {
+                for (int i = 0; i < SinkholesInForce(); ++i) {
                     if (gGameState.sinkholeColumn[i] == c && gGameState.sinkholeRow[i] == r) ch = '@';
                 }
             }

@@ -15,11 +15,6 @@ bool LiveSinkhole(int i) {
     return gGameState.sinkholeColumn[i] != NoPosition || gGameState.sinkholeRow[i] != NoPosition;
 }
 
-int SinkholesInForce() {
-    const int n = gSettings.SinkholeCount;
-    return n < 0 ? 0 : (n > SinkholeSlots ? SinkholeSlots : n);
-}
-
 const char* BrokenCells() {
     const GameState& g = gGameState;
     for (int side = 0; side < 2; ++side) {

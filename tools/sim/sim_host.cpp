@@ -22,12 +22,6 @@
 
 namespace {
 
-// The message box's right-hand button: "OK" of a one-button message, the second answer
-// ("New Game") of a question.
-constexpr int MessageRightButton = 4;
-// The opening-roll dialog's "OK".
-constexpr int RollDialogOk = 2;
-
 struct Host {
     SimOptions options;
     platform::HeadlessMachine* backend = nullptr;
@@ -198,11 +192,12 @@ int PlayGoldMove() {
 }  // namespace
 
 int RunSelfPlay(const SimOptions& options, platform::HeadlessMachine& backend, FILE* record) {
-    // Every dialog is answered at once: the messages with their right-hand button, the
-    // opening roll with its "OK".
+    // Every dialog is answered at once: the messages with their right-hand button ("OK" of a
+    // one-button message, the second answer, "New Game", of a question), the opening roll with
+    // its "OK".
     platform::HeadlessWindowSystem windows;
-    windows.SetDefaultCommand(DialogMessage, MessageRightButton);
-    windows.SetDefaultCommand(DialogRoll, RollDialogOk);
+    windows.SetDefaultCommand(DialogMessage, MessageSecond);
+    windows.SetDefaultCommand(DialogRoll, RollOk);
 
     gHost = Host{};
     gHost.options = options;

@@ -1,6 +1,9 @@
 #include "sim_options.h"
 
 #include <cstring>
+#include <string>
+
+#include "settings/settings.h"
 
 namespace {
 
@@ -58,8 +61,9 @@ int ParseSimArguments(int argc, const char* const* argv, SimOptions& options, st
             }
             parsed.games = static_cast<int>(number);
         } else if (std::strcmp(flag, "--sinkholes") == 0) {
-            if (!ReadUnsigned(value, 50, number)) {
-                error = std::string("--sinkholes must be from 0 to 50, not '") + value + "'";
+            if (!ReadUnsigned(value, MaxSinkholes, number)) {
+                error = "--sinkholes must be from " + std::to_string(MinSinkholes) + " to " +
+                        std::to_string(MaxSinkholes) + ", not '" + value + "'";
                 return 0;
             }
             parsed.sinkholes = static_cast<int>(number);

@@ -40,6 +40,43 @@ constexpr int DialogWelcome = 157;
 constexpr int DialogOptions = 160;
 constexpr int DialogHelp = 169;
 
+// Dialog controls, by dialog. Number 2 is also what Esc and the close box send, so a control
+// numbered 2 is the dialog's way out.
+constexpr int MessageIcon = 1;
+constexpr int MessageText = 2;
+constexpr int MessageFirst = 3;   // the left-hand button, the default
+constexpr int MessageSecond = 4;  // the right-hand button, which has the focus
+
+constexpr int WelcomePlay = 1011;
+constexpr int WelcomeOptions = 1010;
+constexpr int WelcomeHelp = 3;
+constexpr int WelcomeExit = 2;
+constexpr int WelcomeGoldName = 1007;
+constexpr int WelcomeTealName = 1006;
+constexpr int WelcomeComputer = 1015;
+
+constexpr int OptionsOk = 1027;
+constexpr int OptionsCancel = 2;
+constexpr int OptionsSound = 1016;
+constexpr int OptionsMusic = 1017;
+constexpr int OptionsShowMoves = 1018;
+constexpr int OptionsFast = 1024;
+constexpr int OptionsMedium = 1025;
+constexpr int OptionsSlow = 1026;
+constexpr int OptionsSinkholes = 1028;
+
+constexpr int RollOk = 2;
+constexpr int RollResult = 1005;
+constexpr int RollGoldDie = 1008;
+constexpr int RollTealDie = 1009;
+constexpr int RollGoldName = 1007;
+constexpr int RollTealName = 1006;
+
+constexpr int HelpClose = 2;
+constexpr int HelpField = 3;
+
+constexpr int AboutClose = 1;
+
 // Menu commands
 constexpr int CommandExit = 105;
 constexpr int CommandFast = 32775;

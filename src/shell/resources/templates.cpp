@@ -28,23 +28,23 @@ constexpr int Count(const ControlTemplate (&)[N]) {
 // The message box. The right-hand button stands first, so it takes the focus; the
 // left-hand one is the default button.
 constexpr ControlTemplate kMessage[] = {
-    {ControlKind::PushButton, 4, "", 0, 98, 40, 50, 14, Tab | Group},
-    {ControlKind::DefaultPushButton, 3, "", 0, 45, 40, 50, 14, Tab},
-    {ControlKind::Icon, 1, "", 0, 7, 7, 20, 20, 0},
-    {ControlKind::StaticText, 2, "", 0, 35, 7, 113, 25, platform::ControlWrap | Group},
+    {ControlKind::PushButton, MessageSecond, "", 0, 98, 40, 50, 14, Tab | Group},
+    {ControlKind::DefaultPushButton, MessageFirst, "", 0, 45, 40, 50, 14, Tab},
+    {ControlKind::Icon, MessageIcon, "", 0, 7, 7, 20, 20, 0},
+    {ControlKind::StaticText, MessageText, "", 0, 35, 7, 113, 25, platform::ControlWrap | Group},
 };
 
 constexpr ControlTemplate kWelcome[] = {
-    {ControlKind::DefaultPushButton, 1011, "Play", 0, 144, 7, 50, 14, Tab | Group},
-    {ControlKind::PushButton, 1010, "Options", 0, 144, 24, 50, 14, Tab},
-    {ControlKind::PushButton, 3, "How To Play", 0, 144, 41, 50, 14, Tab},
-    {ControlKind::PushButton, 2, "Exit", 0, 144, 58, 50, 14, Tab},
+    {ControlKind::DefaultPushButton, WelcomePlay, "Play", 0, 144, 7, 50, 14, Tab | Group},
+    {ControlKind::PushButton, WelcomeOptions, "Options", 0, 144, 24, 50, 14, Tab},
+    {ControlKind::PushButton, WelcomeHelp, "How To Play", 0, 144, 41, 50, 14, Tab},
+    {ControlKind::PushButton, WelcomeExit, "Exit", 0, 144, 58, 50, 14, Tab},
     {ControlKind::Icon, None, "", IconApplication, 7, 7, 20, 20, 0},
     {ControlKind::StaticText, None, "Welcome To Vantaro.\nPlease type the players' names.", 0, 33,
      9, 106, 17, platform::ControlWrap | Group},
-    {ControlKind::Edit, 1007, "", 0, 25, 42, 105, 12, Field | Group},
-    {ControlKind::Edit, 1006, "", 0, 25, 58, 105, 12, Field},
-    {ControlKind::CheckBox, 1015, "Computer Player", 0, 7, 80, 70, 12, Tab | Group},
+    {ControlKind::Edit, WelcomeGoldName, "", 0, 25, 42, 105, 12, Field | Group},
+    {ControlKind::Edit, WelcomeTealName, "", 0, 25, 58, 105, 12, Field},
+    {ControlKind::CheckBox, WelcomeComputer, "Computer Player", 0, 7, 80, 70, 12, Tab | Group},
     {ControlKind::GroupBox, None, "Names", 0, 7, 31, 128, 45, 0},
     {ControlKind::Picture, None, "", BitmapGoldMarble, 11, 43, 11, 10, 0},
     {ControlKind::Picture, None, "", BitmapTealMarble, 11, 59, 11, 10, 0},
@@ -54,42 +54,43 @@ constexpr ControlTemplate kWelcome[] = {
 };
 
 constexpr ControlTemplate kOptions[] = {
-    {ControlKind::DefaultPushButton, 1027, "OK", 0, 178, 7, 50, 14, Tab | Group},
-    {ControlKind::PushButton, 2, "Cancel", 0, 178, 23, 50, 14, Tab},
-    {ControlKind::CheckBox, 1016, "Sound Effects", 0, 14, 18, 58, 10, Tab | Group},
-    {ControlKind::CheckBox, 1017, "Music", 0, 14, 32, 58, 10, Tab},
-    {ControlKind::CheckBox, 1018, "Show Moves", 0, 14, 46, 58, 10, Tab},
+    {ControlKind::DefaultPushButton, OptionsOk, "OK", 0, 178, 7, 50, 14, Tab | Group},
+    {ControlKind::PushButton, OptionsCancel, "Cancel", 0, 178, 23, 50, 14, Tab},
+    {ControlKind::CheckBox, OptionsSound, "Sound Effects", 0, 14, 18, 58, 10, Tab | Group},
+    {ControlKind::CheckBox, OptionsMusic, "Music", 0, 14, 32, 58, 10, Tab},
+    {ControlKind::CheckBox, OptionsShowMoves, "Show Moves", 0, 14, 46, 58, 10, Tab},
     {ControlKind::GroupBox, None, "General", 0, 7, 7, 74, 55, 0},
     {ControlKind::GroupBox, None, "Animation Speed", 0, 88, 7, 83, 55, 0},
-    {ControlKind::RadioButton, 1024, "Fast Computer", 0, 93, 18, 74, 10, Tab | Group},
-    {ControlKind::RadioButton, 1025, "Medium Computer", 0, 93, 32, 74, 10, 0},
-    {ControlKind::RadioButton, 1026, "Slow Computer", 0, 93, 46, 74, 10, 0},
+    {ControlKind::RadioButton, OptionsFast, "Fast Computer", 0, 93, 18, 74, 10, Tab | Group},
+    {ControlKind::RadioButton, OptionsMedium, "Medium Computer", 0, 93, 32, 74, 10, 0},
+    {ControlKind::RadioButton, OptionsSlow, "Slow Computer", 0, 93, 46, 74, 10, 0},
     {ControlKind::StaticText, None, "Number Of Sinkholes:", 0, 7, 70, 71, 9, Group},
-    {ControlKind::Edit, 1028, "", 0, 79, 69, 20, 12, Field | platform::ControlDigitsOnly},
+    {ControlKind::Edit, OptionsSinkholes, "", 0, 79, 69, 20, 12,
+     Field | platform::ControlDigitsOnly},
 };
 
 // "OK" carries the cancel command's number, so the button, Enter, Esc and the close box all
 // end the dialog alike.
 constexpr ControlTemplate kRoll[] = {
-    {ControlKind::DefaultPushButton, 2, "OK", 0, 25, 65, 59, 15, Tab | Group},
-    {ControlKind::StaticText, 1005, "", 0, 7, 42, 95, 17,
+    {ControlKind::DefaultPushButton, RollOk, "OK", 0, 25, 65, 59, 15, Tab | Group},
+    {ControlKind::StaticText, RollResult, "", 0, 7, 42, 95, 17,
      platform::ControlCentred | platform::ControlWrap | Group},
-    {ControlKind::Icon, 1008, "", 0, 7, 7, 20, 20, 0},
-    {ControlKind::Icon, 1009, "", 0, 7, 23, 20, 20, 0},
-    {ControlKind::StaticText, 1007, "", 0, 30, 9, 72, 10, Group},
-    {ControlKind::StaticText, 1006, "", 0, 30, 25, 72, 10, Group},
+    {ControlKind::Icon, RollGoldDie, "", 0, 7, 7, 20, 20, 0},
+    {ControlKind::Icon, RollTealDie, "", 0, 7, 23, 20, 20, 0},
+    {ControlKind::StaticText, RollGoldName, "", 0, 30, 9, 72, 10, Group},
+    {ControlKind::StaticText, RollTealName, "", 0, 30, 25, 72, 10, Group},
 };
 
 constexpr ControlTemplate kHelp[] = {
-    {ControlKind::DefaultPushButton, 2, "Close", 0, 79, 134, 82, 16, Tab | Group},
-    {ControlKind::Edit, 3, "", 0, 7, 7, 227, 123,
+    {ControlKind::DefaultPushButton, HelpClose, "Close", 0, 79, 134, 82, 16, Tab | Group},
+    {ControlKind::Edit, HelpField, "", 0, 7, 7, 227, 123,
      platform::ControlBorder | platform::ControlMultiline | platform::ControlReadOnly |
          platform::ControlVScroll | platform::ControlAutoVScroll | platform::ControlWantReturn |
          Tab},
 };
 
 constexpr ControlTemplate kAbout[] = {
-    {ControlKind::DefaultPushButton, 1, "Close", 0, 64, 152, 90, 15, Tab | Group},
+    {ControlKind::DefaultPushButton, AboutClose, "Close", 0, 64, 152, 90, 15, Tab | Group},
     {ControlKind::Picture, None, "", BitmapTitle, 5, 5, 210, 143, 0},
 };
 

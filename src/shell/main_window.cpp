@@ -172,7 +172,8 @@ int StartUp() {
 int MainWindowProc(const platform::WindowMessage& message) {
     switch (message.event) {
         case platform::WindowEvent::Paint:
-            PaintWindow();
+            // Only the rectangle the request names.
+            PaintWindow(message.left, message.top, message.width, message.height);
             return 1;
         case platform::WindowEvent::Close:
             ConfirmExit(OwnerMainWindow);

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -193,6 +195,102 @@ INSTANTIATE_TEST_SUITE_P(Counts, SinkholeTest,
                                            SinkholeCase{"50", true, 50}, SinkholeCase{"0", true, 0},
                                            SinkholeCase{"", true, 0},
                                            SinkholeCase{"4x7", true, 47}));
+
+// The field does not scroll sideways: what its width cannot show is never typed, so a long
+// run of digits cannot wrap round to a count in range without a word.
+TEST_F(DialogTest, SinkholeFieldHoldsOnlyWhatItsWidthShows) {
+    Driver().Then(DialogOptions, [&](platform::DesktopDialog& options) {
+        auto* field = qobject_cast<QLineEdit*>(options.Item(1028));
+        TypeInto(options, 1028, "99999999999");
+        const std::string held = TextOf(options, 1028);
+        EXPECT_GE(held.size(), 2u);
+        EXPECT_LT(held.size(), 11u);
+        EXPECT_EQ(held, std::string(held.size(), '9'));
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), field->width());
+        QTest::keyClicks(field, "x");  // still digits only
+        EXPECT_EQ(TextOf(options, 1028), held);
+        Click(options, 1027);
+    });
+    Driver().Then(DialogMessage, [](platform::DesktopDialog& box) {
+        EXPECT_EQ(TextOf(box, 2), "The number of sinkholes must be between 0 and 50.");
+        Click(box, 4);
+    });
+    Driver().Then(DialogOptions, [](platform::DesktopDialog& options) { Click(options, 2); });
+    EXPECT_EQ(OptionsDialog(OwnerNone), 2);
+    EXPECT_EQ(gSettings.SinkholeCount, 15);
+}
+
+// The pace buttons are one group: Tab reaches only the chosen one, the arrow keys move the
+// choice, and assistive technology is told they are radio buttons.
+TEST_F(DialogTest, PaceButtonsAreOneRadioGroup) {
+    gSettings.PaceFactor = 2.0;
+    Driver().Then(DialogOptions, [](platform::DesktopDialog& options) {
+        for (int number : {1024, 1025, 1026}) {
+            QAccessibleInterface* radio =
+                QAccessible::queryAccessibleInterface(options.Item(number));
+            ASSERT_NE(radio, nullptr);
+            EXPECT_EQ(radio->role(), QAccessible::RadioButton) << number;
+        }
+        options.Item(1018)->setFocus();
+        PressKey(options, Qt::Key_Tab);
+        EXPECT_EQ(options.focusWidget(), options.Item(1025));
+        PressKey(options, Qt::Key_Down);
+        EXPECT_EQ(options.focusWidget(), options.Item(1026));
+        EXPECT_TRUE(options.IsChecked(1026));
+        EXPECT_FALSE(options.IsChecked(1025));
+        PressKey(options, Qt::Key_Tab);
+        EXPECT_EQ(options.focusWidget(), options.Item(1028));
+        QTest::keyClick(options.focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(options.focusWidget(), options.Item(1026));
+        PressKey(options, Qt::Key_Up);
+        PressKey(options, Qt::Key_Up);
+        EXPECT_TRUE(options.IsChecked(1024));
+        Click(options, 1027);
+    });
+    EXPECT_EQ(OptionsDialog(OwnerNone), 1027);
+    EXPECT_EQ(gSettings.PaceFactor, 1.0);
+}
+
+// Assistive technology reads a dialog's children in the order they were made: the
+// template's.
+TEST_F(DialogTest, ControlsAreMadeInTemplateOrder) {
+    Directory().WriteFile("help.txt", "Rules.");
+    auto inOrder = [](platform::DesktopDialog& dialog) {
+        const platform::DialogTemplate& t = dialog.Template();
+        QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(&dialog);
+        ASSERT_NE(whole, nullptr);
+        std::vector<const QObject*> read, wanted;
+        for (int i = 0; i < whole->childCount(); ++i) read.push_back(whole->child(i)->object());
+        const QList<QWidget*> made = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(made.size(), t.controlCount) << t.number;
+        for (int i = 0; i < t.controlCount; ++i) {
+            const int number = t.controls[i].number;
+            if (number != platform::NoControlNumber && dialog.Item(number) != made[i]) {
+                ADD_FAILURE() << "dialog " << t.number << ": control " << number << " made "
+                              << "out of order";
+            }
+            wanted.push_back(made[i]);
+        }
+        EXPECT_EQ(read, wanted) << "dialog " << t.number;
+    };
+    auto inOrderThenEscape = [&](platform::DesktopDialog& dialog) {
+        inOrder(dialog);
+        PressKey(dialog, Qt::Key_Escape);
+    };
+    Driver().Then(DialogWelcome, [&](platform::DesktopDialog& welcome) {
+        inOrder(welcome);
+        Click(welcome, 1011);
+    });
+    WelcomeDialog();
+    Driver().Then(DialogOptions, inOrderThenEscape);
+    OptionsDialog(OwnerNone);
+    Driver().Then(DialogHelp, inOrderThenEscape);
+    HelpDialog(OwnerNone);
+    Driver().Then(DialogAbout, inOrderThenEscape);
+    AboutDialog();
+    Driver().Then(DialogMessage, inOrderThenEscape);
+    ShowMessage(OwnerNone, IconQuestion, 0, "Are you sure you want to exit?", "Exit", "Cancel");
+}
 
 TEST_F(DialogTest, OptionsShowTheSettingsAndStoreTheChoices) {
     gSettings.PaceFactor = 3.0;

@@ -180,6 +180,21 @@ class EndToEndTest : public ::testing::Test {
         }
         return Rect{};
     }
+    // The id of a visible window whose caption is exactly `caption`; "" when none came.
+    std::string WaitForCaption(const std::string& caption, std::chrono::milliseconds limit = 10s) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            std::istringstream ids(X("xdotool search --onlyvisible --name '.'"));
+            std::string id;
+            while (ids >> id) {
+                std::string name = X("xdotool getwindowname " + id);
+                if (!name.empty() && name.back() == '\n') name.pop_back();
+                if (name == caption) return id;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return "";
+    }
     bool GameRunning() { return waitpid(game_, &status_, WNOHANG) == 0; }
 
     std::string program_, shots_, display_, work_;
@@ -241,14 +256,26 @@ std::vector<int> ChangedCells(const QImage& before, const QImage& after, int ox,
     return columns;
 }
 
+// Whatever platform is asked for, a missing display is error 1 and exit 1, never an abort.
 TEST_F(EndToEndTest, WithoutADisplayErrorOneEndsTheProgramWithOne) {
-    const std::string out =
-        Capture("cd " + work_ + " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
-                program_ + " 2>&1; echo \"exit $?\"");
-    EXPECT_NE(out.find("An error has occurred during creation of the main window."),
-              std::string::npos)
-        << out;
-    EXPECT_NE(out.find("exit 1"), std::string::npos) << out;
+    const struct {
+        std::string environment, arguments, text;
+    } cases[] = {
+        {"", "", "An error has occurred during creation of the main window."},
+        {"QT_QPA_PLATFORM=xcb", "", "An error has occurred during creation of the main window."},
+        {"QT_QPA_PLATFORM=wayland", "",
+         "An error has occurred during creation of the main window."},
+        {"", "-platform xcb", "An error has occurred during creation of the main window."},
+        // The launcher's reason, when it has no display to show it on either.
+        {"", "--error-box 'No directory.'", "No directory."},
+    };
+    for (const auto& c : cases) {
+        const std::string out =
+            Capture("cd " + work_ + " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                    c.environment + " " + program_ + " " + c.arguments + " 2>&1; echo \"exit $?\"");
+        EXPECT_NE(out.find(c.text), std::string::npos) << c.environment << c.arguments << out;
+        EXPECT_NE(out.find("exit 1"), std::string::npos) << c.environment << c.arguments << out;
+    }
 }
 
 TEST_F(EndToEndTest, PlayMovesAndExit) {
@@ -270,7 +297,21 @@ TEST_F(EndToEndTest, PlayMovesAndExit) {
     ASSERT_GT(welcome.w, 0) << "no welcome dialog";
     EXPECT_EQ(welcome.x, (1024 - 302) / 2);
     Shot("1-welcome");
-    Click(welcome.x + 216 + 37, welcome.y + 11 + 11);  // "Play"
+
+    // The captions are exactly the templates': nothing is appended to them.
+    const int buttonX = welcome.x + 216 + 37;
+    Click(buttonX, welcome.y + 39 + 11);  // "Options"
+    const std::string options = WaitForCaption("Vantaro Options");
+    EXPECT_FALSE(options.empty()) << "no dialog captioned \"Vantaro Options\"";
+    if (!options.empty()) X("xdotool windowfocus --sync " + options + " key Escape");
+    Click(buttonX, welcome.y + 67 + 11);  // "How To Play"
+    const std::string help = WaitForCaption("Help");
+    EXPECT_FALSE(help.empty()) << "no dialog captioned \"Help\"";
+    if (!help.empty()) X("xdotool windowfocus --sync " + help + " key Escape");
+    ASSERT_GT(WaitForWindow(302, 202).w, 0) << "the welcome dialog is gone";
+    std::this_thread::sleep_for(300ms);
+
+    Click(buttonX, welcome.y + 11 + 11);  // "Play"
 
     // The opening roll at its own place; its "OK" once both dice have slid in.
     const Rect roll = WaitForWindow(164, 141);

@@ -96,6 +96,16 @@ class StartUpTest : public ::testing::Test {
         return windows_.Send(message);
     }
 
+    int Paint(const QRect& area) {
+        WindowMessage message{};
+        message.event = WindowEvent::Paint;
+        message.left = area.x();
+        message.top = area.y();
+        message.width = area.width();
+        message.height = area.height();
+        return windows_.Send(message);
+    }
+
     platform::HeadlessMachine backend_;
     HeadlessWindowSystem windows_;
     std::vector<std::string> music_;
@@ -135,17 +145,31 @@ TEST_F(StartUpTest, WindowIsCentredByItsFormula) {
     EXPECT_EQ(MainWindowPlaceFor(300, 200).left, -99);
 }
 
-TEST_F(StartUpTest, RepaintShowsGreyUntilTheFirstWipe) {
-    windows_.onWaiting = [this](platform::Dialog& dialog) {
+TEST_F(StartUpTest, RepaintShowsGreyUntilTheFirstWipeAndCopiesOnlyItsRectangle) {
+    const QRect asked(100, 50, 40, 30);
+    auto expectOnlyAskedIs = [&](auto want) {
+        const QImage& picture = platform::WindowPicture();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb expected = asked.contains(x, y) ? want(x, y) : qRgb(1, 2, 3);
+                if (picture.pixel(x, y) != expected) {
+                    ADD_FAILURE() << "pixel " << x << "," << y;
+                    return;
+                }
+            }
+        }
+    };
+    windows_.onWaiting = [&](platform::Dialog& dialog) {
         if (dialog.Template().number != DialogWelcome) return;
         platform::WindowPicture().fill(qRgb(1, 2, 3));
-        Send(WindowEvent::Paint);
-        EXPECT_TRUE(PictureIsAll(platform::WindowPicture(), FillIdle));
+        Paint(asked);
+        expectOnlyAskedIs([](int, int) { return QRgb(FillIdle); });
     };
     ASSERT_EQ(Start(), 1);
     platform::WindowPicture().fill(qRgb(1, 2, 3));
-    Send(WindowEvent::Paint);
-    EXPECT_EQ(platform::WindowPicture().pixel(200, 100), FrameBuffer.pixel(200, 100));
+    Paint(asked);
+    expectOnlyAskedIs([](int x, int y) { return FrameBuffer.pixel(x, y); });
+    Paint(QRect(0, 0, 489, 254));
     EXPECT_EQ(platform::WindowPicture().copy(0, 0, 489, 254), FrameBuffer.copy(0, 0, 489, 254));
 }
 

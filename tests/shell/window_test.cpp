@@ -98,6 +98,41 @@ TEST_F(WindowTest, ClientAreaIsFixedUnderTheMenu) {
     EXPECT_EQ(Canvas()->mapTo(window, QPoint(0, 0)).y(), window->findChild<QMenuBar*>()->height());
 }
 
+// A window manager may offer maximise or full screen whatever the window asks for; the
+// fixed-size window and its dialogs go back to their one size at once.
+TEST_F(WindowTest, MaximisedOrFullScreenIsUndoneAtOnce) {
+    QWidget* window = machine_->MainWidget();
+    const QSize size = window->size();
+    DialogDriver driver(*machine_);
+    QSize dialogSize, dialogAfter;
+    Qt::WindowStates dialogState;
+    driver.Then(DialogAbout, [&](platform::DesktopDialog& about) {
+        dialogSize = about.size();
+        about.showFullScreen();
+        QCoreApplication::processEvents();
+        about.showMaximized();
+        QCoreApplication::processEvents();
+        dialogState = about.windowState();
+        dialogAfter = about.size();
+        about.End(1);
+    });
+    machine_->RunDialog(*resources::Dialog(DialogAbout), platform::OwnerIsMainWindow,
+                        [](platform::Dialog&, platform::DialogEvent, int) { return 0; });
+    EXPECT_EQ(dialogState, Qt::WindowNoState);
+    EXPECT_EQ(dialogAfter, dialogSize);
+
+    for (const Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
+        window->setWindowState(state);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->windowState(), Qt::WindowNoState) << state;
+        EXPECT_EQ(window->size(), size);
+        EXPECT_TRUE(window->isVisible());
+    }
+    window->showMinimized();  // minimising stays allowed
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->windowState() & Qt::WindowMinimized);
+}
+
 TEST_F(WindowTest, MenuFollowsItsTemplate) {
     auto* bar = machine_->MainWidget()->findChild<QMenuBar*>();
     std::vector<std::string> lines;

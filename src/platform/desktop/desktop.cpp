@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "platform/desktop/desktop_dialog.h"
@@ -32,7 +33,7 @@ namespace {
 bool gFallbackAdded = false;
 
 char kPlatformOption[] = "-platform";
-char kPlatformChoice[] = "xcb;offscreen";
+constexpr const char* kPlatformFallback = "offscreen";
 
 const QEvent::Type GameMessageType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -152,6 +153,10 @@ class DesktopMainWindow final : public QWidget {
     DesktopCanvas* canvas;
 
   protected:
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange) RefuseMaximisedOrFullScreen(this);
+    }
     void closeEvent(QCloseEvent* event) override {
         // The window stays unless the game destroys it.
         event->ignore();
@@ -188,15 +193,34 @@ class DesktopMainWindow final : public QWidget {
 // --------------------------------------------------------------------------------------
 
 void DesktopMachine::PrepareArguments(int& argc, char**& argv, std::vector<char*>& storage) {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0) return;
+    // The platform asked for, by argument (which Qt prefers) or by QT_QPA_PLATFORM; the X
+    // display when nothing is asked for.
+    int given = -1;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            given = i + 1;
     }
+    std::string asked = given >= 0 ? argv[given] : qgetenv("QT_QPA_PLATFORM").toStdString();
+    if (asked.empty()) asked = "xcb";
+    // Whoever asks for the headless platform knows there is no display.
+    for (std::size_t at = 0; at <= asked.size();) {
+        std::size_t end = asked.find(';', at);
+        if (end == std::string::npos) end = asked.size();
+        const std::string name = asked.substr(at, end - at);
+        if (name.substr(0, name.find(':')) == "offscreen") return;
+        at = end + 1;
+    }
+    static std::string choice;
+    choice = asked + ";" + kPlatformFallback;
     storage.assign(argv, argv + argc);
-    storage.push_back(kPlatformOption);
-    storage.push_back(kPlatformChoice);
+    if (given >= 0) {
+        storage[given] = choice.data();
+    } else {
+        storage.push_back(kPlatformOption);
+        storage.push_back(choice.data());
+        argc += 2;
+    }
     storage.push_back(nullptr);
-    argc += 2;
     argv = storage.data();
     gFallbackAdded = true;
 }
@@ -333,7 +357,9 @@ int DesktopMachine::CreateMainWindow(const MainWindowSpec& spec) {
         }
     }
     window_->adjustSize();
-    window_->move(spec.left, spec.top);
+    // The game's coordinates have their origin at the primary screen's top-left.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    window_->move(screen.x() + spec.left, screen.y() + spec.top);
     return 1;
 }
 

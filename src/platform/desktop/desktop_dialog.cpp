@@ -14,6 +14,9 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
 #include <cstring>
 
 #include "platform/desktop/desktop.h"
@@ -47,6 +50,46 @@ class MultilineField final : public QPlainTextEdit {
     }
 };
 
+// A one-line field that does not scroll sideways holds only what its width shows: typing
+// or pasting more than fits is refused, as is anything but digits in a digits-only field.
+class FittingValidator final : public QValidator {
+  public:
+    FittingValidator(QLineEdit* field, bool digitsOnly)
+        : QValidator(field), field_(field), digitsOnly_(digitsOnly) {}
+
+    State validate(QString& input, int&) const override {
+        if (digitsOnly_) {
+            for (const QChar c : input) {
+                if (c < QLatin1Char('0') || c > QLatin1Char('9')) return Invalid;
+            }
+        }
+        return field_->fontMetrics().horizontalAdvance(input) <= TextRoom() ? Acceptable : Invalid;
+    }
+
+  private:
+    // The width the text may take: the field less its frame, its text margins and the two
+    // pixels Qt keeps clear on either side, and the caret after the last character.
+    int TextRoom() const {
+        QStyleOptionFrame option;
+        option.initFrom(field_);
+        option.rect = field_->rect();
+        option.lineWidth = field_->hasFrame() ? field_->style()->pixelMetric(
+                                                    QStyle::PM_DefaultFrameWidth, &option, field_)
+                                              : 0;
+        option.midLineWidth = 0;
+        option.state |= QStyle::State_Sunken;
+        option.features = QStyleOptionFrame::None;
+        const QRect contents =
+            field_->style()->subElementRect(QStyle::SE_LineEditContents, &option, field_);
+        const QMargins margins = field_->textMargins();
+        constexpr int QtSideMargin = 2, Caret = 1;
+        return contents.width() - margins.left() - margins.right() - 2 * QtSideMargin - Caret;
+    }
+
+    QLineEdit* field_;
+    bool digitsOnly_;
+};
+
 void ShowReadOnlyLook(QLineEdit* edit, bool readOnly) {
     // A read-only field shows the dialog's colour behind its text, as a disabled one would.
     QPalette palette = edit->palette();
@@ -54,6 +97,16 @@ void ShowReadOnlyLook(QLineEdit* edit, bool readOnly) {
     palette.setColor(QPalette::Base,
                      readOnly ? base.color(QPalette::Window) : base.color(QPalette::Base));
     edit->setPalette(palette);
+}
+
+// Tab stops at the chosen button of a radio group (at its first while none is chosen); the
+// arrow keys reach the others.
+void TabToTheChosenRadio(QButtonGroup* group) {
+    const QList<QAbstractButton*> buttons = group->buttons();
+    QAbstractButton* stop = group->checkedButton();
+    if (stop == nullptr && !buttons.isEmpty()) stop = buttons.first();
+    for (QAbstractButton* button : buttons)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 // Icons and pictures show at their own size from the control's top-left.
@@ -67,6 +120,12 @@ void ShowImage(QLabel* label, const QImage& image) {
 }
 
 }  // namespace
+
+void RefuseMaximisedOrFullScreen(QWidget* window) {
+    const Qt::WindowStates state = window->windowState();
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        window->setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+}
 
 DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dialog, QWidget* parent,
                              int handle, DialogProc proc)
@@ -108,11 +167,14 @@ DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dial
                 break;
             }
             case ControlKind::RadioButton: {
+                // One exclusive group from each group start: auto-exclusive too, so that the
+                // arrow keys move the choice and assistive technology sees radio buttons.
                 auto* radio = new QRadioButton(text, this);
-                radio->setAutoExclusive(false);
                 if (radios == nullptr) {
                     radios = new QButtonGroup(this);
                     radios->setExclusive(true);
+                    connect(radios, &QButtonGroup::buttonToggled, this,
+                            [radios] { TabToTheChosenRadio(radios); });
                 }
                 radios->addButton(radio);
                 connect(radio, &QRadioButton::clicked, this, [this, number] { Command(number); });
@@ -137,7 +199,10 @@ DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dial
                 } else {
                     auto* field = new QLineEdit(text, this);
                     field->setFrame(control.flags & ControlBorder);
-                    if (control.flags & ControlDigitsOnly) {
+                    if (!(control.flags & ControlAutoHScroll)) {
+                        field->setValidator(
+                            new FittingValidator(field, control.flags & ControlDigitsOnly));
+                    } else if (control.flags & ControlDigitsOnly) {
                         field->setValidator(new QRegularExpressionValidator(
                             QRegularExpression(QStringLiteral("[0-9]*")), field));
                     }
@@ -179,6 +244,8 @@ DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dial
         }
         widget->setGeometry(PixelRect(control));
         widget->setFocusPolicy((control.flags & ControlTabStop) ? Qt::StrongFocus : Qt::NoFocus);
+        if (radios != nullptr && control.kind == ControlKind::RadioButton)
+            TabToTheChosenRadio(radios);
         controls_.push_back(Control{&control, widget});
         if (control.image != 0) {
             if (control.kind == ControlKind::Icon) {
@@ -188,8 +255,6 @@ DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dial
             }
         }
     }
-    // The first control of the template lies on top of the others.
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) it->widget->raise();
 }
 
 QWidget* DesktopDialog::Item(int number) const {
@@ -284,7 +349,9 @@ void DesktopDialog::RepaintItem(int number) {
 }
 
 void DesktopDialog::Place(int left, int top) {
-    move(left, top);
+    // The game's coordinates have their origin at the primary screen's top-left.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + left, screen.y() + top);
     placed_ = true;
 }
 
@@ -329,6 +396,11 @@ void DesktopDialog::Command(int number) {
 
 void DesktopDialog::reject() {
     Command(2);
+}
+
+void DesktopDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) RefuseMaximisedOrFullScreen(this);
 }
 
 void DesktopDialog::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,6 @@
 // A modal dialog of the desktop machine, built from a template: one widget per control at its
-// place in pixels, stacked with the first control on top, in tab order, with the template's
-// default button.
+// place in pixels, made in the template's order (which is the tab order and the order that
+// assistive technology reads), with the template's default button.
 #pragma once
 
 #include <QDialog>
@@ -11,6 +11,10 @@
 namespace platform {
 
 class DesktopMachine;
+
+// The game's windows have one size: a window manager that maximises one or makes it full
+// screen is undone at once.
+void RefuseMaximisedOrFullScreen(QWidget* window);
 
 class DesktopDialog final : public QDialog, public Dialog {
   public:
@@ -43,6 +47,7 @@ class DesktopDialog final : public QDialog, public Dialog {
     void reject() override;  // Esc
 
   protected:
+    void changeEvent(QEvent* event) override;      // refuses maximised and full screen
     void closeEvent(QCloseEvent* event) override;  // the close box
 
   private:

@@ -21,7 +21,7 @@ int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
                                                   ? program.makeApplication(argc, argv)
                                                   : new QApplication(argc, argv));
     QApplication::setApplicationName(QStringLiteral("vantaro"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vantaro"));
+    // No display name: Qt would append it to every caption that does not end with it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.vantaro.Vantaro"));
 
     int code = 1;

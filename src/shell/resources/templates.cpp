@@ -65,8 +65,9 @@ constexpr ControlTemplate kOptions[] = {
     {ControlKind::RadioButton, OptionsMedium, "Medium Computer", 0, 93, 32, 74, 10, 0},
     {ControlKind::RadioButton, OptionsSlow, "Slow Computer", 0, 93, 46, 74, 10, 0},
     {ControlKind::StaticText, None, "Number Of Sinkholes:", 0, 7, 70, 71, 9, Group},
+    // It does not scroll sideways: it holds only the digits that its width shows.
     {ControlKind::Edit, OptionsSinkholes, "", 0, 79, 69, 20, 12,
-     Field | platform::ControlDigitsOnly},
+     platform::ControlBorder | Tab | platform::ControlDigitsOnly},
 };
 
 // "OK" carries the cancel command's number, so the button, Enter, Esc and the close box all

@@ -3,6 +3,8 @@
 // header only names the type.
 #pragma once
 
+#include <cstdint>
+
 class QImage;
 
 namespace platform {
@@ -10,6 +12,8 @@ namespace platform {
 // Size of the window's client picture: the scene of 489 x 253 pixels plus one spare row.
 constexpr int WindowWidth = 489;
 constexpr int WindowHeight = 254;
+// The picture's colour (0xAARRGGBB) before the game first draws on it: the game's idle grey.
+constexpr uint32_t WindowBackground = 0xFFD7D7D7;
 
 enum class CursorShape { Arrow, Wait };
 

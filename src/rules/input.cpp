@@ -8,6 +8,7 @@
 #include "rules/seam.h"
 #include "settings/settings.h"
 #include "shell/resources/resource_ids.h"
+#include "shell/resources/sheet_layout.h"
 
 namespace {
 
@@ -26,11 +27,6 @@ constexpr int FieldLeft = 45;
 constexpr int FieldRight = 443;
 constexpr int RowBand = 17;
 constexpr int ColumnBand = 27;
-
-// The pressed destination's marker, smaller than its cell's band: a press counts anywhere
-// in the band, the release only inside the marker.
-constexpr int MarkerWidth = 24;
-constexpr int MarkerHeight = 11;
 
 constexpr int StepX[4] = {0, 1, 0, -1};
 constexpr int StepY[4] = {-1, 0, 1, 0};
@@ -93,8 +89,8 @@ int HandleCellClick(int area, int column, int row) {
             return 0;
         }
         g.wrongClicks = 0;
-        const int x = (area == AreaField ? ColumnX(column) : GutterX(area)) - 1;
-        const int y = RowY(row) - 7;
+        const int x = SelectionCursorX(area, column);
+        const int y = SelectionCursorY(row);
         // The old cursor and rings are taken away while the old selection still names them.
         if (g.selectedArea != AreaNone) {
             seam::HideSelectionCursor();
@@ -177,9 +173,9 @@ int PressDestination(int column, int row) {
         g.pressColumn = column;
         g.pressRow = row;
         g.pressOnToken = HasToken(column, row);
-        g.pressX = ColumnX(column) - 2;
-        g.pressY = RowY(row) - 1;
-        seam::BuildMarkerFrames(BitmapPiecesSheet, 1, 41, 31);
+        g.pressX = MarkerX(column);
+        g.pressY = MarkerY(row);
+        seam::BuildMarkerFrames(BitmapPiecesSheet, 1, sheet::RingFrames.x, sheet::RingFrames.y);
         seam::AnimatePressedMarker();
     } else if (gSettings.ShowMovesOn == 0) {
         // With the rings shown the player can see there is nothing to press; without them
@@ -221,10 +217,12 @@ int ReleaseButton(int x, int y) {
     return 1;
 }
 
+// The pressed destination's marker is smaller than its cell's band: a press counts anywhere
+// in the band, the release only inside the marker.
 int PointerOverTarget(int x, int y) {
     const GameState& g = gGameState;
-    return Within(x, g.pressX, g.pressX + MarkerWidth - 1) &&
-                   Within(y, g.pressY, g.pressY + MarkerHeight - 1)
+    return Within(x, g.pressX, g.pressX + sheet::MarkerWidth - 1) &&
+                   Within(y, g.pressY, g.pressY + sheet::MarkerHeight - 1)
                ? 1
                : 0;
 }

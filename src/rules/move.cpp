@@ -11,6 +11,7 @@
 #include "rules/seam.h"
 #include "settings/settings.h"
 #include "shell/resources/resource_ids.h"
+#include "shell/resources/sheet_layout.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ int SourceColumn(int area, int column) {
     if (area == AreaLeftGutter) return GoldGutterColumn;
     if (area == AreaRightGutter) return TealGutterColumn;
     return column;
-}
-
-// Left edge of the source marble's picture.
-int SourceX(int area, int column) {
-    return area == AreaField ? ColumnX(column) : GutterX(area);
 }
 
 bool OnBoard(int area, int column, int row) {
@@ -40,32 +36,32 @@ int Sign(int v) {
 
 FlightSpec MoveFlight(int area, int column, int row, int destColumn, int destRow) {
     FlightSpec f;
-    f.fromX = SourceX(area, column) + 3;
-    f.fromY = RowY(row) - 5;
+    f.fromX = CellX(area, column) + 3;
+    f.fromY = CellY(row);
     f.toX = ColumnX(destColumn) + 3;
-    f.toY = RowY(destRow) - 5;
-    f.spriteX = 41;
-    f.spriteY = 15 * gGameState.currentPlayer;
-    f.width = 16;
-    f.height = 16;
-    f.maskX = 0;
-    f.maskY = 0;
+    f.toY = CellY(destRow);
+    f.spriteX = sheet::FlyingMarble(gGameState.currentPlayer).x;
+    f.spriteY = sheet::FlyingMarble(gGameState.currentPlayer).y;
+    f.width = sheet::FlyingMarbleSize;
+    f.height = sheet::FlyingMarbleSize;
+    f.maskX = sheet::FlyingMarbleMask.x;
+    f.maskY = sheet::FlyingMarbleMask.y;
     f.delay = 30;
     return f;
 }
 
 FlightSpec CaptureShot(int area, int column, int row, int targetColumn, int targetRow) {
     FlightSpec f;
-    f.fromX = SourceX(area, column) + 7;
+    f.fromX = CellX(area, column) + 7;
     f.fromY = RowY(row) - 7;
     f.toX = ColumnX(targetColumn) + 7;
     f.toY = RowY(targetRow) - 7;
-    f.spriteX = 59;
-    f.spriteY = 91;
-    f.width = 5;
-    f.height = 5;
-    f.maskX = 22;
-    f.maskY = 14;
+    f.spriteX = sheet::Shot.x;
+    f.spriteY = sheet::Shot.y;
+    f.width = sheet::ShotSize;
+    f.height = sheet::ShotSize;
+    f.maskX = sheet::ShotMask.x;
+    f.maskY = sheet::ShotMask.y;
     f.delay = 40;
     return f;
 }

@@ -40,11 +40,11 @@ QImage MakeTemporary(int w, int h) {
 int SlotEmpty(int j) {
     return gGameState.selectionColumn[j] == NoPosition || gGameState.selectionRow[j] == NoPosition;
 }
-int MarkerX(int j) {
-    return ColumnX(gGameState.selectionColumn[j]) - 2;
+int SlotMarkerX(int j) {
+    return MarkerX(gGameState.selectionColumn[j]);
 }
-int MarkerY(int j) {
-    return RowY(gGameState.selectionRow[j]) - 1;
+int SlotMarkerY(int j) {
+    return MarkerY(gGameState.selectionRow[j]);
 }
 int MarkerHalf(int token) {
     return token ? MarkerWidth : 0;
@@ -110,7 +110,7 @@ int WipeInScene() {
 int BuildCursorFrames(int x, int y) {
     if (!GraphicsLive()) return 0;
     // The window's picture here is the FrameBuffer's plus whatever passing frames show now.
-    for (int f = 0; f < 6; ++f)
+    for (int f = 0; f < CursorFrameCount; ++f)
         CopyBlock(CursorFrames, 0, CursorHeight * f, CursorWidth, CursorHeight, Window(), x, y);
     // The cursor's mask ends before the last frame, which therefore stays bare.
     DrawMasked(CursorFrames, 0, 0, CursorWidth, CursorStripHeight, PiecesSheet, CursorStrip.x,
@@ -129,7 +129,7 @@ int ShowSelectionCursor(int x, int y) {
 int HideSelectionCursor() {
     if (!GraphicsLive() || gGameState.selectedArea == AreaNone) return 0;
     ToBoth(gGameState.cursorX, gGameState.cursorY, CursorWidth, CursorHeight, CursorFrames, 0,
-           CursorHeight * 5);
+           CursorHeight * (CursorFrameCount - 1));
     return 1;
 }
 
@@ -148,7 +148,7 @@ int BuildMarkerFrames(int sheet, int show, int sx, int sy) {
     const QImage& source = sheet == BitmapEffectsSheet ? EffectsSheet
                            : sheet == BitmapMaskSheet  ? MaskSheet
                                                        : PiecesSheet;
-    const int framesHeight = 4 * MarkerHeight;
+    const int framesHeight = MarkerFrameCount * MarkerHeight;
     CopyBlock(MarkerStrip, 0, 0, MarkerWidth, framesHeight, source, sx, sy);
     CopyBlock(MarkerStrip, MarkerWidth, 0, MarkerWidth, framesHeight, source, sx, sy);
     const SheetPoint resting = show ? RingFrames : PlainMarker;
@@ -167,10 +167,10 @@ int BuildMarkerFrames(int sheet, int show, int sx, int sy) {
 
 int RevealMarkers(const int token[9]) {
     if (!GraphicsLive()) return 0;
-    for (int f = 0; f < 4; ++f) {
+    for (int f = 0; f < MarkerFrameCount; ++f) {
         for (int j = 1; j < SelectionSlots; ++j) {
             if (SlotEmpty(j)) continue;
-            ToWindow(MarkerX(j), MarkerY(j), MarkerWidth, MarkerHeight, MarkerStrip,
+            ToWindow(SlotMarkerX(j), SlotMarkerY(j), MarkerWidth, MarkerHeight, MarkerStrip,
                      MarkerHalf(token[j]), MarkerHeight * f);
             PaceDelay(15);
             if (!GraphicsLive()) return 0;
@@ -191,15 +191,15 @@ int ShowDestinationMarkers(int show) {
     }
     for (int j = 1; j < SelectionSlots; ++j) {
         if (SlotEmpty(j)) continue;
-        ToBoth(MarkerX(j), MarkerY(j), MarkerWidth, MarkerHeight, MarkerStrip, MarkerHalf(token[j]),
-               MarkerRestingRow);
+        ToBoth(SlotMarkerX(j), SlotMarkerY(j), MarkerWidth, MarkerHeight, MarkerStrip,
+               MarkerHalf(token[j]), MarkerRestingRow);
     }
     return 1;
 }
 
 int AnimatePressedMarker() {
     if (!GraphicsLive() || !gSettings.ShowMovesOn) return 0;
-    for (int f = 0; f < 4; ++f) {
+    for (int f = 0; f < MarkerFrameCount; ++f) {
         ToWindow(gGameState.pressX, gGameState.pressY, MarkerWidth, MarkerHeight, MarkerStrip,
                  MarkerHalf(gGameState.pressOnToken), MarkerHeight * f);
         PaceDelay(25);
@@ -245,13 +245,13 @@ int AnimateCaptureBurst(int column, int row) {
     const int w = BurstWidth + 1;
     // The cell has been erased already: every frame starts from the empty hole.
     QImage strip = MakeTemporary(w, BurstStripHeight);
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < BurstFrameCount; ++k)
         CopyBlock(strip, 0, BurstFrameHeight * k, w, BurstFrameHeight, FrameBuffer, x, y);
     // The sheet ends inside frame 7, so frame 8 stays the bare hole and needs no clean-up.
     DrawMasked(strip, 0, 0, BurstWidth, BurstStripHeight, EffectsSheet, BurstStrip.x, BurstStrip.y,
                EffectsSheet, BurstMask.x, BurstMask.y);
     seam::PlaySoundEffect(SoundCapture);
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = 1; k < BurstFrameCount; ++k) {
         ToWindow(x, y, w, BurstFrameHeight, strip, 0, BurstFrameHeight * k);
         PaceDelay(75);
         if (!GraphicsLive()) return 0;
@@ -264,8 +264,8 @@ int AnimateSinkOrForm(int column, int row, int sink) {
     const int side = gGameState.currentPlayer;
     const int x = sink ? ColumnX(column) : GutterX(side + 1);
     const int y = CellY(row);
-    constexpr int FrameHeight = 13;
-    constexpr int Frames = 7;
+    constexpr int FrameHeight = DomeHeight;
+    constexpr int Frames = DomeFrameCount;
     const SheetPoint background = CellBackgroundOf(row);
     const SheetPoint marble = FlyingMarble(side);
     QImage strip = MakeTemporary(CellWidth, FrameHeight * Frames);
@@ -276,10 +276,10 @@ int AnimateSinkOrForm(int column, int row, int sink) {
     // Copy k of the marble stands 2k rows lower in its frame than copy 0 does in frame 0;
     // dome mask k keeps only what is still above the hole's rim.
     for (int k = 0; k < Frames; ++k)
-        XorBlock(strip, 2, 15 * k, 16, FrameHeight, PiecesSheet, marble.x, marble.y);
-    AndBlock(strip, 2, 0, 16, FrameHeight * Frames, EffectsSheet, DomeMasks.x, DomeMasks.y);
+        XorBlock(strip, 2, 15 * k, DomeWidth, FrameHeight, PiecesSheet, marble.x, marble.y);
+    AndBlock(strip, 2, 0, DomeWidth, FrameHeight * Frames, EffectsSheet, DomeMasks.x, DomeMasks.y);
     for (int k = 0; k < Frames; ++k)
-        XorBlock(strip, 2, 15 * k, 16, FrameHeight, PiecesSheet, marble.x, marble.y);
+        XorBlock(strip, 2, 15 * k, DomeWidth, FrameHeight, PiecesSheet, marble.x, marble.y);
 
     for (int n = 0; n < Frames; ++n) {
         const int k = sink ? n : Frames - 1 - n;

@@ -16,6 +16,7 @@
 #include "platform/screen.h"
 #include "shell/resources/resource_ids.h"
 #include "shell/resources/images.h"
+#include "view/sprites.h"
 #include "view/view.h"
 
 void ForgetTextStamps();
@@ -141,9 +142,9 @@ int CreateGraphics() {
     PiecesSheet = AsSheet(resources::Bitmap(BitmapPiecesSheet));
     MaskSheet = AsSheet(resources::Bitmap(BitmapMaskSheet));
     EffectsSheet = AsSheet(resources::Bitmap(BitmapEffectsSheet));
-    CursorFrames = MakeSurface(22, 102);
-    MarkerStrip = MakeSurface(48, 55);
-    TokenWork = MakeSurface(9, 11);
+    CursorFrames = MakeSurface(CursorWidth, CursorHeight * CursorFrameCount);
+    MarkerStrip = MakeSurface(2 * MarkerWidth, MarkerRestingRow + MarkerHeight);
+    TokenWork = MakeSurface(TokenWidth, TokenHeight);
     gLive = 1;
     return 1;
 }

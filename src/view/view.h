@@ -15,25 +15,11 @@
 #include <QRgb>
 
 #include "rules/flight.h"
+#include "shell/resources/palette.h"
 
 class QFont;
 
-// --- Drawing objects: eight fill colours, five outline (pen) colours, two fonts.
-constexpr QRgb FillFrame = 0xFF8BDBE7;  // inside of the outer frame
-constexpr QRgb FillTeal = 0xFF1FBFA7;   // teal rail; Teal's active banner, score, bar
-constexpr QRgb FillGold = 0xFFCBC787;   // gold rail; Gold's active banner, score, bar
-constexpr QRgb FillIdle = 0xFFD7D7D7;   // top rail; idle looks; the window's background
-constexpr QRgb FillStrip = 0xFFC0C0C0;  // status strip; erasing in the dice well
-constexpr QRgb FillBand = 0xFFABABAB;   // band along the bottom of the board panel
-constexpr QRgb FillLine = 0xFFC7C7C7;   // one-pixel line above that band
-constexpr QRgb FillPanel = 0xFFE3E3E3;  // board panel
-
-constexpr QRgb PenTeal = 0xFF004343;   // teal rail, Teal's active outlines and text
-constexpr QRgb PenGold = 0xFF7B5F2B;   // gold rail, Gold's active outlines and text
-constexpr QRgb PenIdle = 0xFF808080;   // top rail, idle outlines and text
-constexpr QRgb PenFrame = 0xFF137BB7;  // outer frame
-constexpr QRgb PenPanel = 0xFF000000;  // board panel
-
+// --- Drawing objects: the colours (shell/resources/palette.h) and two fonts.
 // Bold sans-serif at 10 pixels (names and scores) and bold fixed-pitch at 14 pixels (bar
 // numbers). Null until CreateDrawingObjects (which needs a QGuiApplication).
 extern QFont* NameFont;
@@ -53,9 +39,9 @@ extern QImage FrameBuffer;   // 492 x 254: the finished picture the window shoul
 extern QImage PiecesSheet;   // bitmap 131
 extern QImage MaskSheet;     // bitmap 130
 extern QImage EffectsSheet;  // bitmap 129
-extern QImage CursorFrames;  // 22 x 102: six 22 x 17 frames of the selection cursor
-extern QImage MarkerStrip;   // 48 x 55: destination-marker frames, plain and token halves
-extern QImage TokenWork;     // 9 x 11: one token letter being composed by the sparkle tick
+extern QImage CursorFrames;  // the selection cursor's frames, one below the other
+extern QImage MarkerStrip;   // destination-marker frames, plain and token halves
+extern QImage TokenWork;     // one token letter being composed by the sparkle tick
 
 // Creates the surfaces and loads the three sheets from the resource registry; returns 1.
 int CreateGraphics();

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
 #include "rules/game_state.h"
+#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
 #include "support/board_fixture.h"
@@ -39,10 +40,10 @@ class RulesTest : public ::testing::Test {
 
 // Client pixel inside field cell (column, row) and inside gutter slot `slot`.
 constexpr int CellPixelX(int column) {
-    return 27 * column + 55;
+    return ClickX(AreaField, column);
 }
 constexpr int CellPixelY(int row) {
-    return 17 * row + 35;
+    return ClickY(row);
 }
-constexpr int GoldGutterPixelX = 22;
-constexpr int TealGutterPixelX = 465;
+constexpr int GoldGutterPixelX = ClickX(AreaLeftGutter, 0);
+constexpr int TealGutterPixelX = ClickX(AreaRightGutter, 0);

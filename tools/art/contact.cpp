@@ -7,8 +7,9 @@
 
 #include "art.h"
 #include "preview.h"
-#include "shell/resources/resource_ids.h"
 #include "shell/resources/images.h"
+#include "shell/resources/palette.h"
+#include "shell/resources/resource_ids.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
             y += s.h * zoom + margin;
             for (int f = 0; f < s.frames; ++f) {
                 QImage frame(s.w, s.h, QImage::Format_RGB32);
-                frame.fill(0xFFE3E3E3u);
+                frame.fill(FillPanel);
                 art::DrawMasked(frame, 0, 0, src, s.x, s.y + f * s.frameStep, s.w, s.h,
                                 SheetImage(s.maskSheet), s.maskX, s.maskY + f * s.maskStep);
                 p.drawImage(x, y, art::Scaled(frame, zoom));

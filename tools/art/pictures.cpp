@@ -4,6 +4,7 @@
 
 #include "art.h"
 #include "raster.h"
+#include "shell/resources/palette.h"
 
 namespace art {
 namespace {
@@ -49,7 +50,7 @@ QImage AppIcon(int size) {
     auto tile = [=](double x, double y) {
         return RoundBoxDistance(x, y, s / 2, s / 2, s * 0.47, s * 0.47, s * 0.16);
     };
-    c.Paint(tile, Rgb(0x137BB7));
+    c.Paint(tile, Rgb(PenFrame));
     c.Paint(Offset(tile, -line),
             [=](double, double y) { return Mix(Rgb(0xB4ECF4), Rgb(0x58BCD4), y / s); });
     if (size >= 32) {
@@ -368,12 +369,12 @@ QImage TitlePicture() {
         [&](double x, double y) {
             return std::min({x - 3.0, y - 3.0, w - 3.0 - x, h - 3.0 - y});
         },
-        Rgb(0x137BB7), 1);
+        Rgb(PenFrame), 1);
     c.Paint(
         [&](double x, double y) {
             return std::min({x - 1.0, y - 1.0, w - 1.0 - x, h - 1.0 - y});
         },
-        Rgb(0x8BDBE7), 1);
+        Rgb(FillFrame), 1);
     return c.ToImage(false);
 }
 

@@ -27,19 +27,6 @@ void Copy(QImage& target, int tx, int ty, const QImage& sheet, int sx, int sy, i
         }
 }
 
-void Fill(QImage& target, QRgb fill, int l, int t, int r, int b) {
-    for (int y = t; y < b; ++y)
-        for (int x = l; x < r; ++x)
-            if (x >= 0 && y >= 0 && x < target.width() && y < target.height())
-                target.setPixel(x, y, 0xFF000000u | fill);
-}
-
-void Box(QImage& target, QRgb outline, QRgb fill, int l, int t, int r, int b) {
-    if (r <= l || b <= t) return;
-    Fill(target, outline, l, t, r, b);
-    Fill(target, fill, l + 1, t + 1, r - 1, b - 1);
-}
-
 QImage Scaled(const QImage& image, int factor) {
     return image.scaled(image.width() * factor, image.height() * factor, Qt::IgnoreAspectRatio,
                         Qt::FastTransformation);

@@ -9,24 +9,35 @@
 
 #include "art.h"
 #include "raster.h"
+#include "shell/resources/palette.h"
+#include "shell/resources/sheet_layout.h"
 
 namespace art {
 namespace {
 
-constexpr int kFillPanel = 0xE3E3E3;
-constexpr int kFillIdle = 0xD7D7D7;
-constexpr int kPenIdle = 0x808080;
-constexpr int kFillStrip = 0xC0C0C0;
-constexpr int kFillGold = 0xCBC787;
-constexpr int kFillTeal = 0x1FBFA7;
-constexpr int kPenGold = 0x7B5F2B;
-constexpr int kPenTeal = 0x004343;
+// The game's colours that the sprites meet, as 0xRRGGBB.
+constexpr int Hex24(uint32_t colour) {
+    return static_cast<int>(colour & 0xFFFFFFu);
+}
+constexpr int kFillPanel = Hex24(FillPanel);
+constexpr int kFillIdle = Hex24(FillIdle);
+constexpr int kPenIdle = Hex24(PenIdle);
+constexpr int kFillStrip = Hex24(FillStrip);
+constexpr int kFillGold = Hex24(FillGold);
+constexpr int kFillTeal = Hex24(FillTeal);
+constexpr int kPenGold = Hex24(PenGold);
+constexpr int kPenTeal = Hex24(PenTeal);
 
 constexpr QRgb kBlack = 0xFF000000u;
 constexpr QRgb kWhite = 0xFFFFFFFFu;
 
 QRgb Hex(int hex) {
     return 0xFF000000u | static_cast<QRgb>(hex);
+}
+
+// A place `dy` rows below another on the same sheet.
+constexpr sheet::Point Below(sheet::Point at, int dy) {
+    return {at.x, at.y + dy};
 }
 
 std::vector<std::string>& ConflictList() {
@@ -98,6 +109,10 @@ class SheetBuilder {
                 owner_[i] = name;
             }
         }
+    }
+    void Place(const std::string& name, const Sprite& s, sheet::Point at, int fromRow = 0,
+               int toRow = -1) {
+        Place(name, s, at.x, at.y, fromRow, toRow);
     }
     const Sprite& Image() const { return image_; }
 
@@ -648,28 +663,56 @@ const std::vector<std::string>& Conflicts() {
 
 const std::vector<SpriteInfo>& Sprites() {
     using S = Sheet;
+    namespace L = sheet;
+    constexpr int dieStep = L::DieFace(0, 2).y - L::DieFace(0, 1).y;
     static const std::vector<SpriteInfo> list = {
-        {"Gold die faces 1-6", S::Pieces, 0, 0, 21, 21, 6, 20, false, S::Pieces, 0, 0, 0},
-        {"Teal die faces 1-6", S::Pieces, 20, 0, 21, 21, 6, 20, false, S::Pieces, 0, 0, 0},
-        {"Gold used die", S::Pieces, 0, 120, 21, 21, 1, 0, false, S::Pieces, 0, 0, 0},
-        {"Teal used die", S::Pieces, 20, 120, 21, 21, 1, 0, false, S::Pieces, 0, 0, 0},
-        {"Gold board marble", S::Pieces, 57, 0, 20, 14, 1, 0, true, S::Mask, 16, 0, 0},
-        {"Teal board marble", S::Pieces, 57, 14, 20, 14, 1, 0, true, S::Mask, 16, 0, 0},
-        {"Gold flying marble", S::Pieces, 41, 0, 16, 16, 1, 0, true, S::Mask, 0, 0, 0},
-        {"Teal flying marble", S::Pieces, 41, 15, 16, 16, 1, 0, true, S::Mask, 0, 0, 0},
-        {"Ring frames", S::Pieces, 41, 31, 24, 11, 4, 11, false, S::Pieces, 0, 0, 0},
-        {"Person icon", S::Pieces, 42, 75, 16, 16, 1, 0, true, S::Pieces, 42, 107, 0},
-        {"Computer icon", S::Pieces, 42, 91, 16, 16, 1, 0, true, S::Pieces, 42, 123, 0},
-        {"Shot ball", S::Pieces, 59, 91, 5, 5, 1, 0, true, S::Mask, 22, 14, 0},
-        {"Plain marker", S::Pieces, 59, 130, 24, 11, 1, 0, false, S::Pieces, 0, 0, 0},
-        {"Cell background, row 0", S::Pieces, 61, 112, 20, 14, 1, 0, false, S::Pieces, 0, 0, 0},
-        {"Cell background, rows 1-9", S::Pieces, 61, 126, 20, 14, 1, 0, false, S::Pieces, 0, 0, 0},
-        {"Hole", S::Pieces, 61, 131, 20, 9, 1, 0, false, S::Pieces, 0, 0, 0},
-        {"Cursor frames", S::Pieces, 65, 28, 22, 17, 6, 17, true, S::Mask, 0, 16, 17},
-        {"Burst", S::Effects, 1, 0, 26, 19, 9, 19, true, S::Effects, 27, 0, 19},
-        {"Token letters", S::Effects, 53, 0, 9, 11, 7, 11, true, S::Effects, 53, 77, 0},
-        {"Dome masks", S::Effects, 62, 0, 16, 13, 7, 13, false, S::Effects, 0, 0, 0},
-        {"Reveal frames", S::Effects, 53, 91, 24, 11, 4, 11, false, S::Effects, 0, 0, 0},
+        {"Gold die faces 1-6", S::Pieces, L::DieFace(0, 1).x, L::DieFace(0, 1).y, L::DieSize,
+         L::DieSize, 6, dieStep, false, S::Pieces, 0, 0, 0},
+        {"Teal die faces 1-6", S::Pieces, L::DieFace(1, 1).x, L::DieFace(1, 1).y, L::DieSize,
+         L::DieSize, 6, dieStep, false, S::Pieces, 0, 0, 0},
+        {"Gold used die", S::Pieces, L::UsedDieFace(0).x, L::UsedDieFace(0).y, L::DieSize,
+         L::DieSize, 1, 0, false, S::Pieces, 0, 0, 0},
+        {"Teal used die", S::Pieces, L::UsedDieFace(1).x, L::UsedDieFace(1).y, L::DieSize,
+         L::DieSize, 1, 0, false, S::Pieces, 0, 0, 0},
+        {"Gold board marble", S::Pieces, L::BoardMarble(0).x, L::BoardMarble(0).y, L::CellWidth,
+         L::CellHeight, 1, 0, true, S::Mask, L::BoardMarbleMask.x, L::BoardMarbleMask.y, 0},
+        {"Teal board marble", S::Pieces, L::BoardMarble(1).x, L::BoardMarble(1).y, L::CellWidth,
+         L::CellHeight, 1, 0, true, S::Mask, L::BoardMarbleMask.x, L::BoardMarbleMask.y, 0},
+        {"Gold flying marble", S::Pieces, L::FlyingMarble(0).x, L::FlyingMarble(0).y,
+         L::FlyingMarbleSize, L::FlyingMarbleSize, 1, 0, true, S::Mask, L::FlyingMarbleMask.x,
+         L::FlyingMarbleMask.y, 0},
+        {"Teal flying marble", S::Pieces, L::FlyingMarble(1).x, L::FlyingMarble(1).y,
+         L::FlyingMarbleSize, L::FlyingMarbleSize, 1, 0, true, S::Mask, L::FlyingMarbleMask.x,
+         L::FlyingMarbleMask.y, 0},
+        {"Ring frames", S::Pieces, L::RingFrames.x, L::RingFrames.y, L::MarkerWidth,
+         L::MarkerHeight, L::MarkerFrameCount, L::MarkerHeight, false, S::Pieces, 0, 0, 0},
+        {"Person icon", S::Pieces, L::PersonIcon.x, L::PersonIcon.y, L::IconSize, L::IconSize, 1, 0,
+         true, S::Pieces, L::PersonIconMask.x, L::PersonIconMask.y, 0},
+        {"Computer icon", S::Pieces, L::ComputerIcon.x, L::ComputerIcon.y, L::IconSize, L::IconSize,
+         1, 0, true, S::Pieces, L::ComputerIconMask.x, L::ComputerIconMask.y, 0},
+        {"Shot ball", S::Pieces, L::Shot.x, L::Shot.y, L::ShotSize, L::ShotSize, 1, 0, true,
+         S::Mask, L::ShotMask.x, L::ShotMask.y, 0},
+        {"Plain marker", S::Pieces, L::PlainMarker.x, L::PlainMarker.y, L::MarkerWidth,
+         L::MarkerHeight, 1, 0, false, S::Pieces, 0, 0, 0},
+        {"Cell background, row 0", S::Pieces, L::CellBackgroundTop.x, L::CellBackgroundTop.y,
+         L::CellWidth, L::CellHeight, 1, 0, false, S::Pieces, 0, 0, 0},
+        {"Cell background, rows 1-9", S::Pieces, L::CellBackground.x, L::CellBackground.y,
+         L::CellWidth, L::CellHeight, 1, 0, false, S::Pieces, 0, 0, 0},
+        {"Hole", S::Pieces, L::Hole.x, L::Hole.y, L::CellWidth, L::HoleHeight, 1, 0, false,
+         S::Pieces, 0, 0, 0},
+        {"Cursor frames", S::Pieces, L::CursorStrip.x, L::CursorStrip.y, L::CursorWidth,
+         L::CursorHeight, L::CursorFrameCount, L::CursorHeight, true, S::Mask, L::CursorMask.x,
+         L::CursorMask.y, L::CursorHeight},
+        {"Burst", S::Effects, L::BurstStrip.x, L::BurstStrip.y, L::BurstWidth, L::BurstFrameHeight,
+         L::BurstFrameCount, L::BurstFrameHeight, true, S::Effects, L::BurstMask.x, L::BurstMask.y,
+         L::BurstFrameHeight},
+        {"Token letters", S::Effects, L::TokenLetter(0).x, L::TokenLetter(0).y, L::TokenWidth,
+         L::TokenHeight, L::TokenFrameCount, L::TokenLetter(1).y - L::TokenLetter(0).y, true,
+         S::Effects, L::TokenLetterMask.x, L::TokenLetterMask.y, 0},
+        {"Dome masks", S::Effects, L::DomeMasks.x, L::DomeMasks.y, L::DomeWidth, L::DomeHeight,
+         L::DomeFrameCount, L::DomeHeight, false, S::Effects, 0, 0, 0},
+        {"Reveal frames", S::Effects, L::RevealFrames.x, L::RevealFrames.y, L::MarkerWidth,
+         L::MarkerHeight, L::MarkerFrameCount, L::MarkerHeight, false, S::Effects, 0, 0, 0},
     };
     return list;
 }
@@ -680,40 +723,43 @@ static std::vector<QRgb> KeptColours() {
 }
 
 QImage DrawPiecesSheet() {
-    SheetBuilder b("pieces", 87, 141, kBlack);
+    SheetBuilder b("pieces", sheet::PiecesWidth, sheet::PiecesHeight, kBlack);
     for (int side = 0; side < 2; ++side) {
         for (int v = 1; v <= 6; ++v)
             b.Place("die " + std::to_string(side) + "/" + std::to_string(v), DieFace(side, v),
-                    20 * side, 20 * (v - 1));
-        b.Place("used die " + std::to_string(side), DieFace(side, 0), 20 * side, 120);
-        b.Place("board marble " + std::to_string(side), BoardMarble(side), 57, 14 * side);
-        b.Place("flying marble " + std::to_string(side), FlyingMarble(side), 41, 15 * side);
+                    sheet::DieFace(side, v));
+        b.Place("used die " + std::to_string(side), DieFace(side, 0), sheet::UsedDieFace(side));
+        b.Place("board marble " + std::to_string(side), BoardMarble(side),
+                sheet::BoardMarble(side));
+        b.Place("flying marble " + std::to_string(side), FlyingMarble(side),
+                sheet::FlyingMarble(side));
     }
-    static const int rings[4] = {0xA01010, 0xF05050, 0xF89020, 0x8C8C1C};
-    for (int f = 0; f < 4; ++f)
-        b.Place("ring frame " + std::to_string(f), RingedHole(Rgb(rings[f])), 41, 31 + 11 * f);
+    static const int rings[sheet::MarkerFrameCount] = {0xA01010, 0xF05050, 0xF89020, 0x8C8C1C};
+    for (int f = 0; f < sheet::MarkerFrameCount; ++f)
+        b.Place("ring frame " + std::to_string(f), RingedHole(Rgb(rings[f])),
+                Below(sheet::RingFrames, sheet::MarkerHeight * f));
     Sprite person = PersonIcon(), computer = ComputerIcon();
-    b.Place("person icon", person, 42, 75);
-    b.Place("computer icon", computer, 42, 91);
-    b.Place("person mask", person.MaskPicture(), 42, 107);
-    b.Place("computer mask", computer.MaskPicture(), 42, 123);
-    b.Place("shot ball", ShotBall(), 59, 91);
-    b.Place("cell background row 0", CellBackground(true), 61, 112);
-    b.Place("cell background", CellBackground(false), 61, 126);
-    b.Place("hole", Hole(), 61, 131);
-    b.Place("plain marker", PlainMarker(), 59, 130);
+    b.Place("person icon", person, sheet::PersonIcon);
+    b.Place("computer icon", computer, sheet::ComputerIcon);
+    b.Place("person mask", person.MaskPicture(), sheet::PersonIconMask);
+    b.Place("computer mask", computer.MaskPicture(), sheet::ComputerIconMask);
+    b.Place("shot ball", ShotBall(), sheet::Shot);
+    b.Place("cell background row 0", CellBackground(true), sheet::CellBackgroundTop);
+    b.Place("cell background", CellBackground(false), sheet::CellBackground);
+    b.Place("hole", Hole(), sheet::Hole);
+    b.Place("plain marker", PlainMarker(), sheet::PlainMarker);
     // Only the rows the cursor mask covers belong to the cursor; below them the strip runs
     // over the cell backgrounds, which its mask never lets through.
-    b.Place("cursor strip", CursorStrip(), 65, 28, 0, 84);
+    b.Place("cursor strip", CursorStrip(), sheet::CursorStrip, 0, 84);
     return Quantise(ToQImage(b.Image()), KeptColours());
 }
 
 QImage DrawMaskSheet() {
-    SheetBuilder b("mask", 37, 100, kWhite);
-    b.Place("flying marble mask", FlyingMarbleMask(), 0, 0);
-    b.Place("board marble mask", BoardMarbleMask(), 16, 0);
-    b.Place("shot ball mask", ShotBall().MaskPicture(), 22, 14);
-    b.Place("cursor mask", CursorStrip().MaskPicture(), 0, 16, 0, 84);
+    SheetBuilder b("mask", sheet::MaskWidth, sheet::MaskHeight, kWhite);
+    b.Place("flying marble mask", FlyingMarbleMask(), sheet::FlyingMarbleMask);
+    b.Place("board marble mask", BoardMarbleMask(), sheet::BoardMarbleMask);
+    b.Place("shot ball mask", ShotBall().MaskPicture(), sheet::ShotMask);
+    b.Place("cursor mask", CursorStrip().MaskPicture(), sheet::CursorMask, 0, 84);
     QImage rgb = ToQImage(b.Image());
     QImage mono(rgb.width(), rgb.height(), QImage::Format_Mono);
     mono.setColorTable({kBlack, kWhite});
@@ -725,18 +771,19 @@ QImage DrawMaskSheet() {
 }
 
 QImage DrawEffectsSheet() {
-    SheetBuilder b("effects", 78, 141, kBlack);
+    SheetBuilder b("effects", sheet::EffectsWidth, sheet::EffectsHeight, kBlack);
     Sprite burst = Burst();
-    b.Place("burst", burst, 1, 0);
-    b.Place("burst mask", burst.MaskPicture(), 27, 0);
-    for (int k = 0; k < 7; ++k)
-        b.Place("token letter " + std::to_string(k), TokenLetter(k), 53, 11 * k);
+    b.Place("burst", burst, sheet::BurstStrip);
+    b.Place("burst mask", burst.MaskPicture(), sheet::BurstMask);
+    for (int k = 0; k < sheet::TokenFrameCount; ++k)
+        b.Place("token letter " + std::to_string(k), TokenLetter(k), sheet::TokenLetter(k));
     Sprite mask = TokenMask();
-    b.Place("token mask", mask, 53, 77);
-    b.Place("dome masks", DomeMasks(), 62, 0);
-    static const int greys[4] = {0xCACACA, 0xA4A4A4, 0x7C7C7C, 0x545454};
-    for (int f = 0; f < 4; ++f)
-        b.Place("reveal frame " + std::to_string(f), RingedHole(Rgb(greys[f])), 53, 91 + 11 * f);
+    b.Place("token mask", mask, sheet::TokenLetterMask);
+    b.Place("dome masks", DomeMasks(), sheet::DomeMasks);
+    static const int greys[sheet::MarkerFrameCount] = {0xCACACA, 0xA4A4A4, 0x7C7C7C, 0x545454};
+    for (int f = 0; f < sheet::MarkerFrameCount; ++f)
+        b.Place("reveal frame " + std::to_string(f), RingedHole(Rgb(greys[f])),
+                Below(sheet::RevealFrames, sheet::MarkerHeight * f));
     return Quantise(ToQImage(b.Image()), KeptColours());
 }
 

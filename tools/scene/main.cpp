@@ -1,7 +1,7 @@
-// vantaro-scene [out.png]: sets up a position in the middle of a game (marbles on the field
-// and missing from the gutters, free-marble tokens, scores, shortened and grown marble bars,
-// one die spent, a selected marble with its destinations) and writes the window's picture as
-// the headless machine holds it.
+// vantaro-scene [OUT.png [ZOOM]]: sets up a position in the middle of a game (marbles on the
+// field and missing from the gutters, free-marble tokens, scores, shortened and grown marble
+// bars, one die spent, a selected marble with its destinations) and writes the window's picture
+// as the headless machine holds it, each pixel ZOOM times (1 unless given) in both directions.
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -97,8 +97,8 @@ void SelectMarble(int column, int row) {
     g.selectedArea = AreaField;
     g.selectionColumn[0] = column;
     g.selectionRow[0] = row;
-    g.cursorX = ColumnX(column) - 1;
-    g.cursorY = RowY(row) - 7;
+    g.cursorX = SelectionCursorX(AreaField, column);
+    g.cursorY = SelectionCursorY(row);
     ShowSelectionCursor(g.cursorX, g.cursorY);
     const int d = g.die[1];
     const int steps[4][2] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}};
@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const char* out = argc > 1 ? argv[1] : "scene.png";
+    const int zoom = argc > 2 ? std::atoi(argv[2]) : 1;
 
     platform::HeadlessMachine machine;
     platform::Install(&machine);
@@ -137,12 +138,15 @@ int main(int argc, char** argv) {
     TickSelectionCursor();
     TickTokenSparkle();
     // The window as play leaves it: the cursor and the token pulse are window-only frames.
-    if (!machine.SavePicture(out)) {
+    const QImage& picture = machine.WindowPicture();
+    const QImage shown = zoom > 1 ? picture.scaled(picture.width() * zoom, picture.height() * zoom,
+                                                   Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                  : picture;
+    if (!shown.save(QString::fromLocal8Bit(out), "PNG")) {
         std::fprintf(stderr, "vantaro-scene: cannot write %s\n", out);
         return 1;
     }
-    std::printf("%s: %d x %d, waited %llu ms\n", out, machine.WindowPicture().width(),
-                machine.WindowPicture().height(),
+    std::printf("%s: %d x %d, waited %llu ms\n", out, shown.width(), shown.height(),
                 static_cast<unsigned long long>(machine.VirtualTime()));
     ReleaseGraphics();
     return 0;

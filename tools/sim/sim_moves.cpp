@@ -1,6 +1,7 @@
 #include "sim_moves.h"
 
 #include "rules/game_state.h"
+#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 
@@ -50,15 +51,7 @@ int ListGoldMoves(GoldMove* moves, int capacity) {
 }
 
 int PointOfCell(int area, int column, int row, int& x, int& y) {
-    // The middle of the marble: well inside both the cell's hit band and the pressed
-    // marker's rectangle, so the release after a press on a destination makes the move.
-    y = 17 * row + 35;
-    if (area == AreaField) {
-        x = 27 * column + 55;
-    } else if (area == AreaLeftGutter) {
-        x = 22;
-    } else {
-        x = 465;
-    }
+    x = ClickX(area, column);
+    y = ClickY(row);
     return 1;
 }

@@ -228,8 +228,7 @@ void DesktopMachine::PrepareArguments(int& argc, char**& argv, std::vector<char*
 DesktopMachine::DesktopMachine()
     : picture_(WindowWidth, WindowHeight, QImage::Format_RGB32),
       receiver_(std::make_unique<DesktopReceiver>(this)) {
-    // The window's own background until the first scene: the idle grey.
-    picture_.fill(qRgb(215, 215, 215));
+    picture_.fill(WindowBackground);
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, receiver_.get(),
                      [this](Qt::ApplicationState state) {
                          const bool now = state == Qt::ApplicationActive;

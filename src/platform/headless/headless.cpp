@@ -3,8 +3,7 @@
 namespace platform {
 
 HeadlessMachine::HeadlessMachine() : picture_(WindowWidth, WindowHeight, QImage::Format_RGB32) {
-    // The window's own background before the first scene: the idle grey.
-    picture_.fill(qRgb(215, 215, 215));
+    picture_.fill(WindowBackground);
 }
 
 void HeadlessMachine::Present(int, int, int, int) {

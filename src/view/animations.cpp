@@ -98,7 +98,14 @@ int WipeInScene() {
         const int x = static_cast<int>(i * (-24.4 * h) + 488 * h);
         const int y = static_cast<int>(i * (-12.65 * v) + 253 * v);
         CopyBlock(Window(), x, y, SceneWidth, SceneHeight, FrameBuffer, 0, 0);
-        ShowOnWindow(x, y, SceneWidth, SceneHeight);
+        if (i == 20) {
+            // The scene in place: the row below it, which the slide leaves as it was, takes
+            // the FrameBuffer's bottom row with the last step.
+            CopyBlock(Window(), 0, SceneHeight, SceneWidth, 1, FrameBuffer, 0, SceneHeight);
+            ShowOnWindow(x, y, SceneWidth, SceneHeight + 1);
+        } else {
+            ShowOnWindow(x, y, SceneWidth, SceneHeight);
+        }
         PaceDelay(15);
         if (!GraphicsLive()) return 0;
     }

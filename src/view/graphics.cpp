@@ -139,6 +139,9 @@ int CreateDrawingObjects() {
 int CreateGraphics() {
     CreateDrawingObjects();
     FrameBuffer = MakeSurface(FrameBufferWidth, FrameBufferHeight);
+    // No drawing reaches the bottom row; in the strip's colour it reads as part of the strip
+    // instead of a line along the window's bottom.
+    for (int x = 0; x < FrameBufferWidth; ++x) FrameBuffer.setPixel(x, SceneHeight, FillStrip);
     PiecesSheet = AsSheet(resources::Bitmap(BitmapPiecesSheet));
     MaskSheet = AsSheet(resources::Bitmap(BitmapMaskSheet));
     EffectsSheet = AsSheet(resources::Bitmap(BitmapEffectsSheet));

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <set>
 
-#include "shell/resources/resource_ids.h"
 #include "shell/resources/images.h"
+#include "shell/resources/resource_ids.h"
 
 namespace {
 
@@ -244,7 +244,9 @@ TEST_F(Sheets, CursorShowsOnFramesZeroToFourOnly) {
     EXPECT_LT(e[3].right - e[3].left, e[4].right - e[4].left);
 }
 
-TEST_F(Sheets, BurstThinsOutAndFrameEightIsBlank) {
+// Frame 7 lies across the sheet's end: only its top 8 rows exist, and they must hold the
+// last specks of the burst, not nothing.
+TEST_F(Sheets, BurstThinsOutFrameSevenKeepsItsTopRowsAndFrameEightIsBlank) {
     const QRgb background = 0x3366CC;
     QImage strip = Filled(27, 171, background);
     DrawMasked(strip, 0, 0, *effects, {1, 0, 26, 171}, *effects, 27, 0);
@@ -260,6 +262,8 @@ TEST_F(Sheets, BurstThinsOutAndFrameEightIsBlank) {
                 }
     EXPECT_EQ(counts[8], 0);
     for (int k = 1; k < 7; ++k) EXPECT_GT(counts[k], 4) << "frame " << k;
+    EXPECT_GT(counts[7], 0) << "frame 7's top rows hold the last specks";
+    EXPECT_LT(counts[7], counts[6]) << "frame 7 keeps only the last specks";
     EXPECT_GT(counts[2], counts[6]) << "the specks thin out";
     for (int y = 0; y < 171; ++y)
         ASSERT_EQ(Px(strip, 26, y), background) << "the 27th column stays bare";

@@ -112,10 +112,10 @@ TEST_P(WipeTest, SceneSlidesInOverTheOldPictureThroughTheStatedPositions) {
             EXPECT_EQ(w.pixel(100, py + 253), old) << c.from << " step " << i;
         }
     }
-    // Row 253 of the window is below the scene: only a scene coming from below crosses it.
-    if (c.v != 1) {
-        EXPECT_EQ(Window(0, 253), old);
-    }
+    // Row 253 of the window is below the scene: only a scene coming from below crosses it as
+    // it slides, and with the last step the row takes the FrameBuffer's bottom row.
+    for (int i = 0; i < 20 && c.v != 1; ++i) EXPECT_EQ(shots[i].window.pixel(0, 253), old) << i;
+    for (int x = 0; x < 489; ++x) ASSERT_EQ(shots[20].window.pixel(x, 253), Coded(x, 253)) << x;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, WipeTest,

@@ -13,6 +13,19 @@ QRgb Pieces(int x, int y) {
     return SheetColour(PiecesTag, x, y);
 }
 
+// No drawing ever reaches row 253: it is made in the strip's colour, so that it reads as
+// part of the strip instead of a black line along the bottom of the picture, and a whole
+// scene leaves it so. The three columns right of the scene stay as made.
+TEST_F(BoardTest, TheBottomRowIsMadeInTheStripsColourAndStaysSo) {
+    ReleaseGraphics();
+    CreateGraphics();
+    for (int x = 0; x < FrameBufferWidth; ++x) ASSERT_EQ(FrameBuffer.pixel(x, 253), FillStrip) << x;
+    for (int x = 489; x < FrameBufferWidth; ++x)
+        for (int y = 0; y < SceneHeight; ++y) ASSERT_EQ(FrameBuffer.pixel(x, y), 0xFF000000u);
+    DrawBoardScene();
+    for (int x = 0; x < FrameBufferWidth; ++x) ASSERT_EQ(FrameBuffer.pixel(x, 253), FillStrip) << x;
+}
+
 TEST_F(BoardTest, SceneRegionsHaveTheirColoursAtTheirEdges) {
     FrameBuffer.fill(0xFF000000u);
     DrawBoardScene();

@@ -549,6 +549,7 @@ Sprite Burst() {
         specks.push_back(p);
     }
     const double cx = 13.0, cy = 9.5;
+    const Colour EmberGlow = Rgb(0xEE630D);
     Colour white = Rgb(0xFFFFF0), yellow = Rgb(0xFFE040), orange = Rgb(0xFF8C10),
            red = Rgb(0xD01808), ember = Rgb(0x801008);
     auto heat = [&](double t) {  // 0 hot .. 1 cold
@@ -578,11 +579,15 @@ Sprite Burst() {
                 }
             }
             for (const Speck& p : specks) {
-                if (t > p.life || k == 0) continue;
+                if (k == 0) continue;
+                // The last frame keeps a few embers that rose: the sheet ends after its top 8
+                // rows, so only those show.
+                const bool ember = k == 7 && p.life > 0.75 && std::sin(p.angle) < -0.35;
+                if (t > p.life && !ember) continue;
                 double reach = 11.5 * p.speed * std::sqrt(t);
                 double px = cx + reach * std::cos(p.angle),
                        py = cy + 0.78 * reach * std::sin(p.angle);
-                double r = p.size * (1.1 - 0.8 * t / p.life);
+                double r = ember ? 0.5 : p.size * (1.1 - 0.8 * t / p.life);
                 d = std::min(d, CircleDistance(x, y, px, py, r));
             }
             return d;
@@ -590,6 +595,9 @@ Sprite Burst() {
         Sprite frame = ShapeSprite(
             26, 19, dist,
             [&](double x, double y) {
+                // The embers glow in one colour that the earlier frames already use, so the
+                // sheet's palette, and every other frame, stays as it was.
+                if (k == 7) return EmberGlow;
                 double fromCentre = Hypot(x - cx, (y - cy) / 0.78) / 11.5;
                 return heat(Clamp01(0.62 * t + 0.45 * fromCentre - 0.08));
             },

@@ -50,8 +50,8 @@ int Candidate::MeasureDanger(int column, int row, int32_t threatColumns[DangerDi
         const int last = reach < 6 ? reach : 6;
         int k = 0;
         for (; k <= last; ++k) {
-            const int c = column + DangerDx[d] * k;
-            const int r = row + DangerDy[d] * k;
+            const int c = column + StepX[d] * k;
+            const int r = row + StepY[d] * k;
             if (g.field[c][r] == Gold) {
                 threatColumns[d] = c;
                 threatRows[d] = r;

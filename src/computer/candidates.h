@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "rules/game_state.h"
+
 // Whether a candidate can be played. Only Open and OpenToken can.
 enum CandidateStatus : int32_t {
     BlockedOwn = 1,       // a teal marble stands on the destination
@@ -21,13 +23,17 @@ constexpr int MarbleSlots = 20;  // marbles and tokens together never exceed 20
 constexpr int MoveDirections = 4;
 constexpr int CandidatesPerDie = MarbleSlots * MoveDirections;
 
-// Move directions in the order the table is filled: the index decides ties between moves.
-constexpr int MoveDx[MoveDirections] = {0, 1, 0, -1};  // down, right, up, left
-constexpr int MoveDy[MoveDirections] = {1, 0, -1, 0};
+// Move directions in the order the table is filled: down, right, up, left. The index decides
+// ties between moves.
+constexpr Direction MoveOrder[MoveDirections] = {DirectionDown, DirectionRight, DirectionUp,
+                                                 DirectionLeft};
+constexpr int MoveDx[MoveDirections] = {StepX[MoveOrder[0]], StepX[MoveOrder[1]],
+                                        StepX[MoveOrder[2]], StepX[MoveOrder[3]]};
+constexpr int MoveDy[MoveDirections] = {StepY[MoveOrder[0]], StepY[MoveOrder[1]],
+                                        StepY[MoveOrder[2]], StepY[MoveOrder[3]]};
 
-// Danger directions, in the order the threat lists are indexed: up, right, down, left.
-constexpr int DangerDx[DangerDirections] = {0, 1, 0, -1};
-constexpr int DangerDy[DangerDirections] = {-1, 0, 1, 0};
+// Danger directions are the rules' own, in their order: the threat lists are indexed so.
+static_assert(DangerDirections == Directions);
 
 // One move of one teal marble with one die in one direction. A plain record of 32-bit
 // integers in a fixed order; its operations fill it from the game state.

@@ -29,6 +29,18 @@ constexpr int UsedDie = 50;     // a die spent this turn; every cell reached wit
 constexpr int GoldGutterColumn = -1;
 constexpr int TealGutterColumn = 15;
 
+// Where a move's column arithmetic starts: a gutter marble stands beside the field.
+constexpr int SourceColumn(int area, int column) {
+    return area == AreaLeftGutter ? GoldGutterColumn : area == AreaRightGutter ? TealGutterColumn
+                                                                               : column;
+}
+
+// The four directions of a move, in the order every scan of the rules uses.
+enum Direction : int { DirectionUp = 0, DirectionRight = 1, DirectionDown = 2, DirectionLeft = 3 };
+constexpr int Directions = 4;
+constexpr int StepX[Directions] = {0, 1, 0, -1};
+constexpr int StepY[Directions] = {-1, 0, 1, 0};
+
 struct GameState {
     int32_t gutter[2][GutterSlots];           // by side, then slot
     int32_t field[FieldColumns][FieldRows];   // by column, then row

@@ -28,9 +28,6 @@ constexpr int FieldRight = 443;
 constexpr int RowBand = 17;
 constexpr int ColumnBand = 27;
 
-constexpr int StepX[4] = {0, 1, 0, -1};
-constexpr int StepY[4] = {-1, 0, 1, 0};
-
 bool Within(int v, int low, int high) {
     return v >= low && v <= high;
 }
@@ -138,12 +135,11 @@ int ClearSelection() {
 
 int ComputeDestinations(int area, int column, int row) {
     GameState& g = gGameState;
-    if (area == AreaLeftGutter) column = GoldGutterColumn;
-    if (area == AreaRightGutter) column = TealGutterColumn;
+    column = SourceColumn(area, column);
     ClearSlots(1);
     // Only the landing cell counts: a marble jumps whatever lies between. A spent die reaches
     // off the field and so offers nothing.
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < Directions; ++k) {
         for (int d = 0; d < 2; ++d) {
             const int c = column + StepX[k] * g.die[d];
             const int r = row + StepY[k] * g.die[d];

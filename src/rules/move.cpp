@@ -17,13 +17,6 @@ namespace {
 
 constexpr int MessageBytes = 256;
 
-// Where a move's column arithmetic starts: a gutter marble stands beside the field.
-int SourceColumn(int area, int column) {
-    if (area == AreaLeftGutter) return GoldGutterColumn;
-    if (area == AreaRightGutter) return TealGutterColumn;
-    return column;
-}
-
 bool OnBoard(int area, int column, int row) {
     if (area == AreaField) return CellAt(column, row) >= 0;
     if (area == AreaLeftGutter || area == AreaRightGutter) return row >= 0 && row < GutterSlots;

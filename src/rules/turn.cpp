@@ -12,10 +12,6 @@ namespace {
 
 constexpr int MessageBytes = 256;
 
-// The four directions of a move, in the order every scan uses: up, right, down, left.
-constexpr int StepX[4] = {0, 1, 0, -1};
-constexpr int StepY[4] = {-1, 0, 1, 0};
-
 bool ComputerMovesTeal() {
     return gSettings.ComputerPlayer != 0 && gGameState.currentPlayer == SideTeal;
 }
@@ -81,9 +77,7 @@ int RollDice() {
 
 int ConsumeDie(int area, int column, int row, int destColumn, int destRow) {
     GameState& g = gGameState;
-    int sourceColumn = column;
-    if (area == AreaLeftGutter) sourceColumn = GoldGutterColumn;
-    if (area == AreaRightGutter) sourceColumn = TealGutterColumn;
+    const int sourceColumn = SourceColumn(area, column);
     // A move is straight, so one of the two differences is zero.
     const int length = std::abs((destColumn - sourceColumn) + (destRow - row));
     if (length == g.die[0]) {
@@ -129,7 +123,7 @@ int CheckAnyMove() {
     for (int col = 0; col < FieldColumns; ++col) {
         for (int row = 0; row < FieldRows; ++row) {
             if (g.field[col][row] != own) continue;
-            for (int d = 0; d < 4; ++d) {
+            for (int d = 0; d < Directions; ++d) {
                 for (int k = 0; k < 2; ++k) {
                     // A spent die reaches off the field, where CellAt answers -1.
                     if (CellAt(col + StepX[d] * g.die[k], row + StepY[d] * g.die[k]) == Empty)

@@ -31,12 +31,6 @@ void ToBoth(int x, int y, int w, int h, const QImage& source, int sx, int sy) {
     ToWindow(x, y, w, h, source, sx, sy);
 }
 
-QImage MakeTemporary(int w, int h) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(0xFF000000u);
-    return image;
-}
-
 int SlotEmpty(int j) {
     return gGameState.selectionColumn[j] == NoPosition || gGameState.selectionRow[j] == NoPosition;
 }
@@ -225,8 +219,8 @@ void DrawRestingMarker() {
 
 int AnimateFlight(const FlightSpec& spec) {
     if (!GraphicsLive()) return 0;
-    QImage saved = MakeTemporary(spec.width, spec.height);
-    QImage composed = MakeTemporary(spec.width, spec.height);
+    QImage saved = MakeSurface(spec.width, spec.height);
+    QImage composed = MakeSurface(spec.width, spec.height);
     const double dx = (spec.toX - spec.fromX) / 15.0;
     const double dy = (spec.fromY - spec.toY) / 15.0;
     // Neither end is drawn: the caller erases the start before and draws the end after.
@@ -251,7 +245,7 @@ int AnimateCaptureBurst(int column, int row) {
     const int y = RowY(row) - 7;
     const int w = BurstWidth + 1;
     // The cell has been erased already: every frame starts from the empty hole.
-    QImage strip = MakeTemporary(w, BurstStripHeight);
+    QImage strip = MakeSurface(w, BurstStripHeight);
     for (int k = 0; k < BurstFrameCount; ++k)
         CopyBlock(strip, 0, BurstFrameHeight * k, w, BurstFrameHeight, FrameBuffer, x, y);
     // The sheet ends inside frame 7, so frame 8 stays the bare hole and needs no clean-up.
@@ -275,7 +269,7 @@ int AnimateSinkOrForm(int column, int row, int sink) {
     constexpr int Frames = DomeFrameCount;
     const SheetPoint background = CellBackgroundOf(row);
     const SheetPoint marble = FlyingMarble(side);
-    QImage strip = MakeTemporary(CellWidth, FrameHeight * Frames);
+    QImage strip = MakeSurface(CellWidth, FrameHeight * Frames);
     for (int k = 0; k < Frames; ++k) {
         CopyBlock(strip, 0, FrameHeight * k, CellWidth, FrameHeight, PiecesSheet, background.x,
                   background.y);
@@ -308,7 +302,7 @@ int AnimateSinkOrForm(int column, int row, int sink) {
 
 int DrawTokenSparkle(int column, int row) {
     if (!GraphicsLive()) return 0;
-    QImage work = MakeTemporary(TokenWidth, TokenHeight);
+    QImage work = MakeSurface(TokenWidth, TokenHeight);
     const int x = LetterX(column);
     const int y = LetterY(row);
     ComposeLetter(work, x, y);

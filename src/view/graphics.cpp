@@ -60,12 +60,6 @@ QFont* MakeFont(const QStringList& families, int pixelHeight, QFont::StyleHint h
     return font;
 }
 
-QImage MakeSurface(int w, int h) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(0xFF000000u);  // black: what a fresh memory bitmap holds
-    return image;
-}
-
 QImage AsSheet(const QImage& picture) {
     if (picture.isNull()) return QImage();
     if (picture.format() == QImage::Format_RGB32) return picture;
@@ -122,6 +116,12 @@ int Transfer(QImage& target, int x, int y, int w, int h, const QImage& source, i
 }
 
 }  // namespace
+
+QImage MakeSurface(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(0xFF000000u);  // black: what a fresh memory bitmap holds
+    return image;
+}
 
 int CreateDrawingObjects() {
     if (NameFont && CountFont) return 1;

@@ -37,12 +37,6 @@ QRgb SideFill(int side) {
     return side == SideGold ? FillGold : FillTeal;
 }
 
-QImage MakeLayer(int w, int h) {
-    QImage layer(w, h, QImage::Format_RGB32);
-    layer.fill(0xFF000000u);
-    return layer;
-}
-
 void DrawName(QImage& layer, int side, QRgb text) {
     char name[PlayerNameBytes + 1] = {};
     for (int i = 0; i < PlayerNameBytes && gSettings.PlayerName[side][i]; ++i)
@@ -97,8 +91,8 @@ int AddScore(int side, int points) {
 
 int DrawPlayerBanner(int side, int animate) {
     if (!GraphicsLive()) return 0;
-    QImage idle = MakeLayer(BannerWidth + 1, BannerHeight);
-    QImage active = MakeLayer(BannerWidth + 1, BannerHeight);
+    QImage idle = MakeSurface(BannerWidth + 1, BannerHeight);
+    QImage active = MakeSurface(BannerWidth + 1, BannerHeight);
     const int x = BannerX(side);
     QImage& window = platform::WindowPicture();
 
@@ -117,7 +111,7 @@ int DrawPlayerBanner(int side, int animate) {
         DrawPlayerIcon(active, side);
         DrawName(active, side, SidePen(side));
         DrawScore(active, 0, 0, 0, side);
-        QImage edge = MakeLayer(BannerWidth + 1, BannerHeight);
+        QImage edge = MakeSurface(BannerWidth + 1, BannerHeight);
         DrawBox(edge, SidePen(side), SidePen(side), 0, 0, BannerWidth, BannerHeight);
         DrawPlayerIcon(edge, side);
         DrawName(edge, side, SidePen(side));
@@ -153,8 +147,8 @@ int DrawMarbleBar(int side, int animate, int delta) {
     std::snprintf(text, sizeof text, "%d", count + delta);
     const int x = BarX(side);
     const int w0 = 10 * count;
-    QImage idle = MakeLayer(BarWidth, BarHeight);
-    QImage active = MakeLayer(BarWidth, BarHeight);
+    QImage idle = MakeSurface(BarWidth, BarHeight);
+    QImage active = MakeSurface(BarWidth, BarHeight);
     QImage& window = platform::WindowPicture();
 
     auto drawIdle = [&] {

@@ -43,6 +43,9 @@ extern QImage CursorFrames;  // the selection cursor's frames, one below the oth
 extern QImage MarkerStrip;   // destination-marker frames, plain and token halves
 extern QImage TokenWork;     // one token letter being composed by the sparkle tick
 
+// A black RGB32 surface of w x h: every surface and layer the drawing composes on starts so.
+QImage MakeSurface(int w, int h);
+
 // Creates the surfaces and loads the three sheets from the resource registry; returns 1.
 int CreateGraphics();
 // Releases the surfaces and fonts; from here on every drawing operation draws nothing.

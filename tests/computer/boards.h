@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "rules/board_text.h"
 #include "rules/game_state.h"
-#include "support/board_fixture.h"
 
 inline constexpr const char* kEmptyRow = ". ............... .";
 

@@ -31,10 +31,7 @@ MoveCall ParseMove(const std::string& call) {
 }
 
 int Length(const MoveCall& m) {
-    const int column = m.area == AreaRightGutter  ? TealGutterColumn
-                       : m.area == AreaLeftGutter ? GoldGutterColumn
-                                                  : m.column;
-    return std::abs(m.destColumn - column) + std::abs(m.destRow - m.row);
+    return std::abs(m.destColumn - SourceColumn(m.area, m.column)) + std::abs(m.destRow - m.row);
 }
 
 // The real rules on the virtual clock, with the seam recorded. The slowest pace makes
@@ -145,15 +142,14 @@ TEST_F(ComputerPlayTest, NoPlayableMoveReportsError4OnceAndKeepsTheTurn) {
 // die 1 before die 2.
 bool PlayGoldMove() {
     const GameState& g = gGameState;
-    static constexpr int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
     for (int k = 0; k < 2; ++k) {
         const int d = g.die[k];
         if (d == UsedDie) continue;
         for (int c = 0; c < FieldColumns; ++c) {
             for (int r = 0; r < FieldRows; ++r) {
                 if (g.field[c][r] != Gold) continue;
-                for (int dir = 0; dir < 4; ++dir) {
-                    const int tc = c + dx[dir] * d, tr = r + dy[dir] * d;
+                for (int dir = 0; dir < Directions; ++dir) {
+                    const int tc = c + StepX[dir] * d, tr = r + StepY[dir] * d;
                     if (CellAt(tc, tr) == Empty) {
                         ExecuteMove(AreaField, c, r, tc, tr);
                         return true;
@@ -189,7 +185,7 @@ TEST_P(WholeGameTest, ComputerPlaysLegallyToTheEnd) {
         const bool byDie = (gGameState.die[0] != UsedDie && gGameState.die[0] == length) ||
                            (gGameState.die[1] != UsedDie && gGameState.die[1] == length);
         EXPECT_TRUE(byDie) << call;
-        const int column = m.area == AreaRightGutter ? TealGutterColumn : m.column;
+        const int column = SourceColumn(m.area, m.column);
         EXPECT_TRUE((column == m.destColumn) != (m.row == m.destRow)) << call;
         if (m.area == AreaRightGutter) {
             EXPECT_EQ(m.destRow, m.row) << call;

@@ -9,11 +9,11 @@
 
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
+#include "rules/board_text.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
-#include "support/board_fixture.h"
 #include "support/recorder.h"
 
 class RulesTest : public ::testing::Test {
@@ -26,7 +26,7 @@ class RulesTest : public ::testing::Test {
     }
     ~RulesTest() override { platform::Install(nullptr); }
 
-    // Loads the board (see board_fixture.h) and puts `side` to move with the two dice.
+    // Loads the board (see rules/board_text.h) and puts `side` to move with the two dice.
     void Board(const char* const (&rows)[10], int side = SideGold, int die0 = 1, int die1 = 1) {
         ASSERT_TRUE(LoadBoard(rows));
         gGameState.currentPlayer = side;

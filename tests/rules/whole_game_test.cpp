@@ -17,15 +17,13 @@ struct PlayerMove {
 int LegalMoves(PlayerMove (&out)[200]) {
     const GameState& g = gGameState;
     const int side = g.currentPlayer;
-    const int dx[4] = {0, 1, 0, -1};
-    const int dy[4] = {-1, 0, 1, 0};
     int n = 0;
     auto tryFrom = [&](int area, int column, int row, int virtualColumn) {
-        for (int d = 0; d < 4; ++d) {
+        for (int d = 0; d < Directions; ++d) {
             for (int k = 0; k < 2; ++k) {
                 if (g.die[k] == UsedDie) continue;
-                const int c = virtualColumn + dx[d] * g.die[k];
-                const int r = row + dy[d] * g.die[k];
+                const int c = virtualColumn + StepX[d] * g.die[k];
+                const int r = row + StepY[d] * g.die[k];
                 if (c < 0 || c >= FieldColumns || r < 0 || r >= FieldRows) continue;
                 if (g.field[c][r] != Empty) continue;
                 out[n++] = {area, column, row, c, r};
@@ -34,8 +32,8 @@ int LegalMoves(PlayerMove (&out)[200]) {
     };
     for (int s = 0; s < GutterSlots; ++s) {
         if (g.gutter[side][s] == Empty) continue;
-        tryFrom(side == SideGold ? AreaLeftGutter : AreaRightGutter, 0, s,
-                side == SideGold ? -1 : 15);
+        const int area = side == SideGold ? AreaLeftGutter : AreaRightGutter;
+        tryFrom(area, 0, s, SourceColumn(area, 0));
     }
     for (int c = 0; c < FieldColumns; ++c)
         for (int r = 0; r < FieldRows; ++r)

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "rules/board_text.h"
 #include "rules/game_state.h"
 #include "settings/settings.h"
 #include "sim_check.h"
-#include "support/board_fixture.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "rules/board_text.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "sim_moves.h"
-#include "support/board_fixture.h"
 
 namespace {
 

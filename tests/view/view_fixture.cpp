@@ -6,6 +6,7 @@
 #include "rules/seam.h"
 #include "settings/settings.h"
 #include "shell/resources/resource_ids.h"
+#include "shell/resources/sheet_layout.h"
 #include "view/view.h"
 
 namespace {
@@ -34,26 +35,29 @@ void Checker(QImage& sheet, int l, int t, int w, int h) {
 }  // namespace
 
 QImage SyntheticPieces() {
-    QImage sheet = CodedSheet(87, 141, PiecesTag);
-    Checker(sheet, 42, 107, 16, 32);  // the two icon masks
+    using namespace sheet;
+    QImage sheet = CodedSheet(PiecesWidth, PiecesHeight, PiecesTag);
+    // The two icon masks, one below the other.
+    Checker(sheet, PersonIconMask.x, PersonIconMask.y, IconSize, 2 * IconSize);
     return sheet;
 }
 
 QImage SyntheticMask() {
-    QImage sheet(37, 100, QImage::Format_RGB32);
-    Checker(sheet, 0, 0, 37, 100);
+    QImage sheet(sheet::MaskWidth, sheet::MaskHeight, QImage::Format_RGB32);
+    Checker(sheet, 0, 0, sheet::MaskWidth, sheet::MaskHeight);
     return sheet;
 }
 
 QImage SyntheticEffects() {
-    QImage sheet = CodedSheet(78, 141, EffectsTag);
-    Checker(sheet, 27, 0, 26, 141);  // burst mask
-    Checker(sheet, 53, 77, 11, 11);  // token letter mask
-    for (int k = 0; k < 7; ++k) {    // dome masks
-        for (int r = 0; r < 13; ++r) {
-            const int y = 13 * k + r;
-            if (y >= 91) break;
-            for (int x = 62; x < 78; ++x)
+    using namespace sheet;
+    QImage sheet = CodedSheet(EffectsWidth, EffectsHeight, EffectsTag);
+    Checker(sheet, BurstMask.x, BurstMask.y, BurstWidth, EffectsHeight);
+    Checker(sheet, TokenLetterMask.x, TokenLetterMask.y, 11, 11);  // and its lower part's
+    for (int k = 0; k < DomeFrameCount; ++k) {
+        for (int r = 0; r < DomeHeight; ++r) {
+            const int y = DomeMasks.y + DomeHeight * k + r;
+            if (y >= RevealFrames.y) break;
+            for (int x = DomeMasks.x; x < DomeMasks.x + DomeWidth; ++x)
                 sheet.setPixel(x, y, r >= 2 * k ? 0xFF000000u : 0xFFFFFFFFu);
         }
     }

@@ -7,61 +7,41 @@
 #include <cstdlib>
 
 #include "platform/headless/headless.h"
+#include "rules/board_text.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
+#include "rules/rules.h"
 #include "settings/settings.h"
 #include "view/view.h"
 
 namespace {
 
-// Rows 0 to 9: Gold's gutter slot, a space, the 15 field cells, a space, Teal's gutter slot.
-// 'G' gold, 'T' teal, '*' a token, '.' empty.
+// The position in the board notation of rules/board_text.h.
 // clang-format off
 const char* const kBoard[FieldRows] = {
-    "G .....T........ T",
-    ". ..G...*....... T",
-    "G ...........T.. .",
-    ". .G....T....... T",
-    "G ......*...G... T",
-    "G .....G........ .",
-    ". ...*.....T.... T",
-    "G .........G.... T",
-    "G ..T........... .",
-    "G .............. T",
+    "G .....T......... T",
+    ". ..G...*........ T",
+    "G ...........T... .",
+    ". .G....T........ T",
+    "G ......*...G.... T",
+    "G .....G......... .",
+    ". ...*.....T..... T",
+    "G .........G..... T",
+    "G ..T............ .",
+    "G ............... T",
 };
 // clang-format on
 
-void SetUpPosition() {
+bool SetUpPosition() {
     GameState& g = gGameState;
     g = GameState{};
-    for (int t = 0; t < TokenSlots; ++t) g.tokenColumn[t] = g.tokenRow[t] = NoPosition;
-    for (int j = 0; j < SelectionSlots; ++j) g.selectionColumn[j] = g.selectionRow[j] = NoPosition;
-    for (int row = 0; row < FieldRows; ++row) {
-        const char* line = kBoard[row];
-        g.gutter[SideGold][row] = line[0] == 'G' ? Gold : Empty;
-        g.gutter[SideTeal][row] = line[17] == 'T' ? Teal : Empty;
-        for (int column = 0; column < FieldColumns; ++column) {
-            const char c = line[2 + column];
-            g.field[column][row] = c == 'G' ? Gold : c == 'T' ? Teal : Empty;
-            if (c == '*') {
-                g.tokenColumn[g.tokenCount] = column;
-                g.tokenRow[g.tokenCount] = row;
-                ++g.tokenCount;
-            }
-        }
-    }
-    for (int side = 0; side < 2; ++side) {
-        int count = 0;
-        for (int slot = 0; slot < GutterSlots; ++slot) count += g.gutter[side][slot] != Empty;
-        for (int column = 0; column < FieldColumns; ++column)
-            for (int row = 0; row < FieldRows; ++row) count += g.field[column][row] == side + 1;
-        g.marbleCount[side] = count;
-    }
+    if (!LoadBoard(kBoard)) return false;
     g.score[SideGold] = 450;
     g.score[SideTeal] = 300;
     g.currentPlayer = SideGold;
     g.die[0] = UsedDie;
     g.die[1] = 4;
+    return true;
 }
 
 // Paints the position onto the FrameBuffer (and window) the way play would have left it.
@@ -100,16 +80,7 @@ void SelectMarble(int column, int row) {
     g.cursorX = SelectionCursorX(AreaField, column);
     g.cursorY = SelectionCursorY(row);
     ShowSelectionCursor(g.cursorX, g.cursorY);
-    const int d = g.die[1];
-    const int steps[4][2] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}};
-    int slot = 1;
-    for (const auto& s : steps) {
-        const int c = column + s[0], r = row + s[1];
-        if (CellAt(c, r) != Empty) continue;
-        g.selectionColumn[slot] = c;
-        g.selectionRow[slot] = r;
-        ++slot;
-    }
+    ComputeDestinations(AreaField, column, row);
     ShowDestinationMarkers(1);
 }
 
@@ -127,7 +98,10 @@ int main(int argc, char** argv) {
     gSettings.ComputerPlayer = 1;
     SetPlayerName(SideGold, "Annika");
 
-    SetUpPosition();
+    if (!SetUpPosition()) {
+        std::fprintf(stderr, "vantaro-scene: the position is malformed\n");
+        return 1;
+    }
     CreateGraphics();
     if (PiecesSheet.isNull() || MaskSheet.isNull() || EffectsSheet.isNull()) {
         std::fprintf(stderr, "vantaro-scene: the sprite sheets are missing\n");

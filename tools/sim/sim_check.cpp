@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "rules/board_text.h"
 #include "rules/game_state.h"
 #include "settings/settings.h"
 
@@ -142,38 +143,7 @@ const char* BrokenSetUpInvariant() {
 std::string DescribeBoard() {
     const GameState& g = gGameState;
     const int sinkholes = SinkholesInForce();
-    auto liveSinkholeAt = [&](int c, int r) {
-        for (int i = 0; i < sinkholes; ++i) {
-            if (LiveSinkhole(i) && g.sinkholeColumn[i] == c && g.sinkholeRow[i] == r) return true;
-        }
-        return false;
-    };
-    auto tokenAt = [&](int c, int r) {
-        for (int i = 0; i < TokenSlots; ++i) {
-            if (g.tokenColumn[i] == c && g.tokenRow[i] == r) return true;
-        }
-        return false;
-    };
-    auto mark = [](int v) { return v == Gold ? 'G' : v == Teal ? 'T' : v == Empty ? '.' : '?'; };
-
-    std::string text;
-    for (int r = 0; r < FieldRows; ++r) {
-        text += mark(g.gutter[SideGold][r]);
-        text += ' ';
-        for (int c = 0; c < FieldColumns; ++c) {
-            const int v = g.field[c][r];
-            if (v == Empty && tokenAt(c, r)) {
-                text += '*';
-            } else if (v == Empty && liveSinkholeAt(c, r)) {
-                text += '@';
-            } else {
-                text += mark(v);
-            }
-        }
-        text += ' ';
-        text += mark(g.gutter[SideTeal][r]);
-        text += '\n';
-    }
+    std::string text = BoardText() + "\n";
     char line[160];
     std::snprintf(line, sizeof line,
                   "dice %d %d, side to move %d, score %d %d, marbles %d %d, tokens %d\n", g.die[0],

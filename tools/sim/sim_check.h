@@ -11,7 +11,6 @@ const char* BrokenInvariant(int duringTurn);
 // The same at the moment a game has been set up: the board of a new game and its opening roll.
 const char* BrokenSetUpInvariant();
 
-// The board for a person to read: ten rows of Gold's gutter slot, the 15 field cells and
-// Teal's gutter slot ('G', 'T', '.', '*' a token, '@' a live sinkhole on an empty cell), then
+// The board for a person to read: its ten rows in the notation of rules/board_text.h, then
 // the dice, the side to move, scores, marble counts, tokens and live sinkholes.
 std::string DescribeBoard();

@@ -1,6 +1,10 @@
 // Linked into every test executable: the environment the tests expect, also when a test
-// binary is run by hand. Values already set by the caller win.
-#include <cstdlib>
+// binary is run by hand. Values already set by the caller win, except the configuration
+// directory: a test never reads or writes the preferences of the person running it.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -9,7 +13,17 @@ struct TestEnvironment {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         setenv("VANTARO_SOURCE_DIR", VANTARO_TEST_SOURCE_DIR, 0);
         setenv("VANTARO_BINARY_DIR", VANTARO_TEST_BINARY_DIR, 0);
+        char pattern[] = "/tmp/vantaro-test-config-XXXXXX";
+        if (mkdtemp(pattern) != nullptr) {
+            configuration = pattern;
+            setenv("XDG_CONFIG_HOME", pattern, 1);
+        }
     }
+    ~TestEnvironment() {
+        std::error_code ignored;
+        if (!configuration.empty()) std::filesystem::remove_all(configuration, ignored);
+    }
+    std::string configuration;
 };
 
 const TestEnvironment gTestEnvironment;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/clock.h"
+#include "platform/preferences.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/window.h"
@@ -17,6 +18,7 @@ Clock* gClock = nullptr;
 SoundOutput* gSound = nullptr;
 Screen* gScreen = nullptr;
 WindowSystem* gWindows = nullptr;
+Preferences* gPreferences = nullptr;
 
 template <class Part>
 Part& Required(Part* part, const char* what) {
@@ -56,6 +58,13 @@ void InstallWindowSystem(WindowSystem* windows) {
 }
 WindowSystem& Windows() {
     return Required(gWindows, "window system");
+}
+
+void InstallPreferences(Preferences* preferences) {
+    gPreferences = preferences;
+}
+Preferences& CurrentPreferences() {
+    return Required(gPreferences, "preferences");
 }
 
 }  // namespace platform

@@ -97,6 +97,9 @@ struct MenuEntry {
     MenuEntryKind kind;
     const char* text;  // with its mnemonic "&"
     int command;       // for items; 0 otherwise
+    // The item's shortcut keys, "; " between several ("Ctrl++; Ctrl+="); the first shows in
+    // the menu. None when null.
+    const char* keys = nullptr;
 };
 
 struct MenuTemplate {
@@ -105,7 +108,8 @@ struct MenuTemplate {
     int entryCount;
 };
 
-// A key combination that sends a command: a character (not a key) with Alt held.
+// A key combination that sends a command: a character (not a key) with Alt held, or on its
+// own with no modifier at all (Esc is the character 27).
 struct Accelerator {
     char character;
     bool alt;
@@ -148,12 +152,20 @@ struct WindowMessage {
 using WindowProc = int (*)(const WindowMessage& message);
 using TimerProc = void (*)(int timer);
 
+// How many times the main window shows its picture enlarged, in the desktop's own pixels: 1 to
+// MaxZoom. Whatever the zoom, each picture pixel shows as a square of whole device pixels.
+constexpr int MaxZoom = 6;
+
 struct MainWindowSpec {
     const char* caption;
     int icon;       // the window's icon by number
     int smallIcon;  // its small icon
     int left, top;  // outer top-left, screen pixels
+    // The picture's size; the client area is that size enlarged by the zoom (1 when 0), and the
+    // window can be resized, maximised and made full screen: the picture then shows at the
+    // largest whole factor that fits, centred.
     int clientWidth, clientHeight;
+    int zoom;
     const MenuTemplate* menu;
     const AcceleratorTable* accelerators;
     WindowProc proc;
@@ -249,6 +261,25 @@ class WindowSystem {
 
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
+
+    // --- The main window's size
+    // The client size of the main window at that zoom (cut to 1 to MaxZoom) on the primary
+    // screen, in screen pixels; known before the window exists.
+    virtual void ZoomedClientSize(int zoom, int* width, int* height) const = 0;
+    // The largest zoom whose window (its frame, menu and client) fits the screen's room for
+    // windows; at least 1.
+    virtual int LargestZoom() const = 0;
+    // The zoom of the window's normal size: the last one set, or after the player resized the
+    // window, the largest whose picture fits it.
+    virtual int Zoom() const = 0;
+    // Gives the window's client the size of that zoom (cut to 1 to LargestZoom) and brings the
+    // window back to its normal state (out of maximised and full screen), keeping its centre
+    // where it can. Returns the zoom now in force.
+    virtual int SetZoom(int zoom) = 0;
+    // Full screen: the picture at the largest whole factor that fits, on a plain background.
+    // Leaving it brings back the state before (normal or maximised).
+    virtual void SetFullScreen(int on) = 0;
+    virtual int FullScreen() const = 0;
 };
 
 // Installs the window system (nullptr: none). The caller keeps ownership.

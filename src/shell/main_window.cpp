@@ -1,5 +1,6 @@
 // The entry point, the start-up, the main window's procedure, the menu commands and timers,
 // and the shut-down.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -7,6 +8,7 @@
 #include "media/media.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/preferences.h"
 #include "platform/window.h"
 #include "rules/errors.h"
 #include "rules/game_state.h"
@@ -67,6 +69,21 @@ int RunCommand(int command) {
         case CommandNewGame:
             RestartGame();
             return 1;
+        case CommandZoomIn:
+            ChangeZoom(platform::Windows().Zoom() + 1);
+            return 1;
+        case CommandZoomOut:
+            ChangeZoom(platform::Windows().Zoom() - 1);
+            return 1;
+        case CommandActualSize:
+            ChangeZoom(1);
+            return 1;
+        case CommandFullScreen:
+            platform::Windows().SetFullScreen(!platform::Windows().FullScreen());
+            return 1;
+        case CommandLeaveFullScreen:
+            if (platform::Windows().FullScreen()) platform::Windows().SetFullScreen(0);
+            return 1;
     }
     return 0;  // 104 (the accelerators) and anything else: the default, which does nothing
 }
@@ -86,9 +103,46 @@ void SetFrameReady(int ready) {
 
 }  // namespace
 
-MainWindowPlace MainWindowPlaceFor(int screenWidth, int screenHeight) {
-    // The top is half the height less 148.5, cut toward zero.
-    return MainWindowPlace{screenWidth / 2 - 249, static_cast<int>(screenHeight / 2 - 148.5)};
+MainWindowPlace MainWindowPlaceFor(int screenWidth, int screenHeight, int clientWidth,
+                                   int clientHeight) {
+    // The top is half the height less 148.5, cut toward zero; a larger client moves the window
+    // up and left by half of what it adds.
+    const int wider = clientWidth - platform::WindowWidth;
+    const int taller = clientHeight - platform::WindowHeight;
+    return MainWindowPlace{screenWidth / 2 - 249 - wider / 2,
+                           static_cast<int>(screenHeight / 2 - 148.5 - taller / 2.0)};
+}
+
+int StartZoom() {
+    platform::WindowSystem& windows = platform::Windows();
+    int zoom = platform::CurrentPreferences().Number(platform::preference::Zoom, 1,
+                                                     platform::MaxZoom, 0);
+    if (zoom == 0) {
+        // The frame and menu of the window the placement formula was made for: 6 x 43 pixels.
+        zoom = 1;
+        for (int next = 2; next <= platform::MaxZoom; ++next) {
+            int width = 0, height = 0;
+            windows.ZoomedClientSize(next, &width, &height);
+            if ((width + 6) * 10 > windows.ScreenWidth() * 6 ||
+                (height + 43) * 10 > windows.ScreenHeight() * 6)
+                break;
+            zoom = next;
+        }
+    }
+    return std::min(zoom, windows.LargestZoom());
+}
+
+int ChangeZoom(int zoom) {
+    const int now = platform::Windows().SetZoom(zoom);
+    platform::CurrentPreferences().SetNumber(platform::preference::Zoom, now);
+    return 1;
+}
+
+int RememberZoom() {
+    platform::Preferences& preferences = platform::CurrentPreferences();
+    const int zoom = platform::Windows().Zoom();
+    if (preferences.Number(platform::preference::Zoom, 1, platform::MaxZoom, 0) == zoom) return 1;
+    return preferences.SetNumber(platform::preference::Zoom, zoom);
 }
 
 int WinMain() {
@@ -123,7 +177,11 @@ int StartUp() {
     platform::WindowSystem& windows = platform::Windows();
     windows.SetImageSource(platform::ImageSource{resources::Icon, resources::Bitmap});
 
-    const MainWindowPlace place = MainWindowPlaceFor(windows.ScreenWidth(), windows.ScreenHeight());
+    const int zoom = StartZoom();
+    int clientWidth = 0, clientHeight = 0;
+    windows.ZoomedClientSize(zoom, &clientWidth, &clientHeight);
+    const MainWindowPlace place =
+        MainWindowPlaceFor(windows.ScreenWidth(), windows.ScreenHeight(), clientWidth, clientHeight);
     platform::MainWindowSpec spec{};
     spec.caption = "Vantaro";
     spec.icon = IconApplication;
@@ -132,6 +190,7 @@ int StartUp() {
     spec.top = place.top;
     spec.clientWidth = platform::WindowWidth;
     spec.clientHeight = platform::WindowHeight;
+    spec.zoom = zoom;
     spec.menu = resources::Menu(MenuMain);
     spec.accelerators = resources::Accelerators(AcceleratorsMain);
     spec.proc = MainWindowProc;
@@ -179,6 +238,7 @@ int MainWindowProc(const platform::WindowMessage& message) {
             ConfirmExit(OwnerMainWindow);
             return 1;
         case platform::WindowEvent::Destroy:
+            RememberZoom();
             MusicOnDestroy();
             ReleaseGraphics();
             platform::Windows().PostQuit(0);

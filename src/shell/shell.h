@@ -39,11 +39,23 @@ int WireShell();
 // owner, the error icon and sound, "OK"). Returns the exit code, 1.
 int ShowStartError(const char* text);
 
-// Where the main window's outer top-left goes on a screen of that size.
+// Where the main window's outer top-left goes on a screen of that size, for a client area of
+// that size: centred, by the formula made for the 489 x 254 client of a 495 x 297 window.
 struct MainWindowPlace {
     int left, top;
 };
-MainWindowPlace MainWindowPlaceFor(int screenWidth, int screenHeight);
+MainWindowPlace MainWindowPlaceFor(int screenWidth, int screenHeight, int clientWidth = 489,
+                                   int clientHeight = 254);
+
+// --- The window's zoom (the View menu)
+// The zoom the window opens at: the player's last, else the largest whose window fits in 60 %
+// of the screen's width and height; never more than fits the screen.
+int StartZoom();
+// Gives the window that zoom (Zoom In, Zoom Out, Actual Size) and remembers it. Returns 1.
+int ChangeZoom(int zoom);
+// Remembers the window's zoom when it is not the one remembered (the player may have resized
+// the window). Returns 1 when it was written or nothing had to be.
+int RememberZoom();
 
 // --- Dialogs and the message box
 constexpr int MessageTextBytes = 256;

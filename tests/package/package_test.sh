@@ -40,7 +40,7 @@ read -r -t 20 display <&"$fd"
 export DISPLAY=":$display"
 home="$work/home"
 mkdir -p "$home"
-HOME="$home" XDG_DATA_HOME="" SDL_AUDIODRIVER=dummy "$root/usr/bin/vantaro" >/dev/null 2>&1 &
+HOME="$home" XDG_DATA_HOME="" XDG_CONFIG_HOME="" SDL_AUDIODRIVER=dummy "$root/usr/bin/vantaro" >/dev/null 2>&1 &
 game_pid=$!
 for _ in $(seq 1 100); do
   if [ "$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l)" -ge 2 ]; then break; fi

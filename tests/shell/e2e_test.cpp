@@ -288,7 +288,7 @@ TEST_F(EndToEndTest, PlayMovesAndExit) {
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     game_ = Spawn({program_},
                   {"DISPLAY=" + display_, "XDG_RUNTIME_DIR=" + runtime, "SDL_AUDIODRIVER=dummy",
-                   "QT_QPA_PLATFORM=xcb"},
+                   "QT_QPA_PLATFORM=xcb", "XDG_CONFIG_HOME=" + work_ + "/config"},
                   work_);
     ASSERT_GT(game_, 0);
 

@@ -12,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_window.h"
 #include "platform/platform.h"
+#include "platform/preferences.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
@@ -39,6 +40,7 @@ class StartUpTest : public ::testing::Test {
         directory_ = std::make_unique<TemporaryWorkingDirectory>();
         platform::Install(&backend_);
         platform::InstallWindowSystem(&windows_);
+        platform::InstallPreferences(&preferences_);
         backend_.onMusicCommand = [this](const char* command) {
             music_.push_back(command);
             return 1;
@@ -53,6 +55,7 @@ class StartUpTest : public ::testing::Test {
     }
     void TearDown() override {
         ReleaseGraphics();
+        platform::InstallPreferences(nullptr);
         platform::InstallWindowSystem(nullptr);
         platform::Install(nullptr);
         seam::Reset();
@@ -108,6 +111,7 @@ class StartUpTest : public ::testing::Test {
 
     platform::HeadlessMachine backend_;
     HeadlessWindowSystem windows_;
+    platform::MemoryPreferences preferences_;
     std::vector<std::string> music_;
     std::unique_ptr<TemporaryWorkingDirectory> directory_;
 };

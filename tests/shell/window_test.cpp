@@ -73,7 +73,7 @@ class WindowTest : public ::testing::Test {
         machine_.reset();
     }
 
-    QWidget* Canvas() { return machine_->Canvas(); }
+    platform::SceneCanvas* Canvas() { return machine_->Canvas(); }
     void SendMouse(QEvent::Type type, QPointF at, Qt::MouseButton button) {
         QMouseEvent event(type, at, Canvas()->mapToGlobal(at), button,
                           type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
@@ -89,20 +89,20 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<platform::DesktopMachine> machine_;
 };
 
-TEST_F(WindowTest, ClientAreaIsFixedUnderTheMenu) {
+TEST_F(WindowTest, ClientAreaHoldsThePictureUnderTheMenuAndCanGrow) {
     QWidget* window = machine_->MainWidget();
     EXPECT_EQ(Canvas()->size(), QSize(489, 254));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Canvas()->minimumSize(), QSize(489, 254));
+    EXPECT_GT(window->maximumWidth(), 489);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(window->windowTitle(), "Vantaro");
     EXPECT_EQ(Canvas()->mapTo(window, QPoint(0, 0)).y(), window->findChild<QMenuBar*>()->height());
 }
 
-// A window manager may offer maximise or full screen whatever the window asks for; the
-// fixed-size window and its dialogs go back to their one size at once.
-TEST_F(WindowTest, MaximisedOrFullScreenIsUndoneAtOnce) {
+// A window manager may offer maximise or full screen whatever a dialog asks for; the dialogs
+// go back to their one size at once, while the main window takes either state.
+TEST_F(WindowTest, DialogsRefuseMaximisedOrFullScreenAndTheMainWindowTakesThem) {
     QWidget* window = machine_->MainWidget();
-    const QSize size = window->size();
     DialogDriver driver(*machine_);
     QSize dialogSize, dialogAfter;
     Qt::WindowStates dialogState;
@@ -124,8 +124,7 @@ TEST_F(WindowTest, MaximisedOrFullScreenIsUndoneAtOnce) {
     for (const Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
         window->setWindowState(state);
         QCoreApplication::processEvents();
-        EXPECT_EQ(window->windowState(), Qt::WindowNoState) << state;
-        EXPECT_EQ(window->size(), size);
+        EXPECT_EQ(window->windowState(), state);
         EXPECT_TRUE(window->isVisible());
     }
     window->showMinimized();  // minimising stays allowed
@@ -155,8 +154,9 @@ TEST_F(WindowTest, MenuFollowsItsTemplate) {
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "&File", "  &New Game", "  -", "  E&xit", "&Options", "  &Animation",
                          "    &Fast Computer", "    &Medium Computer", "    &Slow Computer",
-                         "  &Sound Effects", "  &Music", "  -", "  Show Mo&ves", "&Help",
-                         "  &How To Play...", "  &About ..."}));
+                         "  &Sound Effects", "  &Music", "  -", "  Show Mo&ves", "&View",
+                         "  Zoom &In", "  Zoom &Out", "  &Actual Size", "  -", "  &Full Screen",
+                         "&Help", "  &How To Play...", "  &About ..."}));
 }
 
 TEST_F(WindowTest, MenuCommandArrivesAndTheMarksStayTheGames) {

@@ -48,7 +48,9 @@ class Display:
 
 class Game:
     def __init__(self, binary, display, workdir):
-        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        # Preferences of its own: never the ones of the person running the soak.
+        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy",
+                   XDG_CONFIG_HOME=os.path.join(workdir, "config"))
         env.pop("QT_QPA_PLATFORM", None)
         self.display = display
         self.proc = subprocess.Popen([os.path.abspath(binary)], cwd=workdir, env=env,

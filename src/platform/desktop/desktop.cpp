@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -24,6 +26,7 @@
 #include <thread>
 
 #include "platform/desktop/desktop_dialog.h"
+#include "platform/desktop/scene_canvas.h"
 
 namespace platform {
 
@@ -51,15 +54,6 @@ WindowMessage Message(WindowEvent event, int value = 0) {
     return message;
 }
 
-// Client pixels of a pointer position, as the unsigned 16-bit numbers the game expects: a
-// position left of or above the window wraps to a large number.
-WindowMessage PointerMessage(WindowEvent event, const QPointF& position) {
-    WindowMessage message = Message(event);
-    message.x = static_cast<uint16_t>(static_cast<int>(std::floor(position.x())));
-    message.y = static_cast<uint16_t>(static_cast<int>(std::floor(position.y())));
-    return message;
-}
-
 }  // namespace
 
 // Receives the posted messages and the timer ticks on the user-interface thread.
@@ -78,84 +72,41 @@ class DesktopReceiver final : public QObject {
     DesktopMachine* machine_;
 };
 
-// The client area: shows the window's picture, scaled pixel for pixel on a scaled screen, and
-// turns the left button and every pointer movement into messages.
-class DesktopCanvas final : public QWidget {
-  public:
-    DesktopCanvas(DesktopMachine* machine, int width, int height, QWidget* parent)
-        : QWidget(parent), machine_(machine) {
-        setFixedSize(width, height);
-        setMouseTracking(true);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setFocusPolicy(Qt::StrongFocus);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        const QRect area = event->rect() & rect();
-        if (!machine_->Presenting()) {
-            // A repaint the system asked for: the game refreshes the picture first.
-            WindowMessage message = Message(WindowEvent::Paint);
-            message.left = area.x();
-            message.top = area.y();
-            message.width = area.width();
-            message.height = area.height();
-            machine_->SendToMainWindow(message);
-        }
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        for (const QRect& part : event->region()) {
-            const QRect piece = part & rect();
-            painter.drawImage(piece, machine_->WindowPicture(), piece);
-        }
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton)
-            machine_->SendToMainWindow(
-                PointerMessage(WindowEvent::LeftButtonDown, event->position()));
-    }
-    // The window takes no double clicks: the second press is a press like the first.
-    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
-    void mouseMoveEvent(QMouseEvent* event) override {
-        machine_->SendToMainWindow(PointerMessage(WindowEvent::MouseMove, event->position()));
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton)
-            machine_->SendToMainWindow(
-                PointerMessage(WindowEvent::LeftButtonUp, event->position()));
-    }
-
-  private:
-    DesktopMachine* machine_;
-};
-
 class DesktopMainWindow final : public QWidget {
   public:
     DesktopMainWindow(DesktopMachine* machine, const MainWindowSpec& spec)
         : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint),
+                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
           machine_(machine),
           accelerators_(spec.accelerators) {
         setWindowTitle(QString::fromUtf8(spec.caption));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        layout->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, no maximising
         menuBar = new QMenuBar(this);
         layout->setMenuBar(menuBar);
-        canvas = new DesktopCanvas(machine, spec.clientWidth, spec.clientHeight, this);
+        canvas = new SceneCanvas(machine, this);
         layout->addWidget(canvas);
         canvas->setFocus();
     }
 
+    // The window's size for a client of that size.
+    QSize SizeForClient(QSize client) const {
+        return QSize(client.width(), client.height() + menuBar->heightForWidth(client.width()));
+    }
+
     QMenuBar* menuBar;
-    DesktopCanvas* canvas;
+    SceneCanvas* canvas;
 
   protected:
     void changeEvent(QEvent* event) override {
         QWidget::changeEvent(event);
-        if (event->type() == QEvent::WindowStateChange) RefuseMaximisedOrFullScreen(this);
+        if (event->type() == QEvent::WindowStateChange) machine_->MainWindowStateChanged();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        machine_->MainWindowResized();
     }
     void closeEvent(QCloseEvent* event) override {
         // The window stays unless the game destroys it.
@@ -163,19 +114,22 @@ class DesktopMainWindow final : public QWidget {
         machine_->PostToMainWindow(Message(WindowEvent::Close));
     }
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->modifiers() & Qt::AltModifier) {
-            if (event->key() == Qt::Key_F4) {
-                machine_->PostToMainWindow(Message(WindowEvent::Close));
-                return;
-            }
+        const bool alt = event->modifiers() & Qt::AltModifier;
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (alt && event->key() == Qt::Key_F4) {
+            machine_->PostToMainWindow(Message(WindowEvent::Close));
+            return;
+        }
+        if (alt || plain) {
             const QByteArray text = event->text().toUtf8();
             char character = text.size() == 1 ? text[0] : 0;
-            if (event->key() == Qt::Key_Question) character = '?';
-            if (event->key() == Qt::Key_Slash) character = '/';
+            if (event->key() == Qt::Key_Escape) character = 27;
+            if (alt && event->key() == Qt::Key_Question) character = '?';
+            if (alt && event->key() == Qt::Key_Slash) character = '/';
             if (accelerators_ && character) {
                 for (int i = 0; i < accelerators_->entryCount; ++i) {
                     const Accelerator& a = accelerators_->entries[i];
-                    if (a.alt && a.character == character) {
+                    if (a.alt == alt && a.character == character) {
                         machine_->SendToMainWindow(Message(WindowEvent::Command, a.command));
                         return;
                     }
@@ -262,14 +216,14 @@ bool DesktopMachine::DisplayAvailable() const {
 
 void DesktopMachine::Present(int x, int y, int w, int h) {
     if (!MainWindowExists()) return;
-    const QRect area = QRect(x, y, w, h) & window_->canvas->rect();
+    const QRect area = QRect(x, y, w, h) & picture_.rect();
     if (area.isEmpty()) return;
     if (batchDepth_ > 0) {
         batched_ += area;
         return;
     }
     presenting_ = true;
-    window_->canvas->repaint(area);
+    window_->canvas->ShowPicture(area);
     presenting_ = false;
 }
 
@@ -280,7 +234,7 @@ void DesktopMachine::EndPresentBatch() {
     batched_ = QRegion();
     if (!MainWindowExists()) return;
     presenting_ = true;
-    window_->canvas->repaint(region);
+    window_->canvas->ShowPicture(region);
     presenting_ = false;
 }
 
@@ -347,6 +301,10 @@ int DesktopMachine::CreateMainWindow(const MainWindowSpec& spec) {
                     QAction* action =
                         container ? container->addAction(text) : window_->menuBar->addAction(text);
                     const int command = entry.command;
+                    if (entry.keys) {
+                        action->setShortcuts(
+                            QKeySequence::listFromString(QString::fromUtf8(entry.keys)));
+                    }
                     QObject::connect(action, &QAction::triggered, receiver_.get(),
                                      [this, action, command] { MenuTriggered(action, command); });
                     actions_[command] = action;
@@ -355,11 +313,121 @@ int DesktopMachine::CreateMainWindow(const MainWindowSpec& spec) {
             }
         }
     }
-    window_->adjustSize();
-    // The game's coordinates have their origin at the primary screen's top-left.
+    zoom_ = std::clamp(spec.zoom, 1, MaxZoom);
+    int width = 0, height = 0;
+    ZoomedClientSize(zoom_, &width, &height);
+    window_->resize(window_->SizeForClient(QSize(width, height)));
+    // The game's coordinates have their origin at the primary screen's top-left. Where the
+    // compositor places windows itself (Wayland), this is only a wish.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     window_->move(screen.x() + spec.left, screen.y() + spec.top);
     return 1;
+}
+
+void DesktopMachine::ZoomedClientSize(int zoom, int* width, int* height) const {
+    const QScreen* screen = window_ && window_->screen() ? window_->screen()
+                                                         : QGuiApplication::primaryScreen();
+    const qreal ratio = screen->devicePixelRatio();
+    const int factor = DeviceFactorForZoom(std::clamp(zoom, 1, MaxZoom), ratio);
+    // The least widget size that holds the enlarged picture.
+    *width = static_cast<int>(std::ceil(WindowWidth * factor / ratio - 1e-6));
+    *height = static_cast<int>(std::ceil(WindowHeight * factor / ratio - 1e-6));
+}
+
+QSize DesktopMachine::WindowExtra() const {
+    // Until the window manager has framed the window its frame is unknown: the frame and menu
+    // of the window the placement was made for stand in.
+    QSize extra(495 - WindowWidth, 297 - WindowHeight);
+    if (window_ && window_->isVisible()) {
+        const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+        extra = QSize(frame.width(), frame.height() + window_->menuBar->height());
+    }
+    return extra;
+}
+
+int DesktopMachine::LargestZoom() const {
+    const QScreen* screen = window_ && window_->screen() ? window_->screen()
+                                                         : QGuiApplication::primaryScreen();
+    const QSize room = screen->availableGeometry().size() - WindowExtra();
+    int zoom = 1;
+    for (int next = 2; next <= MaxZoom; ++next) {
+        int width = 0, height = 0;
+        ZoomedClientSize(next, &width, &height);
+        if (width > room.width() || height > room.height()) break;
+        zoom = next;
+    }
+    return zoom;
+}
+
+int DesktopMachine::SetZoom(int zoom) {
+    if (!MainWindowExists()) return zoom_;
+    zoom = std::clamp(zoom, 1, LargestZoom());
+    int width = 0, height = 0;
+    ZoomedClientSize(zoom, &width, &height);
+    const QSize size = window_->SizeForClient(QSize(width, height));
+    zoom_ = zoom;
+    if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        // The window manager gives the normal size back once the state is left; the zoom's
+        // size follows then.
+        pendingSize_ = size;
+        window_->setWindowState(window_->windowState() &
+                                ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    }
+    ResizeKeepingCentre(size);
+    return zoom_;
+}
+
+void DesktopMachine::ResizeKeepingCentre(QSize size) {
+    const QRect before = window_->geometry();
+    const QRect room = window_->screen()->availableGeometry();
+    const QSize frame = window_->frameGeometry().size() - before.size();
+    QPoint topLeft = before.center() - QPoint(size.width() / 2, size.height() / 2);
+    // Within the room for windows where it fits, the frame included.
+    const QPoint frameOffset = before.topLeft() - window_->frameGeometry().topLeft();
+    topLeft.setX(std::clamp(topLeft.x(), room.left() + frameOffset.x(),
+                            std::max(room.left() + frameOffset.x(),
+                                     room.right() + 1 - size.width() - frame.width() +
+                                         frameOffset.x())));
+    topLeft.setY(std::clamp(topLeft.y(), room.top() + frameOffset.y(),
+                            std::max(room.top() + frameOffset.y(),
+                                     room.bottom() + 1 - size.height() - frame.height() +
+                                         frameOffset.y())));
+    resizing_ = true;
+    window_->setGeometry(QRect(topLeft, size));
+    resizing_ = false;
+}
+
+int DesktopMachine::Zoom() const {
+    return zoom_;
+}
+
+void DesktopMachine::SetFullScreen(int on) {
+    if (!MainWindowExists()) return;
+    const Qt::WindowStates state = window_->windowState();
+    window_->setWindowState(on ? state | Qt::WindowFullScreen : state & ~Qt::WindowFullScreen);
+}
+
+int DesktopMachine::FullScreen() const {
+    return MainWindowExists() && (window_->windowState() & Qt::WindowFullScreen) ? 1 : 0;
+}
+
+void DesktopMachine::MainWindowStateChanged() {
+    if (!window_ || !pendingSize_.isValid()) return;
+    if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QSize size = pendingSize_;
+    pendingSize_ = QSize();
+    ResizeKeepingCentre(size);
+}
+
+void DesktopMachine::MainWindowResized() {
+    if (!window_ || resizing_) return;
+    if (window_->windowState() != Qt::WindowNoState) return;
+    // The player resized the window: its zoom is the largest whose picture fits it now.
+    const int factor = window_->canvas->Layout().Factor();
+    const qreal ratio = window_->canvas->DevicePixelRatio();
+    int zoom = 1;
+    while (zoom < MaxZoom && DeviceFactorForZoom(zoom + 1, ratio) <= factor) ++zoom;
+    zoom_ = zoom;
 }
 
 void DesktopMachine::ShowMainWindow() {
@@ -480,7 +548,7 @@ QWidget* DesktopMachine::MainWidget() const {
     return window_.data();
 }
 
-QWidget* DesktopMachine::Canvas() const {
+SceneCanvas* DesktopMachine::Canvas() const {
     return window_ ? window_->canvas : nullptr;
 }
 

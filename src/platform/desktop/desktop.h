@@ -11,12 +11,14 @@
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
+#include <QSize>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/desktop/audio_device.h"
+#include "platform/desktop/scene_canvas.h"
 #include "platform/platform.h"
 #include "platform/system_clock.h"
 #include "platform/window.h"
@@ -77,11 +79,17 @@ class DesktopMachine final : public Clock, public SoundOutput, public Screen, pu
     int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) override;
     int ScreenWidth() const override;
     int ScreenHeight() const override;
+    void ZoomedClientSize(int zoom, int* width, int* height) const override;
+    int LargestZoom() const override;
+    int Zoom() const override;
+    int SetZoom(int zoom) override;
+    void SetFullScreen(int on) override;
+    int FullScreen() const override;
 
     // For tests: the running dialogs, innermost last, and the main window's widget.
     const std::vector<DesktopDialog*>& RunningDialogs() const { return dialogs_; }
     QWidget* MainWidget() const;
-    QWidget* Canvas() const;
+    SceneCanvas* Canvas() const;
 
     // --- used by the widgets of this machine
     QImage Icon(int number) const;
@@ -97,8 +105,14 @@ class DesktopMachine final : public Clock, public SoundOutput, public Screen, pu
     void Tick(int qtTimer);
     void MenuTriggered(QAction* action, int command);
     bool Presenting() const { return presenting_; }
+    void MainWindowStateChanged();
+    void MainWindowResized();
 
   private:
+    // The frame's and the menu's share of the window's outer size.
+    QSize WindowExtra() const;
+    void ResizeKeepingCentre(QSize size);
+
     SystemClock clock_;
     QImage picture_;
     ImageSource images_{nullptr, nullptr};
@@ -109,6 +123,9 @@ class DesktopMachine final : public Clock, public SoundOutput, public Screen, pu
     QPointer<DesktopMainWindow> window_;
     MainWindowSpec spec_{};
     bool destroyed_ = false;
+    int zoom_ = 1;
+    QSize pendingSize_;      // the zoom's size, once the window is back in its normal state
+    bool resizing_ = false;  // the machine itself is resizing the window
     std::map<int, QAction*> actions_;  // by command
     std::map<int, bool> checks_;       // by command
     std::map<int, int> timerNumbers_;  // Qt timer id -> timer number

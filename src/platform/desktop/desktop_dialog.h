@@ -12,8 +12,8 @@ namespace platform {
 
 class DesktopMachine;
 
-// The game's windows have one size: a window manager that maximises one or makes it full
-// screen is undone at once.
+// The dialogs have one size: a window manager that maximises one or makes it full screen is
+// undone at once.
 void RefuseMaximisedOrFullScreen(QWidget* window);
 
 class DesktopDialog final : public QDialog, public Dialog {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/preferences_file.h"
 #include "platform/platform.h"
+#include "platform/preferences.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -28,10 +30,13 @@ int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
     {
         DesktopMachine machine;
         if (machine.DisplayAvailable()) machine.OpenAudio();
+        FilePreferences preferences;
         Install(&machine);
         InstallWindowSystem(&machine);
+        InstallPreferences(&preferences);
         code = program.game(argc0, given.data());
         if (program.afterGame) program.afterGame(*application);
+        InstallPreferences(nullptr);
         InstallWindowSystem(nullptr);
         Install(nullptr);
     }

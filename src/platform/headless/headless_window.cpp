@@ -1,6 +1,9 @@
 #include "platform/headless/headless_window.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "platform/screen.h"
 
 namespace platform {
 
@@ -214,12 +217,35 @@ int HeadlessWindowSystem::TimerPeriod(int number) const {
 int HeadlessWindowSystem::CreateMainWindow(const MainWindowSpec& spec) {
     if (failCreation_) return 0;
     spec_ = spec;
+    zoom_ = std::clamp(spec.zoom, 1, MaxZoom);
+    fullScreen_ = false;
     created_ = 1;
     shown_ = 0;
     destroyed_ = 0;
     checks_.clear();
     timers_.clear();
     return 1;
+}
+
+void HeadlessWindowSystem::ZoomedClientSize(int zoom, int* width, int* height) const {
+    zoom = std::clamp(zoom, 1, MaxZoom);
+    *width = WindowWidth * zoom;
+    *height = WindowHeight * zoom;
+}
+
+int HeadlessWindowSystem::LargestZoom() const {
+    int zoom = 1;
+    while (zoom < MaxZoom && WindowWidth * (zoom + 1) + 6 <= screenWidth_ &&
+           WindowHeight * (zoom + 1) + 43 <= screenHeight_)
+        ++zoom;
+    return zoom;
+}
+
+int HeadlessWindowSystem::SetZoom(int zoom) {
+    if (!MainWindowExists()) return zoom_;
+    zoom_ = std::clamp(zoom, 1, LargestZoom());
+    fullScreen_ = false;
+    return zoom_;
 }
 
 void HeadlessWindowSystem::DestroyMainWindow() {

@@ -102,6 +102,14 @@ class HeadlessWindowSystem : public WindowSystem {
     int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) override;
     int ScreenWidth() const override { return screenWidth_; }
     int ScreenHeight() const override { return screenHeight_; }
+    // The picture enlarged by the zoom, pixel for pixel; the window's frame and menu are those
+    // of the window the placement was made for (6 x 43 pixels in all), the whole screen its room.
+    void ZoomedClientSize(int zoom, int* width, int* height) const override;
+    int LargestZoom() const override;
+    int Zoom() const override { return zoom_; }
+    int SetZoom(int zoom) override;
+    void SetFullScreen(int on) override { fullScreen_ = MainWindowExists() && on; }
+    int FullScreen() const override { return fullScreen_ ? 1 : 0; }
 
   private:
     struct Timer {
@@ -125,6 +133,8 @@ class HeadlessWindowSystem : public WindowSystem {
     int screenWidth_ = 1024;
     int screenHeight_ = 768;
     int depth_ = 0;
+    int zoom_ = 1;
+    bool fullScreen_ = false;
 };
 
 }  // namespace platform

@@ -89,3 +89,9 @@ constexpr int CommandHowToPlay = 32784;
 constexpr int CommandAbout = 32785;
 constexpr int CommandNewGame = 32786;
 constexpr int CommandNothing = 104;  // what the two accelerators send: nothing takes it
+// The View menu, and Esc, which leaves full screen.
+constexpr int CommandZoomIn = 32787;
+constexpr int CommandZoomOut = 32788;
+constexpr int CommandActualSize = 32789;
+constexpr int CommandFullScreen = 32790;
+constexpr int CommandLeaveFullScreen = 32791;

@@ -124,6 +124,12 @@ constexpr MenuEntry kMainMenu[] = {
     {1, MenuEntryKind::Item, "&Music", CommandMusic},
     {1, MenuEntryKind::Separator, "", 0},
     {1, MenuEntryKind::Item, "Show Mo&ves", CommandShowMoves},
+    {0, MenuEntryKind::Popup, "&View", 0},
+    {1, MenuEntryKind::Item, "Zoom &In", CommandZoomIn, "Ctrl++; Ctrl+="},
+    {1, MenuEntryKind::Item, "Zoom &Out", CommandZoomOut, "Ctrl+-"},
+    {1, MenuEntryKind::Item, "&Actual Size", CommandActualSize, "Ctrl+0"},
+    {1, MenuEntryKind::Separator, "", 0},
+    {1, MenuEntryKind::Item, "&Full Screen", CommandFullScreen, "F11"},
     {0, MenuEntryKind::Popup, "&Help", 0},
     {1, MenuEntryKind::Item, "&How To Play...", CommandHowToPlay},
     {1, MenuEntryKind::Item, "&About ...", CommandAbout},
@@ -136,6 +142,7 @@ constexpr platform::MenuTemplate kMenu = {MenuMain, kMainMenu,
 constexpr platform::Accelerator kAccelerators[] = {
     {'?', true, CommandNothing},
     {'/', true, CommandNothing},
+    {27, false, CommandLeaveFullScreen},  // Esc
 };
 
 constexpr platform::AcceleratorTable kAcceleratorTable = {

@@ -1,0 +1,108 @@
+// How the window's picture reaches the screen: the main window's client area shows the 489 x 254
+// picture enlarged by a whole number of device pixels per picture pixel, the largest that fits,
+// centred, with the margin around it in one plain colour. The picture itself is never scaled or
+// written here; only what shows it is.
+//
+// Whatever is drawn on top of the picture (a keyboard cursor, say) draws through the canvas's
+// overlay, in device pixels, at the places ToDevice gives for picture rectangles.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+#include <QWidget>
+#include <functional>
+
+#include "platform/window.h"
+
+class QPainter;
+
+namespace platform {
+
+class DesktopMachine;
+
+// The place of the picture on a canvas, in the canvas's device pixels: each picture pixel is a
+// square of Factor() x Factor() device pixels, the picture's top-left at Origin().
+class Presentation {
+  public:
+    Presentation() = default;
+    Presentation(int factor, QPoint origin, QSize picture)
+        : factor_(factor), origin_(origin), picture_(picture) {}
+
+    // The largest whole factor at which `picture` fits a canvas of `canvas` device pixels (1 on a
+    // canvas too small for it), centred; the odd device pixel of a margin goes right or below.
+    static Presentation Fit(QSize canvas, QSize picture);
+
+    int Factor() const { return factor_; }
+    QPoint Origin() const { return origin_; }
+    // The device rectangle that the whole picture covers.
+    QRect PictureArea() const { return ToDevice(QRect(QPoint(0, 0), picture_)); }
+    // The device rectangle of a rectangle of picture pixels.
+    QRect ToDevice(const QRect& picture) const;
+    // The picture pixel under a device position (outside the picture too: left of or above it
+    // gives negative numbers).
+    QPoint ToPicture(QPointF device) const;
+    // The picture pixels that a device rectangle touches, within the picture (maybe empty).
+    QRect PictureCovering(const QRect& device) const;
+
+  private:
+    int factor_ = 1;
+    QPoint origin_;
+    QSize picture_;
+};
+
+// The smallest whole number of device pixels per picture pixel that shows the picture at least
+// `zoom` times its size in the desktop's own pixels, on a screen of that device pixel ratio:
+// at a ratio of 1.5, zoom 1 is 2 device pixels and zoom 2 is 3.
+int DeviceFactorForZoom(int zoom, qreal devicePixelRatio);
+
+// The main window's client area. It takes the left button and every pointer movement as
+// messages in picture pixels, and a paint the system asks for lets the game refresh the
+// picture's part first.
+class SceneCanvas final : public QWidget {
+  public:
+    // Drawn after the picture on every paint, clipped to what is repainted; the painter works in
+    // the canvas's device pixels.
+    using Overlay = std::function<void(QPainter& painter, const Presentation& presentation)>;
+
+    // The plain colour around the picture: the status strip's grey.
+    static constexpr QRgb MarginColour = 0xFFC0C0C0;
+
+    SceneCanvas(DesktopMachine* machine, QWidget* parent);
+
+    // Where the picture shows now.
+    Presentation Layout() const;
+    qreal DevicePixelRatio() const;
+    // Widget (logical) coordinates of a rectangle of picture pixels, and the picture pixel
+    // under a widget position.
+    QRectF PictureToWidget(const QRect& picture) const;
+    QPoint WidgetToPicture(QPointF position) const;
+    // The smallest widget rectangle that holds these device pixels.
+    QRect DeviceToWidget(const QRect& device) const;
+
+    // Draws these picture pixels on the screen now.
+    void ShowPicture(const QRegion& picture);
+    void SetOverlay(Overlay overlay);
+    // The least size that shows the picture at zoom 1 on the current screen.
+    void UpdateMinimumSize();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QSize DeviceSize() const;
+    QRect WidgetToDevice(const QRect& widget) const;
+    void SendPointer(WindowEvent event, QPointF position);
+
+    DesktopMachine* machine_;
+    Overlay overlay_;
+};
+
+}  // namespace platform

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian/Ubuntu packages that building, running and testing need, skipping
+# Installs the Debian 12 packages that building, running and testing need, skipping
 # those already present. Uses sudo when not run as root.
 set -euo pipefail
 
@@ -12,7 +12,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick sox
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(clang libclang-rt-14-dev desktop-file-utils appstream python3 dpkg-dev)
+  packages+=(clang libclang-rt-dev desktop-file-utils appstream python3 dpkg-dev)
 fi
 
 missing=()

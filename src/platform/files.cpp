@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace platform {
 
@@ -130,6 +131,23 @@ int CloseFile(File& file) {
     const int result = close(file.descriptor);
     file.descriptor = -1;
     return result == 0 ? 1 : 0;
+}
+
+int WriteWholeFile(const char* path, const void* data, std::size_t n) {
+    if (path == nullptr) return 0;
+    std::string temporary = std::string(path) + ".partial-XXXXXX";
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) return 0;
+    fchmod(descriptor, 0644);
+    File file;
+    file.descriptor = descriptor;
+    const int written = WriteToFile(file, data, n);
+    const int closed = close(descriptor) == 0 ? 1 : 0;
+    if (written == 0 || closed == 0 || std::rename(temporary.c_str(), path) != 0) {
+        unlink(temporary.c_str());
+        return 0;
+    }
+    return 1;
 }
 
 }  // namespace platform

@@ -50,4 +50,9 @@ int WriteToFile(File& file, const void* data, std::size_t n);
 // Releases the lock and closes. 1 when the file was open.
 int CloseFile(File& file);
 
+// Writes `n` bytes as the whole of the file at `path` (any path, not the working directory's):
+// into a new file beside it first, which then takes the name. 1 only when every byte was
+// written and the file closed; otherwise 0, and nothing is left under either name.
+int WriteWholeFile(const char* path, const void* data, std::size_t n);
+
 }  // namespace platform

@@ -62,7 +62,7 @@ touch "$work/plainfile"
 XDG_DATA_HOME="$work/plainfile" SDL_AUDIODRIVER=dummy "$root/usr/bin/vantaro" >/dev/null 2>&1 &
 game_pid=$!
 box=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 150); do
   box="$(xdotool search --onlyvisible --name '^Vantaro$' 2>/dev/null | head -n 1 || true)"
   [ -n "$box" ] && break
   sleep 0.2

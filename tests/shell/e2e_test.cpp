@@ -341,9 +341,6 @@ TEST_F(EndToEndTest, PlayMovesAndExit) {
     const auto goldToMove = [&](const QImage& shot) {
         return shot.pixel(ox + 150, oy + 237) == FillGold;
     };
-    const auto tealToMove = [&](const QImage& shot) {
-        return shot.pixel(ox + 400, oy + 237) == FillTeal;
-    };
     // Screenshots until `done` holds for two in a row taken a moment apart that look alike.
     const auto waitFor = [&](const std::string& name, auto done) {
         QImage last;
@@ -402,14 +399,16 @@ TEST_F(EndToEndTest, PlayMovesAndExit) {
         if (move == 0) still = waitFor("6-still", goldToMove);
     }
 
-    // The computer answers: Teal's turn, then Gold's again, with Teal's side changed.
+    // The computer answers: Gold's turn again, with Teal's side changed. (Its whole turn may
+    // fall between two screenshots on a busy machine, so Teal's own turn is not waited for.)
     const QImage afterGold = Shot("7-after-gold");
-    waitFor("8-computer", tealToMove);
-    const QImage answered = waitFor("8-computer", goldToMove);
-    EXPECT_GT(DifferingPixels(afterGold, ox + ColumnX(6), oy + 26, answered, ox + ColumnX(6),
-                              oy + 26, 475 - ColumnX(6), 174),
-              100)
-        << "the computer did not move";
+    const auto tealMoved = [&](const QImage& shot) {
+        return DifferingPixels(afterGold, ox + ColumnX(6), oy + 26, shot, ox + ColumnX(6), oy + 26,
+                               475 - ColumnX(6), 174) > 100;
+    };
+    const QImage answered = waitFor(
+        "8-computer", [&](const QImage& shot) { return goldToMove(shot) && tealMoved(shot); });
+    EXPECT_TRUE(tealMoved(answered)) << "the computer did not move";
 
     // File > Exit: the menu's last item, then the question's left-hand button "Exit".
     Click(main.x + 20, main.y + 9);

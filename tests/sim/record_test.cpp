@@ -208,6 +208,27 @@ TEST(SimRecord, PngWritesThePictureAfterEveryMove) {
     std::filesystem::remove_all(dir);
 }
 
+// A disk that fills up mid-run: a picture or a record that cannot be written ends the run
+// with 1 and says so, and leaves no empty or cut-off picture behind.
+TEST(SimRecord, AFailedWriteIsExitOneWithAMessage) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vantaro-sim-full-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    // Room for the short record of a capped game, not for a picture.
+    SimRun run = RunSim({"--seed", "3", "--cap", "2", "--png", dir.string()}, 4096);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("vantaro-sim: cannot write " + (dir / "game0001-move0001.png").string()),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    std::filesystem::remove_all(dir);
+
+    // Room for the messages, not for the record of five games.
+    run = RunSim({"--seed", "3", "--games", "5"}, 1024);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("vantaro-sim: cannot write the record"), std::string::npos) << run.err;
+}
+
 TEST(SimArguments, BadArgumentsAreNamedAndNoRecordIsWritten) {
     struct Case {
         std::vector<std::string> args;

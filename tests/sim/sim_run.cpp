@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -25,7 +27,7 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-SimRun RunSim(const std::vector<std::string>& args) {
+SimRun RunSim(const std::vector<std::string>& args, long fileSizeLimit) {
     char outName[] = "/tmp/vantaro-sim-out-XXXXXX";
     char errName[] = "/tmp/vantaro-sim-err-XXXXXX";
     const int outFd = mkstemp(outName);
@@ -43,8 +45,24 @@ SimRun RunSim(const std::vector<std::string>& args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outFd, 1);
     posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    // The child inherits the limit and the ignored signal; this process has them only for the
+    // moment of the spawn.
+    struct rlimit previous {};
+    void (*previousHandler)(int) = SIG_DFL;
+    if (fileSizeLimit > 0) {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        struct rlimit limit = previous;
+        limit.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
     pid_t pid = 0;
-    if (posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ) == 0) {
+    const int spawned = posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ);
+    if (fileSizeLimit > 0) {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    if (spawned == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -10,8 +10,10 @@ struct SimRun {
     std::string err;
 };
 
-// Runs vantaro-sim with the arguments and waits for it.
-SimRun RunSim(const std::vector<std::string>& args);
+// Runs vantaro-sim with the arguments and waits for it. A `fileSizeLimit` above 0 lets no
+// file of the run grow beyond that many bytes (RLIMIT_FSIZE, the signal ignored): every write
+// past it fails, as on a full disk.
+SimRun RunSim(const std::vector<std::string>& args, long fileSizeLimit = 0);
 
 // The lines of a text, without their line ends.
 std::vector<std::string> Lines(const std::string& text);

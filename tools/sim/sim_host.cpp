@@ -43,7 +43,11 @@ void Line(const char* format, ...) {
 }
 
 [[noreturn]] void Finish(int code) {
-    std::fflush(gHost.out);
+    // A record that did not reach its file (a full disk) is a failure, not a finished run.
+    if (std::fflush(gHost.out) != 0 || std::ferror(gHost.out)) {
+        std::fprintf(stderr, "vantaro-sim: cannot write the record\n");
+        if (code == 0) code = 1;
+    }
     std::fflush(stderr);
     std::_Exit(code);
 }

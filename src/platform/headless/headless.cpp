@@ -1,5 +1,10 @@
 #include "platform/headless/headless.h"
 
+#include <QBuffer>
+#include <QByteArray>
+
+#include "platform/files.h"
+
 namespace platform {
 
 HeadlessMachine::HeadlessMachine() : picture_(WindowWidth, WindowHeight, QImage::Format_RGB32) {
@@ -19,7 +24,13 @@ void HeadlessMachine::SetSnapshotHook(SnapshotHook hook) {
 }
 
 bool HeadlessMachine::SavePicture(const std::string& path) const {
-    return picture_.save(QString::fromStdString(path), "PNG");
+    // Encoded in memory and written in one piece, so that a full disk is a failure, never an
+    // empty or cut-off picture under the name: the encoder does not notice a short write.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture_.save(&buffer, "PNG")) return false;
+    return WriteWholeFile(path.c_str(), bytes.constData(),
+                          static_cast<std::size_t>(bytes.size())) != 0;
 }
 
 }  // namespace platform

@@ -2,11 +2,6 @@
 // with the virtual clock, so the figure is the host's real speed. Each run is one process
 // playing N games from its own seed; the best run counts, and the start-up of a process (a
 // run with the cap at 0) is reported on its own and taken off.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +9,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/process.h"
 
 namespace {
 
@@ -22,21 +17,12 @@ namespace {
 double TimeSim(const std::vector<std::string>& args) {
     std::vector<std::string> argv = {VANTARO_SIM_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> raw;
-    for (std::string& a : argv) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    ProcessOptions quiet;
+    quiet.keepOutput = false;
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ) == 0) {
-        waitpid(pid, &status, 0);
-    }
+    const int code = RunProcess(argv, quiet).exitCode;
     const auto end = std::chrono::steady_clock::now();
-    posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+    if (code != 0) return -1.0;
     return std::chrono::duration<double>(end - start).count();
 }
 

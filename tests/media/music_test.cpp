@@ -20,6 +20,7 @@
 #include "settings/settings.h"
 #include "shell/resources/resource_ids.h"
 #include "shell/resources/resources.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -33,12 +34,8 @@ std::string Open(int track) {
 class Music : public ::testing::Test {
   protected:
     void SetUp() override {
-        previous_ = fs::current_path();
-        char pattern[] = "/tmp/vantaro-music-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        fs::current_path(dir_);
-        ASSERT_EQ(platform::CaptureWorkingDirectory(), 1);
+        ASSERT_FALSE(dir_.empty());
+        ASSERT_EQ(fs::path(platform::WorkingDirectory()), dir_);
         // The music code must make the working directory current itself.
         fs::create_directory(dir_ / "elsewhere");
         fs::current_path(dir_ / "elsewhere");
@@ -49,12 +46,7 @@ class Music : public ::testing::Test {
         backend_.onMusicCommand = [this](const char* command) { return Answer(command); };
         platform::Install(&backend_);
     }
-    void TearDown() override {
-        platform::Install(nullptr);
-        fs::current_path(previous_);
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    void TearDown() override { platform::Install(nullptr); }
 
     void AddTracks(std::initializer_list<int> tracks) {
         for (int t : tracks) std::ofstream(dir_ / ("VantMusic" + std::to_string(t) + ".mid"));
@@ -86,8 +78,8 @@ class Music : public ::testing::Test {
     platform::SilentSound backend_;
     Strings commands_;
     bool open_ = false;
-    fs::path previous_;
-    fs::path dir_;
+    ScratchWorkingDirectory scratch_{"music"};
+    const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(Music, StartSendsTheThreeCommandsOfATrack) {

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -175,11 +177,7 @@ TEST(MidiStructure, AcceptsOnlyCompleteFiles) {
 class Device : public ::testing::Test {
   protected:
     void SetUp() override {
-        previous_ = fs::current_path();
-        char pattern[] = "/tmp/vantaro-audio-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        fs::current_path(dir_);
+        ASSERT_FALSE(dir_.empty());
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", (dir_ / "heard.raw").c_str(), 1);
         device_.SetTrackEndHandler([this](unsigned generation) {
@@ -191,9 +189,6 @@ class Device : public ::testing::Test {
     }
     void TearDown() override {
         device_.Close();
-        fs::current_path(previous_);
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
     void OpenWithMusic() {
@@ -236,8 +231,8 @@ class Device : public ::testing::Test {
     }
 
     platform::AudioDevice device_;
-    fs::path previous_;
-    fs::path dir_;
+    ScratchWorkingDirectory scratch_{"audio"};
+    const fs::path dir_ = scratch_.Path();
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::vector<unsigned> ends_;
@@ -249,15 +244,7 @@ class Device : public ::testing::Test {
 // A directory standing in for "/", with fake soundfont files and links at standard places.
 class FontRoot : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/vantaro-fonts-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+    void SetUp() override { ASSERT_FALSE(root_.empty()); }
     fs::path Place(const std::string& place) {
         const fs::path path = root_ / place;
         fs::create_directories(path.parent_path());
@@ -275,7 +262,8 @@ class FontRoot : public ::testing::Test {
             names.push_back(fs::path(path).lexically_relative(root_).string());
         return names;
     }
-    fs::path root_;
+    TempDir scratch_{"fonts"};
+    const fs::path root_ = scratch_.Path();
 };
 
 constexpr const char* Fluid = "usr/share/sounds/sf2/FluidR3_GM.sf2";

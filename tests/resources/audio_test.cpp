@@ -19,6 +19,8 @@
 
 #include "shell/resources/resource_ids.h"
 #include "shell/resources/resources.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -458,13 +460,12 @@ TEST(HelpText, NamesEveryMenuCommandAndOption) {
 
 TEST(AudioGenerators, RemakeTheCommittedFilesByteForByte) {
     fs::path tools = BinaryDir() / "tools/audio";
-    std::string pattern = (fs::temp_directory_path() / "vantaro-audio-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    fs::path dir = pattern;
+    const TempDir scratch("audio");
+    const fs::path& dir = scratch.Path();
     for (const char* tool : {"vantaro-sfx", "vantaro-music"}) {
         ASSERT_TRUE(fs::exists(tools / tool)) << (tools / tool) << " has not been built";
-        std::string command = "\"" + (tools / tool).string() + "\" \"" + dir.string() + "\"";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const ProcessResult run = RunProcess({(tools / tool).string(), dir.string()});
+        ASSERT_EQ(run.exitCode, 0) << tool << ": " << run.err;
     }
     for (const Effect& e : kEffects) {
         std::string name = std::to_string(e.id) + ".wav";
@@ -475,7 +476,6 @@ TEST(AudioGenerators, RemakeTheCommittedFilesByteForByte) {
         std::string name = "VantMusic" + std::to_string(n) + ".mid";
         EXPECT_EQ(ReadAll(dir / name), ReadAll(SourceDir() / "data" / name)) << name;
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 
 #include "platform/files.h"
 #include "support/recorder.h"
+#include "support/temp_dir.h"
 
 namespace {
 // When not 0, every flock() in this program fails with this error, as on a file system
@@ -64,18 +65,9 @@ const Bytes kDefaults = Record({123, 1, 1, 1, 0, 1, 2, 15}, "Player 1", "Player 
 class SettingsFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        previous_ = fs::current_path();
-        char pattern[] = "/tmp/vantaro-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        fs::current_path(dir_);
-        ASSERT_EQ(platform::CaptureWorkingDirectory(), 1);
+        ASSERT_FALSE(dir_.empty());
+        ASSERT_EQ(fs::path(platform::WorkingDirectory()), dir_);
         ResetSettings();
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
     fs::path File() const { return dir_ / "settings.stg"; }
@@ -90,8 +82,8 @@ class SettingsFile : public ::testing::Test {
     std::string Name(int side) const { return gSettings.PlayerName[side]; }
 
     Recorder rec_;
-    fs::path previous_;
-    fs::path dir_;
+    ScratchWorkingDirectory scratch_{"settings"};
+    const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(SettingsFile, FirstRunCreatesTheFileAndWritesTheDefaults) {

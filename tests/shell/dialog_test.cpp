@@ -47,7 +47,7 @@ class DialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureApplication();
-        directory_ = std::make_unique<TemporaryWorkingDirectory>();
+        directory_ = std::make_unique<ScratchWorkingDirectory>("shell");
         machine_ = std::make_unique<platform::DesktopMachine>();
         platform::Install(machine_.get());
         platform::InstallWindowSystem(machine_.get());
@@ -71,10 +71,10 @@ class DialogTest : public ::testing::Test {
     }
 
     DialogDriver& Driver() { return *driver_; }
-    const TemporaryWorkingDirectory& Directory() const { return *directory_; }
+    const ScratchWorkingDirectory& Directory() const { return *directory_; }
 
   private:
-    std::unique_ptr<TemporaryWorkingDirectory> directory_;
+    std::unique_ptr<ScratchWorkingDirectory> directory_;
     std::unique_ptr<platform::DesktopMachine> machine_;
     std::unique_ptr<DialogDriver> driver_;
 };
@@ -480,7 +480,7 @@ TEST_F(DialogTest, HugeAndBinaryHelpFilesStillShow) {
 // A help.txt that is no regular file never holds the dialog up: a FIFO would block the open
 // for good, a device would read for ever. Each is error 5, as a missing file is.
 TEST_F(DialogTest, HelpThatIsNoRegularFileIsError5) {
-    const std::string help = Directory().Path() + "/help.txt";
+    const std::string help = (Directory().Path() / "help.txt").string();
     const std::function<void()> kinds[] = {
         [&] { ASSERT_EQ(mkfifo(help.c_str(), 0600), 0); },
         [&] { ASSERT_EQ(symlink("/dev/zero", help.c_str()), 0); },

@@ -4,7 +4,6 @@
 // kept in the build tree (tests/shell/e2e-shots) for a look.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -26,10 +24,11 @@
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "shell_support.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
 #include "view/view.h"
-
-extern char** environ;
 
 namespace {
 
@@ -39,41 +38,10 @@ struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// What a shell command line wrote to its standard output and error.
 std::string Capture(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    pclose(pipe);
-    return out;
-}
-
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-            const std::string& directory, int keepFd = -1) {
-    // The extra variables replace inherited ones of the same name.
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        const std::string key = entry.substr(0, entry.find('=') + 1);
-        bool replaced = false;
-        for (const auto& x : extraEnv) replaced = replaced || x.rfind(key, 0) == 0;
-        if (!replaced) env.push_back(entry);
-    }
-    for (const auto& e : extraEnv) env.push_back(e);
-    std::vector<char*> argv, envp;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-    (void)keepFd;
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    const ProcessResult run = RunShell(command);
+    return run.out + run.err;
 }
 
 class EndToEndTest : public ::testing::Test {
@@ -88,16 +56,15 @@ class EndToEndTest : public ::testing::Test {
         std::filesystem::create_directories(shots_);
         ASSERT_TRUE(std::filesystem::exists(program_)) << program_;
         for (const char* tool : {"Xvfb", "xdotool", "import"}) {
-            ASSERT_FALSE(Capture(std::string("command -v ") + tool).empty())
+            ASSERT_EQ(RunShell(std::string("command -v ") + tool).exitCode, 0)
                 << tool << " is needed (scripts/deps.sh --test installs it)";
         }
 
         // Xvfb picks a free display and writes its number to the pipe.
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
-        xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                       "-nolisten", "tcp", "-noreset"},
-                      {}, "");
+        xvfb_ = StartProcess({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                              "1024x768x24", "-nolisten", "tcp", "-noreset"});
         close(fds[1]);
         ASSERT_GT(xvfb_, 0);
         char number[32] = {};
@@ -106,8 +73,7 @@ class EndToEndTest : public ::testing::Test {
         ASSERT_GT(got, 0) << "Xvfb gave no display";
         display_ = ":" + std::string(number, number + got - (number[got - 1] == '\n'));
 
-        char pattern[] = "/tmp/vantaro-e2e-XXXXXX";
-        work_ = mkdtemp(pattern);
+        ASSERT_FALSE(work_.empty());
         std::filesystem::copy_file(std::string(source) + "/data/help.txt", work_ + "/help.txt");
         WriteSettings();
     }
@@ -121,22 +87,23 @@ class EndToEndTest : public ::testing::Test {
             kill(xvfb_, SIGTERM);
             waitpid(xvfb_, nullptr, 0);
         }
-        std::error_code ignored;
-        if (!work_.empty()) std::filesystem::remove_all(work_, ignored);
     }
 
     // Quiet, no music, Show Moves on, the computer playing Teal, the shortest waits, and no
-    // sinkholes, so that a move lands where it is aimed.
+    // sinkholes, so that a move lands where it is aimed. Written by the game's own options
+    // file into the scratch directory, which is the working directory meanwhile.
     void WriteSettings() {
-        unsigned char bytes[62] = {};
-        const int32_t values[8] = {123, 0, 0, 1, 1, 0, 3, 0};
-        for (int i = 0; i < 8; ++i) {
-            for (int b = 0; b < 4; ++b) bytes[4 * i + b] = (values[i] >> (8 * b)) & 0xFF;
-        }
-        std::memcpy(bytes + 32, "Goldie", 6);
-        std::memcpy(bytes + 47, "Computer", 8);
-        std::ofstream(work_ + "/settings.stg", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+        ResetSettings();
+        gSettings.SoundEffectsOn = 0;
+        gSettings.MusicOn = 0;
+        gSettings.ShowMovesOn = 1;
+        gSettings.ComputerPlayer = 1;
+        gSettings.ShuffleMusic = 0;
+        gSettings.PaceFactor = 3.0;
+        gSettings.SinkholeCount = 0;
+        SetPlayerName(SideGold, "Goldie");
+        SetPlayerName(SideTeal, "Computer");
+        ASSERT_EQ(SaveSettings(), 1);
     }
 
     std::string X(const std::string& command) {
@@ -197,7 +164,8 @@ class EndToEndTest : public ::testing::Test {
     }
     bool GameRunning() { return waitpid(game_, &status_, WNOHANG) == 0; }
 
-    std::string program_, shots_, display_, work_;
+    ScratchWorkingDirectory scratch_{"e2e"};
+    std::string program_, shots_, display_, work_ = scratch_.Path().string();
     pid_t xvfb_ = -1, game_ = -1;
     int status_ = 0;
 };
@@ -286,10 +254,12 @@ TEST_F(EndToEndTest, PlayMovesAndExit) {
     const std::string runtime = work_ + "/runtime";
     std::filesystem::create_directory(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    game_ = Spawn({program_},
-                  {"DISPLAY=" + display_, "XDG_RUNTIME_DIR=" + runtime, "SDL_AUDIODRIVER=dummy",
-                   "QT_QPA_PLATFORM=xcb", "XDG_CONFIG_HOME=" + work_ + "/config"},
-                  work_);
+    ProcessOptions run;
+    run.directory = work_;
+    run.environment = {"DISPLAY=" + display_, "XDG_RUNTIME_DIR=" + runtime,
+                       "SDL_AUDIODRIVER=dummy", "QT_QPA_PLATFORM=xcb",
+                       "XDG_CONFIG_HOME=" + work_ + "/config"};
+    game_ = StartProcess({program_}, run);
     ASSERT_GT(game_, 0);
 
     // The welcome dialog, centred: 201 x 124 dialog units are 302 x 202 pixels.

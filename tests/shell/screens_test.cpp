@@ -53,7 +53,7 @@ TEST(ScreensTest, WindowAndDialogsLandOnThePrimaryScreen) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(),
               QRect(PrimaryX, PrimaryY, PrimaryWidth, PrimaryHeight));
 
-    TemporaryWorkingDirectory directory;
+    ScratchWorkingDirectory directory("shell");
     platform::DesktopMachine machine;
     platform::Install(&machine);
     platform::InstallWindowSystem(&machine);

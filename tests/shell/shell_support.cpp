@@ -19,35 +19,13 @@
 void EnsureApplication() {
     static QApplication* application = nullptr;
     if (application) return;
-    static char runtime[] = "/tmp/vantaro-shell-runtime-XXXXXX";
-    if (mkdtemp(runtime) != nullptr) setenv("XDG_RUNTIME_DIR", runtime, 1);  // made 0700
+    static const TempDir runtime("shell-runtime");  // made 0700, as a runtime directory must be
+    if (!runtime.Path().empty()) setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char name[] = "shell_tests";
     static char* argv[] = {name, nullptr};
     application = new QApplication(argc, argv);
-}
-
-TemporaryWorkingDirectory::TemporaryWorkingDirectory() {
-    char buffer[4096];
-    if (getcwd(buffer, sizeof buffer)) previous_ = buffer;
-    char pattern[] = "/tmp/vantaro-shell-XXXXXX";
-    path_ = mkdtemp(pattern);
-    EXPECT_EQ(chdir(path_.c_str()), 0);
-    EXPECT_EQ(platform::CaptureWorkingDirectory(), 1);
-}
-
-TemporaryWorkingDirectory::~TemporaryWorkingDirectory() {
-    if (!previous_.empty()) {
-        EXPECT_EQ(chdir(previous_.c_str()), 0);
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void TemporaryWorkingDirectory::WriteFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(path_ + "/" + name, std::ios::binary);
-    out << bytes;
 }
 
 DialogDriver::DialogDriver(platform::DesktopMachine& machine) : machine_(machine) {

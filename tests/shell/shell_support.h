@@ -17,19 +17,6 @@ class DesktopDialog;
 // Creates the one QApplication of the test process (offscreen unless a platform was chosen).
 void EnsureApplication();
 
-// A fresh temporary directory, made current and captured as the game's working directory.
-class TemporaryWorkingDirectory {
-  public:
-    TemporaryWorkingDirectory();
-    ~TemporaryWorkingDirectory();
-    const std::string& Path() const { return path_; }
-    void WriteFile(const std::string& name, const std::string& bytes) const;
-
-  private:
-    std::string path_;
-    std::string previous_;
-};
-
 // Acts on the dialogs of the desktop machine as they open: each step waits until the
 // innermost running dialog is visible and built from its template, then acts on it. After
 // ten seconds without the expected dialog the test fails and every dialog is closed.
@@ -62,3 +49,4 @@ void Click(platform::DesktopDialog& dialog, int number);
 void PressKey(platform::DesktopDialog& dialog, int qtKey);  // to the focused control
 void TypeInto(platform::DesktopDialog& dialog, int number, const char* text);  // replaces
 std::string TextOf(platform::DesktopDialog& dialog, int number);
+#include "support/temp_dir.h"

@@ -37,7 +37,7 @@ class StartUpTest : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureApplication();
-        directory_ = std::make_unique<TemporaryWorkingDirectory>();
+        directory_ = std::make_unique<ScratchWorkingDirectory>("shell");
         platform::Install(&backend_);
         platform::InstallWindowSystem(&windows_);
         platform::InstallPreferences(&preferences_);
@@ -81,7 +81,7 @@ class StartUpTest : public ::testing::Test {
         return texts;
     }
     std::string SettingsFile() const {
-        std::ifstream in(directory_->Path() + "/settings.stg", std::ios::binary);
+        std::ifstream in(directory_->Path() / "settings.stg", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     static bool PictureIsAll(const QImage& picture, QRgb colour) {
@@ -113,7 +113,7 @@ class StartUpTest : public ::testing::Test {
     HeadlessWindowSystem windows_;
     platform::MemoryPreferences preferences_;
     std::vector<std::string> music_;
-    std::unique_ptr<TemporaryWorkingDirectory> directory_;
+    std::unique_ptr<ScratchWorkingDirectory> directory_;
 };
 
 TEST_F(StartUpTest, PlayRunsTheStartInItsOrder) {
@@ -230,7 +230,7 @@ TEST_F(StartUpTest, StartErrorShowsTheLaunchersTextAndEndsWithOne) {
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{reason});
     EXPECT_EQ(windows_.Dialogs()[0].texts.at(4), "OK");
     EXPECT_FALSE(windows_.MainWindowExists());
-    EXPECT_FALSE(std::ifstream(directory_->Path() + "/settings.stg").good());
+    EXPECT_FALSE(std::ifstream(directory_->Path() / "settings.stg").good());
 }
 
 TEST_F(StartUpTest, ComputerPlaysItsFirstTurnBeforeTheLoop) {

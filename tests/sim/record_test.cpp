@@ -14,6 +14,7 @@
 #include "settings/settings.h"
 #include "sim_moves.h"
 #include "sim_run.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -183,9 +184,8 @@ TEST(SimRecord, SinkholeCountsAndSeedLimits) {
 }
 
 TEST(SimRecord, PngWritesThePictureAfterEveryMove) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("vantaro-sim-png-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
+    const TempDir scratch("sim-png");
+    const std::filesystem::path dir = scratch / "pictures";  // vantaro-sim makes it
     const SimRun run = RunSim({"--seed", "3", "--cap", "6", "--png", dir.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     RecordShape shape;
@@ -205,7 +205,6 @@ TEST(SimRecord, PngWritesThePictureAfterEveryMove) {
     EXPECT_FALSE(first.isNull());
     EXPECT_FALSE(last.isNull());
     EXPECT_NE(first, last);
-    std::filesystem::remove_all(dir);
 }
 
 // A disk that fills up mid-run: a picture or a record that cannot be written ends the run

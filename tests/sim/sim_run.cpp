@@ -1,80 +1,20 @@
 #include "sim_run.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 
-extern char** environ;
-
-namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
+#include "support/process.h"
 
 SimRun RunSim(const std::vector<std::string>& args, long fileSizeLimit) {
-    char outName[] = "/tmp/vantaro-sim-out-XXXXXX";
-    char errName[] = "/tmp/vantaro-sim-err-XXXXXX";
-    const int outFd = mkstemp(outName);
-    const int errFd = mkstemp(errName);
-    SimRun run;
-    if (outFd < 0 || errFd < 0) return run;
-
     std::vector<std::string> argv = {VANTARO_SIM_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> raw;
-    for (std::string& a : argv) raw.push_back(a.data());
-    raw.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-    // The child inherits the limit and the ignored signal; this process has them only for the
-    // moment of the spawn.
-    struct rlimit previous {};
-    void (*previousHandler)(int) = SIG_DFL;
-    if (fileSizeLimit > 0) {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        struct rlimit limit = previous;
-        limit.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
-        setrlimit(RLIMIT_FSIZE, &limit);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ);
-    if (fileSizeLimit > 0) {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    if (spawned == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(outFd);
-    close(errFd);
-    run.out = ReadAll(outName);
-    run.err = ReadAll(errName);
-    std::remove(outName);
-    std::remove(errName);
-    return run;
+    ProcessOptions options;
+    options.fileSizeLimit = fileSizeLimit;
+    const ProcessResult run = RunProcess(argv, options);
+    return SimRun{run.exitCode, run.out, run.err};
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -1,0 +1,38 @@
+#include "support/temp_dir.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <system_error>
+
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir(const std::string& what) {
+    std::error_code failed;
+    std::string pattern = (fs::temp_directory_path(failed) / ("vantaro-" + what + "-XXXXXX"));
+    if (failed) pattern = "/tmp/vantaro-" + what + "-XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+}
+
+void TempDir::WriteFile(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path_ / name, std::ios::binary) << bytes;
+}
+
+ScratchWorkingDirectory::ScratchWorkingDirectory(const std::string& what) : TempDir(what) {
+    std::error_code failed;
+    previous_ = fs::current_path(failed);
+    fs::current_path(Path(), failed);
+    platform::CaptureWorkingDirectory();
+}
+
+ScratchWorkingDirectory::~ScratchWorkingDirectory() {
+    std::error_code ignored;
+    if (!previous_.empty()) fs::current_path(previous_, ignored);
+}

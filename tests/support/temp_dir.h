@@ -1,0 +1,35 @@
+// Scratch directories for tests: made fresh (owner only) under the system's temporary
+// directory, removed with everything in them when they go.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class TempDir {
+  public:
+    // "<temp>/vantaro-<what>-XXXXXX"; Path() is empty when it could not be made.
+    explicit TempDir(const std::string& what);
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    // Writes a file of these bytes into the directory.
+    void WriteFile(const std::string& name, const std::string& bytes) const;
+
+  private:
+    std::filesystem::path path_;
+};
+
+// A scratch directory that is the process's current directory, and the game's working
+// directory (platform::CaptureWorkingDirectory), while it lives; the previous current
+// directory comes back afterwards.
+class ScratchWorkingDirectory : public TempDir {
+  public:
+    explicit ScratchWorkingDirectory(const std::string& what);
+    ~ScratchWorkingDirectory();
+
+  private:
+    std::filesystem::path previous_;
+};

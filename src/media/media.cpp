@@ -77,6 +77,11 @@ int CloseMusic() {
     return platform::MusicCommand("close all") != 0 ? 1 : 0;
 }
 
+int PrepareSound() {
+    if (gSettings.SoundEffectsOn != 0 || gSettings.MusicOn != 0) platform::ExpectSound();
+    return 1;
+}
+
 int StartMusic() {
     if (gSettings.MusicOn != 0) {
         gMusic.MusicPlaying = 1;

@@ -41,6 +41,11 @@ int ResumeMusic();
 // "close all". 1 when accepted.
 int CloseMusic();
 
+// When effects or music are on, lets the sound output get ready in the background before
+// the first sound is played: the shell calls it once the options are known and whenever
+// they may have changed. Always 1.
+int PrepareSound();
+
 // What drives the music; the shell calls these. Each returns 1.
 // Start-up, after the welcome and the new game: starts the playlist when MusicOn is set.
 int StartMusic();

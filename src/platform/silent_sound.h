@@ -18,9 +18,15 @@ class SilentSound : public SoundOutput {
         return onMusicCommand ? onMusicCommand(command) : 0;
     }
 
-    // Called for every wave played (the bytes) and every music command (the text).
+    void ExpectSound() override {
+        if (onExpectSound) onExpectSound();
+    }
+
+    // Called for every wave played (the bytes), every music command (the text) and every
+    // notice that sound is coming.
     std::function<void(const unsigned char*, std::size_t)> onWave;
     std::function<int(const char*)> onMusicCommand;
+    std::function<void()> onExpectSound;
 };
 
 }  // namespace platform

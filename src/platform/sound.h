@@ -13,6 +13,9 @@ class SoundOutput {
     virtual void PlayWave(const unsigned char* data, std::size_t size) = 0;
     // The music device's command language (open/play/stop/close); 1 when it succeeded.
     virtual int MusicCommand(const char* command) = 0;
+    // The game means to make sound soon (effects or music are on): an output that takes a
+    // while to get ready may start on it now, in the background. Nothing is heard.
+    virtual void ExpectSound() {}
 };
 
 // Installs the sound output the calls below go to (nullptr: none). The caller keeps
@@ -26,6 +29,9 @@ inline void PlayWave(const unsigned char* data, std::size_t size) {
 }
 inline int MusicCommand(const char* command) {
     return CurrentSound().MusicCommand(command);
+}
+inline void ExpectSound() {
+    CurrentSound().ExpectSound();
 }
 
 }  // namespace platform

@@ -49,6 +49,7 @@ int RunCommand(int command) {
             return 1;
         case CommandSoundEffects:
             ToggleOption(command, &gSettings.SoundEffectsOn);
+            PrepareSound();
             return 1;
         case CommandMusic:
             ToggleOption(command, &gSettings.MusicOn);
@@ -204,6 +205,7 @@ int StartUp() {
     SeedRandom(platform::TickCount());
     platform::CaptureWorkingDirectory();
     LoadSettings();
+    PrepareSound();
     CreateGraphics();
     windows.ShowMainWindow();  // only the grey background shows: no scene is ready yet
 
@@ -212,6 +214,7 @@ int StartUp() {
         DestroyMainWindow();
         return 1;
     }
+    PrepareSound();  // the welcome dialog's options may have switched sound on
     ShowWaitCursor();
     UpdateMenuChecks();
     StartNewGame();

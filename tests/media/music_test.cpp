@@ -232,6 +232,22 @@ TEST_F(Music, DestroyClosesTheDevice) {
     EXPECT_EQ(commands_, (Strings{"close all"}));
 }
 
+TEST_F(Music, SoundIsPreparedWhenEffectsOrMusicAreOn) {
+    int notices = 0;
+    backend_.onExpectSound = [&] { ++notices; };
+    const struct {
+        int effects, music, notices;
+    } cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+    for (const auto& c : cases) {
+        notices = 0;
+        gSettings.SoundEffectsOn = c.effects;
+        gSettings.MusicOn = c.music;
+        EXPECT_EQ(PrepareSound(), 1);
+        EXPECT_EQ(notices, c.notices) << "effects " << c.effects << ", music " << c.music;
+    }
+    EXPECT_TRUE(commands_.empty());  // nothing is sent to the device itself
+}
+
 TEST_F(Music, EffectsPlayTheirWaveOnlyWhileSoundEffectsAreOn) {
     std::vector<std::pair<const unsigned char*, std::size_t>> played;
     backend_.onWave = [&](const unsigned char* data, std::size_t size) {

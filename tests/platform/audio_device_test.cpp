@@ -172,7 +172,31 @@ TEST(MidiStructure, AcceptsOnlyCompleteFiles) {
     EXPECT_EQ(platform::IsWellFormedMidi(announcesTwo.data(), announcesTwo.size()), 0);
 }
 
+// The music ends at the latest end-of-track event of any track, running status and meta
+// events counted in; what is not well formed has no length.
+TEST(MidiStructure, TheLengthIsTheLatestEndOfTrack) {
+    const struct {
+        const char* what;
+        Bytes file;
+        int ticks;
+    } cases[] = {
+        {"one track", Midi({ChordTrack(0.1, 0.25)}), 240},
+        {"the longer of two", Midi({ChordTrack(0.1, 0.3), ChordTrack(0.2, 0.5)}, 1), 480},
+        {"the longer first", Midi({ChordTrack(0.1, 0.5), ChordTrack(0.2, 0.3)}, 1), 480},
+        {"no end-of-track", Midi({ChordTrack(0.1, 0.2, false)}), -1},
+        {"empty", {}, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::MidiTotalTicks(c.file.data(), c.file.size()), c.ticks) << c.what;
+}
+
 // --- the device
+
+int ThreadCount() {
+    int count = 0;
+    for ([[maybe_unused]] const auto& task : fs::directory_iterator("/proc/self/task")) ++count;
+    return count;
+}
 
 class Device : public ::testing::Test {
   protected:
@@ -325,8 +349,74 @@ TEST_F(Device, WithoutAnAudioDeviceEverythingIsQuietlySilent) {
     device_.Close();
 }
 
+// Nothing is opened before sound is needed: with no track open, closing succeeds and playing
+// or stopping fails without any device. The first track opens it, with one thread of its own
+// (the device's; the synthesizer brings no workers).
+TEST_F(Device, NothingOpensBeforeATrackNeedsIt) {
+    const int before = ThreadCount();
+    EXPECT_EQ(device_.MusicCommand("close all"), 1);
+    EXPECT_EQ(device_.MusicCommand("play MUSIC notify"), 0);
+    EXPECT_EQ(device_.MusicCommand("stop MUSIC"), 0);
+    EXPECT_FALSE(device_.EffectsAvailable());
+    EXPECT_EQ(ThreadCount(), before);
+
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.1, 0.2)}));
+    const int opened = device_.MusicCommand("open VantMusic1.mid type sequencer alias MUSIC");
+    EXPECT_TRUE(device_.EffectsAvailable());
+    EXPECT_EQ(ThreadCount(), before + 1);
+    if (!device_.MusicAvailable()) GTEST_SKIP() << "no soundfont on this machine";
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    EXPECT_EQ(WaitForEnds(1, 5s).size(), 1u);
+}
+
+// Opened in the background, the device is ready for whatever comes next, which waits for it;
+// the thread that opened it is gone.
+TEST_F(Device, OpenedInTheBackgroundItServesTheNextCall) {
+    const int before = ThreadCount();
+    device_.OpenInBackground();
+    device_.OpenInBackground();  // once is enough
+    if (!device_.MusicAvailable()) GTEST_SKIP() << "no soundfont on this machine";
+    EXPECT_EQ(ThreadCount(), before + 1);
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.3, 0.4)}));
+    OpenTrack("VantMusic1.mid");
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    EXPECT_EQ(WaitForEnds(1, 5s).size(), 1u);
+    device_.Close();
+    EXPECT_GT(Heard().first, 1000);
+}
+
+// At the program's end the device is left to the process's end: from then on nothing more
+// is heard or reported, every call does nothing, and the process ends as usual with the
+// device's thread still running.
+TEST_F(Device, AnAbandonedDeviceFallsSilentAndEndsWithTheProcess) {
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.3, 0.4)}));
+    const Bytes wave = Tone(0.3);
+    EXPECT_EXIT(
+        {
+            bool ok = true;
+            {
+                platform::AudioDevice device;
+                device.SetTrackEndHandler([](unsigned) { std::_Exit(3); });
+                if (device.Open() && device.MusicAvailable()) {
+                    ok = device.MusicCommand(
+                             "open VantMusic1.mid type sequencer alias MUSIC") == 1 &&
+                         device.MusicCommand("play MUSIC from 0 notify") == 1;
+                }
+                device.PlayWave(wave.data(), wave.size());
+                device.Abandon();
+                std::this_thread::sleep_for(700ms);  // past the track's end
+                device.PlayWave(wave.data(), wave.size());
+                ok = ok && !device.Open() && !device.EffectsAvailable() &&
+                     device.MusicCommand("open VantMusic1.mid type sequencer alias MUSIC") == 0;
+            }
+            std::exit(ok ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(Device, AnEffectIsHeard) {
-    ASSERT_TRUE(device_.Open());
+    // Opened by the effect itself.
     const Bytes wave = Tone(0.3);
     const Bytes notAWave{'R', 'I', 'F', 'F', 1, 2, 3};
     device_.PlayWave(notAWave.data(), notAWave.size());  // ignored

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -49,13 +50,16 @@ bool ReadVarLength(const unsigned char* data, std::size_t end, std::size_t& at, 
 }
 
 // Walks the events of one track's data; true when they are well formed and the last one is
-// the end-of-track event.
-bool TrackEndsProperly(const unsigned char* data, std::size_t begin, std::size_t end) {
+// the end-of-track event, whose tick (the sum of every delta time) goes to `ticks`.
+bool TrackEndsProperly(const unsigned char* data, std::size_t begin, std::size_t end,
+                       uint64_t& ticks) {
     std::size_t at = begin;
     unsigned char running = 0;
+    ticks = 0;
     while (at < end) {
         uint32_t delta;
         if (!ReadVarLength(data, end, at, delta)) return false;
+        ticks += delta;
         if (at >= end) return false;
         unsigned char status = data[at];
         if (status & 0x80) {
@@ -119,9 +123,9 @@ bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
     return ok;
 }
 
-}  // namespace
-
-int IsWellFormedMidi(const unsigned char* data, std::size_t size) {
+// The structure check of IsWellFormedMidi; the latest end-of-track tick goes to `longest`.
+int CheckMidi(const unsigned char* data, std::size_t size, uint64_t& longest) {
+    longest = 0;
     if (data == nullptr || size < 14 || std::memcmp(data, "MThd", 4) != 0) return 0;
     const uint32_t headerLength = Big32(data + 4);
     if (headerLength < 6 || headerLength > size - 8) return 0;
@@ -139,12 +143,27 @@ int IsWellFormedMidi(const unsigned char* data, std::size_t size) {
         at += 8;
         if (length > size - at) return 0;
         if (isTrack) {
-            if (!TrackEndsProperly(data, at, at + length)) return 0;
+            uint64_t ticks;
+            if (!TrackEndsProperly(data, at, at + length, ticks)) return 0;
+            longest = std::max(longest, ticks);
             ++found;
         }
         at += length;  // chunks of other kinds are passed over
     }
     return 1;
+}
+
+}  // namespace
+
+int IsWellFormedMidi(const unsigned char* data, std::size_t size) {
+    uint64_t ignored;
+    return CheckMidi(data, size, ignored);
+}
+
+int MidiTotalTicks(const unsigned char* data, std::size_t size) {
+    uint64_t longest;
+    if (!CheckMidi(data, size, longest)) return -1;
+    return static_cast<int>(std::min<uint64_t>(longest, INT_MAX));
 }
 
 AudioDevice::AudioDevice() = default;
@@ -154,18 +173,35 @@ AudioDevice::~AudioDevice() {
 }
 
 bool AudioDevice::Open() {
-    if (mixerOpen_) return true;
+    FinishOpening();
+    if (!openingStarted_ && !abandoned_) {
+        openingStarted_ = true;
+        OpenNow();
+    }
+    return mixerOpen_;
+}
 
+void AudioDevice::OpenInBackground() {
+    if (openingStarted_ || abandoned_) return;
+    openingStarted_ = true;
+    opener_ = std::thread([this] { OpenNow(); });
+}
+
+void AudioDevice::FinishOpening() {
+    if (opener_.joinable()) opener_.join();
+}
+
+void AudioDevice::OpenNow() {
     // SDL's own SIGINT/SIGTERM handlers would swallow Ctrl+C for the whole program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     sdlStarted_ = true;
     // Exactly this format, so the synthesizer can render straight into the stream.
     if (Mix_OpenAudioDevice(MusicRate, AUDIO_S16SYS, MusicChannels, OutputChunkFrames, nullptr,
                             0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         sdlStarted_ = false;
-        return false;
+        return;
     }
     mixerOpen_ = true;
     Mix_AllocateChannels(1);  // one effect at a time: a new one replaces the one playing
@@ -178,10 +214,11 @@ bool AudioDevice::Open() {
         synth_ = nullptr;
     }
     if (synth_ != nullptr) Mix_HookMusic(&AudioDevice::RenderMusic, this);
-    return true;
 }
 
 void AudioDevice::Close() {
+    FinishOpening();
+    openingStarted_ = false;
     if (mixerOpen_) {
         Mix_HookMusic(nullptr, nullptr);  // returns once the audio thread has left the hook
         Mix_HaltChannel(-1);
@@ -207,8 +244,40 @@ void AudioDevice::Close() {
     sdlStarted_ = false;
 }
 
+void AudioDevice::Abandon() {
+    FinishOpening();
+    abandoned_ = true;
+    if (mixerOpen_) {
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_HaltChannel(-1);
+    }
+    // Kept where the leak checker sees them still in reach: they are the process's to end.
+    struct LeftOver {
+        fluid_settings_t* settings;
+        fluid_synth_t* synth;
+        fluid_player_t* player;
+        std::vector<std::pair<const unsigned char*, Mix_Chunk*>> chunks;
+    };
+    static auto* leftOvers = new std::vector<LeftOver>;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        leftOvers->push_back({settings_, synth_, player_, std::move(chunks_)});
+        settings_ = nullptr;
+        synth_ = nullptr;
+        player_ = nullptr;
+        chunks_.clear();
+        track_.clear();
+        trackOpen_ = false;
+        playing_ = false;
+        ++generation_;
+    }
+    mixerOpen_ = false;
+    sdlStarted_ = false;
+    soundFont_.clear();
+}
+
 void AudioDevice::PlayWave(const unsigned char* data, std::size_t size) {
-    if (!mixerOpen_ || data == nullptr || size == 0) return;
+    if (data == nullptr || size == 0 || !Open()) return;
     Mix_Chunk* chunk = nullptr;
     for (auto& entry : chunks_) {
         if (entry.first == data) chunk = entry.second;
@@ -257,18 +326,31 @@ bool AudioDevice::StartPlayer(bool fromStart) {
 }
 
 int AudioDevice::MusicCommand(const char* command) {
-    if (command == nullptr || synth_ == nullptr) return 0;
+    if (command == nullptr) return 0;
     const std::string_view text(command);
-    // A track's file is read before the lock is taken: the audio thread never waits on a disk.
     const bool isOpen = text.size() > OpenPrefix.size() + OpenSuffix.size() &&
                         text.starts_with(OpenPrefix) && text.ends_with(OpenSuffix);
+    // With no track open, playing or stopping fails and closing needs no device: none is
+    // opened for them. Only a track needs the synthesizer.
+    if (!trackOpen_ && !isOpen) {
+        if (text != "close all") return 0;
+        if (!openingStarted_) return 1;
+        FinishOpening();
+        return synth_ != nullptr ? 1 : 0;
+    }
+    Open();
+    if (synth_ == nullptr) return 0;
+    // A track's file is read before the lock is taken: the audio thread never waits on a disk.
     std::vector<unsigned char> bytes;
     bool readable = false;
+    int ticks = -1;
     if (isOpen) {
         const std::string name(
             text.substr(OpenPrefix.size(), text.size() - OpenPrefix.size() - OpenSuffix.size()));
-        readable =
-            ReadWholeFile(name.c_str(), bytes) && IsWellFormedMidi(bytes.data(), bytes.size());
+        readable = ReadWholeFile(name.c_str(), bytes);
+        // The length is worked out once: the player asks at every tick whether it has passed it.
+        ticks = readable ? MidiTotalTicks(bytes.data(), bytes.size()) : -1;
+        readable = ticks >= 0;
     }
     std::lock_guard<std::mutex> guard(lock_);
 
@@ -283,6 +365,7 @@ int AudioDevice::MusicCommand(const char* command) {
     if (isOpen) {
         if (trackOpen_ || !readable) return 0;  // the alias is taken until it is closed
         track_ = std::move(bytes);
+        trackTicks_ = ticks;
         trackOpen_ = true;
         return 1;
     }
@@ -313,8 +396,7 @@ bool AudioDevice::IsCurrent(unsigned generation) const {
 int AudioDevice::OnTick(void* self, int tick) {
     // Called while the synthesizer renders, so under lock_ already.
     auto* device = static_cast<AudioDevice*>(self);
-    const int total = fluid_player_get_total_ticks(device->player_);
-    if (total > 0 && tick >= total) device->reachedEnd_ = true;
+    if (device->trackTicks_ > 0 && tick >= device->trackTicks_) device->reachedEnd_ = true;
     return FLUID_OK;
 }
 

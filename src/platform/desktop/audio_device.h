@@ -16,6 +16,10 @@
 // play or a close makes that generation stale, so the receiver (on its own thread) asks
 // IsCurrent before it lets the playlist advance.
 //
+// Nothing is opened until sound is first needed: OpenInBackground gets the device and the
+// soundfont ready without holding up its caller, and an effect or a track opens them at once
+// if that was never called. Before anything is open, closing and stopping need no device.
+//
 // Without an audio device or without a soundfont everything is silent: Open answers false,
 // PlayWave does nothing, MusicCommand answers 0; nothing is reported and nothing crashes.
 #pragma once
@@ -25,6 +29,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -39,6 +44,9 @@ namespace platform {
 // format 0 to 2 and at least one track, then as many "MTrk" chunks as it announces, each
 // lying wholly inside the file and ending with its end-of-track event (FF 2F 00).
 int IsWellFormedMidi(const unsigned char* data, std::size_t size);
+// The tick of the latest end-of-track event among the tracks of a well-formed MIDI file (the
+// sum of that track's delta times), where its music ends; -1 when it is not well formed.
+int MidiTotalTicks(const unsigned char* data, std::size_t size);
 
 class AudioDevice {
   public:
@@ -47,18 +55,36 @@ class AudioDevice {
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // Starts SDL audio, the mixer and the synthesizer with its soundfont. True when sound
-    // can be heard; false means silence from then on (effects may still work without a
-    // soundfont: see EffectsAvailable / MusicAvailable).
+    // Starts SDL audio, the mixer and the synthesizer with its soundfont, once until Close,
+    // and waits for an opening in the background to finish. True when sound can be heard;
+    // false means silence from then on (effects may still work without a soundfont: see
+    // EffectsAvailable / MusicAvailable).
     bool Open();
+    // Opens as Open does, on a thread of its own, and returns at once: the device and the
+    // soundfont take tens of milliseconds. Every other call waits for it to finish first.
+    // Does nothing once an opening has started.
+    void OpenInBackground();
     // Stops everything and gives the audio device back. Safe to call twice.
     void Close();
+    // For the end of the process: silences everything and ends every call into this object,
+    // but leaves the device, the decoded effects and the synthesizer for the process's end to
+    // take back, at once: closing the device waits for its driver to drain two buffers.
+    // The device stays closed from then on.
+    void Abandon();
 
-    bool EffectsAvailable() const { return mixerOpen_; }
-    bool MusicAvailable() const { return synth_ != nullptr; }
+    // Whether effects and music can be heard; both wait for an opening in the background.
+    bool EffectsAvailable() {
+        FinishOpening();
+        return mixerOpen_;
+    }
+    bool MusicAvailable() {
+        FinishOpening();
+        return synth_ != nullptr;
+    }
 
-    // Plays a WAVE file image on the one effects channel. The bytes must stay valid for the
-    // device's lifetime (the program's resources do): the decoded sound is kept per image.
+    // Plays a WAVE file image on the one effects channel, opening the device first when it is
+    // not. The bytes must stay valid for the device's lifetime (the program's resources do):
+    // the decoded sound is kept per image.
     void PlayWave(const unsigned char* data, std::size_t size);
     int MusicCommand(const char* command);
 
@@ -69,18 +95,26 @@ class AudioDevice {
 
     // The soundfont in use ("" when none was found): the best that loads of the standard
     // places (see SoundFontCandidates).
-    const char* SoundFontPath() const { return soundFont_.c_str(); }
+    const char* SoundFontPath() {
+        FinishOpening();
+        return soundFont_.c_str();
+    }
     // Where the standard places are looked for: "/" unless a test gives a directory of its
     // own. Takes effect at the next Open.
     void SetSoundFontRoot(std::string root) { soundFontRoot_ = std::move(root); }
 
   private:
+    void OpenNow();
+    void FinishOpening();  // waits for an opening in the background
     static void RenderMusic(void* self, unsigned char* stream, int length);
     static int OnTick(void* self, int tick);
     void Render(unsigned char* stream, int length);
     void DropPlayer();                 // caller holds lock_
     bool StartPlayer(bool fromStart);  // caller holds lock_
 
+    bool openingStarted_ = false;  // until Close
+    bool abandoned_ = false;
+    std::thread opener_;
     bool sdlStarted_ = false;
     bool mixerOpen_ = false;
 
@@ -88,6 +122,7 @@ class AudioDevice {
     struct _fluid_synth_t* synth_ = nullptr;
     struct _fluid_player_t* player_ = nullptr;  // the open track, if any
     std::vector<unsigned char> track_;          // its MIDI bytes, for a restart from 0
+    int trackTicks_ = -1;                       // the tick where its music ends
     bool trackOpen_ = false;
     bool playing_ = false;
     bool finished_ = false;    // the open track played to its end

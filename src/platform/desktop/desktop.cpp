@@ -193,21 +193,31 @@ DesktopMachine::DesktopMachine()
 }
 
 DesktopMachine::~DesktopMachine() {
-    // No track-end may be posted to a receiver that is gone.
+    // No track-end may be posted to a receiver that is gone. The machine goes with the
+    // process: the device is left to the process's end rather than closed, which would wait
+    // some 50 ms for the driver to drain.
     audio_.SetTrackEndHandler({});
-    audio_.Close();
+    audio_.Abandon();
     if (waitCursor_) QGuiApplication::restoreOverrideCursor();
     delete window_.data();
 }
 
-void DesktopMachine::OpenAudio() {
-    if (audioOpen_) return;
+void DesktopMachine::EnableAudio(const char* soundFontRoot) {
+    if (audioEnabled_) return;
     audio_.SetTrackEndHandler([this](unsigned generation) {
         // On the audio thread: the notification travels to the user-interface thread.
         PostToMainWindow(Message(WindowEvent::MusicTrackEnded, static_cast<int>(generation)));
     });
-    audio_.Open();
-    audioOpen_ = true;
+    if (soundFontRoot != nullptr) audio_.SetSoundFontRoot(soundFontRoot);
+    audioEnabled_ = true;
+}
+
+void DesktopMachine::ExpectSound() {
+    if (!audioEnabled_) return;
+    soundExpected_ = true;
+    // The first picture does not wait for the device: until the window is on the screen the
+    // opening only is noted.
+    if (windowShown_) audio_.OpenInBackground();
 }
 
 bool DesktopMachine::DisplayAvailable() const {
@@ -260,11 +270,11 @@ void DesktopMachine::ReleaseMouse() {
 }
 
 void DesktopMachine::PlayWave(const unsigned char* data, std::size_t size) {
-    if (audioOpen_) audio_.PlayWave(data, size);
+    if (audioEnabled_) audio_.PlayWave(data, size);
 }
 
 int DesktopMachine::MusicCommand(const char* command) {
-    return audioOpen_ ? audio_.MusicCommand(command) : 0;
+    return audioEnabled_ ? audio_.MusicCommand(command) : 0;
 }
 
 int DesktopMachine::CreateMainWindow(const MainWindowSpec& spec) {
@@ -435,6 +445,8 @@ void DesktopMachine::ShowMainWindow() {
     ShowAndWaitForExposure(window_);
     // Showing the window activates the program, as a window shown by a person's start would.
     window_->activateWindow();
+    windowShown_ = true;
+    if (soundExpected_) audio_.OpenInBackground();
 }
 
 void DesktopMachine::DestroyMainWindow() {

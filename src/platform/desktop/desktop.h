@@ -47,8 +47,11 @@ class DesktopMachine final : public Clock, public SoundOutput, public Screen, pu
     DesktopMachine(const DesktopMachine&) = delete;
     DesktopMachine& operator=(const DesktopMachine&) = delete;
 
-    // Opens the sound device (effects and music); without it everything stays silent.
-    void OpenAudio();
+    // Lets the sound device open once sound is wanted: in the background after the main
+    // window is on the screen when the game expects sound (ExpectSound), at once for an effect
+    // or a track otherwise. Without this call everything stays silent. `soundFontRoot` stands
+    // for "/" where the soundfonts are looked for (nullptr: "/").
+    void EnableAudio(const char* soundFontRoot = nullptr);
     // False when Qt runs without a screen only because no display could be reached.
     bool DisplayAvailable() const;
 
@@ -64,6 +67,7 @@ class DesktopMachine final : public Clock, public SoundOutput, public Screen, pu
     void ReleaseMouse() override;
     void PlayWave(const unsigned char* data, std::size_t size) override;
     int MusicCommand(const char* command) override;
+    void ExpectSound() override;
 
     // --- WindowSystem
     void SetImageSource(ImageSource source) override { images_ = source; }
@@ -117,7 +121,9 @@ class DesktopMachine final : public Clock, public SoundOutput, public Screen, pu
     QImage picture_;
     ImageSource images_{nullptr, nullptr};
     AudioDevice audio_;
-    bool audioOpen_ = false;
+    bool audioEnabled_ = false;
+    bool soundExpected_ = false;
+    bool windowShown_ = false;
 
     std::unique_ptr<DesktopReceiver> receiver_;
     QPointer<DesktopMainWindow> window_;

@@ -29,7 +29,7 @@ int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
     int code = 1;
     {
         DesktopMachine machine;
-        if (machine.DisplayAvailable()) machine.OpenAudio();
+        if (machine.DisplayAvailable()) machine.EnableAudio(program.soundFontRoot);
         FilePreferences preferences;
         Install(&machine);
         InstallWindowSystem(&machine);

@@ -15,6 +15,9 @@ struct DesktopProgram {
     QApplication* (*makeApplication)(int& argc, char** argv) = nullptr;
     // Called once the game has returned, while the application still exists.
     void (*afterGame)(QApplication& application) = nullptr;
+    // Stands for "/" where the soundfonts are looked for (nullptr: "/"), for a tool that
+    // wants the game to hear a font of its choice.
+    const char* soundFontRoot = nullptr;
 };
 
 // Runs the program; returns the exit code.

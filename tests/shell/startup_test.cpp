@@ -149,6 +149,69 @@ TEST_F(StartUpTest, WindowIsCentredByItsFormula) {
     EXPECT_EQ(MainWindowPlaceFor(300, 200).left, -99);
 }
 
+// The first start opens at the largest zoom whose window fits in 60 % of the screen; later
+// starts at the player's last, as far as the screen holds it.
+TEST_F(StartUpTest, StartZoomFitsTheScreenOrIsThePlayersLast) {
+    const struct {
+        int width, height, remembered, zoom;
+    } cases[] = {
+        {1024, 768, 0, 1}, {1366, 768, 0, 1}, {1920, 1080, 0, 2}, {2560, 1440, 0, 3},
+        {3840, 2160, 0, 4}, {3840, 2160, 1, 1}, {3840, 2160, 6, 6},
+        {1024, 768, 3, 2},  // remembered from a larger screen: what this one holds
+        {800, 600, 2, 1},
+    };
+    for (const auto& c : cases) {
+        platform::MemoryPreferences preferences;
+        if (c.remembered) preferences.SetNumber(platform::preference::Zoom, c.remembered);
+        platform::InstallPreferences(&preferences);
+        windows_.SetScreenSize(c.width, c.height);
+        EXPECT_EQ(StartZoom(), c.zoom) << c.width << "x" << c.height << " " << c.remembered;
+    }
+    platform::InstallPreferences(&preferences_);
+}
+
+TEST_F(StartUpTest, ZoomedWindowIsCentredAndTheViewCommandsSizeItAndAreRemembered) {
+    windows_.SetScreenSize(1920, 1080);
+    ASSERT_EQ(Start(), 1);
+    // Zoom 2: the formula's window moved up and left by half of what the zoom adds.
+    EXPECT_EQ(windows_.Spec().zoom, 2);
+    EXPECT_EQ(windows_.Spec().left, 960 - 249 - 489 / 2);
+    EXPECT_EQ(windows_.Spec().top, static_cast<int>(540 - 148.5 - 127));
+    EXPECT_EQ(MainWindowPlaceFor(1920, 1080, 489, 254).left, 960 - 249);
+
+    const auto zoomAfter = [&](int command) {
+        Send(WindowEvent::Command, command);
+        return windows_.Zoom();
+    };
+    const auto remembered = [&] {
+        return preferences_.Number(platform::preference::Zoom, 1, platform::MaxZoom, 0);
+    };
+    EXPECT_EQ(zoomAfter(CommandZoomIn), 3);
+    EXPECT_EQ(remembered(), 3);
+    EXPECT_EQ(zoomAfter(CommandZoomIn), 3);  // 4 does not fit 1920 x 1080
+    EXPECT_EQ(zoomAfter(CommandZoomOut), 2);
+    EXPECT_EQ(zoomAfter(CommandActualSize), 1);
+    EXPECT_EQ(zoomAfter(CommandZoomOut), 1);
+    EXPECT_EQ(remembered(), 1);
+
+    EXPECT_EQ(windows_.FullScreen(), 0);
+    Send(WindowEvent::Command, CommandLeaveFullScreen);  // Esc outside full screen: nothing
+    EXPECT_EQ(windows_.FullScreen(), 0);
+    Send(WindowEvent::Command, CommandFullScreen);
+    EXPECT_EQ(windows_.FullScreen(), 1);
+    Send(WindowEvent::Command, CommandLeaveFullScreen);
+    EXPECT_EQ(windows_.FullScreen(), 0);
+    Send(WindowEvent::Command, CommandFullScreen);
+    Send(WindowEvent::Command, CommandFullScreen);  // F11 again leaves it too
+    EXPECT_EQ(windows_.FullScreen(), 0);
+
+    // The player resized the window to another zoom: the end remembers it.
+    windows_.SetZoom(2);
+    EXPECT_EQ(remembered(), 1);
+    DestroyMainWindow();
+    EXPECT_EQ(remembered(), 2);
+}
+
 TEST_F(StartUpTest, RepaintShowsGreyUntilTheFirstWipeAndCopiesOnlyItsRectangle) {
     const QRect asked(100, 50, 40, 30);
     auto expectOnlyAskedIs = [&](auto want) {

@@ -338,10 +338,10 @@ void DesktopMachine::ZoomedClientSize(int zoom, int* width, int* height) const {
     const QScreen* screen = window_ && window_->screen() ? window_->screen()
                                                          : QGuiApplication::primaryScreen();
     const qreal ratio = screen->devicePixelRatio();
-    const int factor = DeviceFactorForZoom(std::clamp(zoom, 1, MaxZoom), ratio);
-    // The least widget size that holds the enlarged picture.
-    *width = static_cast<int>(std::ceil(WindowWidth * factor / ratio - 1e-6));
-    *height = static_cast<int>(std::ceil(WindowHeight * factor / ratio - 1e-6));
+    const QSize size =
+        WidgetSizeForFactor(DeviceFactorForZoom(std::clamp(zoom, 1, MaxZoom), ratio), ratio);
+    *width = size.width();
+    *height = size.height();
 }
 
 QSize DesktopMachine::WindowExtra() const {

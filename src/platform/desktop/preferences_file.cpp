@@ -30,11 +30,17 @@ int FilePreferences::Number(const char* name, int least, int most, int fallback)
 }
 
 int FilePreferences::SetNumber(const char* name, int value) {
-    if (!Usable(path_)) return 0;
-    QSettings file(path_, QSettings::IniFormat);
-    file.setValue(QString::fromUtf8(name), value);
-    file.sync();
-    return file.status() == QSettings::NoError ? 1 : 0;
+    // QSettings takes a lock file beside the file while it writes and waits for as long as it
+    // cannot make one: anything but a regular file in that place would hold it for ever.
+    if (!Usable(path_) || !Usable(path_ + QStringLiteral(".lock"))) return 0;
+    {
+        QSettings file(path_, QSettings::IniFormat);
+        // A malformed file is replaced by a well-formed one with what could be read from it.
+        file.setValue(QString::fromUtf8(name), value);
+        file.sync();
+    }
+    // Kept when it reads back.
+    return Number(name, value, value, value == 0 ? 1 : 0) == value ? 1 : 0;
 }
 
 }  // namespace platform

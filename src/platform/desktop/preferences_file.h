@@ -22,7 +22,9 @@ class FilePreferences final : public Preferences {
     // or malformed reads as the fallback.
     int Number(const char* name, int least, int most, int fallback) const override;
     // Rewrites the file with the value (through a temporary file, so that a failed write
-    // leaves the old one whole). 0 when it could not be written.
+    // leaves the old one whole); 1 when the file then holds it, 0 when it could not be
+    // written. Nothing is written where a pipe, a device or a directory takes the place of
+    // the file or of the lock file that QSettings writes beside it.
     int SetNumber(const char* name, int value) override;
 
   private:

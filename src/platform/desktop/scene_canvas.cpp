@@ -1,5 +1,6 @@
 #include "platform/desktop/scene_canvas.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -48,6 +49,14 @@ int DeviceFactorForZoom(int zoom, qreal devicePixelRatio) {
     return std::max(1, static_cast<int>(std::ceil(zoom * devicePixelRatio - 1e-6)));
 }
 
+QSize WidgetSizeForFactor(int factor, qreal devicePixelRatio) {
+    const bool whole = std::abs(devicePixelRatio - std::round(devicePixelRatio)) < 1e-6;
+    const int spare = whole ? 0 : 1;
+    return QSize(
+        static_cast<int>(std::ceil((WindowWidth * factor + spare) / devicePixelRatio - 1e-6)),
+        static_cast<int>(std::ceil((WindowHeight * factor + spare) / devicePixelRatio - 1e-6)));
+}
+
 SceneCanvas::SceneCanvas(DesktopMachine* machine, QWidget* parent)
     : QWidget(parent), machine_(machine) {
     setMouseTracking(true);
@@ -61,10 +70,19 @@ qreal SceneCanvas::DevicePixelRatio() const {
     return devicePixelRatio();
 }
 
+QPointF SceneCanvas::DeviceShift() const {
+    // Where the canvas begins among the window's device pixels; at a fractional scale it may
+    // begin inside one (a 19-pixel menu bar ends at device row 28.5). The canvas's own device
+    // pixels start at the next whole one, so that every picture pixel covers whole ones.
+    const QPointF begin = mapTo(window(), QPointF(0, 0)) * DevicePixelRatio();
+    return QPointF(std::ceil(begin.x() - 1e-6) - begin.x(), std::ceil(begin.y() - 1e-6) - begin.y());
+}
+
 QSize SceneCanvas::DeviceSize() const {
     const qreal ratio = DevicePixelRatio();
-    return QSize(static_cast<int>(std::floor(width() * ratio + 1e-6)),
-                 static_cast<int>(std::floor(height() * ratio + 1e-6)));
+    const QPointF shift = DeviceShift();
+    return QSize(static_cast<int>(std::floor(width() * ratio - shift.x() + 1e-6)),
+                 static_cast<int>(std::floor(height() * ratio - shift.y() + 1e-6)));
 }
 
 Presentation SceneCanvas::Layout() const {
@@ -74,32 +92,34 @@ Presentation SceneCanvas::Layout() const {
 QRect SceneCanvas::DeviceToWidget(const QRect& device) const {
     if (device.isEmpty()) return QRect();
     const qreal ratio = DevicePixelRatio();
-    const int left = static_cast<int>(std::floor(device.left() / ratio));
-    const int top = static_cast<int>(std::floor(device.top() / ratio));
-    const int right = static_cast<int>(std::ceil((device.right() + 1) / ratio));
-    const int bottom = static_cast<int>(std::ceil((device.bottom() + 1) / ratio));
+    const QPointF shift = DeviceShift();
+    const int left = static_cast<int>(std::floor((device.left() + shift.x()) / ratio));
+    const int top = static_cast<int>(std::floor((device.top() + shift.y()) / ratio));
+    const int right = static_cast<int>(std::ceil((device.right() + 1 + shift.x()) / ratio));
+    const int bottom = static_cast<int>(std::ceil((device.bottom() + 1 + shift.y()) / ratio));
     return QRect(left, top, right - left, bottom - top);
 }
 
 QRect SceneCanvas::WidgetToDevice(const QRect& widget) const {
     if (widget.isEmpty()) return QRect();
     const qreal ratio = DevicePixelRatio();
-    const int left = static_cast<int>(std::floor(widget.left() * ratio));
-    const int top = static_cast<int>(std::floor(widget.top() * ratio));
-    const int right = static_cast<int>(std::ceil((widget.right() + 1) * ratio));
-    const int bottom = static_cast<int>(std::ceil((widget.bottom() + 1) * ratio));
+    const QPointF shift = DeviceShift();
+    const int left = static_cast<int>(std::floor(widget.left() * ratio - shift.x()));
+    const int top = static_cast<int>(std::floor(widget.top() * ratio - shift.y()));
+    const int right = static_cast<int>(std::ceil((widget.right() + 1) * ratio - shift.x()));
+    const int bottom = static_cast<int>(std::ceil((widget.bottom() + 1) * ratio - shift.y()));
     return QRect(left, top, right - left, bottom - top);
 }
 
 QRectF SceneCanvas::PictureToWidget(const QRect& picture) const {
-    const QRect device = Layout().ToDevice(picture);
+    const QRectF device = Layout().ToDevice(picture).toRectF().translated(DeviceShift());
     const qreal ratio = DevicePixelRatio();
     return QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
                   device.height() / ratio);
 }
 
 QPoint SceneCanvas::WidgetToPicture(QPointF position) const {
-    return Layout().ToPicture(position * DevicePixelRatio());
+    return Layout().ToPicture(position * DevicePixelRatio() - DeviceShift());
 }
 
 void SceneCanvas::ShowPicture(const QRegion& picture) {
@@ -116,8 +136,17 @@ void SceneCanvas::SetOverlay(Overlay overlay) {
 }
 
 void SceneCanvas::UpdateMinimumSize() {
-    const int factor = DeviceFactorForZoom(1, DevicePixelRatio());
-    setMinimumSize(DeviceToWidget(QRect(0, 0, WindowWidth * factor, WindowHeight * factor)).size());
+    const qreal ratio = DevicePixelRatio();
+    setMinimumSize(WidgetSizeForFactor(DeviceFactorForZoom(1, ratio), ratio));
+}
+
+bool SceneCanvas::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event->type() == QEvent::DevicePixelRatioChange) UpdateMinimumSize();
+#endif
+    if (event->type() == QEvent::ScreenChangeInternal) UpdateMinimumSize();
+    return handled;
 }
 
 void SceneCanvas::paintEvent(QPaintEvent* event) {
@@ -142,7 +171,8 @@ void SceneCanvas::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // From here on the painter works in device pixels.
     const qreal ratio = DevicePixelRatio();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QPointF shift = DeviceShift();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio).translate(shift.x(), shift.y()));
     const QImage& picture = machine_->WindowPicture();
     for (const QRect& part : device - QRegion(pictureArea))
         painter.fillRect(part, QColor::fromRgb(MarginColour));

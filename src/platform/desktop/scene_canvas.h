@@ -25,7 +25,8 @@ namespace platform {
 class DesktopMachine;
 
 // The place of the picture on a canvas, in the canvas's device pixels: each picture pixel is a
-// square of Factor() x Factor() device pixels, the picture's top-left at Origin().
+// square of Factor() x Factor() device pixels, the picture's top-left at Origin(). The canvas's
+// device pixels are the window's, counted from the first whole one inside the canvas.
 class Presentation {
   public:
     Presentation() = default;
@@ -58,6 +59,10 @@ class Presentation {
 // `zoom` times its size in the desktop's own pixels, on a screen of that device pixel ratio:
 // at a ratio of 1.5, zoom 1 is 2 device pixels and zoom 2 is 3.
 int DeviceFactorForZoom(int zoom, qreal devicePixelRatio);
+// The least widget size that shows the whole picture at that many device pixels per picture
+// pixel, wherever the widget begins: at a fractional ratio it may begin inside a device pixel,
+// so one more device pixel is allowed for.
+QSize WidgetSizeForFactor(int factor, qreal devicePixelRatio);
 
 // The main window's client area. It takes the left button and every pointer movement as
 // messages in picture pixels, and a paint the system asks for lets the game refresh the
@@ -90,6 +95,7 @@ class SceneCanvas final : public QWidget {
     void UpdateMinimumSize();
 
   protected:
+    bool event(QEvent* event) override;  // a screen of another pixel ratio
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -97,6 +103,8 @@ class SceneCanvas final : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    // From the widget's top-left to its first whole device pixel, in device pixels.
+    QPointF DeviceShift() const;
     QSize DeviceSize() const;
     QRect WidgetToDevice(const QRect& widget) const;
     void SendPointer(WindowEvent event, QPointF position);

@@ -5,14 +5,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-wayland
   libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick sox
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(clang libclang-rt-dev desktop-file-utils appstream python3 dpkg-dev)
+  packages+=(clang libclang-rt-dev desktop-file-utils appstream python3 dpkg-dev weston)
 fi
 
 missing=()

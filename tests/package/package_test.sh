@@ -16,7 +16,7 @@ deb="$(ls "$work"/pkg/*.deb)"
 echo "package: $(basename "$deb")"
 
 info="$(dpkg-deb --info "$deb")"
-for dep in libqt6widgets6 libsdl2-mixer timgm6mb-soundfont fonts-dejavu-extra; do
+for dep in libqt6widgets6 libsdl2-mixer timgm6mb-soundfont fonts-dejavu-extra qt6-wayland; do
   grep -q "Depends:.*$dep" <<<"$info" || { echo "FAIL: Depends lacks $dep"; echo "$info"; exit 1; }
 done
 apt-get install --simulate -qq "$deb" >/dev/null || { echo "FAIL: apt cannot install the package"; exit 1; }

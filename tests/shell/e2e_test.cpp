@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -234,6 +235,11 @@ TEST_F(EndToEndTest, WithoutADisplayErrorOneEndsTheProgramWithOne) {
         {"QT_QPA_PLATFORM=wayland", "",
          "An error has occurred during creation of the main window."},
         {"", "-platform xcb", "An error has occurred during creation of the main window."},
+        // A Wayland session whose compositor is gone, and no X display behind it.
+        {"WAYLAND_DISPLAY=vantaro-no-compositor", "",
+         "An error has occurred during creation of the main window."},
+        {"XDG_SESSION_TYPE=wayland", "",
+         "An error has occurred during creation of the main window."},
         // The launcher's reason, when it has no display to show it on either.
         {"", "--error-box 'No directory.'", "No directory."},
     };
@@ -244,6 +250,80 @@ TEST_F(EndToEndTest, WithoutADisplayErrorOneEndsTheProgramWithOne) {
         EXPECT_NE(out.find(c.text), std::string::npos) << c.environment << c.arguments << out;
         EXPECT_NE(out.find("exit 1"), std::string::npos) << c.environment << c.arguments << out;
     }
+}
+
+// Under a Wayland compositor with no X display at all (Weston's headless backend) the game
+// runs natively: the client's own protocol log shows its main window and, owned by it, the
+// welcome dialog of 302 x 202 pixels, which the compositor configures.
+TEST_F(EndToEndTest, StartsNativelyOnWaylandWithoutAnXDisplay) {
+    ASSERT_FALSE(Capture("command -v weston").empty())
+        << "weston is needed (scripts/deps.sh --test installs it)";
+    const std::string runtime = work_ + "/wayland";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const std::string socket = "vantaro-e2e";
+    ProcessOptions options;
+    options.directory = work_;
+    options.environment = {"XDG_RUNTIME_DIR=" + runtime};
+    const pid_t weston = StartProcess(
+        {"sh", "-c",
+         "exec env -u DISPLAY -u WAYLAND_DISPLAY weston --backend=headless-backend.so "
+         "--socket=" + socket + " --idle-time=0 --no-config --width=1920 --height=1080"},
+        options);
+    ASSERT_GT(weston, 0);
+    for (int i = 0; i < 250 && !std::filesystem::exists(runtime + "/" + socket); ++i)
+        std::this_thread::sleep_for(20ms);
+    const bool listening = std::filesystem::exists(runtime + "/" + socket);
+
+    const std::string log = work_ + "/wayland-client.log";
+    if (listening) {
+        // Its standard error is the client's protocol log.
+        options.environment = {"XDG_RUNTIME_DIR=" + runtime, "WAYLAND_DISPLAY=" + socket,
+                               "WAYLAND_DEBUG=client", "SDL_AUDIODRIVER=dummy",
+                               "XDG_CONFIG_HOME=" + work_ + "/config"};
+        game_ = StartProcess({"sh", "-c", "exec env -u DISPLAY -u QT_QPA_PLATFORM \"$0\" 2>\"$1\"",
+                              program_, log},
+                             options);
+    }
+    // The welcome dialog: a toplevel with the main window as its parent, of its fixed size,
+    // configured by the compositor.
+    const auto welcomeShown = [&] {
+        std::ifstream in(log);
+        std::vector<std::string> lines;
+        std::string dialog;
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t at = line.find("-> xdg_toplevel@");
+            if (at != std::string::npos && line.find(".set_min_size(302, 202)") != std::string::npos)
+                dialog = line.substr(at + 3, line.find('.', at) - at - 3);
+            lines.push_back(line);
+        }
+        bool parented = false, configured = false;
+        for (const std::string& line : lines) {
+            if (dialog.empty()) break;
+            parented = parented || line.find("-> " + dialog + ".set_parent(") != std::string::npos;
+            configured = configured || line.find(" " + dialog + ".configure(") != std::string::npos;
+        }
+        return parented && configured;
+    };
+    bool shown = false;
+    for (int i = 0; listening && game_ > 0 && i < 150 && !shown && GameRunning(); ++i) {
+        std::this_thread::sleep_for(100ms);
+        shown = welcomeShown();
+    }
+    const bool running = game_ > 0 && GameRunning();
+    kill(weston, SIGTERM);
+    waitpid(weston, nullptr, 0);
+    ASSERT_TRUE(listening) << "weston did not start";
+    if (!shown) {
+        std::ifstream in(log);
+        std::string line, toplevels;
+        while (std::getline(in, line)) {
+            if (line.find("xdg_toplevel") != std::string::npos || line.find("rror") != std::string::npos)
+                toplevels += line + "\n";
+        }
+        ADD_FAILURE() << "no welcome dialog on the compositor; the client said:\n" << toplevels;
+    }
+    EXPECT_TRUE(running) << "the game ended";
 }
 
 TEST_F(EndToEndTest, PlayMovesAndExit) {

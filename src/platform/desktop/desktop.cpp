@@ -147,15 +147,20 @@ class DesktopMainWindow final : public QWidget {
 // --------------------------------------------------------------------------------------
 
 void DesktopMachine::PrepareArguments(int& argc, char**& argv, std::vector<char*>& storage) {
-    // The platform asked for, by argument (which Qt prefers) or by QT_QPA_PLATFORM; the X
-    // display when nothing is asked for.
+    // The platform asked for, by argument (which Qt prefers) or by QT_QPA_PLATFORM; else the
+    // session's: Wayland natively where it has a compositor, the X display otherwise (and
+    // after Wayland, for a compositor that cannot be reached).
     int given = -1;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             given = i + 1;
     }
     std::string asked = given >= 0 ? argv[given] : qgetenv("QT_QPA_PLATFORM").toStdString();
-    if (asked.empty()) asked = "xcb";
+    if (asked.empty()) {
+        const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                             qgetenv("XDG_SESSION_TYPE") == "wayland";
+        asked = wayland ? "wayland;xcb" : "xcb";
+    }
     // Whoever asks for the headless platform knows there is no display.
     for (std::size_t at = 0; at <= asked.size();) {
         std::size_t end = asked.find(';', at);

@@ -36,9 +36,11 @@ class DesktopReceiver;
 class DesktopMachine final : public Clock, public SoundOutput, public Screen, public WindowSystem {
   public:
     // Adds the headless platform as a fallback behind whatever Qt platform is asked for (by
-    // -platform or QT_QPA_PLATFORM; the X display when none is), so that a missing display
-    // becomes a failure to create the main window instead of an abort. Nothing is added when
-    // the headless platform itself is asked for. `storage` keeps the arguments alive.
+    // -platform or QT_QPA_PLATFORM), so that a missing display becomes a failure to create the
+    // main window instead of an abort. When none is asked for, the session's own comes first:
+    // Wayland where a compositor is named (WAYLAND_DISPLAY, or a Wayland session), then the X
+    // display. Nothing is added when the headless platform itself is asked for. `storage`
+    // keeps the arguments alive.
     static void PrepareArguments(int& argc, char**& argv, std::vector<char*>& storage);
 
     // Needs a live QApplication.

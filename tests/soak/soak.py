@@ -19,6 +19,7 @@ import time
 
 ANSWER_LIMIT = 30.0  # seconds the game may take to answer anything
 RSS_GROWTH_LIMIT_KB = 5 * 1024
+HELP_MENU_X = 162  # the Help menu's title in the menu bar, after File, Options and View
 
 
 def log(*args):
@@ -231,7 +232,7 @@ def probe(game, main_id, wx, menu_y):
             game.xdo("key", "Escape")
             time.sleep(0.3)
             continue
-        game.xdo("mousemove", wx + 120, menu_y, "click", "1")
+        game.xdo("mousemove", wx + HELP_MENU_X, menu_y, "click", "1")
         t0 = time.monotonic()
         while time.monotonic() - t0 < 2.0 and time.monotonic() < deadline:
             if len(game.windows()) >= 2:
@@ -250,8 +251,8 @@ MENU = [
     (68, ["s"]),             # Options > Sound Effects
     (68, ["m"]),             # Options > Music
     (68, ["v"]),             # Options > Show Moves
-    (120, ["h"]),            # Help > How To Play...
-    (120, ["a"]),            # Help > About ...
+    (HELP_MENU_X, ["h"]),    # Help > How To Play...
+    (HELP_MENU_X, ["a"]),    # Help > About ...
 ]
 
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "computer/boards.h"
+#include "support/boards.h"
 
 namespace {
 

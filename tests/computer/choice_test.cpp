@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "computer/boards.h"
+#include "support/boards.h"
 #include "computer/candidates.h"
 #include "rules/game_state.h"
 #include "settings/settings.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "computer/boards.h"
 #include "computer/choice.h"
 #include "computer/computer.h"
 #include "platform/platform.h"
@@ -13,6 +12,7 @@
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
+#include "support/boards.h"
 #include "support/recorder.h"
 
 namespace {

@@ -104,18 +104,12 @@ TEST_F(Input, DirectCallsOutsideTheTablesDoNothing) {
     EXPECT_TRUE(rec.Calls().empty()) << rec.Dump();
 }
 
-const char* const kOpen[10] = {
-    "G ............... T",  // 0
-    ". ............... .",  // 1
-    ". ............... .",  // 2
-    "G ...G....T...... T",  // 3
-    ". ............... .",  // 4
-    ". ........G...... .",  // 5
-    ". ............... .",  // 6
-    ". ............... .",  // 7
-    ". ............... .",  // 8
-    "G ............... T",  // 9
-};
+const SparseBoard kOpen = {{
+    {0, "G ............... T"},
+    {3, "G ...G....T...... T"},
+    {5, ". ........G...... ."},
+    {9, "G ............... T"},
+}};
 
 TEST_F(Input, SelectDeselectAndReselect) {
     Board(kOpen, SideGold, 2, 5);

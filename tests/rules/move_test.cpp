@@ -16,11 +16,11 @@ using Move = RulesTest;
 
 struct CaptureCase {
     const char* name;
-    const char* before[10];
+    SparseBoard before;
     int side;
     int die;
     int area, column, row, destColumn, destRow;
-    const char* after[10];
+    SparseBoard after;
     std::vector<std::string> bursts;  // in the order they must play
 };
 
@@ -28,148 +28,68 @@ void PrintTo(const CaptureCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string Rows(const char* const (&rows)[10]) {
-    std::string out;
-    for (int r = 0; r < 10; ++r) out += std::string(rows[r]) + (r < 9 ? "\n" : "");
-    return out;
+std::string Rows(const SparseBoard& board) {
+    return BoardTextOf(board);
 }
 
 // clang-format off
 const CaptureCase kCaptures[] = {
     {"two on a row, nearer first",
-     {
-         "G ............... T",  // 0
-         ". ............... .",  // 1
-         ". ............... .",  // 2
-         ". ............... .",  // 3
-         ". ............... .",  // 4
-         ". GT.T........... .",  // 5
-         ". ............... .",  // 6
-         ". ............... .",  // 7
-         ". ............... .",  // 8
-         ". ............... .",  // 9
-     },
+     {{
+         {0, "G ............... T"},
+         {5, ". GT.T........... ."},
+     }},
      SideGold, 4, AreaField, 0, 5, 4, 5,
-     {
-         "G ............... T",  // 0
-         ". ............... .",  // 1
-         ". ............... .",  // 2
-         ". ............... .",  // 3
-         ". ............... .",  // 4
-         ". .*.*G.......... .",  // 5
-         ". ............... .",  // 6
-         ". ............... .",  // 7
-         ". ............... .",  // 8
-         ". ............... .",  // 9
-     },
+     {{
+         {0, "G ............... T"},
+         {5, ". .*.*G.......... ."},
+     }},
      {"AnimateCaptureBurst(1,5)", "AnimateCaptureBurst(3,5)"}},
     {"from Gold's gutter, every cell before the landing",
-     {
-         "G ............... T",  // 0
-         ". ............... .",  // 1
-         ". ............... .",  // 2
-         "G TTT............ .",  // 3
-         ". ............... .",  // 4
-         ". ............... .",  // 5
-         ". ............... .",  // 6
-         ". ............... .",  // 7
-         ". ............... .",  // 8
-         ". ............... .",  // 9
-     },
+     {{
+         {0, "G ............... T"},
+         {3, "G TTT............ ."},
+     }},
      SideGold, 4, AreaLeftGutter, 0, 3, 3, 3,
-     {
-         "G ............... T",  // 0
-         ". ............... .",  // 1
-         ". ............... .",  // 2
-         ". ***G........... .",  // 3
-         ". ............... .",  // 4
-         ". ............... .",  // 5
-         ". ............... .",  // 6
-         ". ............... .",  // 7
-         ". ............... .",  // 8
-         ". ............... .",  // 9
-     },
+     {{
+         {0, "G ............... T"},
+         {3, ". ***G........... ."},
+     }},
      {"AnimateCaptureBurst(0,3)", "AnimateCaptureBurst(1,3)", "AnimateCaptureBurst(2,3)"}},
     {"Teal upwards, nearer first",
-     {
-         "G ............... T",  // 0
-         ". ............... .",  // 1
-         ". ............... .",  // 2
-         ". ............... .",  // 3
-         ". ............... .",  // 4
-         ". ............... .",  // 5
-         ". ..............G .",  // 6
-         ". ............... .",  // 7
-         ". ..............G .",  // 8
-         ". ..............T .",  // 9
-     },
+     {{
+         {0, "G ............... T"},
+         {6, ". ..............G ."},
+         {8, ". ..............G ."},
+         {9, ". ..............T ."},
+     }},
      SideTeal, 5, AreaField, 14, 9, 14, 4,
-     {
-         "G ............... T",  // 0
-         ". ............... .",  // 1
-         ". ............... .",  // 2
-         ". ............... .",  // 3
-         ". ..............T .",  // 4
-         ". ............... .",  // 5
-         ". ..............* .",  // 6
-         ". ............... .",  // 7
-         ". ..............* .",  // 8
-         ". ............... .",  // 9
-     },
+     {{
+         {0, "G ............... T"},
+         {4, ". ..............T ."},
+         {6, ". ..............* ."},
+         {8, ". ..............* ."},
+     }},
      {"AnimateCaptureBurst(14,8)", "AnimateCaptureBurst(14,6)"}},
     {"from Teal's gutter, named by the computer's column 15",
-     {
-         "G ............... T",  // 0
-         ". ............... .",  // 1
-         ". .............GG T",  // 2
-         ". ............... .",  // 3
-         ". ............... .",  // 4
-         ". ............... .",  // 5
-         ". ............... .",  // 6
-         ". ............... .",  // 7
-         ". ............... .",  // 8
-         ". ............... .",  // 9
-     },
+     {{
+         {0, "G ............... T"},
+         {2, ". .............GG T"},
+     }},
      SideTeal, 3, AreaRightGutter, 15, 2, 12, 2,
-     {
-         "G ............... T",  // 0
-         ". ............... .",  // 1
-         ". ............T** .",  // 2
-         ". ............... .",  // 3
-         ". ............... .",  // 4
-         ". ............... .",  // 5
-         ". ............... .",  // 6
-         ". ............... .",  // 7
-         ". ............... .",  // 8
-         ". ............... .",  // 9
-     },
+     {{
+         {0, "G ............... T"},
+         {2, ". ............T** ."},
+     }},
      {"AnimateCaptureBurst(14,2)", "AnimateCaptureBurst(13,2)"}},
     {"own marbles, tokens and sinkholes on the path change nothing; the landing's neighbours stay",
-     {
-         "G TGG*@..T....... T",  // 0
-         ". ............... .",  // 1
-         ". ............... .",  // 2
-         ". ............... .",  // 3
-         ". ............... .",  // 4
-         ". ............... .",  // 5
-         ". ............... .",  // 6
-         ". ............... .",  // 7
-         ". ............... .",  // 8
-         ". ............... .",  // 9
-     },
+     {{
+         {0, "G TGG*@..T....... T"},
+     }},
      SideGold, 5, AreaField, 1, 0, 6, 0,
-     {
-         "G T.G*@.GT....... T",  // 0
-         ". ............... .",  // 1
-         ". ............... .",  // 2
-         ". ............... .",  // 3
-         ". ............... .",  // 4
-         ". ............... .",  // 5
-         ". ............... .",  // 6
-         ". ............... .",  // 7
-         ". ............... .",  // 8
-         ". ............... .",  // 9
-     },
+     {{
+         {0, "G T.G*@.GT....... T"},
+     }},
      {}},
 };
 // clang-format on
@@ -197,20 +117,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Captures, ::testing::ValuesIn(kCaptures),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(Move, TokensAreListedInTheOrderOfCapture) {
-    const char* rows[10] = {
-        "G ............... T",  // 0
-        ". ............... .",  // 1
-        ". ............... .",  // 2
-        ". ............... .",  // 3
-        ". ............... .",  // 4
-        ". ............... .",  // 5
-        ". ............... .",  // 6
-        ". ......G.T.T.... .",  // 7
-        ". ............... .",  // 8
-        ". ............... .",  // 9
-    };
     // A token from an earlier capture at (0,0) stays first.
-    rows[0] = "G *.............. T";
+    const SparseBoard rows = {{
+        {0, "G *.............. T"},
+        {7, ". ......G.T.T.... ."},
+    }};
     Board(rows, SideGold, 6, 1);
     ExecuteMove(AreaField, 6, 7, 12, 7);
     EXPECT_EQ(gGameState.tokenCount, 3);
@@ -224,55 +135,31 @@ TEST_F(Move, TokensAreListedInTheOrderOfCapture) {
 TEST_F(Move, FlightsStartAtTheSourcesPicture) {
     // clang-format off
     struct Case {
-        const char* rows[10];
+        SparseBoard rows;
         int side, die, area, column, row, destColumn, destRow;
         std::vector<std::string> flights;
         const char* erase;
     } cases[] = {
-        {{
-             "G ............... T",  // 0
-             ". ............... .",  // 1
-             ". ............... .",  // 2
-             "G .T............. .",  // 3
-             ". ............... .",  // 4
-             ". ............... .",  // 5
-             ". ............... .",  // 6
-             ". ............... .",  // 7
-             ". ............... .",  // 8
-             ". ............... .",  // 9
-         },
+        {{{
+             {0, "G ............... T"},
+             {3, "G .T............. ."},
+         }},
          SideGold, 4, AreaLeftGutter, 0, 3, 3, 3,
          {"AnimateFlight(from 20,75 to 79,75 sprite 59,91 5x5 mask 22,14 delay 40)",
           "AnimateFlight(from 16,77 to 129,77 sprite 41,0 16x16 mask 0,0 delay 30)"},
          "EraseCell(1,0,3)"},
-        {{
-             "G ............... T",  // 0
-             ". ............... .",  // 1
-             ". .............G. T",  // 2
-             ". ............... .",  // 3
-             ". ............... .",  // 4
-             ". ............... .",  // 5
-             ". ............... .",  // 6
-             ". ............... .",  // 7
-             ". ............... .",  // 8
-             ". ............... .",  // 9
-         },
+        {{{
+             {0, "G ............... T"},
+             {2, ". .............G. T"},
+         }},
          SideTeal, 3, AreaRightGutter, 15, 2, 12, 2,
          {"AnimateFlight(from 463,58 to 403,58 sprite 59,91 5x5 mask 22,14 delay 40)",
           "AnimateFlight(from 459,60 to 372,60 sprite 41,15 16x16 mask 0,0 delay 30)"},
          "EraseCell(2,15,2)"},
-        {{
-             "G ............... T",  // 0
-             ". ............... .",  // 1
-             ". ............... .",  // 2
-             ". ............... .",  // 3
-             ". ............... .",  // 4
-             ". ............... .",  // 5
-             ". ............... .",  // 6
-             ". ............... .",  // 7
-             ". ............... .",  // 8
-             ". .......T....... .",  // 9
-         },
+        {{{
+             {0, "G ............... T"},
+             {9, ". .......T....... ."},
+         }},
          SideTeal, 6, AreaField, 7, 9, 7, 3,
          {"AnimateFlight(from 237,179 to 237,77 sprite 41,15 16x16 mask 0,0 delay 30)"},
          "EraseCell(3,7,9)"},
@@ -290,18 +177,10 @@ TEST_F(Move, FlightsStartAtTheSourcesPicture) {
 }
 
 TEST_F(Move, ASinkholeSwallowsTheFirstMarbleOnly) {
-    const char* rows[10] = {
-        ". G..@........... T",  // 0
-        ". ...G........... .",  // 1
-        ". ............... .",  // 2
-        ". ............... .",  // 3
-        ". ............... .",  // 4
-        ". ............... .",  // 5
-        ". ............... .",  // 6
-        ". ............... .",  // 7
-        ". ............... .",  // 8
-        ". ............... .",  // 9
-    };
+    const SparseBoard rows = {{
+        {0, ". G..@........... T"},
+        {1, ". ...G........... ."},
+    }};
     Board(rows, SideGold, 3, 1);
     EXPECT_EQ(ExecuteMove(AreaField, 0, 0, 3, 0), 1);
     EXPECT_EQ(CellAt(3, 0), Empty);
@@ -321,18 +200,9 @@ TEST_F(Move, ASinkholeSwallowsTheFirstMarbleOnly) {
 }
 
 TEST_F(Move, OnlyTheGamesSinkholesAreSearched) {
-    const char* rows[10] = {
-        ". G.............. T",  // 0
-        ". ............... .",  // 1
-        ". ............... .",  // 2
-        ". ............... .",  // 3
-        ". ............... .",  // 4
-        ". ............... .",  // 5
-        ". ............... .",  // 6
-        ". ............... .",  // 7
-        ". ............... .",  // 8
-        ". ............... .",  // 9
-    };
+    const SparseBoard rows = {{
+        {0, ". G.............. T"},
+    }};
     Board(rows, SideGold, 4, 1);
     // A stale entry past the count, as left by a game with more sinkholes.
     gGameState.sinkholeColumn[0] = 4;
@@ -345,18 +215,16 @@ TEST_F(Move, OnlyTheGamesSinkholesAreSearched) {
 }
 
 TEST_F(Move, ATokenBecomesAMarbleInTheTopmostEmptySlot) {
-    const char* rows[10] = {
-        "G ..*............ T",  // 0
-        "G ............... .",  // 1
-        ". ............... .",  // 2
-        "G ............... .",  // 3
-        ". ....*.......... .",  // 4
-        ". ............... .",  // 5
-        "G ............... .",  // 6
-        "G ....G.......... .",  // 7
-        "G ......*........ .",  // 8
-        "G ............... .",  // 9
-    };
+    const SparseBoard rows = {{
+        {0, "G ..*............ T"},
+        {1, "G ............... ."},
+        {3, "G ............... ."},
+        {4, ". ....*.......... ."},
+        {6, "G ............... ."},
+        {7, "G ....G.......... ."},
+        {8, "G ......*........ ."},
+        {9, "G ............... ."},
+    }};
     Board(rows, SideGold, 3, 6);
     const int before = gGameState.marbleCount[0];
     ExecuteMove(AreaField, 4, 7, 4, 4);
@@ -388,18 +256,17 @@ class FullGutter : public RulesTest, public ::testing::WithParamInterface<FullGu
 TEST_P(FullGutter, TheFreeMarbleIsLostButThePointsStay) {
     const FullGutterCase c = GetParam();
     gSettings.ComputerPlayer = c.computer;
-    const char* rows[10] = {
-        "G ......G*T...... T",  // 0
-        "G ............... T",  // 1
-        "G ............... T",  // 2
-        "G ............... T",  // 3
-        "G ............... T",  // 4
-        "G ............... T",  // 5
-        "G ............... T",  // 6
-        "G ............... T",  // 7
-        "G ............... T",  // 8
-        ". ............... .",  // 9
-    };
+    const SparseBoard rows = {{
+        {0, "G ......G*T...... T"},
+        {1, "G ............... T"},
+        {2, "G ............... T"},
+        {3, "G ............... T"},
+        {4, "G ............... T"},
+        {5, "G ............... T"},
+        {6, "G ............... T"},
+        {7, "G ............... T"},
+        {8, "G ............... T"},
+    }};
     Board(rows, c.side, 1, 6);
     // Gold's gutter needs all ten; Teal's slot 9 is filled here to make it full.
     gGameState.gutter[0][9] = Gold;
@@ -434,18 +301,9 @@ INSTANTIATE_TEST_SUITE_P(
         FullGutterCase{SideTeal, 1, nullptr}));
 
 TEST_F(Move, CollectingAMissingTokenIsErrorSevenAndChangesNothing) {
-    const char* rows[10] = {
-        "G ..*............ T",  // 0
-        ". ............... .",  // 1
-        ". ............... .",  // 2
-        ". ............... .",  // 3
-        ". ............... .",  // 4
-        ". ............... .",  // 5
-        ". ............... .",  // 6
-        ". ............... .",  // 7
-        ". ............... .",  // 8
-        ". ............... .",  // 9
-    };
+    const SparseBoard rows = {{
+        {0, "G ..*............ T"},
+    }};
     Board(rows);
     gGameState.gutter[0][0] = Empty;
     const GameState before = gGameState;
@@ -456,7 +314,7 @@ TEST_F(Move, CollectingAMissingTokenIsErrorSevenAndChangesNothing) {
 
 struct GameOverCase {
     const char* name;
-    const char* rows[10];
+    SparseBoard rows;
     int side;
     int die;
     int area, column, row, destColumn, destRow;
@@ -470,48 +328,21 @@ void PrintTo(const GameOverCase& c, std::ostream* os) {
 // clang-format off
 const GameOverCase kGameOvers[] = {
     {"the last opposing marble captured",
-     {
-         ". G.T............ .",  // 0
-         ". ............... .",  // 1
-         ". ............... .",  // 2
-         ". ............... .",  // 3
-         ". ............... .",  // 4
-         ". ............... .",  // 5
-         ". ............... .",  // 6
-         ". ............... .",  // 7
-         ". ............... .",  // 8
-         ". ............... .",  // 9
-     },
+     {{
+         {0, ". G.T............ ."},
+     }},
      SideGold, 3, AreaField, 0, 0, 3, 0,
      SideGold},
     {"both sides emptied: the last capture, then the mover's last marble sinks",
-     {
-         ". G.T@........... .",  // 0
-         ". ............... .",  // 1
-         ". ............... .",  // 2
-         ". ............... .",  // 3
-         ". ............... .",  // 4
-         ". ............... .",  // 5
-         ". ............... .",  // 6
-         ". ............... .",  // 7
-         ". ............... .",  // 8
-         ". ............... .",  // 9
-     },
+     {{
+         {0, ". G.T@........... ."},
+     }},
      SideGold, 3, AreaField, 0, 0, 3, 0,
      SideTeal},
     {"the mover's last marble sinks",
-     {
-         ". G......@T...... .",  // 0
-         ". ............... .",  // 1
-         ". ............... .",  // 2
-         ". ............... .",  // 3
-         ". ............... .",  // 4
-         ". ............... .",  // 5
-         ". ............... .",  // 6
-         ". ............... .",  // 7
-         ". ............... .",  // 8
-         ". ............... .",  // 9
-     },
+     {{
+         {0, ". G......@T...... ."},
+     }},
      SideTeal, 1, AreaField, 8, 0, 7, 0,
      SideGold},
 };
@@ -568,18 +399,17 @@ TEST_F(Move, NewGameFromTheGameOverQuestionStartsAfresh) {
 // One human move, from the press on the marble to the release on its destination, that
 // captures a marble, lands on a token and ends the turn: everything it shows, in order.
 TEST_F(Move, OneMoveShowsEverythingInOrder) {
-    const char* rows[10] = {
-        ". ............... .",  // 0
-        "G ............... T",  // 1
-        "G ............... T",  // 2
-        "G ............... T",  // 3
-        "G ..G.T.*........ T",  // 4
-        "G ............... T",  // 5
-        "G ............... T",  // 6
-        "G ............... T",  // 7
-        "G ............... T",  // 8
-        "G ............... .",  // 9
-    };
+    const SparseBoard rows = {{
+        {1, "G ............... T"},
+        {2, "G ............... T"},
+        {3, "G ............... T"},
+        {4, "G ..G.T.*........ T"},
+        {5, "G ............... T"},
+        {6, "G ............... T"},
+        {7, "G ............... T"},
+        {8, "G ............... T"},
+        {9, "G ............... ."},
+    }};
     Board(rows, SideGold, UsedDie, 4);
     SeedRandom(0);  // Teal's next dice: 1 and 2
     rec.NoteWaitsOf(machine);
@@ -631,19 +461,18 @@ TEST_F(Move, OneMoveShowsEverythingInOrder) {
                 }))
         << rec.Dump();
 
-    EXPECT_EQ(BoardText(),
-              Rows({
-                  "G ............... .",  // 0
-                  "G ............... T",  // 1
-                  "G ............... T",  // 2
-                  "G ............... T",  // 3
-                  "G ....*.G........ T",  // 4
-                  "G ............... T",  // 5
-                  "G ............... T",  // 6
-                  "G ............... T",  // 7
-                  "G ............... T",  // 8
-                  "G ............... .",  // 9
-              }));
+    EXPECT_EQ(BoardText(), Rows({{
+                               {0, "G ............... ."},
+                               {1, "G ............... T"},
+                               {2, "G ............... T"},
+                               {3, "G ............... T"},
+                               {4, "G ....*.G........ T"},
+                               {5, "G ............... T"},
+                               {6, "G ............... T"},
+                               {7, "G ............... T"},
+                               {8, "G ............... T"},
+                               {9, "G ............... ."},
+                           }}));
     EXPECT_EQ(gGameState.score[0], 150);
     EXPECT_EQ(gGameState.marbleCount[0], 11);
     EXPECT_EQ(gGameState.marbleCount[1], 8);

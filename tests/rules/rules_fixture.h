@@ -14,6 +14,7 @@
 #include "rules/geometry.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
+#include "support/boards.h"
 #include "support/recorder.h"
 
 class RulesTest : public ::testing::Test {
@@ -26,9 +27,18 @@ class RulesTest : public ::testing::Test {
     }
     ~RulesTest() override { platform::Install(nullptr); }
 
-    // Loads the board (see rules/board_text.h) and puts `side` to move with the two dice.
-    void Board(const char* const (&rows)[10], int side = SideGold, int die0 = 1, int die1 = 1) {
+    // Loads the board (see rules/board_text.h; a sparse one, support/boards.h, has only the
+    // rows that hold something) and puts `side` to move with the two dice.
+    void Board(const char* const (&rows)[FieldRows], int side = SideGold, int die0 = 1,
+               int die1 = 1) {
         ASSERT_TRUE(LoadBoard(rows));
+        ToMove(side, die0, die1);
+    }
+    void Board(const SparseBoard& board, int side = SideGold, int die0 = 1, int die1 = 1) {
+        LoadSparseBoard(board);
+        ToMove(side, die0, die1);
+    }
+    void ToMove(int side, int die0, int die1) {
         gGameState.currentPlayer = side;
         gGameState.die[0] = die0;
         gGameState.die[1] = die1;

@@ -20,18 +20,10 @@ TEST_F(Turn, RollDiceDrawsBothThenSlidesThemIn) {
 
 // Dice 4 and 4: each move spends one, die 0 first; the second ends the turn.
 TEST_F(Turn, ADoubleSpendsDieZeroThenDieOne) {
-    const char* rows[10] = {
-        "G G.............. T",  // 0
-        ". ............... .",  // 1
-        ". ............... .",  // 2
-        ". ............... .",  // 3
-        ". ............... .",  // 4
-        ". ............... .",  // 5
-        ". ............... .",  // 6
-        ". ............... .",  // 7
-        ". ............... .",  // 8
-        "G ............... T",  // 9
-    };
+    const SparseBoard rows = {{
+        {0, "G G.............. T"},
+        {9, "G ............... T"},
+    }};
     Board(rows, SideGold, 4, 4);
     EXPECT_EQ(ExecuteMove(AreaField, 0, 0, 4, 0), 1);
     EXPECT_EQ(gGameState.die[0], UsedDie);
@@ -48,18 +40,10 @@ TEST_F(Turn, ADoubleSpendsDieZeroThenDieOne) {
 
 // Dice 3 and 5: a move of 5 spends die 1; then only moves of 3 are offered and found.
 TEST_F(Turn, AfterSpendingTheFiveOnlyThreesCount) {
-    const char* rows[10] = {
-        ". G..T........... .",  // 0
-        ". ............... .",  // 1
-        ". ............... .",  // 2
-        ". T.............. .",  // 3
-        ". ............... .",  // 4
-        ". ............... .",  // 5
-        ". ............... .",  // 6
-        ". ............... .",  // 7
-        ". ............... .",  // 8
-        ". ............... .",  // 9
-    };
+    const SparseBoard rows = {{
+        {0, ". G..T........... ."},
+        {3, ". T.............. ."},
+    }};
     Board(rows, SideGold, 3, 5);
     // From (0,0) the threes land on Teal marbles; only a five reaches (5,0).
     EXPECT_EQ(CheckAnyMove(), 1);
@@ -70,18 +54,10 @@ TEST_F(Turn, AfterSpendingTheFiveOnlyThreesCount) {
     EXPECT_EQ(CheckAnyMove(), 1);
 
     // Now the board with a free three: the first move uses the five.
-    const char* rows2[10] = {
-        ". G.............. .",  // 0
-        ". ............... .",  // 1
-        ". ............... .",  // 2
-        ". ............... .",  // 3
-        ". ............... .",  // 4
-        ". ............... .",  // 5
-        ". ............... .",  // 6
-        ". ............... .",  // 7
-        ". ............... .",  // 8
-        ". ............... T",  // 9
-    };
+    const SparseBoard rows2 = {{
+        {0, ". G.............. ."},
+        {9, ". ............... T"},
+    }};
     Board(rows2, SideGold, 3, 5);
     EXPECT_EQ(ExecuteMove(AreaField, 0, 0, 5, 0), 1);
     EXPECT_EQ(gGameState.die[0], 3);
@@ -119,18 +95,9 @@ TEST_F(Turn, ConsumeDieTakesTheGutterAsItsVirtualColumn) {
 }
 
 TEST_F(Turn, PassTurnHandsOverInOrder) {
-    const char* rows[10] = {
-        "G ............... T",  // 0
-        ". ............... .",  // 1
-        ". ............... .",  // 2
-        ". ............... .",  // 3
-        ". ............... .",  // 4
-        ". ............... .",  // 5
-        ". ............... .",  // 6
-        ". ............... .",  // 7
-        ". ............... .",  // 8
-        ". ............... .",  // 9
-    };
+    const SparseBoard rows = {{
+        {0, "G ............... T"},
+    }};
     Board(rows, SideGold, UsedDie, UsedDie);
     gGameState.wrongClicks = 4;
     SeedRandom(0);
@@ -144,18 +111,9 @@ TEST_F(Turn, PassTurnHandsOverInOrder) {
 }
 
 TEST_F(Turn, PassTurnStartsTheComputerOnlyForTeal) {
-    const char* rows[10] = {
-        "G ............... T",  // 0
-        ". ............... .",  // 1
-        ". ............... .",  // 2
-        ". ............... .",  // 3
-        ". ............... .",  // 4
-        ". ............... .",  // 5
-        ". ............... .",  // 6
-        ". ............... .",  // 7
-        ". ............... .",  // 8
-        ". ............... .",  // 9
-    };
+    const SparseBoard rows = {{
+        {0, "G ............... T"},
+    }};
     gSettings.ComputerPlayer = 1;
     Board(rows, SideGold, UsedDie, UsedDie);
     int turns = 0;
@@ -189,35 +147,21 @@ TEST_P(BlockedAfterFirstMove, ToldAndTurnPasses) {
     gSettings.ComputerPlayer = c.computer;
     if (c.side == SideGold) {
         // (0,0) moves 2 to (2,0); the 5 would land on (7,0), (2,5) or, from slot 9, (4,9).
-        const char* rows[10] = {
-            ". G......T....... .",  // 0
-            ". ............... .",  // 1
-            ". ............... .",  // 2
-            ". ............... .",  // 3
-            ". ............... .",  // 4
-            ". ..T............ .",  // 5
-            ". ............... .",  // 6
-            ". ............... .",  // 7
-            ". ............... .",  // 8
-            "G ....T.......... T",  // 9
-        };
+        const SparseBoard rows = {{
+            {0, ". G......T....... ."},
+            {5, ". ..T............ ."},
+            {9, "G ....T.......... T"},
+        }};
         Board(rows, SideGold, 2, 5);
         EXPECT_EQ(ExecuteMove(AreaField, 0, 0, 2, 0), 0);
     } else {
         // Mirrored for Teal: (14,9) moves 2 to (12,9); (7,9), (12,4) and, from slot 0, (10,0) are
         // taken.
-        const char* rows[10] = {
-            "G ..........G.... T",  // 0
-            ". ............... .",  // 1
-            ". ............... .",  // 2
-            ". ............... .",  // 3
-            ". ............G.. .",  // 4
-            ". ............... .",  // 5
-            ". ............... .",  // 6
-            ". ............... .",  // 7
-            ". ............... .",  // 8
-            ". .......G......T .",  // 9
-        };
+        const SparseBoard rows = {{
+            {0, "G ..........G.... T"},
+            {4, ". ............G.. ."},
+            {9, ". .......G......T ."},
+        }};
         Board(rows, SideTeal, 2, 5);
         EXPECT_EQ(ExecuteMove(AreaField, 14, 9, 12, 9), 0);
     }
@@ -283,18 +227,10 @@ TEST_F(Turn, CheckAnyMoveLooksOnlyAtTheLandingCellAndUnspentDice) {
 }
 
 TEST_F(Turn, GutterMarblesEnterOnlyAlongTheirRow) {
-    const char* rows[10] = {
-        "G ..T............ .",  // 0
-        ". ............... .",  // 1
-        ". ............... .",  // 2
-        ". ............... .",  // 3
-        ". ............... .",  // 4
-        ". ............... .",  // 5
-        ". ............... .",  // 6
-        ". ............... .",  // 7
-        ". ............... .",  // 8
-        ". ........G...... T",  // 9
-    };
+    const SparseBoard rows = {{
+        {0, "G ..T............ ."},
+        {9, ". ........G...... T"},
+    }};
     // Gold's slot-0 marble with a 3 would land on Teal at (2,0); its other moves leave the field.
     Board(rows, SideGold, 3, UsedDie);
     gGameState.field[8][9] = Empty;

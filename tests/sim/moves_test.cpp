@@ -10,6 +10,7 @@
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "sim_moves.h"
+#include "support/boards.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ std::string Text(const GoldMove& m) {
            ">" + std::to_string(m.destColumn) + "," + std::to_string(m.destRow);
 }
 
-std::vector<std::string> ListWithDice(const char* const rows[10], int die0, int die1) {
-    EXPECT_TRUE(LoadBoard(rows));
+std::vector<std::string> ListWithDice(const SparseBoard& board, int die0, int die1) {
+    LoadSparseBoard(board);
     gGameState.currentPlayer = SideGold;
     gGameState.die[0] = die0;
     gGameState.die[1] = die1;
@@ -32,18 +33,14 @@ std::vector<std::string> ListWithDice(const char* const rows[10], int die0, int 
 
 // Gutter slot 0, a field marble at (2,1), one at (2,7) further down the same column, one at
 // (0,9); Teal on (5,1) blocks a destination, a token on (2,4) and a sinkhole on (2,3) do not.
-const char* const kBoard[10] = {
-    "G ............... T",  //
-    ". ..G..T......... T",  //
-    ". ............... .",  //
-    ". ..@............ .",  //
-    ". ..*............ .",  //
-    ". ............... .",  //
-    ". ............... .",  //
-    ". ..G............ .",  //
-    ". ............... .",  //
-    ". G.............. .",  //
-};
+const SparseBoard kBoard = {{
+    {0, "G ............... T"},
+    {1, ". ..G..T......... T"},
+    {3, ". ..@............ ."},
+    {4, ". ..*............ ."},
+    {7, ". ..G............ ."},
+    {9, ". G.............. ."},
+}};
 
 TEST(GoldMoves, GutterFirstThenFieldByColumnAndRowEachInSlotOrder) {
     // Dice 2 and 3. Slots: up d0, up d1, right d0, right d1, down d0, down d1, left d0, left d1.
@@ -77,7 +74,7 @@ int CountingCursor(int, int) {
 }
 
 TEST(GoldMoves, ListingLeavesGameStateAndSeamAsTheyWere) {
-    ASSERT_TRUE(LoadBoard(kBoard));
+    LoadSparseBoard(kBoard);
     gGameState.currentPlayer = SideGold;
     gGameState.die[0] = 4;
     gGameState.die[1] = 1;
@@ -101,7 +98,7 @@ TEST(GoldMoves, ListingLeavesGameStateAndSeamAsTheyWere) {
 }
 
 TEST(GoldMoves, ListStopsAtCapacity) {
-    ASSERT_TRUE(LoadBoard(kBoard));
+    LoadSparseBoard(kBoard);
     gGameState.die[0] = 2;
     gGameState.die[1] = 3;
     GoldMove moves[3];

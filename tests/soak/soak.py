@@ -11,11 +11,14 @@ import os
 import random
 import shutil
 import signal
-import struct
 import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import game_session  # noqa: E402
+from game_session import CLIENT_HEIGHT, CLIENT_WIDTH, SLOW  # noqa: E402
+from game_session import game_directory, settings_record  # noqa: E402
 
 ANSWER_LIMIT = 30.0  # seconds the game may take to answer anything
 RSS_GROWTH_LIMIT_KB = 5 * 1024
@@ -26,36 +29,13 @@ def log(*args):
     print("soak:", *args, flush=True)
 
 
-class Display:
-    def __init__(self):
-        read_fd, write_fd = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_fd, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_fd)
-        self.name = ":" + number.decode().strip()
-
-    def close(self):
-        self.proc.terminate()
-        self.proc.wait(timeout=10)
-
-
 class Game:
-    def __init__(self, binary, display, workdir):
-        # Preferences of its own: never the ones of the person running the soak.
-        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy",
-                   XDG_CONFIG_HOME=os.path.join(workdir, "config"))
-        env.pop("QT_QPA_PLATFORM", None)
-        self.display = display
-        self.proc = subprocess.Popen([os.path.abspath(binary)], cwd=workdir, env=env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    def __init__(self, binary, session, workdir):
+        env = game_session.game_environment(workdir)
+        self.session = session
+        self.x = session.x
+        self.proc, _ = game_session.start(session, [os.path.abspath(binary)], workdir, env,
+                                          stderr=subprocess.PIPE, timeout=ANSWER_LIMIT)
 
     def alive(self):
         return self.proc.poll() is None
@@ -67,32 +47,12 @@ class Game:
                     return int(line.split()[1])
         return 0
 
-    def xdo(self, *args):
-        out = subprocess.run(["xdotool", *map(str, args)], env=dict(os.environ, DISPLAY=self.display),
-                             capture_output=True, text=True, timeout=ANSWER_LIMIT)
-        return out.stdout
-
     def windows(self):
         """Visible windows of the game as (id, x, y, w, h)."""
-        ids = self.xdo("search", "--onlyvisible", "--pid", self.proc.pid).split()
-        found = []
-        for wid in ids:
-            geo = self.xdo("getwindowgeometry", "--shell", wid)
-            values = dict(line.split("=", 1) for line in geo.split() if "=" in line)
-            try:
-                found.append((wid, int(values["X"]), int(values["Y"]),
-                              int(values["WIDTH"]), int(values["HEIGHT"])))
-            except KeyError:
-                pass
-        return found
+        return self.session.windows(self.proc.pid)
 
-
-def write_settings(path):
-    # Computer player on, music off (no device here anyway), shortest animation waits.
-    block = struct.pack("<8i", 123, 1, 0, 1, 1, 1, 3, 15)
-    names = b"Soak".ljust(15, b"\0") + b"Computer".ljust(15, b"\0")
-    with open(path, "wb") as f:
-        f.write(block + names)
+    def click(self, x, y):
+        self.x.click(x, y)
 
 
 def main():
@@ -103,22 +63,19 @@ def main():
     args = parser.parse_args()
     rng = random.Random(args.seed)
 
-    for tool in ("Xvfb", "xdotool"):
+    for tool in ("Xvfb",):
         if shutil.which(tool) is None:
             log("missing", tool)
             return 1
 
-    workdir = tempfile.mkdtemp(prefix="vantaro-soak-")
-    write_settings(os.path.join(workdir, "settings.stg"))
-    data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
-    for name in os.listdir(data):
-        if name.endswith(".mid") or name == "help.txt":
-            os.symlink(os.path.abspath(os.path.join(data, name)), os.path.join(workdir, name))
-
-    display = Display()
-    game = Game(args.binary, display.name, workdir)
+    # Computer player on, music off (no device here anyway), shortest animation waits.
+    workdir = game_directory("soak", settings_record(gold="Soak", teal="Computer", music=False,
+                                                     computer=True, pace=SLOW))
+    session = game_session.Session()
+    game = None
     failures = []
     try:
+        game = Game(args.binary, session, workdir)
         main_window = wait_for_main_window(game)
         if main_window is None:
             failures.append("the main window never showed")
@@ -126,7 +83,7 @@ def main():
         wid, wx, wy, ww, wh = main_window
         log("main window %dx%d at %d,%d" % (ww, wh, wx, wy))
         menu_y = wy + 8
-        client_top = wy + (wh - 254)
+        client_top = wy + (wh - CLIENT_HEIGHT)
 
         start = time.monotonic()
         rss_after_first_minute = None
@@ -162,15 +119,19 @@ def main():
                 failures.append("resident memory grew by %d kB" % growth)
         if not failures and not game.alive():
             failures.append("the game ended with code %s" % game.proc.returncode)
+    except RuntimeError as error:
+        failures.append(str(error))
     finally:
-        if game.alive():
+        if game is not None and game.alive():
             game.proc.send_signal(signal.SIGTERM)
             try:
                 game.proc.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 game.proc.kill()
-        err = game.proc.stderr.read().decode(errors="replace") if game.proc.stderr else ""
-        display.close()
+        err = ""
+        if game is not None and game.proc.stderr:
+            err = game.proc.stderr.read().decode(errors="replace")
+        session.close()
         shutil.rmtree(workdir, ignore_errors=True)
         if failures and err:
             log("game's standard error:\n" + err[-4000:])
@@ -192,7 +153,7 @@ def wait_for_main_window(game):
     deadline = time.monotonic() + ANSWER_LIMIT
     while time.monotonic() < deadline:
         wins = game.windows()
-        big = [w for w in wins if w[3] == 489]
+        big = [w for w in wins if w[3] == CLIENT_WIDTH]
         if big and len(wins) >= 2:
             break
         time.sleep(0.2)
@@ -201,15 +162,13 @@ def wait_for_main_window(game):
     main_window = big[0]
     # Return plays (the welcome dialog's default), then closes the opening roll.
     for _ in range(2):
-        game.xdo("key", "Return")
+        game.x.key("Return")
         time.sleep(1.5)
     return main_window
 
 
 def dialogs(game, main_id):
-    # A dialog is any other visible window of the game that is not a popup menu. Popup menus
-    # sit right under the menu bar; dialogs are placed in the middle of the screen.
-    return [w for w in game.windows() if w[0] != main_id and w[4] > 60]
+    return game_session.dialogs(game.session, game.proc.pid, main_id)
 
 
 def answer_dialogs(game, main_id, rng):
@@ -218,7 +177,7 @@ def answer_dialogs(game, main_id, rng):
             return
         # Esc and Enter never leave the game: Esc answers a question with its second answer,
         # Enter chooses the right-hand button, which holds the focus.
-        game.xdo("key", rng.choice(["Escape", "Return"]))
+        game.x.key(rng.choice(["Escape", "Return"]))
         time.sleep(0.3)
 
 
@@ -229,14 +188,14 @@ def probe(game, main_id, wx, menu_y):
         if not game.alive():
             return False
         if dialogs(game, main_id):
-            game.xdo("key", "Escape")
+            game.x.key("Escape")
             time.sleep(0.3)
             continue
-        game.xdo("mousemove", wx + HELP_MENU_X, menu_y, "click", "1")
+        game.click(wx + HELP_MENU_X, menu_y)
         t0 = time.monotonic()
         while time.monotonic() - t0 < 2.0 and time.monotonic() < deadline:
             if len(game.windows()) >= 2:
-                game.xdo("key", "Escape")
+                game.x.key("Escape")
                 time.sleep(0.2)
                 return True
             time.sleep(0.1)
@@ -260,30 +219,31 @@ def act(game, rng, wx, top, menu_y):
     r = rng.random()
     if r < 0.55:
         # A press somewhere on the board, maybe a drag, then the release.
-        x, y = wx + rng.randrange(0, 489), top + rng.randrange(0, 254)
-        cmd = ["mousemove", x, y, "mousedown", "1"]
+        x, y = wx + rng.randrange(0, CLIENT_WIDTH), top + rng.randrange(0, CLIENT_HEIGHT)
+        game.x.move(x, y)
+        game.x.button(True)
         for _ in range(rng.randrange(0, 3)):
-            cmd += ["mousemove", wx + rng.randrange(-20, 509), top + rng.randrange(-20, 274)]
+            game.x.move(wx + rng.randrange(-20, CLIENT_WIDTH + 20),
+                        top + rng.randrange(-20, CLIENT_HEIGHT + 20))
         if rng.random() < 0.7:
-            cmd += ["mousemove", x, y]
-        cmd += ["mouseup", "1"]
-        game.xdo(*cmd)
+            game.x.move(x, y)
+        game.x.button(False)
     elif r < 0.8:
-        game.xdo("mousemove", wx + rng.randrange(0, 489), top + rng.randrange(0, 254))
+        game.x.move(wx + rng.randrange(0, CLIENT_WIDTH), top + rng.randrange(0, CLIENT_HEIGHT))
     elif r < 0.86 or rng.random() < 0.5:
         # New Game and the options more often than the help.
         title, keys = rng.choice(MENU[:7])
-        game.xdo("mousemove", wx + title, menu_y, "click", "1")
+        game.click(wx + title, menu_y)
         time.sleep(0.15)
         for k in keys:
-            game.xdo("key", k)
+            game.x.key(k)
             time.sleep(0.1)
     else:
         title, keys = rng.choice(MENU[7:])
-        game.xdo("mousemove", wx + title, menu_y, "click", "1")
+        game.click(wx + title, menu_y)
         time.sleep(0.15)
         for k in keys:
-            game.xdo("key", k)
+            game.x.key(k)
     time.sleep(rng.choice([0.02, 0.05, 0.1, 0.2]))
 
 

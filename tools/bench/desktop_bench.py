@@ -25,21 +25,21 @@ Usage: desktop_bench.py BUILD/tools/bench/vantaro-timed [--seconds 30] [--runs 3
                         [--peer /usr/games/iagno] [--no-peer]
 """
 import argparse
-import ctypes
-import ctypes.util
 import os
 import random
 import shutil
 import statistics
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                                "support"))
+from game_session import (Session, dialogs, game_directory, game_environment,  # noqa: E402
+                          settings_record, start)
+
 TICKS = os.sysconf("SC_CLK_TCK")
-HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = os.path.join(HERE, "..", "..", "data")
 CLICK_PERIOD = 0.05
 
 
@@ -81,197 +81,6 @@ def idle_figures(pid, seconds):
     return 100.0 * (c1 - c0) / (w1 - w0), (s1 - s0) / (w1 - w0)
 
 
-# --- the X server, through Xlib and XTest: no tool process per poll or per click
-
-class XWindowAttributes(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
-                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
-                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("c_class", ctypes.c_int),
-                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
-                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
-                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
-                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
-                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
-                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
-                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
-
-
-IS_VIEWABLE = 2
-
-
-class X:
-    def __init__(self, display):
-        self.lib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-        self.tst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
-        lib = self.lib
-        lib.XOpenDisplay.restype = ctypes.c_void_p
-        lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        lib.XDefaultRootWindow.restype = ctypes.c_ulong
-        lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        lib.XInternAtom.restype = ctypes.c_ulong
-        lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        lib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                                   ctypes.POINTER(ctypes.c_ulong),
-                                   ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
-                                   ctypes.POINTER(ctypes.c_uint)]
-        lib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
-                                             ctypes.POINTER(XWindowAttributes)]
-        lib.XGetWindowProperty.argtypes = [
-            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
-            ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
-            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
-        lib.XTranslateCoordinates.argtypes = [
-            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong)]
-        lib.XFree.argtypes = [ctypes.c_void_p]
-        lib.XFlush.argtypes = [ctypes.c_void_p]
-        lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        lib.XStringToKeysym.restype = ctypes.c_ulong
-        lib.XStringToKeysym.argtypes = [ctypes.c_char_p]
-        lib.XKeysymToKeycode.restype = ctypes.c_ubyte
-        lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        lib.XSetErrorHandler.argtypes = [ctypes.c_void_p]
-        self._handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(
-            lambda d, e: 0)  # windows vanish while we look at them
-        lib.XSetErrorHandler(ctypes.cast(self._handler, ctypes.c_void_p))
-        self.tst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
-                                               ctypes.c_ulong]
-        self.tst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
-                                                  ctypes.c_ulong]
-        self.tst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
-                                                  ctypes.c_int, ctypes.c_ulong]
-        self.dpy = lib.XOpenDisplay(display.encode())
-        if not self.dpy:
-            raise RuntimeError("cannot open display " + display)
-        self.root = lib.XDefaultRootWindow(self.dpy)
-        self.pid_atom = lib.XInternAtom(self.dpy, b"_NET_WM_PID", 0)
-        self.wm_check = lib.XInternAtom(self.dpy, b"_NET_SUPPORTING_WM_CHECK", 0)
-
-    def close(self):
-        self.lib.XCloseDisplay(self.dpy)
-
-    def _children(self, window):
-        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
-        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
-        if not self.lib.XQueryTree(self.dpy, window, ctypes.byref(root), ctypes.byref(parent),
-                                   ctypes.byref(children), ctypes.byref(count)):
-            return []
-        found = [children[i] for i in range(count.value)]
-        if children:
-            self.lib.XFree(children)
-        return found
-
-    def _cardinal(self, window, atom):
-        actual, fmt = ctypes.c_ulong(), ctypes.c_int()
-        items, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
-        if self.lib.XGetWindowProperty(self.dpy, window, atom, 0, 1, 0, 0, ctypes.byref(actual),
-                                       ctypes.byref(fmt), ctypes.byref(items), ctypes.byref(after),
-                                       ctypes.byref(data)) != 0:
-            return None
-        value = None
-        if data.value and items.value == 1:
-            value = ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[0]
-        if data.value:
-            self.lib.XFree(data)
-        return value
-
-    def window_manager_running(self):
-        return self._cardinal(self.root, self.wm_check) is not None
-
-    def windows_of(self, pid):
-        """The viewable windows of the process as (id, x, y, width, height) on the screen,
-        looked for below the frames that a window manager puts around its clients."""
-        found = []
-        level = self._children(self.root)
-        for _ in range(3):
-            below = []
-            for window in level:
-                if self._cardinal(window, self.pid_atom) == pid:
-                    attributes = XWindowAttributes()
-                    if (self.lib.XGetWindowAttributes(self.dpy, window, ctypes.byref(attributes))
-                            and attributes.map_state == IS_VIEWABLE):
-                        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
-                        self.lib.XTranslateCoordinates(self.dpy, window, self.root, 0, 0,
-                                                       ctypes.byref(x), ctypes.byref(y),
-                                                       ctypes.byref(child))
-                        found.append((window, x.value, y.value, attributes.width,
-                                      attributes.height))
-                    continue
-                below += self._children(window)
-            level = below
-        return found
-
-    def key(self, name, modifier=None):
-        codes = [self.lib.XKeysymToKeycode(self.dpy, self.lib.XStringToKeysym(n.encode()))
-                 for n in ([modifier] if modifier else []) + [name]]
-        for code in codes:
-            self.tst.XTestFakeKeyEvent(self.dpy, code, 1, 0)
-        for code in reversed(codes):
-            self.tst.XTestFakeKeyEvent(self.dpy, code, 0, 0)
-        self.lib.XSync(self.dpy, 0)
-
-    def click(self, x, y):
-        self.tst.XTestFakeMotionEvent(self.dpy, -1, x, y, 0)
-        self.tst.XTestFakeButtonEvent(self.dpy, 1, 1, 0)
-        self.tst.XTestFakeButtonEvent(self.dpy, 1, 0, 0)
-        self.lib.XSync(self.dpy, 0)
-
-
-class Session:
-    """A fresh X server with a window manager, torn down afterwards."""
-
-    def __init__(self):
-        read_fd, write_fd = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_fd, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_fd)
-        self.display = ":" + number.decode().strip()
-        self.x = X(self.display)
-        self.wm = None
-        if shutil.which("openbox"):
-            self.wm = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=self.display),
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            deadline = time.monotonic() + 10
-            while not self.x.window_manager_running() and time.monotonic() < deadline:
-                time.sleep(0.01)
-            time.sleep(0.2)
-
-    def windows(self, pid):
-        return self.x.windows_of(pid)
-
-    def close(self):
-        self.x.close()
-        if self.wm:
-            self.wm.terminate()
-            self.wm.wait(timeout=10)
-        self.server.terminate()
-        self.server.wait(timeout=10)
-
-
-def start(session, argv, cwd, env):
-    """Starts the program; answers the process and the milliseconds to its first window."""
-    env = dict(env, DISPLAY=session.display)
-    env.pop("QT_QPA_PLATFORM", None)
-    t0 = time.monotonic()
-    proc = subprocess.Popen(argv, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    while not session.x.windows_of(proc.pid):
-        if proc.poll() is not None or time.monotonic() - t0 > 30:
-            raise RuntimeError("%s showed no window" % argv[0])
-        time.sleep(0.001)
-    return proc, (time.monotonic() - t0) * 1000
-
-
 def exit_time(session, proc, key, modifier=None):
     """Sends the key that confirms the exit; milliseconds until the process is gone."""
     session.x.key(key, modifier)
@@ -286,38 +95,23 @@ def exit_time(session, proc, key, modifier=None):
 
 # --- Vantaro
 
-def write_settings(path, sound):
-    # The built-in defaults but for the computer playing Teal: effects and music as asked,
-    # Show Moves on, shuffled music, medium pace, 15 sinkholes.
-    flag = 1 if sound else 0
-    block = struct.pack("<8i", 123, flag, flag, 1, 1, 1, 2, 15)
-    with open(path, "wb") as f:
-        f.write(block + b"Bench".ljust(15, b"\0") + b"Computer".ljust(15, b"\0"))
-
-
-def vantaro_dialogs(session, pid, main_id):
-    # Popup menus sit right under the menu bar and are low; dialogs are taller.
-    return [w for w in session.windows(pid) if w[0] != main_id and w[4] > 60]
-
-
 def answer_vantaro(session, pid, main_id):
     for _ in range(6):
-        if not vantaro_dialogs(session, pid, main_id):
+        if not dialogs(session, pid, main_id):
             return
         session.x.key("Escape")  # a question's second answer: never leaves the game
         time.sleep(0.3)
 
 
 def measure_vantaro(session, binary, sound, seconds, account):
-    workdir = tempfile.mkdtemp(prefix="vantaro-bench-")
-    write_settings(os.path.join(workdir, "settings.stg"), sound)
-    for name in os.listdir(DATA):
-        if name.endswith(".mid") or name == "help.txt":
-            os.symlink(os.path.abspath(os.path.join(DATA, name)), os.path.join(workdir, name))
+    # The built-in defaults but for the computer playing Teal, and effects and music as asked.
+    workdir = game_directory("bench", settings_record(gold="Bench", teal="Computer",
+                                                      sound_effects=sound, music=sound,
+                                                      computer=True))
     rng = random.Random(7)
     result = {}
     proc, result["first_window_ms"] = start(session, [os.path.abspath(binary)], workdir,
-                                            dict(os.environ, SDL_AUDIODRIVER="dummy"))
+                                            game_environment(workdir))
     try:
         deadline = time.monotonic() + 30
         while len(session.windows(proc.pid)) < 2:
@@ -497,7 +291,7 @@ def main():
     for run in range(args.runs):
         order = subjects[run % len(subjects):] + subjects[:run % len(subjects)]
         for name, measure in order:
-            session = Session()
+            session = Session(window_manager=True)
             try:
                 wm = wm or (session.wm is not None)
                 results[name].append(measure(session, run))

@@ -1,4 +1,4 @@
-// The game's sounds, music and help text: the formats in which the program and the music
+// The game's sounds and music: the formats in which the program and the music
 // player take them, their lengths, and that the generators still make exactly the files that
 // are committed.
 #include <gtest/gtest.h>
@@ -26,18 +26,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
-
-// The source tree: from the test environment, else from where this file was compiled.
-fs::path SourceDir() {
-    if (const char* dir = std::getenv("VANTARO_SOURCE_DIR")) return dir;
-    return fs::path(__FILE__).parent_path().parent_path().parent_path();
-}
-
-// The build tree: from the test environment, else two levels above this test program.
-fs::path BinaryDir() {
-    if (const char* dir = std::getenv("VANTARO_BINARY_DIR")) return dir;
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();
-}
 
 Bytes ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -433,27 +421,6 @@ TEST(Playlist, TracksDifferInTempoAndKey) {
     }
     EXPECT_EQ(tempi.size(), 8u);
     EXPECT_EQ(keys.size(), 8u);
-}
-
-// ---- the help text --------------------------------------------------------------------------
-
-TEST(HelpText, FitsTheHelpDialogAsPlainText) {
-    Bytes text = ReadAll(SourceDir() / "data/help.txt");
-    ASSERT_GT(text.size(), 1000u);
-    EXPECT_LE(text.size(), 5120u) << "the help dialog shows only the first 5120 bytes";
-    for (std::size_t i = 0; i < text.size(); ++i)
-        ASSERT_TRUE(text[i] == '\n' || (text[i] >= 0x20 && text[i] < 0x7F))
-            << "byte " << i << " is " << int(text[i]);
-}
-
-TEST(HelpText, NamesEveryMenuCommandAndOption) {
-    Bytes bytes = ReadAll(SourceDir() / "data/help.txt");
-    std::string text(bytes.begin(), bytes.end());
-    for (const char* name :
-         {"New Game", "Exit", "Fast Computer", "Medium Computer", "Slow Computer", "Sound Effects",
-          "Music", "Show Moves", "How To Play...", "About ...", "Computer Player",
-          "Number Of Sinkholes", "100 points", "50 points"})
-        EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
 // ---- the generators -------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <system_error>
 
@@ -35,4 +36,14 @@ ScratchWorkingDirectory::ScratchWorkingDirectory(const std::string& what) : Temp
 ScratchWorkingDirectory::~ScratchWorkingDirectory() {
     std::error_code ignored;
     if (!previous_.empty()) fs::current_path(previous_, ignored);
+}
+
+fs::path SourceDir() {
+    const char* dir = std::getenv("VANTARO_SOURCE_DIR");
+    return dir != nullptr ? fs::path(dir) : fs::path();
+}
+
+fs::path BinaryDir() {
+    const char* dir = std::getenv("VANTARO_BINARY_DIR");
+    return dir != nullptr ? fs::path(dir) : fs::path();
 }

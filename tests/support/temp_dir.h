@@ -1,5 +1,5 @@
-// Scratch directories for tests: made fresh (owner only) under the system's temporary
-// directory, removed with everything in them when they go.
+// The file system of tests: scratch directories, made fresh (owner only) under the system's
+// temporary directory and removed with everything in them when they go; the two trees.
 #pragma once
 
 #include <filesystem>
@@ -33,3 +33,8 @@ class ScratchWorkingDirectory : public TempDir {
   private:
     std::filesystem::path previous_;
 };
+
+// The source and build trees of the tests (VANTARO_SOURCE_DIR and VANTARO_BINARY_DIR, which
+// every test program sets for itself unless the caller did).
+std::filesystem::path SourceDir();
+std::filesystem::path BinaryDir();

@@ -21,7 +21,7 @@ A second table gives Vantaro's own account at the defaults: the CPU of its chain
 while moves animate, how its paced waits kept their deadlines (from the timed build), and
 the CPU while idle with a marble selected (both timers drawing).
 
-Usage: desktop_bench.py BUILD/tools/bench/vantaro-timed [--seconds 30] [--runs 3]
+Usage: desktop_bench.py BUILD/bench/desktop/vantaro-timed [--seconds 30] [--runs 3]
                         [--peer /usr/games/iagno] [--no-peer]
 """
 import argparse

@@ -1,7 +1,7 @@
 // The timed build of the game: Qt's application object keeping an account of every chain of
 // work that one event started (a click that moves a marble and lets the computer answer, a
 // menu command), and of how the real waits kept their deadlines. At exit the account is
-// written to timing.txt in the working directory for tools/bench/desktop_bench.py.
+// written to timing.txt in the working directory for bench/desktop/desktop_bench.py.
 #pragma once
 
 #include <QApplication>

@@ -47,8 +47,14 @@ def check_package(build, work):
     for dep in DEPENDS:
         if dep not in depends:
             raise Failed("Depends lacks %s\n%s" % (dep, info))
+    recommends = next((line for line in info.splitlines() if "Recommends:" in line), "")
+    if "fluid-soundfont-gm" not in recommends:
+        raise Failed("does not recommend the large soundfont\n%s" % info)
     if run("apt-get", "install", "--simulate", "-qq", deb).returncode != 0:
         raise Failed("apt cannot install the package")
+    # Without what it recommends it still installs: the small soundfont is enough.
+    if run("apt-get", "install", "--simulate", "-qq", "--no-install-recommends", deb).returncode != 0:
+        raise Failed("apt cannot install the package without its recommendations")
     root = os.path.join(work, "root")
     run("dpkg-deb", "-x", deb, root, check=True)
     for f in CONTENTS:

@@ -52,7 +52,7 @@ Bytes Chunk(const char* id, const Bytes& body, int32_t claimedExtra = 0) {
 
 constexpr int TicksPerSecond = 960;  // 480 per quarter at the default 120 beats a minute
 
-// A track that holds a loud piano chord for `noteSeconds` and ends at
+// A track that holds a five-note piano chord, forte, for `noteSeconds` and ends at
 // `endSeconds`; `endOfTrack` false leaves the end-of-track event out.
 Bytes ChordTrack(double noteSeconds, double endSeconds, bool endOfTrack = true) {
     Bytes e;
@@ -60,7 +60,7 @@ Bytes ChordTrack(double noteSeconds, double endSeconds, bool endOfTrack = true) 
     e.insert(e.end(), {0xC0, 0});
     for (unsigned char key : {48, 55, 60, 64, 67}) {
         PutVarLength(e, 0);
-        e.insert(e.end(), {0x90, key, 127});
+        e.insert(e.end(), {0x90, key, 96});
     }
     const auto noteTicks = static_cast<uint32_t>(noteSeconds * TicksPerSecond);
     const auto endTicks = static_cast<uint32_t>(endSeconds * TicksPerSecond);
@@ -90,8 +90,8 @@ Bytes Midi(const std::vector<Bytes>& tracks, int format = 0) {
     return file;
 }
 
-// 8-bit mono PCM at 22050 Hz: a 440 Hz tone at three quarters of full scale, as loud as the
-// game's own effects get.
+// 8-bit mono PCM at 22050 Hz: a 440 Hz tone at two fifths of full scale, the ceiling of the
+// game's own effects.
 Bytes Tone(double seconds) {
     const auto samples = static_cast<uint32_t>(seconds * 22050);
     Bytes b{'R', 'I', 'F', 'F'};
@@ -111,7 +111,7 @@ Bytes Tone(double seconds) {
     little(samples, 4);
     for (uint32_t i = 0; i < samples; ++i)
         b.push_back(static_cast<unsigned char>(
-            128 + std::lround(96 * std::sin(i * 2 * M_PI * 440 / 22050))));
+            128 + std::lround(51 * std::sin(i * 2 * M_PI * 440 / 22050))));
     return b;
 }
 

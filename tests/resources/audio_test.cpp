@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,14 +141,13 @@ TEST_P(WaveEffect, LastsItsLengthWithinFivePercent) {
     EXPECT_NEAR(seconds, GetParam().seconds, GetParam().seconds * 0.05);
 }
 
-TEST_P(WaveEffect, IsAudibleAndFadesInAndOutAroundTheMidpoint) {
+TEST_P(WaveEffect, FadesInFromAndOutToTrueSilence) {
     const Bytes& s = wave_.samples;
     ASSERT_GT(s.size(), 200u);
-    int peak = 0;
-    for (std::uint8_t v : s) peak = std::max(peak, std::abs(v - 128));
-    EXPECT_GE(peak, 40) << "too quiet to hear under the music";
-    EXPECT_LE(std::abs(s.front() - 128), 2);
-    EXPECT_LE(std::abs(s.back() - 128), 2);
+    EXPECT_EQ(s.front(), 128);
+    // The tail is faded out before it sinks into the last bits: it ends in exact silence
+    // instead of a buzz or a hiss of the lowest step.
+    for (std::size_t i = s.size() - 32; i < s.size(); ++i) EXPECT_EQ(s[i], 128) << "sample " << i;
     // No click at the start: the first samples stay close to silence.
     for (int i = 0; i < 8; ++i) EXPECT_LE(std::abs(s[i] - 128), 16) << "sample " << i;
     // Faded out, not cut off: the last 5 ms are near silence on average.
@@ -173,7 +175,14 @@ struct Midi {
     std::vector<int> trackEnds;                        // tick of each track's end of track
     std::vector<std::pair<int, std::uint32_t>> tempi;  // tick, microseconds per quarter
     std::vector<std::pair<int, int>> keys;             // sharps or flats, minor
+    int barTicks = 0;                                  // from the first time signature
     std::set<int> channelsWithNotes, channelsWithProgramBeforeNotes;
+    std::set<int> programs;
+    struct Note {
+        int channel, key, start, end;
+        auto operator<=>(const Note&) const = default;
+    };
+    std::vector<Note> notes;
 };
 
 // Reads a variable-length quantity of at most four bytes.
@@ -213,6 +222,7 @@ bool ParseMidi(const Bytes& b, Midi& midi, std::string& error) {
         int status = 0;
         bool ended = false;
         std::map<std::pair<int, int>, int> sounding;
+        std::map<std::pair<int, int>, std::vector<int>> struck;
         std::set<int> programmed;
         while (at < end) {
             if (ended) return fail("track " + std::to_string(t) + ": events after end of track");
@@ -238,6 +248,8 @@ bool ParseMidi(const Bytes& b, Midi& midi, std::string& error) {
                 } else if (type == 0x59) {
                     if (length != 2) return fail("key signature of wrong length");
                     midi.keys.push_back({static_cast<std::int8_t>(b[at]), b[at + 1]});
+                } else if (type == 0x58 && length == 4 && midi.barTicks == 0 && b[at + 1] < 8) {
+                    midi.barTicks = midi.division * 4 * b[at] / (1 << b[at + 1]);
                 }
                 at += length;
                 status = 0;
@@ -266,13 +278,20 @@ bool ParseMidi(const Bytes& b, Midi& midi, std::string& error) {
                 if (b[at + i] & 0x80) return fail("status byte where data was expected");
             int key = b[at], value = size == 2 ? b[at + 1] : 0;
             at += size;
-            if (kind == 0xC0) programmed.insert(channel);
+            if (kind == 0xC0) {
+                programmed.insert(channel);
+                midi.programs.insert(key);
+            }
             if (kind == 0x90 && value > 0) {
                 ++sounding[{channel, key}];
+                struck[{channel, key}].push_back(static_cast<int>(tick));
                 midi.channelsWithNotes.insert(channel);
                 if (programmed.count(channel)) midi.channelsWithProgramBeforeNotes.insert(channel);
             } else if (kind == 0x80 || kind == 0x90) {
                 if (sounding[{channel, key}]-- == 0) return fail("release of a note never struck");
+                auto& starts = struck[{channel, key}];
+                midi.notes.push_back({channel, key, starts.front(), static_cast<int>(tick)});
+                starts.erase(starts.begin());
             }
         }
         if (!ended) return fail("track " + std::to_string(t) + ": no end of track");
@@ -404,16 +423,20 @@ TEST_P(MusicTrack, ChoosesAnInstrumentForEveryMelodicChannel) {
 
 INSTANTIATE_TEST_SUITE_P(Playlist, MusicTrack, testing::Range(1, 9));
 
+// Track `n` of the playlist, as committed.
+testing::AssertionResult ReadTrack(int n, Midi& midi) {
+    const fs::path path = SourceDir() / "data" / ("VantMusic" + std::to_string(n) + ".mid");
+    std::string error;
+    if (ParseMidi(ReadAll(path), midi, error)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << path << ": " << error;
+}
+
 TEST(Playlist, TracksDifferInTempoAndKey) {
     std::set<std::uint32_t> tempi;
     std::set<std::pair<int, int>> keys;
     for (int n = 1; n <= 8; ++n) {
         Midi midi;
-        std::string error;
-        ASSERT_TRUE(
-            ParseMidi(ReadAll(SourceDir() / "data" / ("VantMusic" + std::to_string(n) + ".mid")),
-                      midi, error))
-            << n << ": " << error;
+        ASSERT_TRUE(ReadTrack(n, midi));
         ASSERT_FALSE(midi.tempi.empty());
         ASSERT_FALSE(midi.keys.empty());
         tempi.insert(midi.tempi.front().second);
@@ -422,6 +445,146 @@ TEST(Playlist, TracksDifferInTempoAndKey) {
     EXPECT_EQ(tempi.size(), 8u);
     EXPECT_EQ(keys.size(), 8u);
 }
+
+// Eight tracks that do not sound like one: no eight bars of any track come back exactly
+// (every part, every note's pitch, place and length; a repeat is always varied), and no two
+// tracks are played by the same band.
+TEST(Playlist, EachTrackIsAPieceOfItsOwn) {
+    std::vector<std::set<int>> bands;
+    for (int n = 1; n <= 8; ++n) {
+        Midi midi;
+        ASSERT_TRUE(ReadTrack(n, midi));
+        ASSERT_GT(midi.barTicks, 0) << n << ": no time signature";
+        // The notes of each bar, counted from the first bar line after one beat of lead-in.
+        const int lead = midi.division;
+        int last = 0;
+        for (const auto& note : midi.notes) last = std::max(last, note.start);
+        const int bars = (last - lead) / midi.barTicks + 1;
+        std::vector<std::vector<Midi::Note>> perBar(bars);
+        for (const auto& note : midi.notes) {
+            const int bar = std::max(0, note.start - lead) / midi.barTicks;
+            Midi::Note relative = note;
+            relative.start -= lead + bar * midi.barTicks;
+            relative.end -= lead + bar * midi.barTicks;
+            perBar[bar].push_back(relative);
+        }
+        for (auto& bar : perBar) std::sort(bar.begin(), bar.end());
+        constexpr int Span = 8;
+        for (int a = 0; a + Span <= bars; ++a)
+            for (int b = a + Span; b + Span <= bars; ++b) {
+                bool same = true;
+                for (int k = 0; k < Span && same; ++k) same = perBar[a + k] == perBar[b + k];
+                EXPECT_FALSE(same) << "track " << n << ": bars " << a + 1 << "-" << a + Span
+                                   << " come back unchanged at bar " << b + 1;
+            }
+        bands.push_back(midi.programs);
+    }
+    for (int a = 0; a < 8; ++a)
+        for (int b = a + 1; b < 8; ++b)
+            EXPECT_NE(bands[a], bands[b]) << "tracks " << a + 1 << " and " << b + 1;
+}
+
+// ---- loudness as a player hears it ----------------------------------------------------------
+
+// What tools/audio's loudness tool prints for the committed effects and tracks.
+struct Loudness {
+    struct Sound {
+        double seconds, lufs, rms, peak;
+    };
+    std::string font;
+    std::map<std::string, Sound> effects;  // by name
+    std::vector<Sound> tracks;
+    double together = 0.0;
+};
+
+bool Measure(const std::string& font, Loudness& out, std::string& error) {
+    const fs::path tool = BinaryDir() / "tools/audio/vantaro-loudness";
+    if (!fs::exists(tool)) {
+        error = tool.string() + " has not been built";
+        return false;
+    }
+    const ProcessResult run =
+        RunProcess({tool.string(), "--font", font, (SourceDir() / "src/shell/resources/sounds").string(),
+                    (SourceDir() / "data").string()});
+    if (run.exitCode != 0) {
+        error = tool.string() + " failed: " + run.err;
+        return false;
+    }
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        char name[64], text[400];
+        int number;
+        Loudness::Sound s;
+        if (std::sscanf(line.c_str(), "effect %d %63s %lf %lf %lf %lf", &number, name, &s.seconds,
+                        &s.lufs, &s.rms, &s.peak) == 6) {
+            out.effects[name] = s;
+        } else if (std::sscanf(line.c_str(), "track %d %63s %lf %lf %lf %lf", &number, name,
+                               &s.seconds, &s.lufs, &s.rms, &s.peak) == 6) {
+            out.tracks.push_back(s);
+        } else if (std::sscanf(line.c_str(), "together %lf", &out.together) == 1) {
+        } else if (std::sscanf(line.c_str(), "soundfont %399s", text) == 1) {
+            out.font = text;
+        }
+    }
+    return true;
+}
+
+// The General MIDI soundfonts the game may play through, the one it prefers first.
+const char* const kFonts[] = {"/usr/share/sounds/sf2/FluidR3_GM.sf2",
+                              "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+
+class HeardThrough : public testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        if (!fs::exists(GetParam())) GTEST_SKIP() << GetParam() << " is not installed";
+        std::string error;
+        ASSERT_TRUE(Measure(GetParam(), heard_, error)) << error;
+        ASSERT_EQ(heard_.effects.size(), 8u);
+        ASSERT_EQ(heard_.tracks.size(), 8u);
+    }
+    Loudness heard_;
+};
+
+// One rendering per soundfont serves every check: it takes a while.
+TEST_P(HeardThrough, MusicUnderTheEffectsAndEffectsInProportion) {
+    // Every track at the same level, and the loudest moment of any track with the loudest
+    // effect on top below full scale.
+    double quietest = 0.0, loudest = -100.0;
+    for (std::size_t i = 0; i < heard_.tracks.size(); ++i) {
+        const double lufs = heard_.tracks[i].lufs;
+        EXPECT_NEAR(lufs, -20.0, 2.0) << "track " << i + 1;
+        quietest = std::min(quietest, lufs);
+        loudest = std::max(loudest, lufs);
+    }
+    EXPECT_LE(loudest - quietest, 2.0);
+    EXPECT_LT(heard_.together, 0.0);
+
+    // The effects balanced by loudness, the events of the game at least as loud as the
+    // refusals, and each of them above the music.
+    double softestEffect = 0.0, loudestEffect = -100.0;
+    for (const auto& [name, e] : heard_.effects) {
+        softestEffect = std::min(softestEffect, e.lufs);
+        loudestEffect = std::max(loudestEffect, e.lufs);
+        EXPECT_LT(e.peak, -1.0) << name;
+        EXPECT_GT(e.lufs, loudest) << name << " is not heard over the music";
+    }
+    EXPECT_LE(loudestEffect - softestEffect, 6.0);
+    double softestEvent = 0.0, loudestScolding = -100.0;
+    for (const char* name : {"Capture", "FreeMarble", "Sinkhole"})
+        softestEvent = std::min(softestEvent, heard_.effects.at(name).lufs);
+    for (const char* name : {"Refuse", "Sorry", "Error"})
+        loudestScolding = std::max(loudestScolding, heard_.effects.at(name).lufs);
+    EXPECT_GE(softestEvent, loudestScolding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Soundfonts, HeardThrough, testing::ValuesIn(kFonts),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             const std::string name = fs::path(info.param).stem().string();
+                             std::string id;
+                             for (char c : name)
+                                 if (std::isalnum(static_cast<unsigned char>(c))) id += c;
+                             return id;
+                         });
 
 // ---- the generators -------------------------------------------------------------------------
 

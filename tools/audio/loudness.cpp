@@ -1,12 +1,13 @@
 // vantaro-loudness: how loud the game's sound effects and music are as a player hears them.
 //
-//   vantaro-loudness [--font FILE] [--wav DIR] SOUNDS_DIR MUSIC_DIR
+//   vantaro-loudness [--font FILE] [--wav DIR] SOUNDS_DIR MUSIC...
 //
-// Reads the eight effects (SOUNDS_DIR/<number>.wav) and the eight tracks
-// (MUSIC_DIR/VantMusic<n>.mid). Each track is rendered through the game's own synthesizer
-// settings (platform/desktop/music_synth.h), through FILE or else the soundfont the game
-// would choose, and measured as the 16-bit stereo the game sends to the sound card; with
-// --wav the renderings are also written there as VantMusic<n>.wav to listen to.
+// Reads the eight effects (SOUNDS_DIR/<number>.wav) and the tracks: each MUSIC argument is a
+// directory, for its VantMusic1.mid to VantMusic8.mid, or a MIDI file. Each track is
+// rendered through the game's own synthesizer settings (platform/desktop/music_synth.h),
+// through FILE or else the soundfont the game would choose, and measured as the 16-bit
+// stereo the game sends to the sound card; with --wav the renderings are also written there
+// (as <name>.wav) to listen to.
 //
 // Loudness is ITU-R BS.1770 K-weighted loudness in LUFS. A track's is its gated integrated
 // loudness; an effect's is its loudest momentary loudness (a 400 ms window, or the effect's
@@ -18,7 +19,7 @@
 // Output, one line per sound, fields separated by spaces:
 //   soundfont PATH
 //   effect NUMBER NAME SECONDS LUFS RMS PEAK
-//   track NUMBER NAME SECONDS LUFS RMS PEAK
+//   track NUMBER NAME SECONDS LUFS RMS PEAK       (NUMBER counts from 1 in the order given)
 //   together PEAK
 // Exit status 0, or 1 when a file is missing or unreadable, 2 on a usage error.
 
@@ -30,27 +31,26 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/desktop/music_synth.h"
+#include "bs1770.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-
+using bs1770::IntegratedLoudness;
+using bs1770::MomentaryMax;
+using bs1770::Sound;
 using Bytes = std::vector<unsigned char>;
 
 Bytes ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-// One sound as floating-point frames of `channels` interleaved channels in [-1, 1).
-struct Sound {
-    int rate = 0, channels = 0;
-    std::vector<double> samples;
-    std::size_t Frames() const { return channels > 0 ? samples.size() / channels : 0; }
-};
 
 std::uint32_t Little(const Bytes& b, std::size_t at, int size) {
     std::uint32_t v = 0;
@@ -89,100 +89,6 @@ bool ReadWave(const std::string& path, Sound& sound) {
         at += 8 + size + (size & 1);
     }
     return false;
-}
-
-// ---- ITU-R BS.1770 loudness ----------------------------------------------------------------
-
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-    double z1 = 0.0, z2 = 0.0;
-    double Run(double x) {
-        const double y = b0 * x + z1;
-        z1 = b1 * x - a1 * y + z2;
-        z2 = b2 * x - a2 * y;
-        return y;
-    }
-};
-
-// The K-weighting filter (a high shelf of +4 dB above about 1.7 kHz, then a high pass at
-// 38 Hz), designed for any sample rate from its analogue prototype.
-void KWeighting(int rate, Biquad& shelf, Biquad& highPass) {
-    {
-        const double f0 = 1681.974450955533, gain = 3.999843853973347, q = 0.7071752369554196;
-        const double k = std::tan(Pi * f0 / rate);
-        const double vh = std::pow(10.0, gain / 20.0);
-        const double vb = std::pow(vh, 0.4996667741545416);
-        const double a0 = 1.0 + k / q + k * k;
-        shelf = {(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0,
-                 (vh - vb * k / q + k * k) / a0, 2.0 * (k * k - 1.0) / a0,
-                 (1.0 - k / q + k * k) / a0};
-    }
-    {
-        const double f0 = 38.13547087602444, q = 0.5003270373238773;
-        const double k = std::tan(Pi * f0 / rate);
-        const double a0 = 1.0 + k / q + k * k;
-        highPass = {1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
-    }
-}
-
-// The K-weighted power of every frame, summed over the channels (each weighted 1: left and
-// right; a mono effect counts twice, once on each side it is heard from).
-std::vector<double> WeightedPower(const Sound& sound, int heardChannels) {
-    std::vector<double> power(sound.Frames(), 0.0);
-    for (int c = 0; c < sound.channels; ++c) {
-        Biquad shelf{}, highPass{};
-        KWeighting(sound.rate, shelf, highPass);
-        for (std::size_t i = 0; i < power.size(); ++i) {
-            const double y = highPass.Run(shelf.Run(sound.samples[i * sound.channels + c]));
-            power[i] += y * y;
-        }
-    }
-    const double copies = static_cast<double>(heardChannels) / sound.channels;
-    for (double& p : power) p *= copies;
-    return power;
-}
-
-double Lufs(double meanPower) {
-    return meanPower > 0.0 ? -0.691 + 10.0 * std::log10(meanPower) : -200.0;
-}
-
-// Mean power of each window of `window` frames, stepping by `hop`.
-std::vector<double> Blocks(const std::vector<double>& power, std::size_t window, std::size_t hop) {
-    std::vector<double> prefix(power.size() + 1, 0.0);
-    for (std::size_t i = 0; i < power.size(); ++i) prefix[i + 1] = prefix[i] + power[i];
-    std::vector<double> blocks;
-    for (std::size_t start = 0; start + window <= power.size(); start += hop)
-        blocks.push_back((prefix[start + window] - prefix[start]) / window);
-    return blocks;
-}
-
-// Gated integrated loudness: 400 ms blocks overlapping by three quarters, an absolute gate
-// at -70 LUFS and a relative gate 10 LU below the loudness of the blocks that pass it.
-double IntegratedLoudness(const Sound& sound) {
-    const std::vector<double> power = WeightedPower(sound, sound.channels);
-    const std::size_t window = static_cast<std::size_t>(std::lround(0.4 * sound.rate));
-    const std::vector<double> blocks = Blocks(power, window, window / 4);
-    auto gatedMean = [&](double gate) {
-        double sum = 0.0;
-        int count = 0;
-        for (double b : blocks) {
-            if (Lufs(b) > gate) sum += b, ++count;
-        }
-        return count > 0 ? sum / count : 0.0;
-    };
-    const double relativeGate = Lufs(gatedMean(-70.0)) - 10.0;
-    return Lufs(gatedMean(std::max(-70.0, relativeGate)));
-}
-
-// The loudest momentary loudness of a short sound heard on `heardChannels` channels.
-double MomentaryMax(const Sound& sound, int heardChannels) {
-    const std::vector<double> power = WeightedPower(sound, heardChannels);
-    const std::size_t window =
-        std::min(power.size(), static_cast<std::size_t>(std::lround(0.4 * sound.rate)));
-    const std::size_t hop = std::max<std::size_t>(1, sound.rate / 100);
-    double loudest = 0.0;
-    for (double b : Blocks(power, window, hop)) loudest = std::max(loudest, b);
-    return Lufs(loudest);
 }
 
 double Decibels(double v) {
@@ -237,7 +143,7 @@ constexpr EffectName Effects[] = {
 };
 
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--font FILE] [--wav DIR] SOUNDS_DIR MUSIC_DIR\n", program);
+    std::fprintf(stderr, "usage: %s [--font FILE] [--wav DIR] SOUNDS_DIR MUSIC...\n", program);
     return 2;
 }
 
@@ -256,7 +162,16 @@ int main(int argc, char** argv) {
             dirs.push_back(arg);
         }
     }
-    if (dirs.size() != 2) return Usage(argv[0]);
+    if (dirs.size() < 2) return Usage(argv[0]);
+    std::vector<std::string> tracks;
+    for (std::size_t i = 1; i < dirs.size(); ++i) {
+        const std::string& m = dirs[i];
+        if (m.size() > 4 && m.compare(m.size() - 4, 4, ".mid") == 0) {
+            tracks.push_back(m);
+        } else {
+            for (int n = 1; n <= 8; ++n) tracks.push_back(m + "/VantMusic" + std::to_string(n) + ".mid");
+        }
+    }
     if (font.empty()) {
         const std::vector<std::string> candidates = platform::SoundFontCandidates("/");
         if (!candidates.empty()) font = candidates.front();
@@ -281,31 +196,109 @@ int main(int argc, char** argv) {
     }
 
     std::printf("soundfont %s\n", font.empty() ? "none" : font.c_str());
-    for (int n = 1; n <= 8; ++n) {
-        const std::string name = "VantMusic" + std::to_string(n);
-        const Bytes midi = ReadAll(dirs[1] + "/" + name + ".mid");
+    // The tracks render side by side, a few at a time, each in a process of its own: two
+    // synthesizers in one process share the soundfont's sample cache, which is not safe to
+    // load into from two threads. Their lines come out in order.
+    struct Result {
+        bool ok = false;
+        double seconds = 0.0, lufs = 0.0, rms = 0.0, peak = 0.0;
+        std::string error;
+    };
+    const int count = static_cast<int>(tracks.size());
+    std::vector<Result> results(count);
+    auto nameOf = [&](int i) {
+        std::string name = tracks[i].substr(tracks[i].rfind('/') + 1);
+        return name.substr(0, name.size() - 4);
+    };
+    auto measure = [&](int i) {
+        Result r;
+        const std::string name = nameOf(i);
+        const Bytes midi = ReadAll(tracks[i]);
         std::vector<std::int16_t> frames;
         if (midi.empty() || font.empty() || !platform::RenderTrack(midi, font, frames)) {
-            std::fprintf(stderr, "cannot render %s/%s.mid\n", dirs[1].c_str(), name.c_str());
-            ++failures;
-            continue;
+            r.error = "cannot render " + tracks[i];
+            return r;
         }
         if (!wavDir.empty() && !WriteWave(wavDir + "/" + name + ".wav", frames,
                                           platform::MusicChannels, platform::MusicRate)) {
-            std::fprintf(stderr, "cannot write %s/%s.wav\n", wavDir.c_str(), name.c_str());
-            ++failures;
+            r.error = "cannot write " + wavDir + "/" + name + ".wav";
+            return r;
         }
         Sound sound;
         sound.rate = platform::MusicRate;
         sound.channels = platform::MusicChannels;
         sound.samples.reserve(frames.size());
-        for (std::int16_t s : frames) sound.samples.push_back(s / 32768.0);
-        const double peak = Peak(sound);
-        loudestTrack = std::max(loudestTrack, peak);
-        std::printf("track %d %s %.1f %.1f %.1f %.1f\n", n, name.c_str(),
-                    static_cast<double>(sound.Frames()) / sound.rate, IntegratedLoudness(sound),
-                    Decibels(Rms(sound)), Decibels(peak));
-        std::fflush(stdout);
+        for (std::int16_t v : frames) sound.samples.push_back(v / 32768.0);
+        r.ok = true;
+        r.seconds = static_cast<double>(sound.Frames()) / sound.rate;
+        r.lufs = IntegratedLoudness(sound);
+        r.rms = Decibels(Rms(sound));
+        r.peak = Peak(sound);
+        return r;
+    };
+    struct Worker {
+        pid_t pid;
+        int pipe;
+        int track;
+    };
+    std::vector<Worker> running;
+    auto collect = [&](const Worker& w) {
+        std::string text;
+        char buffer[256];
+        for (ssize_t n; (n = read(w.pipe, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+        close(w.pipe);
+        int status = 0;
+        waitpid(w.pid, &status, 0);
+        Result& r = results[w.track];
+        if (std::sscanf(text.c_str(), "%lf %lf %lf %lf", &r.seconds, &r.lufs, &r.rms, &r.peak) == 4) {
+            r.ok = true;
+        } else {
+            r.error = text.empty() ? "cannot render " + tracks[w.track] : text;
+        }
+    };
+    const int parallel = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    for (int i = 0; i < count; ++i) {
+        if (static_cast<int>(running.size()) == parallel) {
+            collect(running.front());
+            running.erase(running.begin());
+        }
+        std::fflush(nullptr);
+        int ends[2];
+        if (pipe(ends) != 0) {
+            results[i].error = "cannot make a pipe";
+            continue;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(ends[0]);
+            const Result r = measure(i);
+            char line[256];
+            const int n = r.ok ? std::snprintf(line, sizeof line, "%.6f %.6f %.6f %.9f", r.seconds,
+                                               r.lufs, r.rms, r.peak)
+                               : std::snprintf(line, sizeof line, "%s", r.error.c_str());
+            ssize_t ignored = write(ends[1], line, static_cast<std::size_t>(std::max(0, n)));
+            (void)ignored;
+            _exit(0);
+        }
+        close(ends[1]);
+        if (pid < 0) {
+            close(ends[0]);
+            results[i] = measure(i);  // no process to spare: here, one after the other
+            continue;
+        }
+        running.push_back({pid, ends[0], i});
+    }
+    for (const Worker& w : running) collect(w);
+    for (int i = 0; i < count; ++i) {
+        const Result& r = results[i];
+        if (!r.ok) {
+            std::fprintf(stderr, "%s\n", r.error.c_str());
+            ++failures;
+            continue;
+        }
+        loudestTrack = std::max(loudestTrack, r.peak);
+        std::printf("track %d %s %.1f %.1f %.1f %.1f\n", i + 1, nameOf(i).c_str(), r.seconds,
+                    r.lufs, r.rms, Decibels(r.peak));
     }
     std::printf("together %.1f\n", Decibels(loudestEffect + loudestTrack));
     return failures == 0 ? 0 : 1;

@@ -3,8 +3,13 @@
 //
 // Everything is made from sine partials, band-limited tones, filtered noise from a fixed
 // linear congruential generator, and envelopes, so the output is the same on every run.
-// Each effect is scaled to its own peak and given short raised-cosine fades, so it starts
-// and ends exactly on the 8-bit midpoint and never clicks.
+// Each effect is brought to its own loudness (ITU-R BS.1770, as the loudness tool measures
+// it), so that the rewards of the game sound at least as loud as the refusals and no effect
+// stands out; a gentle limiter keeps every peak under a ceiling low enough that music and
+// the loudest effect together never reach full scale. Short raised-cosine fades start and
+// end each effect exactly on the 8-bit midpoint, a decaying tail is faded out before it
+// sinks into the last bits, and the 8-bit samples are dithered with the noise pushed up in
+// frequency, so quiet passages neither buzz nor hiss.
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +17,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "bs1770.h"
 
 namespace {
 
@@ -119,23 +126,106 @@ void AddTone(Signal& s, const double* harmonics, int count, Pitch pitch, Amp amp
     }
 }
 
-// Scales to the given peak, fades the edges and converts to 8-bit unsigned samples. The
-// first and last samples are exactly 128.
-std::vector<std::uint8_t> Finish(Signal s, double peak, double fadeIn, double fadeOut) {
-    double top = 0.0;
-    for (double v : s) top = std::max(top, std::fabs(v));
-    double scale = top > 0.0 ? peak / top : 0.0;
-    int n = static_cast<int>(s.size());
-    int in = std::max(2, static_cast<int>(fadeIn * Rate));
-    int out = std::max(2, static_cast<int>(fadeOut * Rate));
+// The highest sample any effect may reach: with the loudest moment of the music on top
+// (about -5 dBFS, see tools/audio/loudness) it stays below full scale.
+constexpr double Ceiling = 0.40;
+
+// The loudest momentary loudness of an effect as heard on both output channels.
+double Loudness(const Signal& s) {
+    bs1770::Sound sound;
+    sound.rate = Rate;
+    sound.channels = 1;
+    sound.samples = s;
+    return bs1770::MomentaryMax(sound, 2);
+}
+
+// A limiter that looks ahead: the gain falls before a peak so that no sample passes the
+// ceiling, and it recovers over `release` seconds.
+Signal Limit(const Signal& s, double ceiling, double release) {
+    const int n = static_cast<int>(s.size());
+    const int look = Rate / 700;  // about 1.5 ms
+    std::vector<double> need(n);
+    for (int i = 0; i < n; ++i)
+        need[i] = std::fabs(s[i]) > ceiling ? ceiling / std::fabs(s[i]) : 1.0;
+    // The smallest gain needed near each sample, then averaged so that the gain moves
+    // smoothly; the average of minima over a wider window never exceeds what a peak needs.
+    std::vector<double> low(n);
+    for (int i = 0; i < n; ++i) {
+        double m = 1.0;
+        for (int j = std::max(0, i - look); j <= std::min(n - 1, i + look); ++j) m = std::min(m, need[j]);
+        low[i] = m;
+    }
+    std::vector<double> gain(n);
+    const int half = look / 2;
+    for (int i = 0; i < n; ++i) {
+        double sum = 0.0;
+        int count = 0;
+        for (int j = std::max(0, i - half); j <= std::min(n - 1, i + half); ++j) sum += low[j], ++count;
+        gain[i] = sum / count;
+    }
+    const double rise = 1.0 / (release * Rate);
+    Signal out(n);
+    double g = 1.0;
+    for (int i = 0; i < n; ++i) {
+        g = std::min(gain[i], g + rise);
+        out[i] = s[i] * g;
+    }
+    return out;
+}
+
+// Brings an effect to `loudness` under the ceiling, fades its edges, fades out a tail that
+// has decayed to the last few bits, and converts it to 8-bit unsigned samples with shaped
+// dither. The first and last samples are exactly 128.
+std::vector<std::uint8_t> Finish(const Signal& made, double loudness, double fadeIn, double fadeOut) {
+    Signal s = made;
+    double scale = std::pow(10.0, (loudness - Loudness(s)) / 20.0);
+    for (int pass = 0; pass < 6; ++pass) {
+        Signal scaled(made.size());
+        for (std::size_t i = 0; i < made.size(); ++i) scaled[i] = made[i] * scale;
+        s = Limit(scaled, Ceiling, 0.06);
+        scale *= std::pow(10.0, (loudness - Loudness(s)) / 20.0);
+    }
+
+    const int n = static_cast<int>(s.size());
+    const int in = std::max(2, static_cast<int>(fadeIn * Rate));
+    const int out = std::max(2, static_cast<int>(fadeOut * Rate));
+    // Where the tail has died down to about two steps of 8 bits, it is faded out over 40 ms.
+    const double floor = 2.0 / 128.0;
+    const int tailFade = Rate / 25;
+    double envelope = 0.0;
+    int lastLoud = 0;
+    for (int i = 0; i < n; ++i) {
+        envelope = std::max(std::fabs(s[i]), envelope * 0.999);
+        if (envelope > floor) lastLoud = i;
+    }
     std::vector<std::uint8_t> bytes(n);
+    std::uint32_t noise = 0x2545F491u;
+    auto uniform = [&noise] {
+        noise = noise * 1664525u + 1013904223u;
+        return static_cast<double>(noise >> 8) / 16777216.0 - 0.5;
+    };
+    double error = 0.0;
     for (int i = 0; i < n; ++i) {
         double g = 1.0;
         if (i < in) g *= 0.5 - 0.5 * std::cos(Pi * i / in);
         if (n - 1 - i < out) g *= 0.5 - 0.5 * std::cos(Pi * (n - 1 - i) / out);
-        long q = std::lround(128.0 + 127.0 * s[i] * scale * g);
-        bytes[i] = static_cast<std::uint8_t>(std::clamp(q, 1L, 255L));
+        if (i > lastLoud) g *= i - lastLoud >= tailFade ? 0.0 : 0.5 + 0.5 * std::cos(Pi * (i - lastLoud) / tailFade);
+        const double x = 127.0 * s[i] * g;
+        if (g == 0.0 || x == 0.0) {
+            bytes[i] = 128;  // true silence: no dither, nothing to hiss
+            error = 0.0;
+            continue;
+        }
+        // Triangular dither, its size following the fades; the error of each step is taken
+        // off the next, which moves the noise towards the top of the band.
+        const double wanted = x - error;
+        const long q = std::lround(wanted + g * (uniform() + uniform()));
+        const long clamped = std::clamp(q, -127L, 127L);
+        error = static_cast<double>(clamped) - wanted;
+        bytes[i] = static_cast<std::uint8_t>(128 + clamped);
     }
+    bytes.front() = 128;
+    bytes.back() = 128;
     return bytes;
 }
 
@@ -227,7 +317,8 @@ Signal Sorry() {
     return s;
 }
 
-// A burst: a thump, a rush of noise that darkens as it dies, and scattered crackles.
+// A burst that pays: a soft thump, a rush of noise that darkens as it dies, scattered
+// crackles, and over them two bright bell notes rising a fifth.
 Signal Capture() {
     Signal s(SamplesFor(1.0), 0.0);
     Noise noise(163);
@@ -240,11 +331,11 @@ Signal Capture() {
         // Thump: a low sine dropping from 170 to 55 Hz.
         double thumpFreq = 55.0 + 115.0 * std::exp(-t / 0.05);
         thumpPhase += TwoPi * thumpFreq / Rate;
-        double v = 0.9 * Strike(t, 0.002, 0.07) * std::sin(thumpPhase);
+        double v = 0.55 * Strike(t, 0.004, 0.07) * std::sin(thumpPhase);
         // Rush: noise through a low-pass that closes from 5 kHz to 300 Hz.
-        double cutoff = 300.0 + 4700.0 * std::exp(-t / 0.12);
+        double cutoff = 300.0 + 4700.0 * std::exp(-t / 0.14);
         rush.Run(noise.Next(), cutoff, 0.8);
-        v += 0.8 * Strike(t, 0.003, 0.16) * rush.low;
+        v += 0.9 * Strike(t, 0.004, 0.2) * rush.low;
         // Crackles: sparse clicks, thinning out, rung through a band-pass so they sparkle.
         double density = 0.012 * std::exp(-t / 0.25);
         double r = crackleRng.Next();
@@ -254,6 +345,9 @@ Signal Capture() {
         v += 1.2 * crackle.band * std::exp(-t / 0.35);
         s[i] = v;
     }
+    static const Partial ring[] = {{1.0, 1.0, 0.32}, {2.0, 0.3, 0.16}, {3.0, 0.12, 0.09}};
+    AddBell(s, 0.05, 1318.5, 0.32, ring, 3, 0.003);  // E6
+    AddBell(s, 0.17, 1975.5, 0.36, ring, 3, 0.003);  // B6
     return s;
 }
 
@@ -330,21 +424,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
         return 2;
     }
+    // Loudness in LUFS: the events of the game (a capture, a free marble, a sinkhole) at
+    // least as loud as the refusals and apologies, the tap of a selection, heard with every
+    // click, the softest; all within a few decibels of each other.
     struct Effect {
         int number;
         Signal (*make)();
-        double peak, fadeIn, fadeOut;
+        double loudness, fadeIn, fadeOut;
     };
     const Effect effects[] = {
-        {132, Select, 0.62, 0.0008, 0.02},   {136, Refuse, 0.48, 0.004, 0.02},
-        {142, Question, 0.62, 0.002, 0.25},  {143, Error, 0.60, 0.003, 0.15},
-        {162, Sorry, 0.45, 0.004, 0.03},     {163, Capture, 0.75, 0.001, 0.15},
-        {164, FreeMarble, 0.55, 0.001, 0.2}, {167, Sinkhole, 0.70, 0.003, 0.05},
+        {132, Select, -17.5, 0.0008, 0.02},   {136, Refuse, -16.0, 0.004, 0.02},
+        {142, Question, -16.0, 0.002, 0.25},  {143, Error, -16.0, 0.003, 0.15},
+        {162, Sorry, -16.0, 0.004, 0.03},     {163, Capture, -14.5, 0.001, 0.15},
+        {164, FreeMarble, -14.5, 0.001, 0.2}, {167, Sinkhole, -15.0, 0.003, 0.05},
     };
     int failures = 0;
     for (const Effect& e : effects) {
         std::string path = std::string(argv[1]) + "/" + std::to_string(e.number) + ".wav";
-        if (!WriteWave(path, Finish(e.make(), e.peak, e.fadeIn, e.fadeOut))) {
+        if (!WriteWave(path, Finish(e.make(), e.loudness, e.fadeIn, e.fadeOut))) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             ++failures;
         }

@@ -12,18 +12,19 @@ namespace platform {
 namespace {
 
 // The synthesizer's gain for the soundfonts whose level is known: each brings the music to
-// about -20 LUFS (tools/audio/loudness measures it), under the effects and well clear of
-// full scale with the loudest of them on top.
+// about -21 LUFS (vantaro-loudness in tools/audio measures it), a few decibels under the
+// effects, and keeps its loudest moment with the loudest effect on top below full scale.
+// TimGM6mb plays the same tracks about 1 dB quieter than FluidR3 GM.
 struct FontGain {
     std::string_view file;  // the font's own file name, after any link is followed
     double gain;
 };
 constexpr FontGain KnownFonts[] = {
-    {"FluidR3_GM.sf2", 0.15},
-    {"TimGM6mb.sf2", 0.15},
+    {"FluidR3_GM.sf2", 1.23},
+    {"TimGM6mb.sf2", 1.41},
 };
-// Any other General MIDI font.
-constexpr double OtherFontGain = 0.15;
+// Any other General MIDI font: as the large one.
+constexpr double OtherFontGain = 1.23;
 
 // The standard places of a General MIDI soundfont on a Linux desktop, best first: the large
 // FluidR3 GM sounds much the best, then whatever the distribution names its default, then

@@ -46,15 +46,15 @@ void PlayMove() {
     g.tokenRow[0] = row;
     g.tokenCount = 1;
     DrawTokenSparkle(over, row);
-    DrawMarbleBar(SideTeal, 1, -1);
+    DrawMarbleBar(SideTeal, Animated, -1);
     --g.marbleCount[SideTeal];
     AddScore(SideGold, 100);
     EraseCell(AreaField, from, row);
     AnimateFlight({ColumnX(from) + 3, RowY(row) - 5, ColumnX(to) + 3, RowY(row) - 5, 41, 0, 16, 16,
                    0, 0, 30});
     DrawMarbleAt(AreaField, to, row);
-    AnimateSinkOrForm(to, row, 1);
-    DrawMarbleBar(SideGold, 1, -1);
+    AnimateSinkOrForm(to, row, Sink);
+    DrawMarbleBar(SideGold, Animated, -1);
     --g.marbleCount[SideGold];
     // Put the board back for the next round.
     DrawMarbleAt(AreaField, from, row);

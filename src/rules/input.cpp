@@ -91,7 +91,7 @@ int HandleCellClick(int area, int column, int row) {
         // The old cursor and rings are taken away while the old selection still names them.
         if (g.selectedArea != AreaNone) {
             seam::HideSelectionCursor();
-            seam::ShowDestinationMarkers(0);
+            seam::ShowDestinationMarkers(HideRings);
         }
         seam::PlaySoundEffect(SoundSelect);
         g.selectedArea = area;
@@ -101,7 +101,7 @@ int HandleCellClick(int area, int column, int row) {
         g.selectionRow[0] = row;
         seam::ShowSelectionCursor(x, y);
         ComputeDestinations(area, column, row);
-        seam::ShowDestinationMarkers(1);
+        seam::ShowDestinationMarkers(ShowRings);
         return 1;
     }
 
@@ -127,7 +127,7 @@ int HandleCellClick(int area, int column, int row) {
 int ClearSelection() {
     // The drawing reads the selection, so it goes before the selection is erased.
     seam::HideSelectionCursor();
-    seam::ShowDestinationMarkers(0);
+    seam::ShowDestinationMarkers(HideRings);
     gGameState.selectedArea = AreaNone;
     ClearSlots(0);
     return 1;
@@ -171,7 +171,8 @@ int PressDestination(int column, int row) {
         g.pressOnToken = HasToken(column, row);
         g.pressX = MarkerX(column);
         g.pressY = MarkerY(row);
-        seam::BuildMarkerFrames(BitmapPiecesSheet, 1, sheet::RingFrames.x, sheet::RingFrames.y);
+        seam::BuildMarkerFrames(BitmapPiecesSheet, ShowRings, sheet::RingFrames.x,
+                                sheet::RingFrames.y);
         seam::AnimatePressedMarker();
     } else if (gSettings.ShowMovesOn == 0) {
         // With the rings shown the player can see there is nothing to press; without them

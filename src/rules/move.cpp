@@ -111,7 +111,7 @@ int CapturePath(int area, int column, int row, int destColumn, int destRow) {
         seam::AnimateCaptureBurst(c, r);
         g.field[c][r] = Empty;
         AddToken(c, r);
-        seam::DrawMarbleBar(1 - g.currentPlayer, 1, -1);
+        seam::DrawMarbleBar(1 - g.currentPlayer, Animated, -1);
         --g.marbleCount[1 - g.currentPlayer];
         seam::AddScore(g.currentPlayer, 100);
     }
@@ -127,8 +127,8 @@ int CheckSinkhole(int column, int row) {
         // Used up: from now on the cell is an ordinary hole.
         g.sinkholeColumn[i] = NoPosition;
         g.sinkholeRow[i] = NoPosition;
-        seam::AnimateSinkOrForm(column, row, 1);
-        seam::DrawMarbleBar(g.currentPlayer, 1, -1);
+        seam::AnimateSinkOrForm(column, row, Sink);
+        seam::DrawMarbleBar(g.currentPlayer, Animated, -1);
         --g.marbleCount[g.currentPlayer];
         break;
     }
@@ -157,7 +157,7 @@ int CollectToken(int column, int row) {
         }
     }
     if (found < 0) {
-        seam::ReportError(ErrorTokenMissing, 1);
+        seam::ReportError(ErrorTokenMissing, OwnerMainWindow);
         return 0;
     }
     // The list stays oldest first.
@@ -182,8 +182,8 @@ int CollectToken(int column, int row) {
 
     if (slot >= 0) {
         g.gutter[side][slot] = side + 1;
-        seam::AnimateSinkOrForm(0, slot, 0);
-        seam::DrawMarbleBar(side, 1, 1);
+        seam::AnimateSinkOrForm(0, slot, Form);
+        seam::DrawMarbleBar(side, Animated, 1);
         ++g.marbleCount[side];
     } else {
         // No room: the free marble is lost, the points stay.

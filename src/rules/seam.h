@@ -22,10 +22,17 @@
 
 #include "rules/flight.h"
 
-// Owners of a message box.
+// Owners of a message box (and ReportError's ownerFlag: OwnerNone or OwnerMainWindow).
 constexpr int OwnerNone = 0;
 constexpr int OwnerMainWindow = 1;
 // Any other owner value names a running dialog (its handle as the platform gives it).
+
+// The entries' flag arguments by name.
+constexpr int SlideIn = 0, SlideOut = 1;      // SlideDie's `out`: the die comes or goes
+constexpr int Still = 0, Animated = 1;        // DrawPlayerBanner's and DrawMarbleBar's `animate`
+constexpr int Form = 0, Sink = 1;             // AnimateSinkOrForm's `sink`
+constexpr int HideRings = 0, ShowRings = 1;   // ShowDestinationMarkers' and BuildMarkerFrames' `show`
+constexpr int FrameNotReady = 0, FrameIsReady = 1;  // SetFrameReady's `ready`
 
 namespace seam {
 

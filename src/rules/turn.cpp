@@ -70,8 +70,8 @@ int RollDice() {
     g.die[0] = RandomBelow(6) + 1;
     g.die[1] = RandomBelow(6) + 1;
     seam::NoteDiceRolled();
-    seam::SlideDie(0, g.currentPlayer, g.die[0], 0);
-    seam::SlideDie(0, g.currentPlayer, g.die[1], 1);
+    seam::SlideDie(SlideIn, g.currentPlayer, g.die[0], 0);
+    seam::SlideDie(SlideIn, g.currentPlayer, g.die[1], 1);
     return 1;
 }
 
@@ -93,12 +93,12 @@ int ConsumeDie(int area, int column, int row, int destColumn, int destRow) {
 int PassTurn() {
     GameState& g = gGameState;
     g.wrongClicks = 0;
-    seam::SlideDie(1, g.currentPlayer, g.die[0], 0);
-    seam::SlideDie(1, g.currentPlayer, g.die[1], 1);
+    seam::SlideDie(SlideOut, g.currentPlayer, g.die[0], 0);
+    seam::SlideDie(SlideOut, g.currentPlayer, g.die[1], 1);
     const int moved = g.currentPlayer;
     g.currentPlayer = 1 - g.currentPlayer;
-    seam::DrawPlayerBanner(moved, 1);
-    seam::DrawPlayerBanner(g.currentPlayer, 1);
+    seam::DrawPlayerBanner(moved, Animated);
+    seam::DrawPlayerBanner(g.currentPlayer, Animated);
     RollDice();
     // A blocked side passes the turn again from inside ReportNoMoves; then nothing is left to
     // do here.
@@ -172,15 +172,15 @@ int CheckGameOver() {
 int RestartGame() {
     GameState& g = gGameState;
     // The dice of the game that ends leave before the new game is set up.
-    seam::SlideDie(1, g.currentPlayer, g.die[0], 0);
-    seam::SlideDie(1, g.currentPlayer, g.die[1], 1);
+    seam::SlideDie(SlideOut, g.currentPlayer, g.die[0], 0);
+    seam::SlideDie(SlideOut, g.currentPlayer, g.die[1], 1);
     StartNewGame();
     seam::DrawBoardScene();
     seam::ShowWaitCursor();
     seam::RollDialog();
-    seam::SetFrameReady(0);
+    seam::SetFrameReady(FrameNotReady);
     seam::WipeInScene();
-    seam::SetFrameReady(1);
+    seam::SetFrameReady(FrameIsReady);
     RollDice();
     if (ComputerMovesTeal()) seam::ComputerTurn();
     return 1;

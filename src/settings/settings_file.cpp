@@ -181,7 +181,7 @@ int LoadSettings() {
     if (platform::OpenFile(SettingsFileName, platform::FileAccess::Read,
                            platform::FileCreation::CreateIfMissing, file) == 0) {
         gFileHeldAtLoad = file.heldElsewhere;
-        seam::ReportError(ErrorLoadSettings, 1);
+        seam::ReportError(ErrorLoadSettings, OwnerMainWindow);
         return 0;
     }
     gFileHeldAtLoad = 0;
@@ -230,14 +230,14 @@ int SaveSettings() {
     if (gFileHeldAtLoad != 0 ||
         platform::OpenFile(SettingsFileName, platform::FileAccess::Write,
                            platform::FileCreation::CreateIfMissing, file) == 0) {
-        seam::ReportError(ErrorSaveSettings, 1);
+        seam::ReportError(ErrorSaveSettings, OwnerMainWindow);
         return 0;
     }
     // Opened without cutting: a longer file keeps whatever follows the 62nd byte.
     const int written = platform::WriteToFile(file, record, sizeof record);
     const int closed = platform::CloseFile(file);
     if (written == 0 || closed == 0) {
-        seam::ReportError(ErrorSaveSettings, 1);
+        seam::ReportError(ErrorSaveSettings, OwnerMainWindow);
         return 0;
     }
     return 1;

@@ -220,7 +220,7 @@ int HelpDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int co
         platform::File file;
         if (!platform::OpenFile("help.txt", platform::FileAccess::Read,
                                 platform::FileCreation::OpenExisting, file)) {
-            ReportError(ErrorHelpFileMissing, 1);
+            ReportError(ErrorHelpFileMissing, OwnerMainWindow);
             dialog.End(HelpClose);  // closed without ever showing
             return 1;
         }

@@ -57,7 +57,7 @@ int RunCommand(int command) {
             return 1;
         case CommandShowMoves:
             // Off: the rings come off before the option goes; on: they show after it came.
-            ShowDestinationMarkers(gSettings.ShowMovesOn == 0 ? 1 : 0);
+            ShowDestinationMarkers(gSettings.ShowMovesOn == 0 ? ShowRings : HideRings);
             ToggleOption(command, &gSettings.ShowMovesOn);
             ShowDestinationMarkers(gSettings.ShowMovesOn);
             return 1;
@@ -198,7 +198,7 @@ int StartUp() {
     if (!windows.CreateMainWindow(spec)) {
         // Where no display exists the box cannot show: the text goes to standard error too.
         std::fprintf(stderr, "vantaro: %s\n", ErrorText(ErrorMainWindow));
-        ReportError(ErrorMainWindow, 0);
+        ReportError(ErrorMainWindow, OwnerNone);
         return 0;
     }
 

@@ -37,10 +37,10 @@ int DrawBoardScene() {
         }
     }
 
-    DrawPlayerBanner(SideGold, 0);
-    DrawPlayerBanner(SideTeal, 0);
-    DrawMarbleBar(SideGold, 0, 0);
-    DrawMarbleBar(SideTeal, 0, 0);
+    DrawPlayerBanner(SideGold, Still);
+    DrawPlayerBanner(SideTeal, Still);
+    DrawMarbleBar(SideGold, Still, 0);
+    DrawMarbleBar(SideTeal, Still, 0);
     return 1;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/fonts.h"
 #include "platform/screen.h"
 #include "shell/resources/resource_ids.h"
 #include "shell/resources/images.h"
@@ -35,15 +36,6 @@ QImage TokenWork;
 namespace {
 
 int gLive = 0;
-
-// Every font file we draw with comes from the Debian packages the set-up installs; they are
-// registered by path so that the faces do not depend on what else the machine has.
-const char* const kFontFiles[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
-};
 
 QFont* MakeFont(const QStringList& families, int pixelHeight, QFont::StyleHint hint) {
     QFont* font = new QFont();
@@ -125,7 +117,7 @@ QImage MakeSurface(int w, int h) {
 
 int CreateDrawingObjects() {
     if (NameFont && CountFont) return 1;
-    for (const char* file : kFontFiles) QFontDatabase::addApplicationFont(QString::fromUtf8(file));
+    for (const char* file : platform::FontFiles) QFontDatabase::addApplicationFont(QString::fromUtf8(file));
     // The condensed bold cut keeps a 14-letter name inside its banner at 10 pixels and still
     // reads as bold without antialiasing (the wide cut is the fallback). The bar numbers want
     // a fixed-pitch bold.

@@ -83,8 +83,8 @@ int AddScore(int side, int points) {
     gGameState.score[side] += points;
     if (!GraphicsLive()) return 0;
     const int x = BannerX(side);
-    DrawScore(FrameBuffer, 0, x, BannerY, side);
-    DrawScore(platform::WindowPicture(), 0, x, BannerY, side);
+    DrawScore(FrameBuffer, ActiveLook, x, BannerY, side);
+    DrawScore(platform::WindowPicture(), ActiveLook, x, BannerY, side);
     ShowOnWindow(x + 164, BannerY + 1, 31, 17);
     return 1;
 }
@@ -99,7 +99,7 @@ int DrawPlayerBanner(int side, int animate) {
     DrawBox(idle, PenIdle, FillIdle, 0, 0, BannerWidth, BannerHeight);
     DrawPlayerIcon(idle, side);
     DrawName(idle, side, PenIdle);
-    DrawScore(idle, 1, 0, 0, side);
+    DrawScore(idle, IdleLook, 0, 0, side);
 
     if (side == gGameState.currentPlayer) {
         // The active look sweeps in from the left; a still banner takes the last step only,
@@ -110,12 +110,12 @@ int DrawPlayerBanner(int side, int animate) {
         DrawBox(active, SidePen(side), SideFill(side), 0, 0, BannerWidth, BannerHeight);
         DrawPlayerIcon(active, side);
         DrawName(active, side, SidePen(side));
-        DrawScore(active, 0, 0, 0, side);
+        DrawScore(active, ActiveLook, 0, 0, side);
         QImage edge = MakeSurface(BannerWidth + 1, BannerHeight);
         DrawBox(edge, SidePen(side), SidePen(side), 0, 0, BannerWidth, BannerHeight);
         DrawPlayerIcon(edge, side);
         DrawName(edge, side, SidePen(side));
-        DrawScore(edge, 0, 0, 0, side);
+        DrawScore(edge, ActiveLook, 0, 0, side);
         for (int i = animate ? 0 : 20; i <= 20; ++i) {
             const int w = 10 * i;
             if (w > 0) {

@@ -15,6 +15,7 @@
 #include <QRgb>
 
 #include "rules/flight.h"
+#include "rules/seam.h"  // the flags by name: Animated, SlideOut, ShowRings, ...
 #include "shell/resources/palette.h"
 
 class QFont;
@@ -88,6 +89,8 @@ int DrawMarbleAt(int area, int column, int row);  // FrameBuffer and window
 // --- The status strip
 int DrawPlayerBanner(int side, int animate);  // FrameBuffer; the window when animated
 int DrawPlayerIcon(QImage& layer, int side);  // the given banner layer
+// idle: IdleLook always, or ActiveLook when `side` is to move.
+constexpr int ActiveLook = 0, IdleLook = 1;
 int DrawScore(QImage& surface, int idle, int dx, int dy, int side);
 int AddScore(int side, int points);  // adds, then redraws: FrameBuffer, window
 int DrawMarbleBar(int side, int animate, int delta);

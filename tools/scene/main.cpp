@@ -66,9 +66,9 @@ void DrawPosition() {
     }
     g.currentPlayer = mover;
     for (int t = 0; t < g.tokenCount; ++t) DrawTokenSparkle(g.tokenColumn[t], g.tokenRow[t]);
-    SlideDie(0, mover, 3, 0);
+    SlideDie(SlideIn, mover, 3, 0);
     MarkDieUsed(0, mover);
-    SlideDie(0, mover, g.die[1], 1);
+    SlideDie(SlideIn, mover, g.die[1], 1);
 }
 
 // Selects Gold's marble at (column, row) and marks where the unspent die takes it.
@@ -81,7 +81,7 @@ void SelectMarble(int column, int row) {
     g.cursorY = SelectionCursorY(row);
     ShowSelectionCursor(g.cursorX, g.cursorY);
     ComputeDestinations(AreaField, column, row);
-    ShowDestinationMarkers(1);
+    ShowDestinationMarkers(ShowRings);
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ void StartFirstGame() {
     seam::DrawBoardScene();
     seam::RollDialog();
     seam::WipeInScene();
-    seam::SetFrameReady(1);
+    seam::SetFrameReady(FrameIsReady);
     RollDice();
     if (gSettings.ComputerPlayer && gGameState.currentPlayer == SideTeal) seam::ComputerTurn();
 }

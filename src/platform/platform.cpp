@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/access.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/screen.h"
@@ -17,6 +18,7 @@ namespace {
 Clock* gClock = nullptr;
 SoundOutput* gSound = nullptr;
 Screen* gScreen = nullptr;
+Access* gAccess = nullptr;
 WindowSystem* gWindows = nullptr;
 Preferences* gPreferences = nullptr;
 
@@ -51,6 +53,13 @@ void InstallScreen(Screen* screen) {
 }
 Screen& CurrentScreen() {
     return Required(gScreen, "screen");
+}
+
+void InstallAccess(Access* access) {
+    gAccess = access;
+}
+Access& CurrentAccess() {
+    return Required(gAccess, "access part");
 }
 
 void InstallWindowSystem(WindowSystem* windows) {

@@ -4,8 +4,8 @@
 // built from the program's templates with a dialog procedure and item access by number.
 //
 // Two machines implement it: the desktop (Qt Widgets, src/platform/desktop) and the headless
-// one (scripted answers, src/platform/headless/headless_window.h), so that the shell's real logic runs
-// in the desktop program, in the self-play host and in tests alike.
+// one (scripted answers, src/platform/headless/headless_window.h), so that the shell's real logic
+// runs in the desktop program, in the self-play host and in tests alike.
 //
 // Everything happens on one thread. Nothing here handles events while the game waits
 // (Clock::Wait): messages that arrive meanwhile are delivered afterwards, in order.
@@ -135,6 +135,20 @@ enum class WindowEvent : uint8_t {
     MouseMove,        // x, y
     LeftButtonUp,     // x, y
     MusicTrackEnded,  // the music device reported the end of the current track
+    BoardKey,         // value: the GameKey pressed on the board; 0 from the procedure leaves
+                      // the key to the window (the menu bar, the accelerators)
+};
+
+// The keys the board takes, as a BoardKey message's value.
+enum GameKey : int {
+    KeyLeft = 1,
+    KeyRight,
+    KeyUp,
+    KeyDown,
+    KeyNext,      // Tab
+    KeyPrevious,  // Shift+Tab
+    KeyPress,     // Space, Return, Enter: a press and release of the left button
+    KeyEscape,
 };
 
 struct WindowMessage {
@@ -219,10 +233,12 @@ enum class DialogEvent : uint8_t {
 // The dialog procedure: 1 when it handled the event.
 using DialogProc = int (*)(Dialog& dialog, DialogEvent event, int command);
 
-// Where icons and bitmaps come from, by number (the program's resources).
+// Where icons and bitmaps come from, by number (the program's resources), and what each shows
+// in words (null: nothing to read), by which assistive technology names the pictures.
 struct ImageSource {
     QImage (*icon)(int number);
     QImage (*bitmap)(int number);
+    const char* (*name)(int number) = nullptr;
 };
 
 // The pointer's shape and the mouse capture belong to the Screen (screen.h).

@@ -133,22 +133,28 @@ int ClearSelection() {
     return 1;
 }
 
-int ComputeDestinations(int area, int column, int row) {
-    GameState& g = gGameState;
+int DestinationsOf(int area, int column, int row, int columns[8], int rows[8]) {
+    const GameState& g = gGameState;
     column = SourceColumn(area, column);
-    ClearSlots(1);
+    int found = 0;
     // Only the landing cell counts: a marble jumps whatever lies between. A spent die reaches
     // off the field and so offers nothing.
     for (int k = 0; k < Directions; ++k) {
         for (int d = 0; d < 2; ++d) {
             const int c = column + StepX[k] * g.die[d];
             const int r = row + StepY[k] * g.die[d];
-            if (CellAt(c, r) == Empty) {
-                g.selectionColumn[2 * k + 1 + d] = c;
-                g.selectionRow[2 * k + 1 + d] = r;
-            }
+            const bool lands = CellAt(c, r) == Empty;
+            columns[2 * k + d] = lands ? c : NoPosition;
+            rows[2 * k + d] = lands ? r : NoPosition;
+            if (lands) ++found;
         }
     }
+    return found;
+}
+
+int ComputeDestinations(int area, int column, int row) {
+    GameState& g = gGameState;
+    DestinationsOf(area, column, row, g.selectionColumn + 1, g.selectionRow + 1);
     return 1;
 }
 

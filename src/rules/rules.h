@@ -35,6 +35,10 @@ int ReleaseButton(int x, int y);
 int HandleCellClick(int area, int column, int row);
 int ClearSelection();
 int ComputeDestinations(int area, int column, int row);
+// Where the marble at (area, column, row) may land with the dice as they stand: the eight
+// cells of the selection slots 1 to 8 (up, right, down, left; the first die, then the
+// second), NoPosition where none. Returns how many there are (a double counts twice).
+int DestinationsOf(int area, int column, int row, int columns[8], int rows[8]);
 int IsDestination(int column, int row);
 int PressDestination(int column, int row);
 int PointerOverTarget(int x, int y);

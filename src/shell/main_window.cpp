@@ -16,8 +16,9 @@
 #include "rules/seam.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
-#include "shell/resources/resource_ids.h"
 #include "shell/resources/images.h"
+#include "shell/resources/resource_ids.h"
+#include "shell/resources/resources.h"
 #include "shell/resources/templates.h"
 #include "shell/shell.h"
 #include "view/view.h"
@@ -159,7 +160,8 @@ int GameMain(int argc, char** argv) {
 
 int ShowStartError(const char* text) {
     WireProgram();
-    platform::Windows().SetImageSource(platform::ImageSource{resources::Icon, resources::Bitmap});
+    platform::Windows().SetImageSource(
+        platform::ImageSource{resources::Icon, resources::Bitmap, resources::ImageName});
     std::fprintf(stderr, "vantaro: %s\n", text);
     ShowMessage(OwnerNone, IconError, SoundError, text, "OK", nullptr);
     return 1;
@@ -171,12 +173,14 @@ int WireProgram() {
     WireMedia();
     WireSettingsFile();
     WireShell();
+    WireAnnouncer();
     return 1;
 }
 
 int StartUp() {
     platform::WindowSystem& windows = platform::Windows();
-    windows.SetImageSource(platform::ImageSource{resources::Icon, resources::Bitmap});
+    windows.SetImageSource(
+        platform::ImageSource{resources::Icon, resources::Bitmap, resources::ImageName});
 
     const int zoom = StartZoom();
     int clientWidth = 0, clientHeight = 0;
@@ -202,6 +206,7 @@ int StartUp() {
         return 0;
     }
 
+    InstallBoardWords();
     SeedRandom(platform::TickCount());
     platform::CaptureWorkingDirectory();
     LoadSettings();
@@ -256,6 +261,7 @@ int MainWindowProc(const platform::WindowMessage& message) {
             return 1;
         case platform::WindowEvent::MouseMove:
             HoverPressed(message.x, message.y);
+            KeyboardPointerMoved(message.x, message.y);
             return 1;
         case platform::WindowEvent::LeftButtonUp:
             ReleaseButton(message.x, message.y);
@@ -263,6 +269,8 @@ int MainWindowProc(const platform::WindowMessage& message) {
         case platform::WindowEvent::MusicTrackEnded:
             MusicOnTrackEnded();
             return 1;
+        case platform::WindowEvent::BoardKey:
+            return KeyboardKey(message.value);
     }
     return 0;
 }

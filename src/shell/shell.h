@@ -15,7 +15,7 @@ int WinMain();
 // anything else runs WinMain.
 int GameMain(int argc, char** argv);
 // Stores every subsystem's real functions in the seam (the view, the computer, the media,
-// the options file and the shell's own). Returns 1.
+// the options file, the shell's own and its announcer). Returns 1.
 int WireProgram();
 // 1 when the message loop is to run (also after leaving from the welcome dialog); 0 when
 // the main window could not be created.
@@ -56,6 +56,40 @@ int ChangeZoom(int zoom);
 // Remembers the window's zoom when it is not the one remembered (the player may have resized
 // the window). Returns 1 when it was written or nothing had to be.
 int RememberZoom();
+
+// --- Keyboard play and the board in words
+// The keyboard cursor is on a cell of the board table (platform/access.h): rows 0 to 9,
+// columns 0 (Gold's gutter) to 16 (Teal's gutter).
+// A key of a BoardKey message (platform::GameKey). 1 when the board took it (it may have done
+// nothing: before the scene is in, while a button is held or while the computer is to move);
+// 0 when it is left to the window (Escape with nothing selected).
+int KeyboardKey(int key);
+// The pointer is at (x, y): once it has moved, the keyboard cursor hides. 1 when it hid.
+int KeyboardPointerMoved(int x, int y);
+int KeyboardCursorRow();
+int KeyboardCursorColumn();
+int KeyboardCursorShown();
+// Back to the start: hidden, at the top of Gold's gutter.
+void ResetKeyboard();
+
+// The board cell of a table cell: its area and, on the field, its column. 0 outside the table.
+int BoardCellOf(int row, int column, int* area, int* fieldColumn);
+// The words of platform::BoardWords, each at most `size` bytes with its zero; they return
+// their length.
+int CellWords(int row, int column, char* text, int size);
+int PlaceWords(int row, int column, char* text, int size);
+int ColumnHeaderWords(int column, char* text, int size);
+int RowHeaderWords(int row, char* text, int size);
+int StatusWords(char* text, int size);
+// The table cell's band in picture pixels, 27 x 17 around its marble's picture (the field's
+// bands tile it): where assistive technology finds the cell.
+void CellRectangle(int row, int column, int* x, int* y, int* w, int* h);
+// Gives the machine's access part these words. Returns 1.
+int InstallBoardWords();
+// Stores the announcer's observers (VANTARO_SEAM_OBSERVERS) in the seam: every roll, move (with
+// its captures, sinkhole and token), "no move" and the end of a game is announced once, in
+// words, through the access part. Returns 1.
+int WireAnnouncer();
 
 // --- Dialogs and the message box
 constexpr int MessageTextBytes = 256;

@@ -56,6 +56,8 @@ const bool kSetUp = [] {
 
 std::vector<WindowMessage> gMessages;
 int Record(const WindowMessage& message) {
+    // The board's keys are left to the window, as the game leaves Escape with nothing selected.
+    if (message.event == WindowEvent::BoardKey) return 0;
     gMessages.push_back(message);
     return 1;
 }

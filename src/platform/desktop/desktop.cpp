@@ -287,6 +287,22 @@ int DesktopMachine::CreateMainWindow(const MainWindowSpec& spec) {
     spec_ = spec;
     destroyed_ = false;
     window_ = new DesktopMainWindow(this, spec);
+    SceneCanvas* canvas = window_->canvas;
+    access_.Attach(
+        window_, canvas,
+        [canvas](const QRect& picture) { return canvas->PictureToWidget(picture).toAlignedRect(); },
+        [this](const QRect& picture) {
+            // Only the picture as it stands and the frame on it: the game draws nothing.
+            if (!MainWindowExists()) return;
+            presenting_ = true;
+            window_->canvas->ShowPicture(QRegion(picture));
+            presenting_ = false;
+        });
+    // The keyboard cursor's frame lies on top of the picture, never in it.
+    canvas->SetOverlay([this](QPainter& painter, const Presentation& presentation) {
+        access_.PaintFrame(painter,
+                           [&](const QRect& picture) { return presentation.ToDevice(picture); });
+    });
 
     QIcon icon;
     for (int number : {spec.icon, spec.smallIcon}) {
@@ -458,6 +474,7 @@ void DesktopMachine::DestroyMainWindow() {
     if (!MainWindowExists()) return;
     SendToMainWindow(Message(WindowEvent::Destroy));
     destroyed_ = true;
+    access_.Detach();
     for (const auto& [number, id] : timerIds_) receiver_->killTimer(id);
     timerIds_.clear();
     timerNumbers_.clear();
@@ -575,6 +592,11 @@ QImage DesktopMachine::Icon(int number) const {
 
 QImage DesktopMachine::Bitmap(int number) const {
     return images_.bitmap ? images_.bitmap(number) : QImage();
+}
+
+QString DesktopMachine::ImageName(int number) const {
+    const char* name = images_.name ? images_.name(number) : nullptr;
+    return QString::fromUtf8(name ? name : "");
 }
 
 void DesktopMachine::ShowAndWaitForExposure(QWidget* window) {

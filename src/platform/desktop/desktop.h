@@ -1,5 +1,6 @@
 // The desktop machine: the real clock, the Qt Widgets main window whose canvas shows the
-// window's picture, modal dialogs laid out from the program's templates, and the sound device.
+// window's picture (and the keyboard cursor's frame on it), modal dialogs laid out from the
+// program's templates, the sound device, and the board in words for assistive technology.
 //
 // The picture reaches the screen through QWidget::repaint() of the changed rectangle, which
 // draws at once even while the game waits; nothing ever processes events during a wait.
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/desktop/audio_device.h"
+#include "platform/desktop/desktop_access.h"
 #include "platform/desktop/scene_canvas.h"
 #include "platform/platform.h"
 #include "platform/system_clock.h"
@@ -33,7 +35,11 @@ class DesktopMainWindow;
 class DesktopDialog;
 class DesktopReceiver;
 
-class DesktopMachine final : public Clock, public SoundOutput, public Screen, public WindowSystem {
+class DesktopMachine final : public Clock,
+                             public SoundOutput,
+                             public Screen,
+                             public Access,
+                             public WindowSystem {
   public:
     // Adds the headless platform as a fallback behind whatever Qt platform is asked for (by
     // -platform or QT_QPA_PLATFORM), so that a missing display becomes a failure to create the
@@ -71,6 +77,17 @@ class DesktopMachine final : public Clock, public SoundOutput, public Screen, pu
     int MusicCommand(const char* command) override;
     void ExpectSound() override;
 
+    // --- Access (assistive technology and the keyboard cursor's frame)
+    void SetBoardWords(const BoardWords& words) override { access_.SetBoardWords(words); }
+    void BoardChanged() override { access_.BoardChanged(); }
+    void StatusChanged() override { access_.StatusChanged(); }
+    void Announce(const char* text) override { access_.Announce(text); }
+    void FocusCell(int row, int column) override { access_.FocusCell(row, column); }
+    void ShowKeyboardFrame(int x, int y, int w, int h) override {
+        access_.ShowKeyboardFrame(x, y, w, h);
+    }
+    DesktopAccess& AccessPart() { return access_; }
+
     // --- WindowSystem
     void SetImageSource(ImageSource source) override { images_ = source; }
     int CreateMainWindow(const MainWindowSpec& spec) override;
@@ -100,6 +117,8 @@ class DesktopMachine final : public Clock, public SoundOutput, public Screen, pu
     // --- used by the widgets of this machine
     QImage Icon(int number) const;
     QImage Bitmap(int number) const;
+    // What the icon or bitmap of that number shows, in words ("" when nothing).
+    QString ImageName(int number) const;
     // Shows a window and returns once it is exposed (or after a second at most), handling
     // meanwhile only what it takes to show it: no input, no timers, no game messages.
     void ShowAndWaitForExposure(QWidget* window);
@@ -121,7 +140,8 @@ class DesktopMachine final : public Clock, public SoundOutput, public Screen, pu
 
     SystemClock clock_;
     QImage picture_;
-    ImageSource images_{nullptr, nullptr};
+    DesktopAccess access_;
+    ImageSource images_{nullptr, nullptr, nullptr};
     AudioDevice audio_;
     bool audioEnabled_ = false;
     bool soundExpected_ = false;

@@ -253,7 +253,41 @@ DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dial
             } else if (control.kind == ControlKind::Picture) {
                 ShowImage(static_cast<QLabel*>(widget), machine_->Bitmap(control.image));
             }
+            widget->setAccessibleName(machine_->ImageName(control.image));
         }
+    }
+    NameFieldsByTheirLabels();
+}
+
+void DesktopDialog::NameFieldsByTheirLabels() {
+    // A field's label is the text or picture on its line, nearest to its left; a field with
+    // none (the help text) is named by the dialog's caption.
+    for (const Control& field : controls_) {
+        if (field.control->kind != ControlKind::Edit) continue;
+        const QRect at = PixelRect(*field.control);
+        const Control* label = nullptr;
+        for (const Control& c : controls_) {
+            const ControlKind kind = c.control->kind;
+            if (kind != ControlKind::StaticText && kind != ControlKind::Picture &&
+                kind != ControlKind::Icon)
+                continue;
+            const QRect r = PixelRect(*c.control);
+            const bool sameLine = r.top() <= at.bottom() && r.bottom() >= at.top();
+            if (!sameLine || r.left() >= at.left() || r.right() > at.left() + 2) continue;
+            if (label == nullptr || r.right() > PixelRect(*label->control).right()) label = &c;
+        }
+        QString name = windowTitle();
+        if (label != nullptr) {
+            if (auto* text = qobject_cast<QLabel*>(label->widget);
+                text && !text->text().isEmpty()) {
+                name = text->text();
+                if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+                text->setBuddy(field.widget);
+            } else if (!label->widget->accessibleName().isEmpty()) {
+                name = label->widget->accessibleName();
+            }
+        }
+        field.widget->setAccessibleName(name);
     }
 }
 
@@ -341,7 +375,10 @@ void DesktopDialog::MoveItem(int number, int x, int y) {
 }
 
 void DesktopDialog::SetItemIcon(int number, int icon) {
-    if (auto* label = qobject_cast<QLabel*>(Item(number))) ShowImage(label, machine_->Icon(icon));
+    if (auto* label = qobject_cast<QLabel*>(Item(number))) {
+        ShowImage(label, machine_->Icon(icon));
+        label->setAccessibleName(machine_->ImageName(icon));
+    }
 }
 
 void DesktopDialog::RepaintItem(int number) {

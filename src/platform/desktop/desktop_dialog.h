@@ -58,6 +58,7 @@ class DesktopDialog final : public QDialog, public Dialog {
 
     void Command(int number);
     void FocusFirstTabStop();
+    void NameFieldsByTheirLabels();
 
     DesktopMachine* machine_;
     const DialogTemplate& template_;

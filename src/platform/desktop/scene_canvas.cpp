@@ -1,6 +1,7 @@
 #include "platform/desktop/scene_canvas.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,6 +14,33 @@
 namespace platform {
 
 namespace {
+
+// The board's key for a key press; 0 for any other key (or with Ctrl, Alt or Meta held).
+int GameKeyOf(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+    const bool shift = event.modifiers() & Qt::ShiftModifier;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return shift ? 0 : KeyLeft;
+        case Qt::Key_Right:
+            return shift ? 0 : KeyRight;
+        case Qt::Key_Up:
+            return shift ? 0 : KeyUp;
+        case Qt::Key_Down:
+            return shift ? 0 : KeyDown;
+        case Qt::Key_Tab:
+            return shift ? KeyPrevious : KeyNext;
+        case Qt::Key_Backtab:
+            return KeyPrevious;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return shift ? 0 : KeyPress;
+        case Qt::Key_Escape:
+            return shift ? 0 : KeyEscape;
+    }
+    return 0;
+}
 
 int FloorDiv(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -208,6 +236,19 @@ void SceneCanvas::mouseMoveEvent(QMouseEvent* event) {
 
 void SceneCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) SendPointer(WindowEvent::LeftButtonUp, event->position());
+}
+
+void SceneCanvas::keyPressEvent(QKeyEvent* event) {
+    const int key = GameKeyOf(*event);
+    if (key != 0) {
+        // A held Space or Escape presses once.
+        if (event->isAutoRepeat() && (key == KeyPress || key == KeyEscape)) return;
+        WindowMessage message{};
+        message.event = WindowEvent::BoardKey;
+        message.value = key;
+        if (machine_->SendToMainWindow(message) != 0) return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace platform

@@ -65,8 +65,8 @@ int DeviceFactorForZoom(int zoom, qreal devicePixelRatio);
 QSize WidgetSizeForFactor(int factor, qreal devicePixelRatio);
 
 // The main window's client area. It takes the left button and every pointer movement as
-// messages in picture pixels, and a paint the system asks for lets the game refresh the
-// picture's part first.
+// messages in picture pixels, the board's keys as BoardKey messages, and a paint the system
+// asks for lets the game refresh the picture's part first.
 class SceneCanvas final : public QWidget {
   public:
     // Drawn after the picture on every paint, clipped to what is repainted; the painter works in
@@ -101,6 +101,11 @@ class SceneCanvas final : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The board's keys go to the game first: what it leaves (Escape with nothing selected, any
+    // other key) goes on to the window, its menu bar and its accelerators.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab are the board's: they jump between marbles, not between widgets.
+    bool focusNextPrevChild(bool) override { return false; }
 
   private:
     // From the widget's top-left to its first whole device pixel, in device pixels.

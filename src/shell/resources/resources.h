@@ -16,5 +16,9 @@ Blob Wave(int id);
 // The embedded PNG file of that bitmap or icon number ({nullptr, 0} when there is none).
 Blob BitmapFile(int id);
 Blob IconFile(int id);
+// What the picture of that bitmap or icon number shows, in words, for whoever cannot see it
+// ("Gold marble", "Die showing 4"); null for a picture that shows nothing to read (the sprite
+// sheets) and for an unknown number.
+const char* ImageName(int id);
 
 }  // namespace resources

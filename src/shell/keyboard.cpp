@@ -1,0 +1,191 @@
+// Keyboard play: a cursor over the board's cells (both gutters and the field, the board table
+// of platform/access.h) that the arrow keys move, Tab and Shift+Tab jump, and Space or Enter
+// presses. A press is the left button's press and release on the cell's marble, through the
+// very same path as the mouse, so that what it selects, moves, refuses, says and sounds is
+// exactly what a click would. The cursor shows with the first key and hides when the pointer
+// moves; the cell under it has the focus for assistive technology.
+#include "platform/access.h"
+#include "platform/window.h"
+#include "rules/game_state.h"
+#include "rules/geometry.h"
+#include "rules/rules.h"
+#include "settings/settings.h"
+#include "shell/resources/sheet_layout.h"
+#include "shell/shell.h"
+#include "view/view.h"
+
+namespace {
+
+constexpr int Rows = platform::BoardTableRows;
+constexpr int Columns = platform::BoardTableColumns;
+constexpr int Cells = Rows * Columns;
+
+struct Cursor {
+    int row = 0;
+    int column = 0;
+    bool shown = false;
+    bool pointerKnown = false;
+    int pointerX = 0;
+    int pointerY = 0;
+};
+
+Cursor gCursor;
+
+bool ComputerToMove() {
+    return gSettings.ComputerPlayer != 0 && gGameState.currentPlayer == SideTeal;
+}
+
+// Tab goes through the cells in reading order: row by row, left to right.
+int OrderOf(int row, int column) {
+    return row * Columns + column;
+}
+
+int TableColumnOf(int area, int fieldColumn) {
+    if (area == AreaLeftGutter) return 0;
+    if (area == AreaRightGutter) return Columns - 1;
+    return fieldColumn + 1;
+}
+
+void ShowCursor() {
+    gCursor.shown = true;
+    int area, c;
+    BoardCellOf(gCursor.row, gCursor.column, &area, &c);
+    // Three pixels around the marble's picture: outside the selection cursor, clear of the
+    // neighbouring marbles.
+    platform::Access& access = platform::CurrentAccess();
+    access.ShowKeyboardFrame(CellX(area, c) - 3, CellY(gCursor.row) - 3, sheet::CellWidth + 6,
+                             sheet::CellHeight + 6);
+    access.FocusCell(gCursor.row, gCursor.column);
+}
+
+// The cells Tab visits, by their reading order, marked in `target`: the selected marble's
+// destinations, or else (nothing selected, or nowhere to go) every marble of the side to move
+// that has a move. Returns how many there are.
+int MarkTargets(bool target[Cells]) {
+    const GameState& g = gGameState;
+    for (int i = 0; i < Cells; ++i) target[i] = false;
+    int count = 0;
+    if (g.selectedArea != AreaNone) {
+        for (int i = 1; i < SelectionSlots; ++i) {
+            if (g.selectionColumn[i] == NoPosition) continue;
+            bool& cell = target[OrderOf(g.selectionRow[i], g.selectionColumn[i] + 1)];
+            if (!cell) ++count;
+            cell = true;
+        }
+        if (count > 0) return count;
+    }
+    const int own = g.currentPlayer + 1;
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            int area, c;
+            BoardCellOf(row, column, &area, &c);
+            int content;
+            if (area == AreaField) {
+                content = g.field[c][row];
+            } else {
+                // Only the side's own gutter holds its marbles.
+                const int side = area == AreaLeftGutter ? SideGold : SideTeal;
+                content = side == g.currentPlayer ? g.gutter[side][row] : Empty;
+            }
+            if (content != own) continue;
+            int columns[8], rows[8];
+            if (DestinationsOf(area, c, row, columns, rows) == 0) continue;
+            target[OrderOf(row, column)] = true;
+            ++count;
+        }
+    }
+    return count;
+}
+
+void Jump(int step) {
+    bool target[Cells];
+    if (MarkTargets(target) == 0) return;
+    // From a cursor that does not show yet, its own cell is the first one looked at.
+    const int from = OrderOf(gCursor.row, gCursor.column) - (gCursor.shown ? 0 : step);
+    for (int i = 1; i <= Cells; ++i) {
+        const int at = ((from + step * i) % Cells + Cells) % Cells;
+        if (target[at]) {
+            gCursor.row = at / Columns;
+            gCursor.column = at % Columns;
+            return;
+        }
+    }
+}
+
+// The left button pressed and released on the cell's marble, as the mouse would.
+void PressCell(int row, int column) {
+    int area, c;
+    if (!BoardCellOf(row, column, &area, &c)) return;
+    const int x = ClickX(area, c);
+    const int y = ClickY(row);
+    ClickBoard(x, y);
+    // The release may play the move, the computer's whole answer and even a new game.
+    ReleaseButton(x, y);
+}
+
+}  // namespace
+
+int KeyboardKey(int key) {
+    const GameState& g = gGameState;
+    if (key == platform::KeyEscape && g.selectedArea == AreaNone) return 0;  // the window's
+    if (key < platform::KeyLeft || key > platform::KeyEscape) return 0;
+    // As with the mouse: nothing before the scene is in, while a button is held, or while the
+    // computer is to move.
+    if (FrameReady == 0 || g.buttonDown != 0 || ComputerToMove()) return 1;
+
+    const bool wasShown = gCursor.shown;
+    switch (key) {
+        case platform::KeyLeft:
+        case platform::KeyRight:
+        case platform::KeyUp:
+        case platform::KeyDown:
+            // The first key only shows where the cursor is.
+            if (!wasShown) break;
+            if (key == platform::KeyLeft && gCursor.column > 0) --gCursor.column;
+            if (key == platform::KeyRight && gCursor.column < Columns - 1) ++gCursor.column;
+            if (key == platform::KeyUp && gCursor.row > 0) --gCursor.row;
+            if (key == platform::KeyDown && gCursor.row < Rows - 1) ++gCursor.row;
+            break;
+        case platform::KeyNext:
+            Jump(1);
+            break;
+        case platform::KeyPrevious:
+            Jump(-1);
+            break;
+        case platform::KeyPress:
+            if (!wasShown) break;
+            PressCell(gCursor.row, gCursor.column);
+            break;
+        case platform::KeyEscape:
+            // Dropped as the mouse drops it: a press on the selected marble.
+            PressCell(g.selectionRow[0], TableColumnOf(g.selectedArea, g.selectionColumn[0]));
+            break;
+    }
+    ShowCursor();
+    return 1;
+}
+
+int KeyboardPointerMoved(int x, int y) {
+    const bool moved = !gCursor.pointerKnown || x != gCursor.pointerX || y != gCursor.pointerY;
+    gCursor.pointerKnown = true;
+    gCursor.pointerX = x;
+    gCursor.pointerY = y;
+    if (!moved || !gCursor.shown) return 0;
+    gCursor.shown = false;
+    platform::CurrentAccess().ShowKeyboardFrame(0, 0, 0, 0);
+    return 1;
+}
+
+int KeyboardCursorRow() {
+    return gCursor.row;
+}
+int KeyboardCursorColumn() {
+    return gCursor.column;
+}
+int KeyboardCursorShown() {
+    return gCursor.shown ? 1 : 0;
+}
+
+void ResetKeyboard() {
+    gCursor = Cursor{};
+}

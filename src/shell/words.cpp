@@ -1,0 +1,315 @@
+// The board, the status strip and every happening of a game in words, for a player who cannot
+// see the picture: what assistive technology reads on the board table and the status strip,
+// and what it is told once as it happens (each roll, move, capture, sinkhole, collected token,
+// "no move" and the end of the game).
+//
+// A sinkhole is never named before a marble falls into it: an unused one is an "empty" cell
+// like any other, and once used it is an ordinary hole again.
+#include <cstdio>
+#include <cstring>
+
+#include "platform/access.h"
+#include "rules/game_state.h"
+#include "rules/geometry.h"
+#include "rules/rules.h"
+#include "rules/seam.h"
+#include "settings/settings.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int TextBytes = 256;
+
+// A text being put together in a fixed buffer; whatever does not fit is cut off.
+class Words {
+  public:
+    Words(char* text, int size) : text_(text), size_(size) {
+        if (size_ > 0) text_[0] = 0;
+    }
+    template <class... Arguments>
+    Words& Add(const char* format, Arguments... arguments) {
+        if (used_ < size_ - 1) {
+            const int n = std::snprintf(text_ + used_, static_cast<std::size_t>(size_ - used_),
+                                        format, arguments...);
+            if (n > 0) used_ = used_ + n < size_ ? used_ + n : size_ - 1;
+        }
+        return *this;
+    }
+    int Length() const { return used_; }
+
+  private:
+    char* text_;
+    int size_;
+    int used_ = 0;
+};
+
+// A player's name as the settings hold it: at most 14 characters.
+const char* Name(int side) {
+    return gSettings.PlayerName[side];
+}
+const char* Colour(int side) {
+    return side == SideGold ? "gold" : "teal";
+}
+
+// Table column 0 is Gold's gutter, 1 to 15 the field's columns, 16 Teal's gutter.
+int AreaOfColumn(int column) {
+    if (column == 0) return AreaLeftGutter;
+    if (column == platform::BoardTableColumns - 1) return AreaRightGutter;
+    return AreaField;
+}
+
+bool InTable(int row, int column) {
+    return row >= 0 && row < platform::BoardTableRows && column >= 0 &&
+           column < platform::BoardTableColumns;
+}
+
+// Field column c (0-based) is "column c + 1"; a gutter marble is in its own gutter's "row".
+void AddPlace(Words& words, int area, int column, int row) {
+    if (area == AreaField) {
+        words.Add("column %d, row %d", column + 1, row + 1);
+    } else {
+        words.Add("%s gutter, row %d", area == AreaLeftGutter ? "gold" : "teal", row + 1);
+    }
+}
+
+// --- The announcer's memory: the board before the move that is being made, and the faces
+// of this turn's dice (a spent die keeps only UsedDie in the game state).
+struct BoardBefore {
+    int32_t gutter[2][GutterSlots];
+    int32_t field[FieldColumns][FieldRows];
+    int32_t tokenColumn[TokenSlots];
+    int32_t tokenRow[TokenSlots];
+    int32_t tokenCount;
+};
+
+BoardBefore gBefore{};
+int gRolled[2] = {0, 0};  // 0: no roll yet in this game
+
+void Remember() {
+    const GameState& g = gGameState;
+    std::memcpy(gBefore.gutter, g.gutter, sizeof gBefore.gutter);
+    std::memcpy(gBefore.field, g.field, sizeof gBefore.field);
+    std::memcpy(gBefore.tokenColumn, g.tokenColumn, sizeof gBefore.tokenColumn);
+    std::memcpy(gBefore.tokenRow, g.tokenRow, sizeof gBefore.tokenRow);
+    gBefore.tokenCount = g.tokenCount;
+}
+
+bool TokenBefore(int column, int row) {
+    for (int i = 0; i < gBefore.tokenCount && i < TokenSlots; ++i) {
+        if (gBefore.tokenColumn[i] == column && gBefore.tokenRow[i] == row) return true;
+    }
+    return false;
+}
+
+void Tell(const char* text, bool boardChanged) {
+    platform::Access& access = platform::CurrentAccess();
+    access.Announce(text);
+    if (boardChanged) access.BoardChanged();
+    access.StatusChanged();
+}
+
+// --- The observers. They only read the game; the announcer's memory is theirs.
+
+void NoteGameSetUp() {
+    Remember();
+    gRolled[0] = gRolled[1] = 0;
+    platform::CurrentAccess().BoardChanged();
+    platform::CurrentAccess().StatusChanged();
+}
+
+void NoteDiceRolled() {
+    const GameState& g = gGameState;
+    Remember();
+    gRolled[0] = g.die[0];
+    gRolled[1] = g.die[1];
+    char text[TextBytes];
+    Words(text, sizeof text)
+        .Add("%s (%s) rolls %d and %d.", Name(g.currentPlayer), Colour(g.currentPlayer), g.die[0],
+             g.die[1]);
+    Tell(text, false);
+}
+
+void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
+    const GameState& g = gGameState;
+    const int mover = g.currentPlayer;
+    const int opponent = 2 - mover;  // the other side's cell value
+    char text[TextBytes];
+    Words words(text, sizeof text);
+    words.Add("%s moves from %s", Name(mover), area == AreaField ? "" : "the ");
+    AddPlace(words, area, column, row);
+    words.Add(", to ");
+    AddPlace(words, AreaField, destColumn, destRow);
+    words.Add(".");
+
+    // Every opposing marble that was on the field before the move and is gone now was jumped.
+    int captured = 0;
+    for (int c = 0; c < FieldColumns; ++c) {
+        for (int r = 0; r < FieldRows; ++r) {
+            if (gBefore.field[c][r] == opponent && g.field[c][r] != opponent) ++captured;
+        }
+    }
+    if (captured > 0) {
+        if (captured == 1) {
+            words.Add(" Captures the %s marble at ", Colour(1 - mover));
+        } else {
+            words.Add(" Captures %d %s marbles at ", captured, Colour(1 - mover));
+        }
+        int told = 0;
+        for (int c = 0; c < FieldColumns; ++c) {
+            for (int r = 0; r < FieldRows; ++r) {
+                if (gBefore.field[c][r] != opponent || g.field[c][r] == opponent) continue;
+                if (told > 0) words.Add(told == captured - 1 ? " and " : "; ");
+                AddPlace(words, AreaField, c, r);
+                ++told;
+            }
+        }
+        words.Add(".");
+    }
+    // The marble was put on its destination; only a sinkhole takes it away again.
+    if (g.field[destColumn][destRow] != mover + 1) {
+        words.Add(" The marble falls into a sinkhole and is lost.");
+    }
+    if (TokenBefore(destColumn, destRow)) {
+        words.Add(" Collects a free-marble token, 50 points");
+        int slot = -1;
+        for (int s = 0; s < GutterSlots && slot < 0; ++s) {
+            if (gBefore.gutter[mover][s] == Empty && g.gutter[mover][s] == mover + 1) slot = s;
+        }
+        if (slot >= 0) {
+            words.Add(": a new marble in the %s gutter, row %d.", Colour(mover), slot + 1);
+        } else {
+            words.Add(", but there is no place in the gutter for the free marble.");
+        }
+    }
+    Remember();
+    Tell(text, true);
+}
+
+void NoteNoMoves(int side) {
+    char text[TextBytes];
+    Words(text, sizeof text).Add("%s (%s) has no move; the turn passes.", Name(side), Colour(side));
+    Tell(text, false);
+}
+
+// Told with the move: its gutter has no new marble.
+void NoteNoFreeSlot(int) {}
+
+void NoteGameOver(int winner) {
+    char text[TextBytes];
+    Words(text, sizeof text).Add("%s (%s) has won the game.", Name(winner), Colour(winner));
+    Tell(text, false);
+}
+
+// An error is shown in a message box, which assistive technology reads by itself.
+void NoteError(int) {}
+
+}  // namespace
+
+int BoardCellOf(int row, int column, int* area, int* fieldColumn) {
+    if (!InTable(row, column)) return 0;
+    *area = AreaOfColumn(column);
+    *fieldColumn = *area == AreaField ? column - 1 : 0;
+    return 1;
+}
+
+int CellWords(int row, int column, char* text, int size) {
+    int area, c;
+    Words words(text, size);
+    if (!BoardCellOf(row, column, &area, &c)) return 0;
+    const GameState& g = gGameState;
+    const int content = area == AreaField
+                            ? CellAt(c, row)
+                            : g.gutter[area == AreaLeftGutter ? SideGold : SideTeal][row];
+    if (content == Gold) {
+        words.Add("Gold marble");
+    } else if (content == Teal) {
+        words.Add("Teal marble");
+    } else if (area == AreaField && HasToken(c, row)) {
+        words.Add("free-marble token");
+    } else {
+        words.Add("empty");
+    }
+    const bool selected = g.selectedArea == area && g.selectionRow[0] == row &&
+                          (area != AreaField || g.selectionColumn[0] == c);
+    if (content != Empty && selected) words.Add(", selected");
+    if (area == AreaField && content == Empty && g.selectedArea != AreaNone &&
+        IsDestination(c, row))
+        words.Add(", possible move");
+    return words.Length();
+}
+
+int PlaceWords(int row, int column, char* text, int size) {
+    int area, c;
+    Words words(text, size);
+    if (!BoardCellOf(row, column, &area, &c)) return 0;
+    AddPlace(words, area, c, row);
+    return words.Length();
+}
+
+int ColumnHeaderWords(int column, char* text, int size) {
+    Words words(text, size);
+    if (column == 0) {
+        words.Add("gold gutter");
+    } else if (column == platform::BoardTableColumns - 1) {
+        words.Add("teal gutter");
+    } else if (column > 0 && column < platform::BoardTableColumns) {
+        words.Add("column %d", column);
+    }
+    return words.Length();
+}
+
+int RowHeaderWords(int row, char* text, int size) {
+    Words words(text, size);
+    if (row >= 0 && row < platform::BoardTableRows) words.Add("row %d", row + 1);
+    return words.Length();
+}
+
+int StatusWords(char* text, int size) {
+    const GameState& g = gGameState;
+    Words words(text, size);
+    for (int side = SideGold; side <= SideTeal; ++side) {
+        words.Add("%s%s (%s%s): score %d, %d marble%s left.", side == SideGold ? "" : " ",
+                  Name(side), Colour(side),
+                  gSettings.ComputerPlayer != 0 && side == SideTeal ? ", the computer" : "",
+                  g.score[side], g.marbleCount[side], g.marbleCount[side] == 1 ? "" : "s");
+    }
+    words.Add(" %s to move.", Name(g.currentPlayer));
+    if (gRolled[0] == 0) {
+        words.Add(" No dice rolled yet.");
+    } else {
+        words.Add(" Dice %d%s and %d%s.", gRolled[0], g.die[0] == UsedDie ? " (used)" : "",
+                  gRolled[1], g.die[1] == UsedDie ? " (used)" : "");
+    }
+    return words.Length();
+}
+
+void CellRectangle(int row, int column, int* x, int* y, int* w, int* h) {
+    int area, c;
+    if (!BoardCellOf(row, column, &area, &c)) {
+        *x = *y = *w = *h = 0;
+        return;
+    }
+    // The cell's band, 27 by 17 pixels around the marble's picture: the bands of the field's
+    // cells tile it.
+    *x = CellX(area, c) - 3;
+    *y = CellY(row) - 1;
+    *w = 27;
+    *h = 17;
+}
+
+int InstallBoardWords() {
+    platform::BoardWords words{};
+    words.cell = CellWords;
+    words.place = PlaceWords;
+    words.columnHeader = ColumnHeaderWords;
+    words.rowHeader = RowHeaderWords;
+    words.status = StatusWords;
+    words.cellRect = CellRectangle;
+    platform::CurrentAccess().SetBoardWords(words);
+    return 1;
+}
+
+int WireAnnouncer() {
+    VANTARO_SEAM_OBSERVERS(VANTARO_SEAM_WIRE)
+    return 1;
+}

@@ -190,6 +190,21 @@ TEST(MidiStructure, TheLengthIsTheLatestEndOfTrack) {
         EXPECT_EQ(platform::MidiTotalTicks(c.file.data(), c.file.size()), c.ticks) << c.what;
 }
 
+// --- the instruments a track needs, read ahead of its play
+
+TEST(MidiStructure, ThePresetsATrackChoosesWithTheirBanks) {
+    Bytes melody{0x00, 0xC0, 0x00};                                           // piano at once
+    melody.insert(melody.end(), {0x00, 0xB0, 0x00, 0x01, 0x00, 0xC0, 0x18});  // bank 1, guitar
+    melody.insert(melody.end(), {0x10, 0xC0, 0x00});                          // piano, bank 1
+    melody.insert(melody.end(), {0x00, 0xC1, 0x49, 0x00, 0xC1, 0x49});        // flute twice
+    melody.insert(melody.end(), {0x00, 0xFF, 0x2F, 0x00});
+    const Bytes drums{0x00, 0xC9, 0x19, 0x00, 0xFF, 0x2F, 0x00};  // a drum kit
+    const Bytes file = Midi({melody, drums}, 1);
+    ASSERT_EQ(platform::IsWellFormedMidi(file.data(), file.size()), 1);
+    const std::vector<platform::Preset> expected = {{0, 0}, {1, 24}, {1, 0}, {0, 73}, {128, 25}};
+    EXPECT_EQ(platform::TrackPresets(file.data(), file.size()), expected);
+}
+
 // --- the device
 
 int ThreadCount() {

@@ -352,6 +352,20 @@ int AudioDevice::MusicCommand(const char* command) {
         ticks = readable ? MidiTotalTicks(bytes.data(), bytes.size()) : -1;
         readable = ticks >= 0;
     }
+    if (isOpen && readable && !trackOpen_) {
+        // The instruments of the track are read from the soundfont here, not on the audio
+        // thread when it plays; meanwhile that thread renders silence (nothing sounds before
+        // an open) without touching the synthesizer.
+        const std::vector<Preset> presets = TrackPresets(bytes.data(), bytes.size());
+        {
+            std::lock_guard<std::mutex> guard(lock_);
+            preparing_ = true;
+        }
+        PinPresets(synth_, presets, pinned_);
+        pinned_ = presets;
+        std::lock_guard<std::mutex> guard(lock_);
+        preparing_ = false;
+    }
     std::lock_guard<std::mutex> guard(lock_);
 
     if (text == "close all") {
@@ -413,7 +427,7 @@ void AudioDevice::Render(unsigned char* stream, int length) {
         const int frames = std::min(MusicSliceFrames, length / frameBytes - done);
         void* out = stream + done * frameBytes;
         std::lock_guard<std::mutex> guard(lock_);
-        if (!playing_ && fluid_synth_get_active_voice_count(synth_) == 0) {
+        if (preparing_ || (!playing_ && fluid_synth_get_active_voice_count(synth_) == 0)) {
             // Nothing sounds: silence costs nothing, while the synthesizer would spend a few
             // per cent of a core rendering it.
             std::memset(out, 0, static_cast<size_t>(frames) * frameBytes);

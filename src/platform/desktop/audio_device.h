@@ -125,6 +125,8 @@ class AudioDevice {
     int trackTicks_ = -1;                       // the tick where its music ends
     bool trackOpen_ = false;
     bool playing_ = false;
+    bool preparing_ = false;            // samples are being read: the audio thread keeps off
+    std::vector<std::pair<int, int>> pinned_;  // presets held in memory for the open track
     bool finished_ = false;    // the open track played to its end
     bool reachedEnd_ = false;  // its player has passed the last end-of-track tick
     bool notified_ = false;

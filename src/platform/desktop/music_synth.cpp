@@ -121,6 +121,67 @@ std::string LoadBestSoundFont(fluid_synth_t* synth, const std::string& root) {
     return {};
 }
 
+std::vector<Preset> TrackPresets(const unsigned char* data, std::size_t size) {
+    std::vector<Preset> presets;
+    auto big = [&](std::size_t at, int bytes) {
+        std::uint32_t v = 0;
+        for (int i = 0; i < bytes; ++i) v = v << 8 | data[at + i];
+        return v;
+    };
+    if (size < 14) return presets;
+    std::size_t at = 8 + big(4, 4);
+    int banks[16] = {};
+    while (at + 8 <= size) {
+        const std::size_t end = std::min(size, at + 8 + big(at + 4, 4));
+        const bool track = std::equal(data + at, data + at + 4, "MTrk");
+        at += 8;
+        unsigned char running = 0;
+        while (track && at < end) {
+            while (at < end && (data[at++] & 0x80)) {}  // the delta time
+            if (at >= end) break;
+            unsigned char status = data[at];
+            if (status & 0x80) ++at; else status = running;
+            if (status == 0xFF || status == 0xF0 || status == 0xF7) {
+                if (status == 0xFF) ++at;  // the meta event's type
+                std::uint32_t length = 0;
+                while (at < end) {
+                    const unsigned char b = data[at++];
+                    length = length << 7 | (b & 0x7F);
+                    if (!(b & 0x80)) break;
+                }
+                at += length;
+                running = 0;
+                continue;
+            }
+            running = status;
+            const int kind = status & 0xF0, channel = status & 0x0F;
+            const std::size_t bytes = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+            if (at + bytes > end) break;
+            if (kind == 0xB0 && data[at] == 0) banks[channel] = data[at + 1];
+            if (kind == 0xC0) {
+                const Preset preset{channel == 9 ? 128 : banks[channel], data[at]};
+                if (std::find(presets.begin(), presets.end(), preset) == presets.end())
+                    presets.push_back(preset);
+            }
+            at += bytes;
+        }
+        at = end;
+    }
+    return presets;
+}
+
+void PinPresets(fluid_synth_t* synth, const std::vector<Preset>& presets,
+                const std::vector<Preset>& previous) {
+    fluid_sfont_t* font = synth != nullptr ? fluid_synth_get_sfont(synth, 0) : nullptr;
+    if (font == nullptr) return;
+    const int id = fluid_sfont_get_id(font);
+    for (const Preset& p : presets) fluid_synth_pin_preset(synth, id, p.first, p.second);
+    for (const Preset& p : previous) {
+        if (std::find(presets.begin(), presets.end(), p) == presets.end())
+            fluid_synth_unpin_preset(synth, id, p.first, p.second);
+    }
+}
+
 void WriteMusic(fluid_synth_t* synth, int frames, std::int16_t* out) {
     fluid_synth_write_s16(synth, frames, out, 0, MusicChannels, out, 1, MusicChannels);
 }

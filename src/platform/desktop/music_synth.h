@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct _fluid_hashtable_t;
@@ -35,6 +36,20 @@ bool LoadSoundFont(struct _fluid_synth_t* synth, const std::string& font);
 // Loads the first candidate under `root` that the synthesizer accepts; returns its path ("" when
 // none loads).
 std::string LoadBestSoundFont(struct _fluid_synth_t* synth, const std::string& root);
+
+// A General MIDI preset: bank and program.
+using Preset = std::pair<int, int>;
+
+// The presets a well-formed MIDI file chooses: each program change with the bank its channel
+// has selected by then, the percussion channel's in the drum bank.
+std::vector<Preset> TrackPresets(const unsigned char* data, std::size_t size);
+
+// Reads the samples of `presets` from the soundfont now, so that a track's program changes
+// find them in memory (with dynamic sample loading, a program change reads them from disk on
+// the thread that renders, a few to a few hundred milliseconds), and lets go of those of
+// `previous` that are not among them.
+void PinPresets(struct _fluid_synth_t* synth, const std::vector<Preset>& presets,
+                const std::vector<Preset>& previous);
 
 // Renders `frames` frames of the synthesizer's output into `out`.
 void WriteMusic(struct _fluid_synth_t* synth, int frames, std::int16_t* out);

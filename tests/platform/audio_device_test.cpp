@@ -1,5 +1,5 @@
 // The real audio device. SDL's disk driver writes what would have been heard to a file
-// (signed 16-bit stereo at 44100 Hz), so the tests can listen; it plays in real time.
+// (signed 16-bit stereo at the music's rate), so the tests can listen; it plays in real time.
 #include "platform/desktop/audio_device.h"
 #include "platform/desktop/music_synth.h"
 

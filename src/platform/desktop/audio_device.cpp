@@ -207,7 +207,7 @@ void AudioDevice::OpenNow() {
     Mix_AllocateChannels(1);  // one effect at a time: a new one replaces the one playing
 
     settings_ = NewMusicSettings();
-    if (settings_ != nullptr) synth_ = new_fluid_synth(settings_);
+    synth_ = NewMusicSynth(settings_);
     soundFont_ = LoadBestSoundFont(synth_, soundFontRoot_);
     if (soundFont_.empty() && synth_ != nullptr) {
         delete_fluid_synth(synth_);

@@ -20,11 +20,11 @@ struct FontGain {
     double gain;
 };
 constexpr FontGain KnownFonts[] = {
-    {"FluidR3_GM.sf2", 1.23},
-    {"TimGM6mb.sf2", 1.41},
+    {"FluidR3_GM.sf2", 1.25},
+    {"TimGM6mb.sf2", 1.44},
 };
 // Any other General MIDI font: as the large one.
-constexpr double OtherFontGain = 1.23;
+constexpr double OtherFontGain = 1.25;
 
 // The standard places of a General MIDI soundfont on a Linux desktop, best first: the large
 // FluidR3 GM sounds much the best, then whatever the distribution names its default, then
@@ -104,7 +104,20 @@ fluid_settings_t* NewMusicSettings() {
     // The player must advance with the samples rendered, not with the wall clock: then its
     // position, its stop and its end follow what is actually heard.
     fluid_settings_setstr(settings, "player.timing-source", "sample");
+    // What the music costs to render, chosen by measurement (bench/audio): the chorus unit
+    // costs a tenth of the work for a shimmer the tracks barely ask for, the reverb they do
+    // ask for stays; the tracks never sound more than about 90 voices at once.
+    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    fluid_settings_setint(settings, "synth.polyphony", 128);
     return settings;
+}
+
+fluid_synth_t* NewMusicSynth(fluid_settings_t* settings) {
+    fluid_synth_t* synth = settings != nullptr ? new_fluid_synth(settings) : nullptr;
+    // Linear interpolation between a sample's points takes a fifth less work than the
+    // fourth-order default, and what it changes lies some 35 to 50 dB under the music.
+    if (synth != nullptr) fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
+    return synth;
 }
 
 bool LoadSoundFont(fluid_synth_t* synth, const std::string& font) {
@@ -191,7 +204,7 @@ bool RenderTrack(const std::vector<unsigned char>& midi, const std::string& font
     out.clear();
     fluid_settings_t* settings = NewMusicSettings();
     if (settings == nullptr) return false;
-    fluid_synth_t* synth = new_fluid_synth(settings);
+    fluid_synth_t* synth = NewMusicSynth(settings);
     fluid_player_t* player = nullptr;
     bool ok = false;
     if (LoadSoundFont(synth, font)) player = new_fluid_player(synth);

@@ -14,7 +14,10 @@ struct _fluid_synth_t;
 
 namespace platform {
 
-// The output the music is rendered into: signed 16-bit, interleaved stereo.
+// The output the music is rendered into: signed 16-bit, interleaved stereo. The synthesizer's
+// work grows with the rate: 32 kHz would take a quarter less, but gives the reverb another
+// room, whose loudest moments come up to 0.8 dB higher, and drops what lies above 16 kHz
+// (bench/audio measures each choice's cost and how far it strays).
 constexpr int MusicRate = 44100;
 constexpr int MusicChannels = 2;
 // The synthesizer renders in slices of this many frames, so that a command waits for no more
@@ -29,6 +32,8 @@ std::vector<std::string> SoundFontCandidates(const std::string& root);
 
 // New synthesizer settings with every choice the music's sound and level depend on.
 struct _fluid_hashtable_t* NewMusicSettings();
+// A new synthesizer on those settings, with the choices that are made per synthesizer.
+struct _fluid_synth_t* NewMusicSynth(struct _fluid_hashtable_t* settings);
 
 // Loads one soundfont and sets the gain that font needs for the music's level; false when
 // the synthesizer does not accept it.

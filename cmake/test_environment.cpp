@@ -18,6 +18,10 @@ struct TestEnvironment {
             configuration = pattern;
             setenv("XDG_CONFIG_HOME", pattern, 1);
         }
+        // English whatever the caller's locale: the tests read the game's own texts (the
+        // language tests install their catalogues themselves), and so do the programs they start.
+        setenv("LC_ALL", "C.UTF-8", 1);
+        unsetenv("LANGUAGE");
     }
     ~TestEnvironment() {
         std::error_code ignored;

@@ -12,12 +12,21 @@ share="$prefix/@VANTARO_DATA_RELDIR@"
 game="$prefix/@VANTARO_GAME_RELPATH@"
 tracks="VantMusic1.mid VantMusic2.mid VantMusic3.mid VantMusic4.mid VantMusic5.mid
 VantMusic6.mid VantMusic7.mid VantMusic8.mid"
+# The help text in the player's language, beside the English help.txt.
+helps="help.de.txt help.fr.txt help.es.txt"
 
 # Started from the desktop menu, nobody reads standard error: the game's own message box
-# shows the reason. The text travels as one argument, never through a shell.
+# shows the reason, in the player's language. fail TEXT [WORD]: TEXT is the reason in English
+# as the game knows it, with %s where WORD (a path) goes; both travel as arguments, never
+# through a shell.
 fail() {
-  echo "vantaro: $1" >&2
-  if [ -x "$game" ]; then "$game" --error-box "$1" >/dev/null 2>&1 || true; fi
+  if [ $# -gt 1 ]; then
+    echo "vantaro: $(printf "$1" "$2")" >&2
+    if [ -x "$game" ]; then "$game" --error-box "$1" "$2" >/dev/null 2>&1 || true; fi
+  else
+    echo "vantaro: $1" >&2
+    if [ -x "$game" ]; then "$game" --error-box "$1" >/dev/null 2>&1 || true; fi
+  fi
   exit 1
 }
 
@@ -43,31 +52,31 @@ esac
 home_dir="$data_home/vantaro"
 
 if ! (umask 077 && mkdir -p -- "$home_dir") 2>/dev/null || [ ! -d "$home_dir" ]; then
-  fail "Cannot make the game's directory $home_dir."
+  fail "Cannot make the game's directory %s." "$home_dir"
 fi
 # The link itself and what it leads to must both be the player's, and nobody else may
 # write there.
 if [ "$(owner_of "$home_dir")" != "$uid" ] || [ "$(stat -L -c %u -- "$home_dir")" != "$uid" ]; then
-  fail "The game's directory $home_dir belongs to another user."
+  fail "The game's directory %s belongs to another user." "$home_dir"
 fi
 case "$(stat -L -c %A -- "$home_dir")" in
   ?????w????|????????w?)
-    fail "The game's directory $home_dir can be written by other users." ;;
+    fail "The game's directory %s can be written by other users." "$home_dir" ;;
 esac
-for name in settings.stg help.txt $tracks; do
+for name in settings.stg help.txt $helps $tracks; do
   if [ -e "$home_dir/$name" ] || [ -L "$home_dir/$name" ]; then
     if [ "$(owner_of "$home_dir/$name")" != "$uid" ]; then
-      fail "$home_dir/$name belongs to another user."
+      fail "%s belongs to another user." "$home_dir/$name"
     fi
   fi
 done
 
-for name in help.txt $tracks; do
+for name in help.txt $helps $tracks; do
   [ -e "$share/$name" ] || continue
   # A file the player placed there themselves is kept; a broken link is mended.
   if [ ! -e "$home_dir/$name" ]; then
     ln -sf -- "$share/$name" "$home_dir/$name" 2>/dev/null || true
   fi
 done
-cd "$home_dir" 2>/dev/null || fail "Cannot enter the game's directory $home_dir."
+cd "$home_dir" 2>/dev/null || fail "Cannot enter the game's directory %s." "$home_dir"
 exec "$game" "$@"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev libgl-dev qt6-wayland
+  qt6-base-dev libgl-dev qt6-wayland qt6-l10n-tools qt6-translations-l10n
   libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fluid-soundfont-gm
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev

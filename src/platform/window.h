@@ -86,6 +86,8 @@ struct DialogTemplate {
     int pointSize;                    // the dialog font's size
     const ControlTemplate* controls;  // in template order: tab order, and the first on top
     int controlCount;
+    // The context its caption and texts are translated in (language.h); nullptr: none is.
+    const char* context;
 };
 
 enum class MenuEntryKind : uint8_t { Popup, Item, Separator };
@@ -106,6 +108,7 @@ struct MenuTemplate {
     int number;
     const MenuEntry* entries;
     int entryCount;
+    const char* context;  // the context its texts are translated in (language.h)
 };
 
 // A key combination that sends a command: a character (not a key) with Alt held, or on its

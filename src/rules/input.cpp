@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/language.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
@@ -112,14 +113,23 @@ int HandleCellClick(int area, int column, int row) {
         char text[MessageBytes];
         if (gSettings.ComputerPlayer != 0 && g.currentPlayer == SideGold) {
             std::snprintf(text, sizeof text,
-                          "%.14s, you cannot move the computer's marbles.  Click on a gold marble.",
+                          platform::Translate("Messages",
+                                              "%.14s, you cannot move the computer's marbles.  "
+                                              "Click on a gold marble."),
                           gSettings.PlayerName[SideGold]);
         } else {
-            std::snprintf(text, sizeof text, "It is not %.14s's turn, click on a %s marble.",
-                          gSettings.PlayerName[1 - g.currentPlayer],
-                          g.currentPlayer == SideGold ? "gold" : "teal");
+            //: The colour of the side to move, filled into "click on a %s marble".
+            const char* gold = platform::Translate("Messages", "gold");
+            //: The colour of the side to move, filled into "click on a %s marble".
+            const char* teal = platform::Translate("Messages", "teal");
+            std::snprintf(
+                text, sizeof text,
+                platform::Translate("Messages", "It is not %.14s's turn, click on a %s marble."),
+                gSettings.PlayerName[1 - g.currentPlayer],
+                g.currentPlayer == SideGold ? gold : teal);
         }
-        seam::ShowMessage(OwnerMainWindow, IconWarning, SoundRefuse, text, "OK", nullptr);
+        seam::ShowMessage(OwnerMainWindow, IconWarning, SoundRefuse, text,
+                          platform::Translate("MessageBox", "OK"), nullptr);
     }
     return 1;
 }

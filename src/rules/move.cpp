@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/language.h"
 #include "rules/errors.h"
 #include "rules/flight.h"
 #include "rules/geometry.h"
@@ -190,10 +191,13 @@ int CollectToken(int column, int row) {
         seam::NoteNoFreeSlot(side);
         if (!(gSettings.ComputerPlayer != 0 && side == SideTeal)) {
             char text[MessageBytes];
-            std::snprintf(text, sizeof text,
-                          "Sorry %.14s, there was no place for the free marble to form.",
-                          gSettings.PlayerName[side]);
-            seam::ShowMessage(OwnerMainWindow, IconSorry, SoundSorry, text, "OK", nullptr);
+            std::snprintf(
+                text, sizeof text,
+                platform::Translate("Messages",
+                                    "Sorry %.14s, there was no place for the free marble to form."),
+                gSettings.PlayerName[side]);
+            seam::ShowMessage(OwnerMainWindow, IconSorry, SoundSorry, text,
+                              platform::Translate("MessageBox", "OK"), nullptr);
         }
     }
     return 1;

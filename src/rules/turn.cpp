@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/language.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
@@ -139,13 +140,16 @@ int ReportNoMoves() {
     if (CheckAnyMove() == 1) return 1;
     char text[MessageBytes];
     if (ComputerMovesTeal()) {
-        std::snprintf(text, sizeof text, "The computer has no moves.");
+        std::snprintf(text, sizeof text, "%s",
+                      platform::Translate("Messages", "The computer has no moves."));
     } else {
-        std::snprintf(text, sizeof text, "Sorry %.14s, no moves could be detected.",
+        std::snprintf(text, sizeof text,
+                      platform::Translate("Messages", "Sorry %.14s, no moves could be detected."),
                       gSettings.PlayerName[gGameState.currentPlayer]);
     }
     seam::NoteNoMoves(gGameState.currentPlayer);
-    seam::ShowMessage(OwnerMainWindow, IconSorry, SoundSorry, text, "OK", nullptr);
+    seam::ShowMessage(OwnerMainWindow, IconSorry, SoundSorry, text,
+                      platform::Translate("MessageBox", "OK"), nullptr);
     PassTurn();
     return 0;
 }
@@ -156,11 +160,14 @@ int CheckGameOver() {
     // When a move empties both sides, Gold has nothing left either: Teal wins.
     const int winner = g.marbleCount[SideGold] != 0 ? SideGold : SideTeal;
     char text[MessageBytes];
-    std::snprintf(text, sizeof text, "%.14s has won the game! Do you want to play again?",
-                  gSettings.PlayerName[winner]);
+    std::snprintf(
+        text, sizeof text,
+        platform::Translate("Messages", "%.14s has won the game! Do you want to play again?"),
+        gSettings.PlayerName[winner]);
     seam::NoteGameOver(winner);
-    if (seam::ShowMessage(OwnerMainWindow, IconQuestion, SoundQuestion, text, "Quit", "New Game") ==
-        1) {
+    if (seam::ShowMessage(OwnerMainWindow, IconQuestion, SoundQuestion, text,
+                          platform::Translate("MessageBox", "Quit"),
+                          platform::Translate("MessageBox", "New Game")) == 1) {
         seam::SaveSettings();
         seam::DestroyMainWindow();
     } else {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/language.h"
+
 constexpr int PlayerNameBytes = 15;  // at most 14 bytes of name and a terminating zero
 
 // How many sinkholes a game may have. The options dialog refuses a count outside this range,
@@ -27,9 +29,17 @@ struct Settings {
 
 extern Settings gSettings;
 
+// The built-in names of the two sides, in English.
+constexpr const char* DefaultPlayerNames[2] = {VANTARO_TEXT("PlayerNames", "Player 1"),
+                                               VANTARO_TEXT("PlayerNames", "Player 2")};
+
 // Puts the built-in defaults in place: sound, music and Show Moves on, no computer player,
-// shuffled music, medium pace, 15 sinkholes, "Player 1" and "Player 2".
+// shuffled music, medium pace, 15 sinkholes, "Player 1" and "Player 2" in the player's language.
 int ResetSettings();
+// A name that is still its side's built-in English default becomes that default in the player's
+// language. The start-up calls it before the options file is read, so that a first start shows
+// and keeps the names in that language. Returns 1.
+int LocaliseDefaultNames();
 
 // Copies `name` into side's name field, cut to 14 bytes, the rest of the field zero.
 int SetPlayerName(int side, const char* name);

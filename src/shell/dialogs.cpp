@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/window.h"
 #include "rules/errors.h"
 #include "rules/game_state.h"
@@ -19,7 +20,10 @@ namespace {
 
 constexpr int RollDie[2] = {RollGoldDie, RollTealDie};
 
-constexpr const char* ComputerName = "Computer";
+// Teal's name while the computer plays Teal.
+const char* ComputerName() {
+    return platform::Translate("PlayerNames", "Computer");
+}
 
 // Copies at most MessageTextBytes - 1 bytes, never cutting a UTF-8 character in two.
 void CopyMessageText(char* buffer, const char* text) {
@@ -71,7 +75,7 @@ int WelcomeDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int
         const int computer = gSettings.ComputerPlayer != 0;
         dialog.SetItemText(WelcomeGoldName, gSettings.PlayerName[SideGold]);
         dialog.SetItemText(WelcomeTealName,
-                           computer ? ComputerName : gSettings.PlayerName[SideTeal]);
+                           computer ? ComputerName() : gSettings.PlayerName[SideTeal]);
         dialog.SetReadOnly(WelcomeTealName, computer);
         dialog.SetChecked(WelcomeComputer, computer);
         return 1;
@@ -84,8 +88,7 @@ int WelcomeDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int
         case WelcomeExit:
             // The names are taken first: they stay in the settings even when the user stays.
             TakeWelcomeChoices(dialog);
-            if (ShowMessage(dialog.Handle(), IconQuestion, SoundQuestion, ExitQuestion, "Exit",
-                            "Cancel") == 1) {
+            if (AskToExit(dialog.Handle()) == 1) {
                 seam::SaveSettings();
                 dialog.End(WelcomeExit);
             }
@@ -101,7 +104,7 @@ int WelcomeDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int
             dialog.SetReadOnly(WelcomeTealName, computer);
             // Unticked, the field shows Teal's stored name, not what was typed before.
             dialog.SetItemText(WelcomeTealName,
-                               computer ? ComputerName : gSettings.PlayerName[SideTeal]);
+                               computer ? ComputerName() : gSettings.PlayerName[SideTeal]);
             return 1;
         }
     }
@@ -146,9 +149,12 @@ int OptionsDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int
     const int32_t count = static_cast<int32_t>(ReadUnsignedField(text));
     if (count < MinSinkholes || count > MaxSinkholes) {
         char warning[MessageTextBytes];
-        std::snprintf(warning, sizeof warning, "The number of sinkholes must be between %d and %d.",
-                      MinSinkholes, MaxSinkholes);
-        ShowMessage(dialog.Handle(), IconWarning, SoundRefuse, warning, "OK", nullptr);
+        std::snprintf(
+            warning, sizeof warning,
+            platform::Translate("Messages", "The number of sinkholes must be between %d and %d."),
+            MinSinkholes, MaxSinkholes);
+        ShowMessage(dialog.Handle(), IconWarning, SoundRefuse, warning,
+                    platform::Translate("MessageBox", "OK"), nullptr);
         return 1;
     }
     gSettings.PaceFactor = dialog.IsChecked(OptionsFast)     ? 1.0
@@ -175,7 +181,7 @@ int RollDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int co
     const int top = static_cast<int>(windows.ScreenHeight() / 2 - 82.5);
 
     char line[MessageTextBytes];
-    std::snprintf(line, sizeof line, "%s has won the roll.",
+    std::snprintf(line, sizeof line, platform::Translate("RollDialog", "%s has won the roll."),
                   gSettings.PlayerName[gGameState.currentPlayer == SideTeal ? 1 : 0]);
 
     // Each die ends its slide at its template place after 18 placements of 2 pixels.
@@ -215,11 +221,25 @@ int RollDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int co
 
 char gHelpText[HelpTextBytes + 1];
 
+// The help in the player's language, help.<language>.txt, where the working directory has it;
+// help.txt otherwise, and always in English.
+int OpenHelpFile(platform::File& file) {
+    const char* language = platform::Language();
+    if (std::strcmp(language, "en") != 0) {
+        char name[32];
+        std::snprintf(name, sizeof name, "help.%.8s.txt", language);
+        if (platform::OpenFile(name, platform::FileAccess::Read,
+                               platform::FileCreation::OpenExisting, file))
+            return 1;
+    }
+    return platform::OpenFile(HelpFileName, platform::FileAccess::Read,
+                              platform::FileCreation::OpenExisting, file);
+}
+
 int HelpDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         platform::File file;
-        if (!platform::OpenFile("help.txt", platform::FileAccess::Read,
-                                platform::FileCreation::OpenExisting, file)) {
+        if (!OpenHelpFile(file)) {
             ReportError(ErrorHelpFileMissing, OwnerMainWindow);
             dialog.End(HelpClose);  // closed without ever showing
             return 1;
@@ -264,8 +284,15 @@ int ShowMessage(int owner, int icon, int sound, const char* text, const char* fi
 int ReportError(int number, int ownerFlag) {
     seam::NoteError(number);
     ShowMessage(ownerFlag == 1 ? OwnerMainWindow : OwnerNone, IconError, SoundError,
-                ErrorText(number), "OK", nullptr);
+                platform::Translate("Errors", ErrorText(number)),
+                platform::Translate("MessageBox", "OK"), nullptr);
     return 0;
+}
+
+int AskToExit(int owner) {
+    return ShowMessage(
+        owner, IconQuestion, SoundQuestion, platform::Translate("Messages", ExitQuestion),
+        platform::Translate("MessageBox", "Exit"), platform::Translate("MessageBox", "Cancel"));
 }
 
 int WelcomeDialog() {

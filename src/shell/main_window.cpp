@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "computer/computer.h"
 #include "media/media.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
@@ -103,6 +105,14 @@ void SetFrameReady(int ready) {
     FrameReady = ready;
 }
 
+// `text` with its first "%s" replaced by `word` (by nothing when there is none).
+std::string FillWord(const char* text, const char* word) {
+    std::string filled = text;
+    const std::size_t at = filled.find("%s");
+    if (at != std::string::npos) filled.replace(at, 2, word ? word : "");
+    return filled;
+}
+
 }  // namespace
 
 MainWindowPlace MainWindowPlaceFor(int screenWidth, int screenHeight, int clientWidth,
@@ -153,17 +163,32 @@ int WinMain() {
     return platform::Windows().RunMessageLoop();
 }
 
+const char* const LauncherReasons[] = {
+    VANTARO_TEXT("Launcher",
+                 "Cannot find your home directory, so the game has no directory of its own."),
+    VANTARO_TEXT("Launcher", "Cannot make the game's directory %s."),
+    VANTARO_TEXT("Launcher", "The game's directory %s belongs to another user."),
+    VANTARO_TEXT("Launcher", "The game's directory %s can be written by other users."),
+    VANTARO_TEXT("Launcher", "%s belongs to another user."),
+    VANTARO_TEXT("Launcher", "Cannot enter the game's directory %s."),
+};
+const int LauncherReasonCount = sizeof LauncherReasons / sizeof LauncherReasons[0];
+
 int GameMain(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--error-box") == 0) return ShowStartError(argv[2]);
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--error-box") == 0)
+        return ShowStartError(argv[2], argc == 4 ? argv[3] : nullptr);
     return WinMain();
 }
 
-int ShowStartError(const char* text) {
+int ShowStartError(const char* text, const char* word) {
     WireProgram();
     platform::Windows().SetImageSource(
         platform::ImageSource{resources::Icon, resources::Bitmap, resources::ImageName});
-    std::fprintf(stderr, "vantaro: %s\n", text);
-    ShowMessage(OwnerNone, IconError, SoundError, text, "OK", nullptr);
+    // The text comes from outside: it is never a printf format, only its first "%s" is filled.
+    std::fprintf(stderr, "vantaro: %s\n", FillWord(text, word).c_str());
+    ShowMessage(OwnerNone, IconError, SoundError,
+                FillWord(platform::Translate("Launcher", text), word).c_str(),
+                platform::Translate("MessageBox", "OK"), nullptr);
     return 1;
 }
 
@@ -209,6 +234,7 @@ int StartUp() {
     InstallBoardWords();
     SeedRandom(platform::TickCount());
     platform::CaptureWorkingDirectory();
+    LocaliseDefaultNames();
     LoadSettings();
     PrepareSound();
     CreateGraphics();
@@ -305,8 +331,7 @@ int ChoosePace(int command) {
 }
 
 int ConfirmExit(int owner) {
-    if (ShowMessage(owner, IconQuestion, SoundQuestion, ExitQuestion, "Exit", "Cancel") != 1)
-        return 0;
+    if (AskToExit(owner) != 1) return 0;
     seam::SaveSettings();
     DestroyMainWindow();
     return 1;

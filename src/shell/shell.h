@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/language.h"
 #include "platform/window.h"
 
 // --- Start-up, main window, message loop and commands
@@ -35,9 +36,14 @@ int DestroyMainWindow();
 int WireShell();
 
 // The launcher's way to tell a player who started the game from the desktop menu why it
-// cannot start: the text goes to standard error and into the program's own error box (no
-// owner, the error icon and sound, "OK"). Returns the exit code, 1.
-int ShowStartError(const char* text);
+// cannot start: "--error-box TEXT [WORD]", where TEXT is one of the LauncherReasons in English
+// and WORD fills its "%s". The text goes to standard error in English and into the program's
+// own error box (no owner, the error icon and sound, "OK") in the player's language. Returns
+// the exit code, 1.
+int ShowStartError(const char* text, const char* word = nullptr);
+// The launcher's reasons (packaging/vantaro-launcher.sh), word for word.
+extern const char* const LauncherReasons[];
+extern const int LauncherReasonCount;
 
 // Where the main window's outer top-left goes on a screen of that size, for a client area of
 // that size: centred, by the formula made for the 489 x 254 client of a 495 x 297 window.
@@ -94,7 +100,7 @@ int WireAnnouncer();
 // --- Dialogs and the message box
 constexpr int MessageTextBytes = 256;
 // Asked before the program ends, from the menu, the close box and the welcome dialog.
-constexpr const char* ExitQuestion = "Are you sure you want to exit?";
+constexpr const char* ExitQuestion = VANTARO_TEXT("Messages", "Are you sure you want to exit?");
 
 // The message parameters, set by ShowMessage and read when the message box initialises.
 struct MessageParameters {
@@ -112,6 +118,8 @@ extern MessageParameters gMessage;
 // `second` null for a one-button message.
 int ShowMessage(int owner, int icon, int sound, const char* text, const char* first,
                 const char* second);
+// Asks ExitQuestion with "Exit" and "Cancel": 1 for "Exit", 2 to stay.
+int AskToExit(int owner);
 // Shows the error's text (rules/errors.h) owned by the main window (ownerFlag 1) or by nothing (0).
 // Always 0.
 int ReportError(int number, int ownerFlag);
@@ -127,5 +135,8 @@ int HelpDialog(int owner);
 // 1 or 2.
 int AboutDialog();
 
-// The longest part of help.txt that the help dialog shows.
+// The help text in English, in the working directory; help.<language>.txt beside it holds it in
+// the player's language (de, fr, es).
+constexpr const char* HelpFileName = "help.txt";
+// The longest part of a help file that the help dialog shows.
 constexpr int HelpTextBytes = 5120;

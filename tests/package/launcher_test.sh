@@ -16,10 +16,12 @@ prefix="$work/prefix"
 mkdir -p "$prefix/bin" "$prefix/$share_rel" "$(dirname "$prefix/$game_rel")"
 cp "$launcher" "$prefix/bin/vantaro" && chmod +x "$prefix/bin/vantaro"
 echo "How to play." >"$prefix/$share_rel/help.txt"
+echo "Spielanleitung." >"$prefix/$share_rel/help.de.txt"
 echo "MThd" >"$prefix/$share_rel/VantMusic3.mid"
 cat >"$prefix/$game_rel" <<EOF
 #!/bin/sh
-if [ "\${1:-}" = "--error-box" ]; then printf '%s\n' "\$2" >"$work/box"; exit 1; fi
+# The box shows the reason with its word filled in, as the game does.
+if [ "\${1:-}" = "--error-box" ]; then printf "\$2\n" "\${3:-}" >"$work/box"; exit 1; fi
 pwd >"$work/ran"
 exit 0
 EOF
@@ -57,6 +59,8 @@ dir="$work/pwhome/.local/share/vantaro"
 started_in "$dir"
 [ "$(stat -c %a "$dir")" = 700 ] || fail "made with mode $(stat -c %a "$dir")"
 [ "$(readlink "$dir/help.txt")" = "$prefix/$share_rel/help.txt" ] || fail "help.txt not linked"
+[ "$(readlink "$dir/help.de.txt")" = "$prefix/$share_rel/help.de.txt" ] || fail "help.de.txt not linked"
+[ ! -e "$dir/help.fr.txt" ] || fail "a missing help translation was linked"
 [ "$(readlink "$dir/VantMusic3.mid")" = "$prefix/$share_rel/VantMusic3.mid" ] || fail "track not linked"
 [ ! -e "$dir/VantMusic1.mid" ] || fail "a missing track was linked"
 
@@ -102,7 +106,7 @@ if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1; then
   run XDG_DATA_HOME="$work/linked"
   refused_with "belongs to another user"
 
-  for name in settings.stg help.txt VantMusic3.mid; do
+  for name in settings.stg help.txt help.de.txt VantMusic3.mid; do
     case="a $name link planted by another user"
     rm -rf "$work/planted" && mkdir -p "$work/planted/vantaro" && chmod 0700 "$work/planted/vantaro"
     echo "victim" >"$work/victim"

@@ -2,7 +2,7 @@
 """Builds the .deb, checks what it declares and that apt can install it here, unpacks it into a
 scratch root, validates its desktop entry and metainfo, and starts the installed game through
 its launcher under Xvfb: the welcome dialog must show and the player's working directory must
-be made with the help text and music linked in. Where the directory cannot be made, the
+be made with the help texts and music linked in, and on a German desktop the game speaks German. Where the directory cannot be made, the
 launcher shows why in the game's error box and ends with 1.
 
 Usage: package_test.py BUILD_DIR
@@ -22,6 +22,9 @@ DEPENDS = ["libqt6widgets6", "libsdl2-mixer", "timgm6mb-soundfont", "fonts-dejav
            "qt6-wayland"]
 CONTENTS = [
     "usr/bin/vantaro", "usr/libexec/vantaro/vantaro", "usr/share/vantaro/help.txt",
+    "usr/share/vantaro/help.de.txt", "usr/share/vantaro/help.fr.txt",
+    "usr/share/vantaro/help.es.txt", "usr/share/vantaro/translations/vantaro_de.qm",
+    "usr/share/vantaro/translations/vantaro_fr.qm", "usr/share/vantaro/translations/vantaro_es.qm",
     "usr/share/vantaro/VantMusic1.mid", "usr/share/vantaro/VantMusic8.mid",
     "usr/share/applications/io.vantaro.Vantaro.desktop",
     "usr/share/metainfo/io.vantaro.Vantaro.metainfo.xml",
@@ -50,6 +53,8 @@ def check_package(build, work):
     recommends = next((line for line in info.splitlines() if "Recommends:" in line), "")
     if "fluid-soundfont-gm" not in recommends:
         raise Failed("does not recommend the large soundfont\n%s" % info)
+    if "qt6-translations-l10n" not in recommends:
+        raise Failed("Recommends lacks Qt's own translations\n" + info)
     if run("apt-get", "install", "--simulate", "-qq", deb).returncode != 0:
         raise Failed("apt cannot install the package")
     # Without what it recommends it still installs: the small soundfont is enough.
@@ -88,7 +93,10 @@ def stop(proc):
 def check_start(session, root, work):
     home = os.path.join(work, "home")
     os.makedirs(home)
-    env = dict(os.environ, HOME=home, XDG_DATA_HOME="", SDL_AUDIODRIVER="dummy")
+    # On a German desktop: the installed game finds its catalogue, so its first start keeps
+    # the German default names.
+    env = dict(os.environ, HOME=home, XDG_DATA_HOME="", SDL_AUDIODRIVER="dummy", LC_ALL="",
+               LANGUAGE="", LANG="de_DE.UTF-8")
     proc, _ = game_session.start(session, [os.path.join(root, "usr/bin/vantaro")], work, env)
     try:
         if not wait(lambda: len(session.windows(proc.pid)) >= 2, 20):
@@ -101,7 +109,12 @@ def check_start(session, root, work):
         raise Failed("the launcher did not link the data into " + player)
     if not os.path.exists(os.path.join(player, "settings.stg")):
         raise Failed("the game did not start in " + player)
-    print("the installed game started from its launcher in", player)
+    if not os.path.islink(os.path.join(player, "help.de.txt")):
+        raise Failed("the launcher did not link the German help into " + player)
+    with open(os.path.join(player, "settings.stg"), "rb") as settings:
+        if b"Spieler 1" not in settings.read():
+            raise Failed("the game did not start in German")
+    print("the installed game started from its launcher in", player, "in German")
 
 
 def check_error_box(session, root, work):

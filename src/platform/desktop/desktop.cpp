@@ -27,6 +27,7 @@
 
 #include "platform/desktop/desktop_dialog.h"
 #include "platform/desktop/scene_canvas.h"
+#include "platform/language.h"
 
 namespace platform {
 
@@ -319,7 +320,9 @@ int DesktopMachine::CreateMainWindow(const MainWindowSpec& spec) {
             if (entry.level < 0 || entry.level >= 3) continue;
             QMenu* container = entry.level == 0 ? nullptr : open[entry.level];
             if (entry.level > 0 && container == nullptr) continue;
-            const QString text = QString::fromUtf8(entry.text);
+            const char* context = spec.menu->context;
+            const QString text =
+                QString::fromUtf8(context ? Translate(context, entry.text) : entry.text);
             switch (entry.kind) {
                 case MenuEntryKind::Popup:
                     open[entry.level + 1] =

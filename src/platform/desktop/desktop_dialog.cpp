@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "platform/desktop/desktop.h"
+#include "platform/language.h"
 
 namespace platform {
 
@@ -135,7 +136,11 @@ DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dial
       template_(dialog),
       handle_(handle),
       proc_(proc) {
-    setWindowTitle(QString::fromUtf8(dialog.caption));
+    // The template's texts are English; the player reads them in their own language.
+    const auto shown = [&dialog](const char* text) {
+        return QString::fromUtf8(dialog.context ? Translate(dialog.context, text) : text);
+    };
+    setWindowTitle(shown(dialog.caption));
     setModal(true);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
@@ -146,7 +151,7 @@ DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dial
     QButtonGroup* radios = nullptr;
     for (int i = 0; i < dialog.controlCount; ++i) {
         const ControlTemplate& control = dialog.controls[i];
-        const QString text = QString::fromUtf8(control.text);
+        const QString text = shown(control.text);
         const int number = control.number;
         QWidget* widget = nullptr;
         if (control.flags & ControlGroupStart) radios = nullptr;

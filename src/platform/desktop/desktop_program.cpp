@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/desktop_language.h"
 #include "platform/desktop/preferences_file.h"
+#include "platform/language.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
@@ -26,6 +28,12 @@ int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
     // No display name: Qt would append it to every caption that does not end with it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.vantaro.Vantaro"));
 
+    // The texts in the player's language from the first word on; English when the locale asks
+    // for no language the game has a catalogue of.
+    DesktopTranslator translator;
+    if (translator.Load(GameTranslationsDirectory(), LanguagesAskedFor()))
+        InstallTranslator(&translator);
+
     int code = 1;
     {
         DesktopMachine machine;
@@ -40,6 +48,7 @@ int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
         InstallWindowSystem(nullptr);
         Install(nullptr);
     }
+    InstallTranslator(nullptr);
     return code;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/resources/templates.h"
 
+#include "platform/language.h"
 #include "shell/resources/resource_ids.h"
 
 namespace resources {
@@ -35,36 +36,53 @@ constexpr ControlTemplate kMessage[] = {
 };
 
 constexpr ControlTemplate kWelcome[] = {
-    {ControlKind::DefaultPushButton, WelcomePlay, "Play", 0, 144, 7, 50, 14, Tab | Group},
-    {ControlKind::PushButton, WelcomeOptions, "Options", 0, 144, 24, 50, 14, Tab},
-    {ControlKind::PushButton, WelcomeHelp, "How To Play", 0, 144, 41, 50, 14, Tab},
-    {ControlKind::PushButton, WelcomeExit, "Exit", 0, 144, 58, 50, 14, Tab},
+    {ControlKind::DefaultPushButton, WelcomePlay, VANTARO_TEXT("WelcomeDialog", "Play"), 0, 144, 7,
+     50, 14, Tab | Group},
+    {ControlKind::PushButton, WelcomeOptions, VANTARO_TEXT("WelcomeDialog", "Options"), 0, 144, 24,
+     50, 14, Tab},
+    {ControlKind::PushButton, WelcomeHelp, VANTARO_TEXT("WelcomeDialog", "How To Play"), 0, 144, 41,
+     50, 14, Tab},
+    {ControlKind::PushButton, WelcomeExit, VANTARO_TEXT("WelcomeDialog", "Exit"), 0, 144, 58, 50,
+     14, Tab},
     {ControlKind::Icon, None, "", IconApplication, 7, 7, 20, 20, 0},
-    {ControlKind::StaticText, None, "Welcome To Vantaro.\nPlease type the players' names.", 0, 33,
+    {ControlKind::StaticText, None,
+     VANTARO_TEXT("WelcomeDialog", "Welcome To Vantaro.\nPlease type the players' names."), 0, 33,
      9, 106, 17, platform::ControlWrap | Group},
     {ControlKind::Edit, WelcomeGoldName, "", 0, 25, 42, 105, 12, Field | Group},
     {ControlKind::Edit, WelcomeTealName, "", 0, 25, 58, 105, 12, Field},
-    {ControlKind::CheckBox, WelcomeComputer, "Computer Player", 0, 7, 80, 70, 12, Tab | Group},
-    {ControlKind::GroupBox, None, "Names", 0, 7, 31, 128, 45, 0},
+    {ControlKind::CheckBox, WelcomeComputer, VANTARO_TEXT("WelcomeDialog", "Computer Player"), 0, 7,
+     80, 70, 12, Tab | Group},
+    {ControlKind::GroupBox, None, VANTARO_TEXT("WelcomeDialog", "Names"), 0, 7, 31, 128, 45, 0},
     {ControlKind::Picture, None, "", BitmapGoldMarble, 11, 43, 11, 10, 0},
     {ControlKind::Picture, None, "", BitmapTealMarble, 11, 59, 11, 10, 0},
     {ControlKind::StaticText, None,
-     "Vantaro 1.0 - marbles, dice and hidden sinkholes.\nMade by the Vantaro team.", 0, 7, 99, 187,
-     18, platform::ControlCentred | platform::ControlWrap | Group},
+     VANTARO_TEXT("WelcomeDialog",
+                  "Vantaro 1.0 - marbles, dice and hidden sinkholes.\nMade by the Vantaro team."),
+     0, 7, 99, 187, 18, platform::ControlCentred | platform::ControlWrap | Group},
 };
 
 constexpr ControlTemplate kOptions[] = {
-    {ControlKind::DefaultPushButton, OptionsOk, "OK", 0, 178, 7, 50, 14, Tab | Group},
-    {ControlKind::PushButton, OptionsCancel, "Cancel", 0, 178, 23, 50, 14, Tab},
-    {ControlKind::CheckBox, OptionsSound, "Sound Effects", 0, 14, 18, 58, 10, Tab | Group},
-    {ControlKind::CheckBox, OptionsMusic, "Music", 0, 14, 32, 58, 10, Tab},
-    {ControlKind::CheckBox, OptionsShowMoves, "Show Moves", 0, 14, 46, 58, 10, Tab},
-    {ControlKind::GroupBox, None, "General", 0, 7, 7, 74, 55, 0},
-    {ControlKind::GroupBox, None, "Animation Speed", 0, 88, 7, 83, 55, 0},
-    {ControlKind::RadioButton, OptionsFast, "Fast Computer", 0, 93, 18, 74, 10, Tab | Group},
-    {ControlKind::RadioButton, OptionsMedium, "Medium Computer", 0, 93, 32, 74, 10, 0},
-    {ControlKind::RadioButton, OptionsSlow, "Slow Computer", 0, 93, 46, 74, 10, 0},
-    {ControlKind::StaticText, None, "Number Of Sinkholes:", 0, 7, 70, 71, 9, Group},
+    {ControlKind::DefaultPushButton, OptionsOk, VANTARO_TEXT("OptionsDialog", "OK"), 0, 178, 7, 50,
+     14, Tab | Group},
+    {ControlKind::PushButton, OptionsCancel, VANTARO_TEXT("OptionsDialog", "Cancel"), 0, 178, 23,
+     50, 14, Tab},
+    {ControlKind::CheckBox, OptionsSound, VANTARO_TEXT("OptionsDialog", "Sound Effects"), 0, 14, 18,
+     58, 10, Tab | Group},
+    {ControlKind::CheckBox, OptionsMusic, VANTARO_TEXT("OptionsDialog", "Music"), 0, 14, 32, 58, 10,
+     Tab},
+    {ControlKind::CheckBox, OptionsShowMoves, VANTARO_TEXT("OptionsDialog", "Show Moves"), 0, 14,
+     46, 58, 10, Tab},
+    {ControlKind::GroupBox, None, VANTARO_TEXT("OptionsDialog", "General"), 0, 7, 7, 74, 55, 0},
+    {ControlKind::GroupBox, None, VANTARO_TEXT("OptionsDialog", "Animation Speed"), 0, 88, 7, 83,
+     55, 0},
+    {ControlKind::RadioButton, OptionsFast, VANTARO_TEXT("OptionsDialog", "Fast Computer"), 0, 93,
+     18, 74, 10, Tab | Group},
+    {ControlKind::RadioButton, OptionsMedium, VANTARO_TEXT("OptionsDialog", "Medium Computer"), 0,
+     93, 32, 74, 10, 0},
+    {ControlKind::RadioButton, OptionsSlow, VANTARO_TEXT("OptionsDialog", "Slow Computer"), 0, 93,
+     46, 74, 10, 0},
+    {ControlKind::StaticText, None, VANTARO_TEXT("OptionsDialog", "Number Of Sinkholes:"), 0, 7, 70,
+     71, 9, Group},
     // It does not scroll sideways: it holds only the digits that its width shows.
     {ControlKind::Edit, OptionsSinkholes, "", 0, 79, 69, 20, 12,
      platform::ControlBorder | Tab | platform::ControlDigitsOnly},
@@ -73,7 +91,8 @@ constexpr ControlTemplate kOptions[] = {
 // "OK" carries the cancel command's number, so the button, Enter, Esc and the close box all
 // end the dialog alike.
 constexpr ControlTemplate kRoll[] = {
-    {ControlKind::DefaultPushButton, RollOk, "OK", 0, 25, 65, 59, 15, Tab | Group},
+    {ControlKind::DefaultPushButton, RollOk, VANTARO_TEXT("RollDialog", "OK"), 0, 25, 65, 59, 15,
+     Tab | Group},
     {ControlKind::StaticText, RollResult, "", 0, 7, 42, 95, 17,
      platform::ControlCentred | platform::ControlWrap | Group},
     {ControlKind::Icon, RollGoldDie, "", 0, 7, 7, 20, 20, 0},
@@ -83,7 +102,8 @@ constexpr ControlTemplate kRoll[] = {
 };
 
 constexpr ControlTemplate kHelp[] = {
-    {ControlKind::DefaultPushButton, HelpClose, "Close", 0, 79, 134, 82, 16, Tab | Group},
+    {ControlKind::DefaultPushButton, HelpClose, VANTARO_TEXT("HelpDialog", "Close"), 0, 79, 134, 82,
+     16, Tab | Group},
     {ControlKind::Edit, HelpField, "", 0, 7, 7, 227, 123,
      platform::ControlBorder | platform::ControlMultiline | platform::ControlReadOnly |
          platform::ControlVScroll | platform::ControlAutoVScroll | platform::ControlWantReturn |
@@ -91,52 +111,57 @@ constexpr ControlTemplate kHelp[] = {
 };
 
 constexpr ControlTemplate kAbout[] = {
-    {ControlKind::DefaultPushButton, AboutClose, "Close", 0, 64, 152, 90, 15, Tab | Group},
+    {ControlKind::DefaultPushButton, AboutClose, VANTARO_TEXT("AboutDialog", "Close"), 0, 64, 152,
+     90, 15, Tab | Group},
     {ControlKind::Picture, None, "", BitmapTitle, 5, 5, 210, 143, 0},
 };
 
 constexpr uint32_t Centred = platform::DialogCentred | Caption;
 
 constexpr DialogTemplate kDialogs[] = {
-    {DialogAbout, "About Vantaro", 220, 172, Centred, FontPoints, kAbout, Count(kAbout)},
-    {DialogMessage, "Vantaro", 155, 61, Centred, FontPoints, kMessage, Count(kMessage)},
+    {DialogAbout, VANTARO_TEXT("AboutDialog", "About Vantaro"), 220, 172, Centred, FontPoints,
+     kAbout, Count(kAbout), "AboutDialog"},
+    {DialogMessage, VANTARO_TEXT("MessageBox", "Vantaro"), 155, 61, Centred, FontPoints, kMessage,
+     Count(kMessage), "MessageBox"},
     // Placed by its own code, and shown by it during its initialisation.
-    {DialogRoll, "Vantaro", 109, 87, platform::DialogVisible | Caption, FontPoints, kRoll,
-     Count(kRoll)},
-    {DialogWelcome, "Vantaro", 201, 124, Centred, FontPoints, kWelcome, Count(kWelcome)},
-    {DialogOptions, "Vantaro Options", 235, 90, Centred, FontPoints, kOptions, Count(kOptions)},
-    {DialogHelp, "Help", 241, 157, platform::DialogVisible | Centred, FontPoints, kHelp,
-     Count(kHelp)},
+    {DialogRoll, VANTARO_TEXT("RollDialog", "Vantaro"), 109, 87, platform::DialogVisible | Caption,
+     FontPoints, kRoll, Count(kRoll), "RollDialog"},
+    {DialogWelcome, VANTARO_TEXT("WelcomeDialog", "Vantaro"), 201, 124, Centred, FontPoints,
+     kWelcome, Count(kWelcome), "WelcomeDialog"},
+    {DialogOptions, VANTARO_TEXT("OptionsDialog", "Vantaro Options"), 235, 90, Centred, FontPoints,
+     kOptions, Count(kOptions), "OptionsDialog"},
+    {DialogHelp, VANTARO_TEXT("HelpDialog", "Help"), 241, 157, platform::DialogVisible | Centred,
+     FontPoints, kHelp, Count(kHelp), "HelpDialog"},
 };
 
 // The Animation items stand in menu order, which is not the order of their numbers.
 constexpr MenuEntry kMainMenu[] = {
-    {0, MenuEntryKind::Popup, "&File", 0},
-    {1, MenuEntryKind::Item, "&New Game", CommandNewGame},
+    {0, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&File"), 0},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&New Game"), CommandNewGame},
     {1, MenuEntryKind::Separator, "", 0},
-    {1, MenuEntryKind::Item, "E&xit", CommandExit},
-    {0, MenuEntryKind::Popup, "&Options", 0},
-    {1, MenuEntryKind::Popup, "&Animation", 0},
-    {2, MenuEntryKind::Item, "&Fast Computer", CommandFast},
-    {2, MenuEntryKind::Item, "&Medium Computer", CommandMedium},
-    {2, MenuEntryKind::Item, "&Slow Computer", CommandSlow},
-    {1, MenuEntryKind::Item, "&Sound Effects", CommandSoundEffects},
-    {1, MenuEntryKind::Item, "&Music", CommandMusic},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "E&xit"), CommandExit},
+    {0, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&Options"), 0},
+    {1, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&Animation"), 0},
+    {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Fast Computer"), CommandFast},
+    {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Medium Computer"), CommandMedium},
+    {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Slow Computer"), CommandSlow},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Sound Effects"), CommandSoundEffects},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Music"), CommandMusic},
     {1, MenuEntryKind::Separator, "", 0},
-    {1, MenuEntryKind::Item, "Show Mo&ves", CommandShowMoves},
-    {0, MenuEntryKind::Popup, "&View", 0},
-    {1, MenuEntryKind::Item, "Zoom &In", CommandZoomIn, "Ctrl++; Ctrl+="},
-    {1, MenuEntryKind::Item, "Zoom &Out", CommandZoomOut, "Ctrl+-"},
-    {1, MenuEntryKind::Item, "&Actual Size", CommandActualSize, "Ctrl+0"},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "Show Mo&ves"), CommandShowMoves},
+    {0, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&View"), 0},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "Zoom &In"), CommandZoomIn, "Ctrl++; Ctrl+="},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "Zoom &Out"), CommandZoomOut, "Ctrl+-"},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Actual Size"), CommandActualSize, "Ctrl+0"},
     {1, MenuEntryKind::Separator, "", 0},
-    {1, MenuEntryKind::Item, "&Full Screen", CommandFullScreen, "F11"},
-    {0, MenuEntryKind::Popup, "&Help", 0},
-    {1, MenuEntryKind::Item, "&How To Play...", CommandHowToPlay},
-    {1, MenuEntryKind::Item, "&About ...", CommandAbout},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Full Screen"), CommandFullScreen, "F11"},
+    {0, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&Help"), 0},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&How To Play..."), CommandHowToPlay},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&About ..."), CommandAbout},
 };
 
 constexpr platform::MenuTemplate kMenu = {MenuMain, kMainMenu,
-                                          sizeof(kMainMenu) / sizeof(kMainMenu[0])};
+                                          sizeof(kMainMenu) / sizeof(kMainMenu[0]), "Menu"};
 
 // Nothing takes command 104: both combinations do nothing.
 constexpr platform::Accelerator kAccelerators[] = {

@@ -1,0 +1,339 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>About Vantaro</source>
+        <translation>Über Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>An error has occurred during creation of the main window.</source>
+        <translation>Beim Erstellen des Hauptfensters ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings - make sure this disk is not locked.</source>
+        <translation>Die Einstellungen können nicht gespeichert werden - ist der Datenträger gesperrt?</translation>
+    </message>
+    <message>
+        <source>Unable to load settings - the default settings will be used.</source>
+        <translation>Die Einstellungen können nicht geladen werden - es gelten die Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The computer player has errored and cannot move.</source>
+        <translation>Der Computerspieler hat einen Fehler und kann nicht ziehen.</translation>
+    </message>
+    <message>
+        <source>Unable to locate help file.</source>
+        <translation>Die Hilfedatei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Error: 01</source>
+        <translation>Fehler: 01</translation>
+    </message>
+    <message>
+        <source>Unknown Error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Cannot find your home directory, so the game has no directory of its own.</source>
+        <translation>Ihr persönliches Verzeichnis ist nicht zu finden, daher hat das Spiel kein Spielverzeichnis.</translation>
+    </message>
+    <message>
+        <source>Cannot make the game&apos;s directory %s.</source>
+        <translation>Das Spielverzeichnis %s kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s directory %s belongs to another user.</source>
+        <translation>Das Spielverzeichnis %s gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s directory %s can be written by other users.</source>
+        <translation>Das Spielverzeichnis %s ist für andere Benutzer beschreibbar.</translation>
+    </message>
+    <message>
+        <source>%s belongs to another user.</source>
+        <translation>%s gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Cannot enter the game&apos;s directory %s.</source>
+        <translation>In das Spielverzeichnis %s kann nicht gewechselt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Animation</source>
+        <translation>&amp;Animation</translation>
+    </message>
+    <message>
+        <source>&amp;Fast Computer</source>
+        <translation>&amp;Schneller PC</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Computer</source>
+        <translation>&amp;Mittlerer PC</translation>
+    </message>
+    <message>
+        <source>&amp;Slow Computer</source>
+        <translation>&amp;Langsamer PC</translation>
+    </message>
+    <message>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Klangeffekte</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Musik</translation>
+    </message>
+    <message>
+        <source>Show Mo&amp;ves</source>
+        <translation>&amp;Züge zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;How To Play...</source>
+        <translation>&amp;Spielanleitung...</translation>
+    </message>
+    <message>
+        <source>&amp;About ...</source>
+        <translation>Ü&amp;ber ...</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vantaro</source>
+        <translation>Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%.14s, you cannot move the computer&apos;s marbles.  Click on a gold marble.</source>
+        <translation>%.14s, Sie können nicht für den Computer ziehen. Klicken Sie auf eine goldene Murmel.</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <extracomment>The colour of the side to move, filled into &quot;click on a %s marble&quot;.</extracomment>
+        <translation>goldene</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <extracomment>The colour of the side to move, filled into &quot;click on a %s marble&quot;.</extracomment>
+        <translation>türkisfarbene</translation>
+    </message>
+    <message>
+        <source>It is not %.14s&apos;s turn, click on a %s marble.</source>
+        <translation>%.14s ist nicht am Zug, klicken Sie auf eine %s Murmel.</translation>
+    </message>
+    <message>
+        <source>Sorry %.14s, there was no place for the free marble to form.</source>
+        <translation>Schade, %.14s, in der Rinne war kein Platz für die freie Murmel.</translation>
+    </message>
+    <message>
+        <source>The computer has no moves.</source>
+        <translation>Der Computer kann nicht ziehen.</translation>
+    </message>
+    <message>
+        <source>Sorry %.14s, no moves could be detected.</source>
+        <translation>Schade, %.14s, es ist kein Zug möglich.</translation>
+    </message>
+    <message>
+        <source>%.14s has won the game! Do you want to play again?</source>
+        <translation>%.14s hat das Spiel gewonnen! Möchten Sie noch einmal spielen?</translation>
+    </message>
+    <message>
+        <source>The number of sinkholes must be between %d and %d.</source>
+        <translation>Die Anzahl der Schlucklöcher muss zwischen %d und %d liegen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Möchten Sie das Spiel wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Klangeffekte</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Show Moves</source>
+        <translation>Züge zeigen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Animation Speed</source>
+        <translation>Animationstempo</translation>
+    </message>
+    <message>
+        <source>Fast Computer</source>
+        <translation>Schneller PC</translation>
+    </message>
+    <message>
+        <source>Medium Computer</source>
+        <translation>Mittlerer PC</translation>
+    </message>
+    <message>
+        <source>Slow Computer</source>
+        <translation>Langsamer PC</translation>
+    </message>
+    <message>
+        <source>Number Of Sinkholes:</source>
+        <translation>Schlucklöcher:</translation>
+    </message>
+    <message>
+        <source>Vantaro Options</source>
+        <translation>Vantaro-Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNames</name>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+</context>
+<context>
+    <name>RollDialog</name>
+    <message>
+        <source>%s has won the roll.</source>
+        <translation>%s hat den Wurf gewonnen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vantaro</source>
+        <translation>Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>How To Play</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Welcome To Vantaro.
+Please type the players&apos; names.</source>
+        <translation>Willkommen bei Vantaro.
+Bitte geben Sie die Namen ein.</translation>
+    </message>
+    <message>
+        <source>Computer Player</source>
+        <translation>Computerspieler</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Vantaro 1.0 - marbles, dice and hidden sinkholes.
+Made by the Vantaro team.</source>
+        <translation>Vantaro 1.0 - Murmeln, Würfel und Schlucklöcher.
+Vom Vantaro-Team.</translation>
+    </message>
+    <message>
+        <source>Vantaro</source>
+        <translation>Vantaro</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,339 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>About Vantaro</source>
+        <translation>Acerca de Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>An error has occurred during creation of the main window.</source>
+        <translation>Se ha producido un error al crear la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings - make sure this disk is not locked.</source>
+        <translation>No se pueden guardar los ajustes: compruebe que el disco no esté bloqueado.</translation>
+    </message>
+    <message>
+        <source>Unable to load settings - the default settings will be used.</source>
+        <translation>No se pueden cargar los ajustes: se usarán los ajustes predeterminados.</translation>
+    </message>
+    <message>
+        <source>The computer player has errored and cannot move.</source>
+        <translation>El jugador ordenador ha fallado y no puede mover.</translation>
+    </message>
+    <message>
+        <source>Unable to locate help file.</source>
+        <translation>No se encuentra el archivo de ayuda.</translation>
+    </message>
+    <message>
+        <source>Error: 01</source>
+        <translation>Error: 01</translation>
+    </message>
+    <message>
+        <source>Unknown Error.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Cannot find your home directory, so the game has no directory of its own.</source>
+        <translation>No se encuentra su carpeta personal, así que el juego no tiene carpeta propia.</translation>
+    </message>
+    <message>
+        <source>Cannot make the game&apos;s directory %s.</source>
+        <translation>No se puede crear la carpeta del juego %s.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s directory %s belongs to another user.</source>
+        <translation>La carpeta del juego %s pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s directory %s can be written by other users.</source>
+        <translation>Otros usuarios pueden escribir en la carpeta del juego %s.</translation>
+    </message>
+    <message>
+        <source>%s belongs to another user.</source>
+        <translation>%s pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>Cannot enter the game&apos;s directory %s.</source>
+        <translation>No se puede entrar en la carpeta del juego %s.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Animation</source>
+        <translation>&amp;Animación</translation>
+    </message>
+    <message>
+        <source>&amp;Fast Computer</source>
+        <translation>Ordenador &amp;rápido</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Computer</source>
+        <translation>Ordenador &amp;medio</translation>
+    </message>
+    <message>
+        <source>&amp;Slow Computer</source>
+        <translation>Ordenador &amp;lento</translation>
+    </message>
+    <message>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Sonidos</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Música</translation>
+    </message>
+    <message>
+        <source>Show Mo&amp;ves</source>
+        <translation>Ver &amp;jugadas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;How To Play...</source>
+        <translation>&amp;Cómo jugar...</translation>
+    </message>
+    <message>
+        <source>&amp;About ...</source>
+        <translation>&amp;Acerca de ...</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Otra partida</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Vantaro</source>
+        <translation>Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%.14s, you cannot move the computer&apos;s marbles.  Click on a gold marble.</source>
+        <translation>%.14s, no puede mover las canicas del ordenador. Haga clic en una canica dorada.</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <extracomment>The colour of the side to move, filled into &quot;click on a %s marble&quot;.</extracomment>
+        <translation>dorada</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <extracomment>The colour of the side to move, filled into &quot;click on a %s marble&quot;.</extracomment>
+        <translation>turquesa</translation>
+    </message>
+    <message>
+        <source>It is not %.14s&apos;s turn, click on a %s marble.</source>
+        <translation>No es el turno de %.14s, haga clic en una canica %s.</translation>
+    </message>
+    <message>
+        <source>Sorry %.14s, there was no place for the free marble to form.</source>
+        <translation>Lo siento, %.14s, no había sitio para la canica libre.</translation>
+    </message>
+    <message>
+        <source>The computer has no moves.</source>
+        <translation>El ordenador no tiene jugadas.</translation>
+    </message>
+    <message>
+        <source>Sorry %.14s, no moves could be detected.</source>
+        <translation>Lo siento, %.14s, no hay ninguna jugada posible.</translation>
+    </message>
+    <message>
+        <source>%.14s has won the game! Do you want to play again?</source>
+        <translation>¡%.14s ha ganado la partida! ¿Quiere jugar otra vez?</translation>
+    </message>
+    <message>
+        <source>The number of sinkholes must be between %d and %d.</source>
+        <translation>El número de sumideros debe estar entre %d y %d.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>¿Seguro que quiere salir?</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Show Moves</source>
+        <translation>Ver jugadas</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Animation Speed</source>
+        <translation>Ritmo de animación</translation>
+    </message>
+    <message>
+        <source>Fast Computer</source>
+        <translation>Ordenador rápido</translation>
+    </message>
+    <message>
+        <source>Medium Computer</source>
+        <translation>Ordenador medio</translation>
+    </message>
+    <message>
+        <source>Slow Computer</source>
+        <translation>Ordenador lento</translation>
+    </message>
+    <message>
+        <source>Number Of Sinkholes:</source>
+        <translation>N.º de sumideros:</translation>
+    </message>
+    <message>
+        <source>Vantaro Options</source>
+        <translation>Opciones de Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNames</name>
+    <message>
+        <source>Player 1</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jugador 2</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+</context>
+<context>
+    <name>RollDialog</name>
+    <message>
+        <source>%s has won the roll.</source>
+        <translation>%s ha ganado la tirada.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Vantaro</source>
+        <translation>Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>How To Play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Welcome To Vantaro.
+Please type the players&apos; names.</source>
+        <translation>Bienvenido a Vantaro.
+Escriba los nombres.</translation>
+    </message>
+    <message>
+        <source>Computer Player</source>
+        <translation>Ordenador rival</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Vantaro 1.0 - marbles, dice and hidden sinkholes.
+Made by the Vantaro team.</source>
+        <translation>Vantaro 1.0 - canicas, dados y sumideros ocultos.
+Hecho por el equipo de Vantaro.</translation>
+    </message>
+    <message>
+        <source>Vantaro</source>
+        <translation>Vantaro</translation>
+    </message>
+</context>
+</TS>

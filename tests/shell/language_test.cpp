@@ -1,0 +1,613 @@
+// The game in the player's language, on the desktop machine (Qt's offscreen platform): every
+// catalogue is complete and safe to fill in, every text fits its place in every dialog and menu
+// in every language, and the help file and the default names follow the language.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
+#include <QXmlStreamReader>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/desktop_dialog.h"
+#include "platform/desktop/desktop_language.h"
+#include "platform/language.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+#include "rules/errors.h"
+#include "rules/game_state.h"
+#include "rules/seam.h"
+#include "settings/settings.h"
+#include "shell/resources/resource_ids.h"
+#include "shell/resources/templates.h"
+#include "shell/shell.h"
+#include "shell_support.h"
+
+namespace {
+
+const std::vector<std::string> kLanguages = {"de", "fr", "es"};
+constexpr int kDialogs[] = {DialogAbout, DialogMessage, DialogRoll,
+                            DialogWelcome, DialogOptions, DialogHelp};
+
+std::string SourceDir() {
+    return std::getenv("VANTARO_SOURCE_DIR");
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// --- the catalogues as their files hold them
+
+struct Entry {
+    std::string context, source, translation;
+};
+
+std::vector<Entry> ReadCatalogue(const std::string& language) {
+    QFile file(QString::fromStdString(SourceDir() + "/src/shell/translations/vantaro_" +
+                                      language + ".ts"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    std::vector<Entry> entries;
+    std::string context;
+    Entry entry;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QStringView name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText().toStdString();
+        } else if (name == QLatin1String("source")) {
+            entry = Entry{context, xml.readElementText().toStdString(), {}};
+        } else if (name == QLatin1String("translation")) {
+            entry.translation = xml.readElementText().toStdString();
+            entries.push_back(entry);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return entries;
+}
+
+// The English texts of a context, and the language's version of one.
+std::vector<std::string> SourcesOf(const std::string& context) {
+    std::vector<std::string> sources;
+    for (const Entry& e : ReadCatalogue(kLanguages[0]))
+        if (e.context == context) sources.push_back(e.source);
+    return sources;
+}
+
+// The mnemonic letters of a text (each single "&" before a character; "&&" is an ampersand).
+std::string Mnemonics(const std::string& text) {
+    std::string letters;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        letters += text[i + 1];
+    }
+    return letters;
+}
+
+std::size_t Count(const std::string& text, char c) {
+    std::size_t n = 0;
+    for (char x : text) n += x == c;
+    return n;
+}
+
+TEST(CatalogueTest, EveryTranslationIsSafeToFillAndKeepsItsShape) {
+    for (const std::string& language : kLanguages) {
+        const std::vector<Entry> entries = ReadCatalogue(language);
+        EXPECT_FALSE(entries.empty()) << language;
+        for (const Entry& e : entries) {
+            const std::string where = language + " " + e.context + " \"" + e.source + "\"";
+            EXPECT_FALSE(e.translation.empty()) << where;
+            EXPECT_TRUE(platform::SameConversions(e.translation.c_str(), e.source.c_str()))
+                << where << ": " << e.translation;
+            EXPECT_EQ(Mnemonics(e.translation).size(), Mnemonics(e.source).size())
+                << where << ": " << e.translation;
+            EXPECT_EQ(Count(e.translation, '\n'), Count(e.source, '\n')) << where;
+            if (e.context == "PlayerNames") {
+                // A name is kept in 14 bytes of the options file.
+                EXPECT_LE(e.translation.size(), static_cast<std::size_t>(PlayerNameBytes - 1))
+                    << where;
+            }
+        }
+    }
+}
+
+// Every reason the launcher gives is one the game knows, so it shows translated.
+TEST(CatalogueTest, TheLaunchersReasonsAreTheGames) {
+    std::istringstream script(ReadBytes(SourceDir() + "/packaging/vantaro-launcher.sh"));
+    std::set<std::string> known(LauncherReasons, LauncherReasons + LauncherReasonCount);
+    int reasons = 0;
+    for (std::string line; std::getline(script, line);) {
+        const std::size_t at = line.find("fail \"");
+        if (at == std::string::npos) continue;
+        const std::size_t start = at + 6;
+        const std::string reason = line.substr(start, line.find('"', start) - start);
+        EXPECT_TRUE(known.count(reason)) << reason;
+        ++reasons;
+    }
+    EXPECT_EQ(reasons, LauncherReasonCount);
+}
+
+TEST(CatalogueTest, EveryLanguageHasItsHelpWithinTheLimit) {
+    for (const std::string& language : kLanguages) {
+        const std::string help = ReadBytes(SourceDir() + "/data/help." + language + ".txt");
+        EXPECT_GT(help.size(), 1000u) << language;
+        EXPECT_LE(help.size(), static_cast<std::size_t>(HelpTextBytes)) << language;
+        EXPECT_TRUE(QString::fromUtf8(help.data(), static_cast<qsizetype>(help.size()))
+                        .toUtf8()
+                        .toStdString() == help)
+            << language << ": not UTF-8";
+    }
+}
+
+// --- laying the texts out
+
+// A language's catalogue installed for the length of a test; "en" installs none.
+class Language {
+  public:
+    explicit Language(const std::string& code) {
+        if (code == "en") return;
+        EXPECT_TRUE(translator_.Load(QStringLiteral(VANTARO_CATALOGUES), {code})) << code;
+        platform::InstallTranslator(&translator_);
+    }
+    ~Language() { platform::InstallTranslator(nullptr); }
+    platform::DesktopTranslator& Translator() { return translator_; }
+
+  private:
+    platform::DesktopTranslator translator_;
+};
+
+int NoProc(platform::Dialog&, platform::DialogEvent, int) {
+    return 0;
+}
+
+QString Visible(const QString& text) {
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+int LineWidth(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : Visible(text).split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+int WrappedHeight(const QLabel* label, const QString& text) {
+    return label->fontMetrics()
+        .boundingRect(QRect(0, 0, label->contentsRect().width(), 100000),
+                      static_cast<int>(Qt::TextWordWrap | label->alignment()), text)
+        .height();
+}
+
+// Across a control, the room its text has and what the text takes; a wrapping text must
+// also fit the control's height.
+struct Fit {
+    int need = 0, room = 0;
+    int needHigh = 0, roomHigh = 0;
+    bool Fits() const { return need <= room && needHigh <= roomHigh; }
+};
+
+Fit FitOf(QWidget* widget) {
+    Fit fit;
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        option.text = button->text();
+        option.features = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton
+                                                : QStyleOptionButton::None;
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        // The label keeps clear of the frame by the button's own margin on either side.
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        fit.need = LineWidth(button->fontMetrics(), button->text());
+        fit.room = contents.width() - margin;
+    } else if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
+        auto* button = static_cast<QAbstractButton*>(widget);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        option.text = button->text();
+        const bool check = qobject_cast<QCheckBox*>(widget) != nullptr;
+        const QRect contents = button->style()->subElementRect(
+            check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
+        fit.need = LineWidth(button->fontMetrics(), button->text());
+        fit.room = button->width() - contents.left();
+        fit.needHigh = button->fontMetrics().height();
+        fit.roomHigh = button->height();
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.rect = group->rect();
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, group);
+        // The title stays as far from the frame's right end as it starts from its left.
+        fit.need = label.left() + LineWidth(group->fontMetrics(), group->title()) + label.left();
+        fit.room = group->width();
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const int room = label->contentsRect().width();
+        fit.room = room;
+        if (label->wordWrap()) {
+            // No word wider than the control, and every line within its height.
+            for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+                fit.need = std::max(fit.need, label->fontMetrics().horizontalAdvance(word));
+            fit.needHigh = WrappedHeight(label, label->text());
+            fit.roomHigh = label->contentsRect().height();
+        } else {
+            fit.need = LineWidth(label->fontMetrics(), label->text());
+            fit.needHigh = label->fontMetrics().height();
+            fit.roomHigh = label->height();
+        }
+    } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.rect = field->rect();
+        option.lineWidth = field->hasFrame()
+                               ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option,
+                                                             field)
+                               : 0;
+        const QRect contents =
+            field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        constexpr int QtSideMargin = 2, Caret = 1;
+        fit.need = field->fontMetrics().horizontalAdvance(field->text());
+        fit.room = contents.width() - 2 * QtSideMargin - Caret;
+    }
+    return fit;
+}
+
+std::string Describe(const std::string& language, int dialog, const QString& text, const Fit& fit) {
+    std::ostringstream out;
+    out << language << ", dialog " << dialog << ": \"" << text.toStdString() << "\" needs "
+        << fit.need << " x " << fit.needHigh << " px, has " << fit.room << " x " << fit.roomHigh;
+    return out.str();
+}
+
+QString TextOfWidget(QWidget* widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) return field->text();
+    return {};
+}
+
+// A format filled in as the game fills it: names for the strings (the first one; the colour
+// word for a second), the sinkhole bounds for the numbers.
+std::string Fill(const std::string& format, const std::string& name, const std::string& word) {
+    std::string out;
+    int strings = 0, numbers = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') {
+            out += format[i];
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < format.size() && std::strchr(".0123456789", format[end])) ++end;
+        if (end >= format.size()) break;
+        if (format[end] == 's') out += strings++ == 0 ? name : word;
+        if (format[end] == 'd') out += numbers++ == 0 ? "0" : "50";
+        if (format[end] == '%') out += '%';
+        i = end;
+    }
+    return out;
+}
+
+class LayoutTest : public ::testing::TestWithParam<std::string> {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        machine_ = std::make_unique<platform::DesktopMachine>();
+        platform::Install(machine_.get());
+        platform::InstallWindowSystem(machine_.get());
+        machine_->SetImageSource(platform::ImageSource{nullptr, nullptr});
+        language_ = std::make_unique<Language>(GetParam());
+    }
+    void TearDown() override {
+        language_.reset();
+        platform::InstallWindowSystem(nullptr);
+        platform::Install(nullptr);
+        machine_.reset();
+    }
+
+    // The dialog as the player sees it open, its style applied.
+    std::unique_ptr<platform::DesktopDialog> Open(int number) {
+        auto dialog = std::make_unique<platform::DesktopDialog>(
+            machine_.get(), *resources::Dialog(number), nullptr, 100, NoProc);
+        dialog->show();
+        QCoreApplication::processEvents();
+        return dialog;
+    }
+
+    // The text as it fits in the control, checked against what the English one needs in the
+    // same control: a translated message may take no more room than the control has, or than
+    // the English takes where that already takes more (a long path, a long name). The English
+    // texts are the ones the game has always shown, so they pass as they are.
+    void ExpectFits(platform::DesktopDialog& dialog, int control, const std::string& shown,
+                    const std::string& english) {
+        QWidget* widget = dialog.Item(control);
+        dialog.SetItemText(control, english.c_str());
+        const Fit base = FitOf(widget);
+        dialog.SetItemText(control, shown.c_str());
+        Fit fit = FitOf(widget);
+        fit.room = std::max(fit.room, base.need);
+        fit.roomHigh = std::max(fit.roomHigh, base.needHigh);
+        EXPECT_TRUE(fit.Fits()) << Describe(GetParam(), dialog.Template().number,
+                                            QString::fromStdString(shown), fit);
+    }
+
+    std::unique_ptr<platform::DesktopMachine> machine_;
+    std::unique_ptr<Language> language_;
+};
+
+TEST_P(LayoutTest, EveryTemplateTextFitsItsControlAndNoMnemonicRepeats) {
+    for (int number : kDialogs) {
+        auto dialog = Open(number);
+        const platform::DialogTemplate& t = dialog->Template();
+        // The caption leaves room for the title bar's buttons.
+        EXPECT_LE(dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()) + 48,
+                  dialog->width())
+            << GetParam() << ": caption " << dialog->windowTitle().toStdString();
+        std::map<QChar, std::string> mnemonics;
+        for (int i = 0; i < t.controlCount; ++i) {
+            const platform::ControlTemplate& c = t.controls[i];
+            if (c.text[0] == 0) continue;
+            QWidget* widget = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)[i];
+            const QString text = TextOfWidget(widget);
+            const Fit fit = FitOf(widget);
+            EXPECT_TRUE(fit.Fits()) << Describe(GetParam(), number, text, fit);
+            for (QChar m : QString::fromStdString(Mnemonics(text.toStdString()))) {
+                const QChar key = m.toLower();
+                EXPECT_EQ(mnemonics.count(key), 0u)
+                    << GetParam() << ", dialog " << number << ": mnemonic " << m.toLatin1()
+                    << " of \"" << text.toStdString() << "\" is also \"" << mnemonics[key] << "\"";
+                mnemonics[key] = text.toStdString();
+            }
+        }
+    }
+}
+
+// The texts the game puts in the message box, the roll dialog and the welcome dialog's fields.
+TEST_P(LayoutTest, EveryFilledInTextFitsItsControl) {
+    const std::string language = GetParam();
+    const auto tr = [](const std::string& context, const std::string& source) {
+        return std::string(platform::Translate(context.c_str(), source.c_str()));
+    };
+    std::vector<std::pair<std::string, std::string>> names;  // shown, English
+    for (const std::string& name : SourcesOf("PlayerNames"))
+        names.emplace_back(tr("PlayerNames", name), name);
+    names.emplace_back("Alexandrina M.", "Alexandrina M.");  // the longest a name can be
+
+    auto message = Open(DialogMessage);
+    for (const char* context : {"Messages", "Errors", "Launcher"}) {
+        for (const std::string& format : SourcesOf(context)) {
+            if (format == "gold" || format == "teal") continue;  // filled into another text
+            for (const auto& [name, english] : names) {
+                const std::string path = "/home/player/.local/share/vantaro";
+                const bool launcher = std::strcmp(context, "Launcher") == 0;
+                ExpectFits(*message, MessageText,
+                           Fill(tr(context, format), launcher ? path : name, tr("Messages", "teal")),
+                           Fill(format, launcher ? path : english, "teal"));
+            }
+        }
+    }
+    for (const std::string& button : SourcesOf("MessageBox")) {
+        if (button == "Vantaro") continue;  // the caption
+        ExpectFits(*message, MessageFirst, tr("MessageBox", button), button);
+    }
+
+    auto roll = Open(DialogRoll);
+    for (const auto& [name, english] : names) {
+        ExpectFits(*roll, RollResult, Fill(tr("RollDialog", "%s has won the roll."), name, ""),
+                   Fill("%s has won the roll.", english, ""));
+        ExpectFits(*roll, RollGoldName, name, english);
+    }
+
+    auto welcome = Open(DialogWelcome);
+    for (const auto& [name, english] : names) ExpectFits(*welcome, WelcomeTealName, name, english);
+}
+
+TEST_P(LayoutTest, MenuBarKeepsOneRowAndNoMenuRepeatsAMnemonic) {
+    platform::MainWindowSpec spec{};
+    spec.caption = "Vantaro";
+    spec.clientWidth = platform::WindowWidth;
+    spec.clientHeight = platform::WindowHeight;
+    spec.menu = resources::Menu(MenuMain);
+    spec.proc = [](const platform::WindowMessage&) { return 1; };
+    ASSERT_EQ(machine_->CreateMainWindow(spec), 1);
+    machine_->ShowMainWindow();
+    auto* bar = machine_->MainWidget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+
+    std::function<void(const QList<QAction*>&, const std::string&)> check =
+        [&](const QList<QAction*>& actions, const std::string& where) {
+            std::map<QChar, std::string> seen;
+            for (QAction* action : actions) {
+                const std::string text = action->text().toStdString();
+                for (QChar m : QString::fromStdString(Mnemonics(text))) {
+                    const QChar key = m.toLower();
+                    EXPECT_EQ(seen.count(key), 0u)
+                        << GetParam() << ", " << where << ": \"" << text << "\" and \""
+                        << seen[key] << "\" share a mnemonic";
+                    seen[key] = text;
+                }
+                EXPECT_EQ(Mnemonics(text).size(), action->isSeparator() ? 0u : 1u)
+                    << GetParam() << ", " << where << ": \"" << text << "\"";
+                if (action->menu()) check(action->menu()->actions(), text);
+            }
+        };
+    check(bar->actions(), "the menu bar");
+
+    const int row = bar->actionGeometry(bar->actions().first()).top();
+    for (QAction* action : bar->actions()) {
+        const QRect place = bar->actionGeometry(action);
+        EXPECT_EQ(place.top(), row) << GetParam() << ": the menu bar wraps at \""
+                                    << action->text().toStdString() << "\"";
+        EXPECT_LE(place.right(), bar->width()) << GetParam();
+    }
+    machine_->DestroyMainWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LayoutTest, ::testing::Values("en", "de", "fr", "es"));
+
+// Every text of every template and of the menu is in every catalogue, under the context that
+// the desktop machine looks it up in.
+TEST(CatalogueTest, EveryTemplateTextIsTranslated) {
+    EnsureApplication();
+    for (const std::string& language : kLanguages) {
+        Language installed(language);
+        platform::Translator& t = installed.Translator();
+        for (int number : kDialogs) {
+            const platform::DialogTemplate* d = resources::Dialog(number);
+            ASSERT_NE(d->context, nullptr);
+            EXPECT_NE(t.Find(d->context, d->caption), nullptr) << language << " " << d->caption;
+            for (int i = 0; i < d->controlCount; ++i) {
+                const char* text = d->controls[i].text;
+                if (text[0]) EXPECT_NE(t.Find(d->context, text), nullptr) << language << " " << text;
+            }
+        }
+        const platform::MenuTemplate* menu = resources::Menu(MenuMain);
+        for (int i = 0; i < menu->entryCount; ++i) {
+            const char* text = menu->entries[i].text;
+            if (text[0]) EXPECT_NE(t.Find(menu->context, text), nullptr) << language << " " << text;
+        }
+        for (int number = 1; number <= 8; ++number) {
+            EXPECT_NE(t.Find("Errors", ErrorText(number)), nullptr) << language << " " << number;
+        }
+    }
+}
+
+// --- the game in French
+
+int NoSave() {
+    return 1;
+}
+
+class InFrenchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        directory_ = std::make_unique<TemporaryWorkingDirectory>();
+        machine_ = std::make_unique<platform::DesktopMachine>();
+        platform::Install(machine_.get());
+        platform::InstallWindowSystem(machine_.get());
+        driver_ = std::make_unique<DialogDriver>(*machine_);
+        language_ = std::make_unique<Language>("fr");
+        ResetSettings();
+        seam::Reset();
+        WireShell();
+        seam::gTable.SaveSettings = NoSave;
+    }
+    void TearDown() override {
+        EXPECT_EQ(driver_->StepsLeft(), 0) << "not every scripted step was reached";
+        driver_.reset();
+        language_.reset();
+        platform::InstallWindowSystem(nullptr);
+        platform::Install(nullptr);
+        machine_.reset();
+        directory_.reset();
+        seam::Reset();
+        ResetSettings();
+    }
+
+    std::unique_ptr<TemporaryWorkingDirectory> directory_;
+    std::unique_ptr<platform::DesktopMachine> machine_;
+    std::unique_ptr<DialogDriver> driver_;
+    std::unique_ptr<Language> language_;
+};
+
+TEST_F(InFrenchTest, HelpShowsTheFrenchFileWhereThereIsOne) {
+    directory_->WriteFile("help.txt", "Rules.");
+    directory_->WriteFile("help.fr.txt", "Règles.");
+    for (const char* expected : {"Règles.", "Rules."}) {
+        driver_->Then(DialogHelp, [&](platform::DesktopDialog& help) {
+            EXPECT_EQ(TextOf(help, HelpField), expected);
+            EXPECT_EQ(help.windowTitle(), QStringLiteral("Aide"));
+            EXPECT_EQ(TextOf(help, HelpClose), "Fermer");
+            Click(help, HelpClose);
+        });
+        EXPECT_EQ(HelpDialog(OwnerNone), HelpClose);
+        std::remove((directory_->Path() + "/help.fr.txt").c_str());
+    }
+}
+
+TEST_F(InFrenchTest, MessagesErrorsAndNamesAreFrench) {
+    driver_->Then(DialogMessage, [](platform::DesktopDialog& box) {
+        EXPECT_EQ(TextOf(box, MessageText), "Fichier d'aide introuvable.");
+        EXPECT_EQ(TextOf(box, MessageSecond), "OK");
+        Click(box, MessageSecond);
+    });
+    ReportError(ErrorHelpFileMissing, OwnerNone);
+
+    driver_->Then(DialogMessage, [](platform::DesktopDialog& box) {
+        EXPECT_EQ(TextOf(box, MessageText), "Voulez-vous vraiment quitter\u00a0?");
+        EXPECT_EQ(TextOf(box, MessageFirst), "Quitter");
+        EXPECT_EQ(TextOf(box, MessageSecond), "Annuler");
+        Click(box, MessageSecond);
+    });
+    EXPECT_EQ(AskToExit(OwnerNone), 2);
+
+    // The launcher's reason, its path filled into the French text.
+    driver_->Then(DialogMessage, [](platform::DesktopDialog& box) {
+        EXPECT_EQ(TextOf(box, MessageText), "Impossible de créer le dossier du jeu /nulle/part.");
+        Click(box, MessageSecond);
+    });
+    testing::internal::CaptureStderr();
+    ShowStartError("Cannot make the game's directory %s.", "/nulle/part");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vantaro: Cannot make the game's directory /nulle/part.\n");
+
+    // The built-in names become French; a name of the player's own stays.
+    EXPECT_STREQ(gSettings.PlayerName[0], "Joueur 1");
+    SetPlayerName(SideGold, "Player 1");
+    SetPlayerName(SideTeal, "Aline");
+    LocaliseDefaultNames();
+    EXPECT_STREQ(gSettings.PlayerName[0], "Joueur 1");
+    EXPECT_STREQ(gSettings.PlayerName[1], "Aline");
+
+    gSettings.ComputerPlayer = 1;
+    driver_->Then(DialogWelcome, [](platform::DesktopDialog& welcome) {
+        EXPECT_EQ(TextOf(welcome, WelcomeTealName), "Ordinateur");
+        EXPECT_EQ(TextOf(welcome, WelcomePlay), "Jouer");
+        Click(welcome, WelcomePlay);
+    });
+    EXPECT_EQ(WelcomeDialog(), WelcomePlay);
+    EXPECT_STREQ(gSettings.PlayerName[1], "Ordinateur");
+}
+
+}  // namespace

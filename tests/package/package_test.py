@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Builds the .deb, checks what it declares and that apt can install it here, unpacks it into a
 scratch root, validates its desktop entry and metainfo, and starts the installed game through
-its launcher under Xvfb: the welcome dialog must show and the player's working directory must
-be made with the help texts and music linked in, and on a German desktop the game speaks German. Where the directory cannot be made, the
-launcher shows why in the game's error box and ends with 1.
+its launcher under Xvfb, on a German desktop: the welcome dialog must show, the player's
+working directory must be made with the help texts and music linked in, and the game must
+speak German. Where the directory cannot be made, the launcher shows why in the game's error
+box and ends with 1.
 
 Usage: package_test.py BUILD_DIR
 """

@@ -22,6 +22,7 @@
 #include <QXmlStreamReader>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -45,6 +46,7 @@
 #include "shell/resources/templates.h"
 #include "shell/shell.h"
 #include "shell_support.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -498,13 +500,17 @@ TEST(CatalogueTest, EveryTemplateTextIsTranslated) {
             EXPECT_NE(t.Find(d->context, d->caption), nullptr) << language << " " << d->caption;
             for (int i = 0; i < d->controlCount; ++i) {
                 const char* text = d->controls[i].text;
-                if (text[0]) EXPECT_NE(t.Find(d->context, text), nullptr) << language << " " << text;
+                if (text[0] != 0) {
+                    EXPECT_NE(t.Find(d->context, text), nullptr) << language << " " << text;
+                }
             }
         }
         const platform::MenuTemplate* menu = resources::Menu(MenuMain);
         for (int i = 0; i < menu->entryCount; ++i) {
             const char* text = menu->entries[i].text;
-            if (text[0]) EXPECT_NE(t.Find(menu->context, text), nullptr) << language << " " << text;
+            if (text[0] != 0) {
+                EXPECT_NE(t.Find(menu->context, text), nullptr) << language << " " << text;
+            }
         }
         for (int number = 1; number <= 8; ++number) {
             EXPECT_NE(t.Find("Errors", ErrorText(number)), nullptr) << language << " " << number;
@@ -522,7 +528,7 @@ class InFrenchTest : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureApplication();
-        directory_ = std::make_unique<TemporaryWorkingDirectory>();
+        directory_ = std::make_unique<ScratchWorkingDirectory>("language");
         machine_ = std::make_unique<platform::DesktopMachine>();
         platform::Install(machine_.get());
         platform::InstallWindowSystem(machine_.get());
@@ -545,7 +551,7 @@ class InFrenchTest : public ::testing::Test {
         ResetSettings();
     }
 
-    std::unique_ptr<TemporaryWorkingDirectory> directory_;
+    std::unique_ptr<ScratchWorkingDirectory> directory_;
     std::unique_ptr<platform::DesktopMachine> machine_;
     std::unique_ptr<DialogDriver> driver_;
     std::unique_ptr<Language> language_;
@@ -562,7 +568,7 @@ TEST_F(InFrenchTest, HelpShowsTheFrenchFileWhereThereIsOne) {
             Click(help, HelpClose);
         });
         EXPECT_EQ(HelpDialog(OwnerNone), HelpClose);
-        std::remove((directory_->Path() + "/help.fr.txt").c_str());
+        std::filesystem::remove(*directory_ / "help.fr.txt");
     }
 }
 

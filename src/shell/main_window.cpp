@@ -125,6 +125,11 @@ MainWindowPlace MainWindowPlaceFor(int screenWidth, int screenHeight, int client
                            static_cast<int>(screenHeight / 2 - 148.5 - taller / 2.0)};
 }
 
+namespace {
+// The zoom the window opened at or was last given by a command.
+int gChosenZoom = 0;
+}  // namespace
+
 int StartZoom() {
     platform::WindowSystem& windows = platform::Windows();
     int zoom = platform::CurrentPreferences().Number(platform::preference::Zoom, 1,
@@ -145,16 +150,18 @@ int StartZoom() {
 }
 
 int ChangeZoom(int zoom) {
-    const int now = platform::Windows().SetZoom(zoom);
-    platform::CurrentPreferences().SetNumber(platform::preference::Zoom, now);
+    gChosenZoom = platform::Windows().SetZoom(zoom);
+    platform::CurrentPreferences().SetNumber(platform::preference::Zoom, gChosenZoom);
     return 1;
 }
 
 int RememberZoom() {
-    platform::Preferences& preferences = platform::CurrentPreferences();
+    // Only a zoom the player chose is remembered: one who never changed it gets the zoom that
+    // fits the screen of the day at the next start too.
     const int zoom = platform::Windows().Zoom();
-    if (preferences.Number(platform::preference::Zoom, 1, platform::MaxZoom, 0) == zoom) return 1;
-    return preferences.SetNumber(platform::preference::Zoom, zoom);
+    if (zoom == gChosenZoom) return 1;
+    gChosenZoom = zoom;
+    return platform::CurrentPreferences().SetNumber(platform::preference::Zoom, zoom);
 }
 
 int WinMain() {
@@ -221,6 +228,7 @@ int StartUp() {
     spec.clientWidth = platform::WindowWidth;
     spec.clientHeight = platform::WindowHeight;
     spec.zoom = zoom;
+    gChosenZoom = zoom;
     spec.menu = resources::Menu(MenuMain);
     spec.accelerators = resources::Accelerators(AcceleratorsMain);
     spec.proc = MainWindowProc;

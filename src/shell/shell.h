@@ -59,8 +59,8 @@ MainWindowPlace MainWindowPlaceFor(int screenWidth, int screenHeight, int client
 int StartZoom();
 // Gives the window that zoom (Zoom In, Zoom Out, Actual Size) and remembers it. Returns 1.
 int ChangeZoom(int zoom);
-// Remembers the window's zoom when it is not the one remembered (the player may have resized
-// the window). Returns 1 when it was written or nothing had to be.
+// At the end: remembers the window's zoom when the player resized the window to another one
+// since the start or the last zoom command. Returns 1 when it was written or nothing had to be.
 int RememberZoom();
 
 // --- Keyboard play and the board in words

@@ -212,6 +212,13 @@ TEST_F(StartUpTest, ZoomedWindowIsCentredAndTheViewCommandsSizeItAndAreRemembere
     EXPECT_EQ(remembered(), 2);
 }
 
+TEST_F(StartUpTest, AZoomNeverChosenIsNotRemembered) {
+    windows_.SetScreenSize(1920, 1080);
+    ASSERT_EQ(Start(), 1);
+    DestroyMainWindow();
+    EXPECT_EQ(preferences_.Number(platform::preference::Zoom, 1, platform::MaxZoom, 0), 0);
+}
+
 TEST_F(StartUpTest, RepaintShowsGreyUntilTheFirstWipeAndCopiesOnlyItsRectangle) {
     const QRect asked(100, 50, 40, 30);
     auto expectOnlyAskedIs = [&](auto want) {

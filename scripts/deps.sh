@@ -3,14 +3,21 @@
 # those already present. Uses sudo when not run as root.
 set -euo pipefail
 
+# What each is for: the compilers and build tools; Qt (its OpenGL headers, its Wayland
+# plugin, its translation tools and translations); the sound (SDL2_mixer, FluidSynth and two
+# General MIDI soundfonts); the fonts the picture is drawn with; the test and benchmark
+# frameworks; and the display the tests run the game on (Xvfb, xdotool for the end-to-end
+# test, ImageMagick's import for its screenshots).
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-wayland qt6-l10n-tools qt6-translations-l10n
   libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fluid-soundfont-gm
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick sox
+  xvfb xdotool imagemagick
 )
+# The whole suite also fuzzes with clang, checks the package (dpkg-dev, desktop-file-utils,
+# appstream), runs the soak and package tests (python3) and the Wayland end-to-end test.
 if [ "${1:-}" = "--test" ]; then
   packages+=(clang libclang-rt-dev desktop-file-utils appstream python3 dpkg-dev weston)
 fi

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/access.h"
+#include "platform/language.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
@@ -31,13 +32,28 @@ class Words {
         if (used_ < size_ - 1) {
             const int n = std::snprintf(text_ + used_, static_cast<std::size_t>(size_ - used_),
                                         format, arguments...);
-            if (n > 0) used_ = used_ + n < size_ ? used_ + n : size_ - 1;
+            if (n > 0 && used_ + n >= size_) {
+                used_ = WholeCharacters(text_, size_ - 1);
+                text_[used_] = 0;
+            } else if (n > 0) {
+                used_ += n;
+            }
         }
         return *this;
     }
     int Length() const { return used_; }
 
   private:
+    // How much of the first `end` bytes of a cut-off text to keep: no character in halves.
+    static int WholeCharacters(const char* text, int end) {
+        int lead = end - 1;
+        while (lead > 0 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
+        if (lead < 0) return 0;
+        const unsigned char c = static_cast<unsigned char>(text[lead]);
+        const int length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        return lead + length > end ? lead : end;
+    }
+
     char* text_;
     int size_;
     int used_ = 0;
@@ -47,8 +63,12 @@ class Words {
 const char* Name(int side) {
     return gSettings.PlayerName[side];
 }
+// The side's colour as it stands beside a name: "Goldie (gold)".
 const char* Colour(int side) {
-    return side == SideGold ? "gold" : "teal";
+    //: A side's colour in brackets after a player's name: "Goldie (gold) rolls 2 and 5."
+    return side == SideGold ? platform::Translate("BoardWords", "gold")
+                            //: A side's colour in brackets after a player's name.
+                            : platform::Translate("BoardWords", "teal");
 }
 
 // Table column 0 is Gold's gutter, 1 to 15 the field's columns, 16 Teal's gutter.
@@ -66,9 +86,11 @@ bool InTable(int row, int column) {
 // Field column c (0-based) is "column c + 1"; a gutter marble is in its own gutter's "row".
 void AddPlace(Words& words, int area, int column, int row) {
     if (area == AreaField) {
-        words.Add("column %d, row %d", column + 1, row + 1);
+        words.Add(platform::Translate("BoardWords", "column %d, row %d"), column + 1, row + 1);
+    } else if (area == AreaLeftGutter) {
+        words.Add(platform::Translate("BoardWords", "gold gutter, row %d"), row + 1);
     } else {
-        words.Add("%s gutter, row %d", area == AreaLeftGutter ? "gold" : "teal", row + 1);
+        words.Add(platform::Translate("BoardWords", "teal gutter, row %d"), row + 1);
     }
 }
 
@@ -124,8 +146,8 @@ void NoteDiceRolled() {
     gRolled[1] = g.die[1];
     char text[TextBytes];
     Words(text, sizeof text)
-        .Add("%s (%s) rolls %d and %d.", Name(g.currentPlayer), Colour(g.currentPlayer), g.die[0],
-             g.die[1]);
+        .Add(platform::Translate("BoardWords", "%s (%s) rolls %d and %d."), Name(g.currentPlayer),
+             Colour(g.currentPlayer), g.die[0], g.die[1]);
     Tell(text, false);
 }
 
@@ -135,9 +157,15 @@ void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
     const int opponent = 2 - mover;  // the other side's cell value
     char text[TextBytes];
     Words words(text, sizeof text);
-    words.Add("%s moves from %s", Name(mover), area == AreaField ? "" : "the ");
+    //: Followed by the cell a marble leaves: "Goldie moves from column 2, row 5".
+    words.Add(area == AreaField
+                  ? platform::Translate("BoardWords", "%s moves from ")
+                  //: Followed by a gutter: "Goldie moves from the gold gutter, row 1".
+                  : platform::Translate("BoardWords", "%s moves from the "),
+              Name(mover));
     AddPlace(words, area, column, row);
-    words.Add(", to ");
+    //: Between the cell a marble leaves and the cell it lands on.
+    words.Add(platform::Translate("BoardWords", ", to "));
     AddPlace(words, AreaField, destColumn, destRow);
     words.Add(".");
 
@@ -149,16 +177,25 @@ void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
         }
     }
     if (captured > 0) {
+        // Followed by the cells of the captured marbles.
         if (captured == 1) {
-            words.Add(" Captures the %s marble at ", Colour(1 - mover));
+            words.Add(mover == SideGold
+                          ? platform::Translate("BoardWords", " Captures the teal marble at ")
+                          : platform::Translate("BoardWords", " Captures the gold marble at "));
         } else {
-            words.Add(" Captures %d %s marbles at ", captured, Colour(1 - mover));
+            words.Add(mover == SideGold
+                          ? platform::Translate("BoardWords", " Captures %d teal marbles at ")
+                          : platform::Translate("BoardWords", " Captures %d gold marbles at "),
+                      captured);
         }
         int told = 0;
         for (int c = 0; c < FieldColumns; ++c) {
             for (int r = 0; r < FieldRows; ++r) {
                 if (gBefore.field[c][r] != opponent || g.field[c][r] == opponent) continue;
-                if (told > 0) words.Add(told == captured - 1 ? " and " : "; ");
+                //: Before the last of several cells of captured marbles.
+                if (told > 0)
+                    words.Add(told == captured - 1 ? platform::Translate("BoardWords", " and ")
+                                                   : "; ");
                 AddPlace(words, AreaField, c, r);
                 ++told;
             }
@@ -167,18 +204,26 @@ void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
     }
     // The marble was put on its destination; only a sinkhole takes it away again.
     if (g.field[destColumn][destRow] != mover + 1) {
-        words.Add(" The marble falls into a sinkhole and is lost.");
+        words.Add(
+            platform::Translate("BoardWords", " The marble falls into a sinkhole and is lost."));
     }
     if (TokenBefore(destColumn, destRow)) {
-        words.Add(" Collects a free-marble token, 50 points");
+        //: Followed by where the new marble forms, or that it finds no place.
+        words.Add(platform::Translate("BoardWords", " Collects a free-marble token, 50 points"));
         int slot = -1;
         for (int s = 0; s < GutterSlots && slot < 0; ++s) {
             if (gBefore.gutter[mover][s] == Empty && g.gutter[mover][s] == mover + 1) slot = s;
         }
         if (slot >= 0) {
-            words.Add(": a new marble in the %s gutter, row %d.", Colour(mover), slot + 1);
+            words.Add(mover == SideGold
+                          ? platform::Translate("BoardWords",
+                                                ": a new marble in the gold gutter, row %d.")
+                          : platform::Translate("BoardWords",
+                                                ": a new marble in the teal gutter, row %d."),
+                      slot + 1);
         } else {
-            words.Add(", but there is no place in the gutter for the free marble.");
+            words.Add(platform::Translate(
+                "BoardWords", ", but there is no place in the gutter for the free marble."));
         }
     }
     Remember();
@@ -187,7 +232,9 @@ void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
 
 void NoteNoMoves(int side) {
     char text[TextBytes];
-    Words(text, sizeof text).Add("%s (%s) has no move; the turn passes.", Name(side), Colour(side));
+    Words(text, sizeof text)
+        .Add(platform::Translate("BoardWords", "%s (%s) has no move; the turn passes."), Name(side),
+             Colour(side));
     Tell(text, false);
 }
 
@@ -196,7 +243,9 @@ void NoteNoFreeSlot(int) {}
 
 void NoteGameOver(int winner) {
     char text[TextBytes];
-    Words(text, sizeof text).Add("%s (%s) has won the game.", Name(winner), Colour(winner));
+    Words(text, sizeof text)
+        .Add(platform::Translate("BoardWords", "%s (%s) has won the game."), Name(winner),
+             Colour(winner));
     Tell(text, false);
 }
 
@@ -221,20 +270,23 @@ int CellWords(int row, int column, char* text, int size) {
                             ? CellAt(c, row)
                             : g.gutter[area == AreaLeftGutter ? SideGold : SideTeal][row];
     if (content == Gold) {
-        words.Add("Gold marble");
+        words.Add("%s", platform::Translate("BoardWords", "Gold marble"));
     } else if (content == Teal) {
-        words.Add("Teal marble");
+        words.Add("%s", platform::Translate("BoardWords", "Teal marble"));
     } else if (area == AreaField && HasToken(c, row)) {
-        words.Add("free-marble token");
+        words.Add("%s", platform::Translate("BoardWords", "free-marble token"));
     } else {
-        words.Add("empty");
+        //: A cell with nothing on it (an unused sinkhole reads the same).
+        words.Add("%s", platform::Translate("BoardWords", "empty"));
     }
     const bool selected = g.selectedArea == area && g.selectionRow[0] == row &&
                           (area != AreaField || g.selectionColumn[0] == c);
-    if (content != Empty && selected) words.Add(", selected");
+    if (content != Empty && selected)
+        words.Add("%s", platform::Translate("BoardWords", ", selected"));
     if (area == AreaField && content == Empty && g.selectedArea != AreaNone &&
         IsDestination(c, row))
-        words.Add(", possible move");
+        //: After "empty": the selected marble can land here.
+        words.Add("%s", platform::Translate("BoardWords", ", possible move"));
     return words.Length();
 }
 
@@ -249,36 +301,46 @@ int PlaceWords(int row, int column, char* text, int size) {
 int ColumnHeaderWords(int column, char* text, int size) {
     Words words(text, size);
     if (column == 0) {
-        words.Add("gold gutter");
+        words.Add("%s", platform::Translate("BoardWords", "gold gutter"));
     } else if (column == platform::BoardTableColumns - 1) {
-        words.Add("teal gutter");
+        words.Add("%s", platform::Translate("BoardWords", "teal gutter"));
     } else if (column > 0 && column < platform::BoardTableColumns) {
-        words.Add("column %d", column);
+        words.Add(platform::Translate("BoardWords", "column %d"), column);
     }
     return words.Length();
 }
 
 int RowHeaderWords(int row, char* text, int size) {
     Words words(text, size);
-    if (row >= 0 && row < platform::BoardTableRows) words.Add("row %d", row + 1);
+    if (row >= 0 && row < platform::BoardTableRows)
+        words.Add(platform::Translate("BoardWords", "row %d"), row + 1);
     return words.Length();
 }
 
 int StatusWords(char* text, int size) {
     const GameState& g = gGameState;
     Words words(text, size);
+    //: After the colour of the side the computer plays: "Tealia (teal, the computer)".
+    const char* computer = platform::Translate("BoardWords", ", the computer");
     for (int side = SideGold; side <= SideTeal; ++side) {
-        words.Add("%s%s (%s%s): score %d, %d marble%s left.", side == SideGold ? "" : " ",
-                  Name(side), Colour(side),
-                  gSettings.ComputerPlayer != 0 && side == SideTeal ? ", the computer" : "",
-                  g.score[side], g.marbleCount[side], g.marbleCount[side] == 1 ? "" : "s");
+        if (side != SideGold) words.Add(" ");
+        const char* played = gSettings.ComputerPlayer != 0 && side == SideTeal ? computer : "";
+        //: Name, colour, ", the computer" or nothing, the score, the marbles left.
+        words.Add(g.marbleCount[side] == 1
+                      ? platform::Translate("BoardWords", "%s (%s%s): score %d, %d marble left.")
+                      //: Name, colour, ", the computer" or nothing, the score, the marbles left.
+                      : platform::Translate("BoardWords", "%s (%s%s): score %d, %d marbles left."),
+                  Name(side), Colour(side), played, g.score[side], g.marbleCount[side]);
     }
-    words.Add(" %s to move.", Name(g.currentPlayer));
+    words.Add(platform::Translate("BoardWords", " %s to move."), Name(g.currentPlayer));
     if (gRolled[0] == 0) {
-        words.Add(" No dice rolled yet.");
+        words.Add("%s", platform::Translate("BoardWords", " No dice rolled yet."));
     } else {
-        words.Add(" Dice %d%s and %d%s.", gRolled[0], g.die[0] == UsedDie ? " (used)" : "",
-                  gRolled[1], g.die[1] == UsedDie ? " (used)" : "");
+        //: After a die's face when the die has been used this turn.
+        const char* used = platform::Translate("BoardWords", " (used)");
+        //: Each die's face, each followed by " (used)" or nothing.
+        words.Add(platform::Translate("BoardWords", " Dice %d%s and %d%s."), gRolled[0],
+                  g.die[0] == UsedDie ? used : "", gRolled[1], g.die[1] == UsedDie ? used : "");
     }
     return words.Length();
 }

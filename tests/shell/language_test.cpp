@@ -40,6 +40,7 @@
 #include "platform/window.h"
 #include "rules/errors.h"
 #include "rules/game_state.h"
+#include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
 #include "shell/resources/resource_ids.h"
@@ -135,6 +136,9 @@ TEST(CatalogueTest, EveryTranslationIsSafeToFillAndKeepsItsShape) {
             EXPECT_EQ(Mnemonics(e.translation).size(), Mnemonics(e.source).size())
                 << where << ": " << e.translation;
             EXPECT_EQ(Count(e.translation, '\n'), Count(e.source, '\n')) << where;
+            // Pieces of a sentence keep the spaces that join them to the next piece.
+            if (e.source.front() == ' ') EXPECT_EQ(e.translation.front(), ' ') << where;
+            EXPECT_EQ(e.translation.back() == ' ', e.source.back() == ' ') << where;
             if (e.context == "PlayerNames") {
                 // A name is kept in 14 bytes of the options file.
                 EXPECT_LE(e.translation.size(), static_cast<std::size_t>(PlayerNameBytes - 1))
@@ -516,6 +520,28 @@ TEST(CatalogueTest, EveryTemplateTextIsTranslated) {
             EXPECT_NE(t.Find("Errors", ErrorText(number)), nullptr) << language << " " << number;
         }
     }
+}
+
+// What assistive technology reads, in German: the cells, the places and the status strip.
+TEST(SpokenWordsTest, TheBoardReadsInThePlayersLanguage) {
+    EnsureApplication();
+    Language german("de");
+    seam::Reset();
+    ResetSettings();
+    StartNewGame();
+    char text[256];
+    CellWords(0, 0, text, sizeof text);
+    EXPECT_STREQ(text, "Goldene Murmel");
+    PlaceWords(3, platform::BoardTableColumns - 1, text, sizeof text);
+    EXPECT_STREQ(text, "Rinne Türkis, Reihe 4");
+    PlaceWords(3, 5, text, sizeof text);
+    EXPECT_STREQ(text, "Spalte 5, Reihe 4");
+    StatusWords(text, sizeof text);
+    const std::string status =
+        "Spieler 1 (Gold): 0 Punkte, noch 10 Murmeln. Spieler 2 (Türkis): 0 Punkte, noch 10 "
+        "Murmeln.";
+    EXPECT_EQ(std::string(text).substr(0, status.size()), status);
+    ResetSettings();
 }
 
 // --- the game in French

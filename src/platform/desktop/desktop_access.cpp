@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/language.h"
+
 namespace platform {
 
 namespace {
@@ -188,7 +190,8 @@ class TablePart final : public BoardPart, public QAccessibleTableInterface {
         return -1;
     }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? QStringLiteral("Board") : QString();
+        return t == QAccessible::Name ? QString::fromUtf8(Translate("BoardWords", "Board"))
+                                      : QString();
     }
     QRect rect() const override {
         return access_->CellOnScreen(0, 0).united(access_->CellOnScreen(Rows - 1, Columns - 1));
@@ -239,7 +242,9 @@ class BoardView final : public QAccessibleWidget {
         : QAccessibleWidget(board, QAccessible::Pane), access_(access) {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? QStringLiteral("Game") : QAccessibleWidget::text(t);
+        //: What the main window's picture is called: the board, the status strip and the news.
+        return t == QAccessible::Name ? QString::fromUtf8(Translate("BoardWords", "Game"))
+                                      : QAccessibleWidget::text(t);
     }
     int childCount() const override { return 3; }
     QAccessibleInterface* child(int index) const override {

@@ -286,7 +286,9 @@ void DesktopDialog::NameFieldsByTheirLabels() {
             if (auto* text = qobject_cast<QLabel*>(label->widget);
                 text && !text->text().isEmpty()) {
                 name = text->text();
-                if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+                // "Number Of Sinkholes:" names its field "Number Of Sinkholes" (and French
+                // "Nombre de gouffres :" "Nombre de gouffres").
+                if (name.endsWith(QLatin1Char(':'))) name = name.chopped(1).trimmed();
                 text->setBuddy(field.widget);
             } else if (!label->widget->accessibleName().isEmpty()) {
                 name = label->widget->accessibleName();

@@ -1,5 +1,6 @@
 #include "shell/resources/resources.h"
 
+#include "platform/language.h"
 #include "shell/resources/embedded.h"
 #include "shell/resources/resource_ids.h"
 
@@ -29,29 +30,41 @@ Blob IconFile(int id) {
 }
 
 const char* ImageName(int id) {
-    static const char* const kDice[6] = {"Die showing 1", "Die showing 2", "Die showing 3",
-                                         "Die showing 4", "Die showing 5", "Die showing 6"};
-    if (id >= IconDieFace1 && id < IconDieFace1 + 6) return kDice[id - IconDieFace1];
+    static const char* const kDice[6] = {
+        VANTARO_TEXT("ImageNames", "Die showing 1"), VANTARO_TEXT("ImageNames", "Die showing 2"),
+        VANTARO_TEXT("ImageNames", "Die showing 3"), VANTARO_TEXT("ImageNames", "Die showing 4"),
+        VANTARO_TEXT("ImageNames", "Die showing 5"), VANTARO_TEXT("ImageNames", "Die showing 6")};
+    const char* name = nullptr;
+    if (id >= IconDieFace1 && id < IconDieFace1 + 6) name = kDice[id - IconDieFace1];
     switch (id) {
         case IconApplication:
         case IconApplicationSmall:
-            return "Vantaro";
+            name = VANTARO_TEXT("ImageNames", "Vantaro");
+            break;
         case IconQuestion:
-            return "Question";
+            name = VANTARO_TEXT("ImageNames", "Question");
+            break;
         case IconError:
-            return "Error";
+            name = VANTARO_TEXT("ImageNames", "Error");
+            break;
         case IconWarning:
-            return "Warning";
+            name = VANTARO_TEXT("ImageNames", "Warning");
+            break;
         case IconSorry:
-            return "Sorry";
+            //: The sad face of the message that says no move is possible.
+            name = VANTARO_TEXT("ImageNames", "Sorry");
+            break;
         case BitmapGoldMarble:
-            return "Gold marble";
+            name = VANTARO_TEXT("ImageNames", "Gold marble");
+            break;
         case BitmapTealMarble:
-            return "Teal marble";
+            name = VANTARO_TEXT("ImageNames", "Teal marble");
+            break;
         case BitmapTitle:
-            return "Vantaro, with gold and teal marbles on the board";
+            name = VANTARO_TEXT("ImageNames", "Vantaro, with gold and teal marbles on the board");
+            break;
     }
-    return nullptr;
+    return name ? platform::Translate("ImageNames", name) : nullptr;
 }
 
 }  // namespace resources

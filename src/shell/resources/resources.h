@@ -17,7 +17,7 @@ Blob Wave(int id);
 Blob BitmapFile(int id);
 Blob IconFile(int id);
 // What the picture of that bitmap or icon number shows, in words, for whoever cannot see it
-// ("Gold marble", "Die showing 4"); null for a picture that shows nothing to read (the sprite
+// ("Gold marble", "Die showing 4") in the player's language; null for a picture that shows nothing to read (the sprite
 // sheets) and for an unknown number.
 const char* ImageName(int id);
 

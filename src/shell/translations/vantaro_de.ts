@@ -13,6 +13,181 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>What the main window&apos;s picture is called: the board, the status strip and the news.</extracomment>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <extracomment>A side&apos;s colour in brackets after a player&apos;s name: &quot;Goldie (gold) rolls 2 and 5.&quot;</extracomment>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>Türkis</translation>
+    </message>
+    <message>
+        <source>column %d, row %d</source>
+        <translation>Spalte %d, Reihe %d</translation>
+    </message>
+    <message>
+        <source>gold gutter, row %d</source>
+        <translation>Rinne Gold, Reihe %d</translation>
+    </message>
+    <message>
+        <source>teal gutter, row %d</source>
+        <translation>Rinne Türkis, Reihe %d</translation>
+    </message>
+    <message>
+        <source>%s (%s) rolls %d and %d.</source>
+        <translation>%s (%s) würfelt %d und %d.</translation>
+    </message>
+    <message>
+        <source>%s moves from </source>
+        <extracomment>Followed by the cell a marble leaves: &quot;Goldie moves from column 2, row 5&quot;.</extracomment>
+        <translation>%s zieht von </translation>
+    </message>
+    <message>
+        <source>%s moves from the </source>
+        <translation>%s zieht aus der </translation>
+    </message>
+    <message>
+        <source>, to </source>
+        <extracomment>Between the cell a marble leaves and the cell it lands on.</extracomment>
+        <translation>, nach </translation>
+    </message>
+    <message>
+        <source> Captures the teal marble at </source>
+        <translation> Schlägt die türkisfarbene Murmel auf </translation>
+    </message>
+    <message>
+        <source> Captures the gold marble at </source>
+        <translation> Schlägt die goldene Murmel auf </translation>
+    </message>
+    <message>
+        <source> Captures %d teal marbles at </source>
+        <translation> Schlägt %d türkisfarbene Murmeln auf </translation>
+    </message>
+    <message>
+        <source> Captures %d gold marbles at </source>
+        <translation> Schlägt %d goldene Murmeln auf </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Before the last of several cells of captured marbles.</extracomment>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source> The marble falls into a sinkhole and is lost.</source>
+        <translation> Die Murmel fällt in ein Schluckloch und ist verloren.</translation>
+    </message>
+    <message>
+        <source> Collects a free-marble token, 50 points</source>
+        <extracomment>Followed by where the new marble forms, or that it finds no place.</extracomment>
+        <translation> Sammelt eine Marke ein, 50 Punkte</translation>
+    </message>
+    <message>
+        <source>: a new marble in the gold gutter, row %d.</source>
+        <translation>: eine neue Murmel in der Rinne Gold, Reihe %d.</translation>
+    </message>
+    <message>
+        <source>: a new marble in the teal gutter, row %d.</source>
+        <translation>: eine neue Murmel in der Rinne Türkis, Reihe %d.</translation>
+    </message>
+    <message>
+        <source>, but there is no place in the gutter for the free marble.</source>
+        <translation>, aber in der Rinne ist kein Platz für die freie Murmel.</translation>
+    </message>
+    <message>
+        <source>%s (%s) has no move; the turn passes.</source>
+        <translation>%s (%s) kann nicht ziehen; die andere Seite ist am Zug.</translation>
+    </message>
+    <message>
+        <source>%s (%s) has won the game.</source>
+        <translation>%s (%s) hat das Spiel gewonnen.</translation>
+    </message>
+    <message>
+        <source>Gold marble</source>
+        <translation>Goldene Murmel</translation>
+    </message>
+    <message>
+        <source>Teal marble</source>
+        <translation>Türkisfarbene Murmel</translation>
+    </message>
+    <message>
+        <source>free-marble token</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A cell with nothing on it (an unused sinkhole reads the same).</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, gewählt</translation>
+    </message>
+    <message>
+        <source>, possible move</source>
+        <extracomment>After &quot;empty&quot;: the selected marble can land here.</extracomment>
+        <translation>, möglicher Zug</translation>
+    </message>
+    <message>
+        <source>gold gutter</source>
+        <translation>Rinne Gold</translation>
+    </message>
+    <message>
+        <source>teal gutter</source>
+        <translation>Rinne Türkis</translation>
+    </message>
+    <message>
+        <source>column %d</source>
+        <translation>Spalte %d</translation>
+    </message>
+    <message>
+        <source>row %d</source>
+        <translation>Reihe %d</translation>
+    </message>
+    <message>
+        <source>, the computer</source>
+        <extracomment>After the colour of the side the computer plays: &quot;Tealia (teal, the computer)&quot;.</extracomment>
+        <translation>, der Computer</translation>
+    </message>
+    <message>
+        <source>%s (%s%s): score %d, %d marble left.</source>
+        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left.</extracomment>
+        <translation>%s (%s%s): %d Punkte, noch %d Murmel.</translation>
+    </message>
+    <message>
+        <source>%s (%s%s): score %d, %d marbles left.</source>
+        <translation>%s (%s%s): %d Punkte, noch %d Murmeln.</translation>
+    </message>
+    <message>
+        <source> %s to move.</source>
+        <translation> %s ist am Zug.</translation>
+    </message>
+    <message>
+        <source> No dice rolled yet.</source>
+        <translation> Noch nicht gewürfelt.</translation>
+    </message>
+    <message>
+        <source> (used)</source>
+        <extracomment>After a die&apos;s face when the die has been used this turn.</extracomment>
+        <translation> (verbraucht)</translation>
+    </message>
+    <message>
+        <source> Dice %d%s and %d%s.</source>
+        <extracomment>Each die&apos;s face, each followed by &quot; (used)&quot; or nothing.</extracomment>
+        <translation> Würfel %d%s und %d%s.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>An error has occurred during creation of the main window.</source>
@@ -52,6 +227,66 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ImageNames</name>
+    <message>
+        <source>Die showing 1</source>
+        <translation>Würfel mit 1</translation>
+    </message>
+    <message>
+        <source>Die showing 2</source>
+        <translation>Würfel mit 2</translation>
+    </message>
+    <message>
+        <source>Die showing 3</source>
+        <translation>Würfel mit 3</translation>
+    </message>
+    <message>
+        <source>Die showing 4</source>
+        <translation>Würfel mit 4</translation>
+    </message>
+    <message>
+        <source>Die showing 5</source>
+        <translation>Würfel mit 5</translation>
+    </message>
+    <message>
+        <source>Die showing 6</source>
+        <translation>Würfel mit 6</translation>
+    </message>
+    <message>
+        <source>Vantaro</source>
+        <translation>Vantaro</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <extracomment>The sad face of the message that says no move is possible.</extracomment>
+        <translation>Schade</translation>
+    </message>
+    <message>
+        <source>Gold marble</source>
+        <translation>Goldene Murmel</translation>
+    </message>
+    <message>
+        <source>Teal marble</source>
+        <translation>Türkisfarbene Murmel</translation>
+    </message>
+    <message>
+        <source>Vantaro, with gold and teal marbles on the board</source>
+        <translation>Vantaro, mit goldenen und türkisfarbenen Murmeln auf dem Spielfeld</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,181 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>What the main window&apos;s picture is called: the board, the status strip and the news.</extracomment>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <extracomment>A side&apos;s colour in brackets after a player&apos;s name: &quot;Goldie (gold) rolls 2 and 5.&quot;</extracomment>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>Turquesa</translation>
+    </message>
+    <message>
+        <source>column %d, row %d</source>
+        <translation>columna %d, fila %d</translation>
+    </message>
+    <message>
+        <source>gold gutter, row %d</source>
+        <translation>canal de Oro, fila %d</translation>
+    </message>
+    <message>
+        <source>teal gutter, row %d</source>
+        <translation>canal de Turquesa, fila %d</translation>
+    </message>
+    <message>
+        <source>%s (%s) rolls %d and %d.</source>
+        <translation>%s (%s) saca %d y %d.</translation>
+    </message>
+    <message>
+        <source>%s moves from </source>
+        <extracomment>Followed by the cell a marble leaves: &quot;Goldie moves from column 2, row 5&quot;.</extracomment>
+        <translation>%s mueve desde la </translation>
+    </message>
+    <message>
+        <source>%s moves from the </source>
+        <translation>%s mueve desde el </translation>
+    </message>
+    <message>
+        <source>, to </source>
+        <extracomment>Between the cell a marble leaves and the cell it lands on.</extracomment>
+        <translation> a la </translation>
+    </message>
+    <message>
+        <source> Captures the teal marble at </source>
+        <translation> Captura la canica turquesa en </translation>
+    </message>
+    <message>
+        <source> Captures the gold marble at </source>
+        <translation> Captura la canica dorada en </translation>
+    </message>
+    <message>
+        <source> Captures %d teal marbles at </source>
+        <translation> Captura %d canicas turquesa en </translation>
+    </message>
+    <message>
+        <source> Captures %d gold marbles at </source>
+        <translation> Captura %d canicas doradas en </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Before the last of several cells of captured marbles.</extracomment>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source> The marble falls into a sinkhole and is lost.</source>
+        <translation> La canica cae en un sumidero y se pierde.</translation>
+    </message>
+    <message>
+        <source> Collects a free-marble token, 50 points</source>
+        <extracomment>Followed by where the new marble forms, or that it finds no place.</extracomment>
+        <translation> Recoge una ficha, 50 puntos</translation>
+    </message>
+    <message>
+        <source>: a new marble in the gold gutter, row %d.</source>
+        <translation>: una canica nueva en el canal de Oro, fila %d.</translation>
+    </message>
+    <message>
+        <source>: a new marble in the teal gutter, row %d.</source>
+        <translation>: una canica nueva en el canal de Turquesa, fila %d.</translation>
+    </message>
+    <message>
+        <source>, but there is no place in the gutter for the free marble.</source>
+        <translation>, pero no hay sitio en el canal para la canica libre.</translation>
+    </message>
+    <message>
+        <source>%s (%s) has no move; the turn passes.</source>
+        <translation>%s (%s) no tiene jugada; el turno pasa.</translation>
+    </message>
+    <message>
+        <source>%s (%s) has won the game.</source>
+        <translation>%s (%s) ha ganado la partida.</translation>
+    </message>
+    <message>
+        <source>Gold marble</source>
+        <translation>Canica dorada</translation>
+    </message>
+    <message>
+        <source>Teal marble</source>
+        <translation>Canica turquesa</translation>
+    </message>
+    <message>
+        <source>free-marble token</source>
+        <translation>ficha</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A cell with nothing on it (an unused sinkhole reads the same).</extracomment>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, seleccionada</translation>
+    </message>
+    <message>
+        <source>, possible move</source>
+        <extracomment>After &quot;empty&quot;: the selected marble can land here.</extracomment>
+        <translation>, jugada posible</translation>
+    </message>
+    <message>
+        <source>gold gutter</source>
+        <translation>canal de Oro</translation>
+    </message>
+    <message>
+        <source>teal gutter</source>
+        <translation>canal de Turquesa</translation>
+    </message>
+    <message>
+        <source>column %d</source>
+        <translation>columna %d</translation>
+    </message>
+    <message>
+        <source>row %d</source>
+        <translation>fila %d</translation>
+    </message>
+    <message>
+        <source>, the computer</source>
+        <extracomment>After the colour of the side the computer plays: &quot;Tealia (teal, the computer)&quot;.</extracomment>
+        <translation>, el ordenador</translation>
+    </message>
+    <message>
+        <source>%s (%s%s): score %d, %d marble left.</source>
+        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left.</extracomment>
+        <translation>%s (%s%s): %d puntos, queda %d canica.</translation>
+    </message>
+    <message>
+        <source>%s (%s%s): score %d, %d marbles left.</source>
+        <translation>%s (%s%s): %d puntos, quedan %d canicas.</translation>
+    </message>
+    <message>
+        <source> %s to move.</source>
+        <translation> Turno de %s.</translation>
+    </message>
+    <message>
+        <source> No dice rolled yet.</source>
+        <translation> Aún no se han tirado los dados.</translation>
+    </message>
+    <message>
+        <source> (used)</source>
+        <extracomment>After a die&apos;s face when the die has been used this turn.</extracomment>
+        <translation> (usado)</translation>
+    </message>
+    <message>
+        <source> Dice %d%s and %d%s.</source>
+        <extracomment>Each die&apos;s face, each followed by &quot; (used)&quot; or nothing.</extracomment>
+        <translation> Dados %d%s y %d%s.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>An error has occurred during creation of the main window.</source>
@@ -52,6 +227,66 @@
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>ImageNames</name>
+    <message>
+        <source>Die showing 1</source>
+        <translation>Dado con 1</translation>
+    </message>
+    <message>
+        <source>Die showing 2</source>
+        <translation>Dado con 2</translation>
+    </message>
+    <message>
+        <source>Die showing 3</source>
+        <translation>Dado con 3</translation>
+    </message>
+    <message>
+        <source>Die showing 4</source>
+        <translation>Dado con 4</translation>
+    </message>
+    <message>
+        <source>Die showing 5</source>
+        <translation>Dado con 5</translation>
+    </message>
+    <message>
+        <source>Die showing 6</source>
+        <translation>Dado con 6</translation>
+    </message>
+    <message>
+        <source>Vantaro</source>
+        <translation>Vantaro</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <extracomment>The sad face of the message that says no move is possible.</extracomment>
+        <translation>Lo siento</translation>
+    </message>
+    <message>
+        <source>Gold marble</source>
+        <translation>Canica dorada</translation>
+    </message>
+    <message>
+        <source>Teal marble</source>
+        <translation>Canica turquesa</translation>
+    </message>
+    <message>
+        <source>Vantaro, with gold and teal marbles on the board</source>
+        <translation>Vantaro, con canicas doradas y turquesa en el tablero</translation>
     </message>
 </context>
 <context>

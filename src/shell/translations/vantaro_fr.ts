@@ -13,6 +13,181 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>What the main window&apos;s picture is called: the board, the status strip and the news.</extracomment>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <extracomment>A side&apos;s colour in brackets after a player&apos;s name: &quot;Goldie (gold) rolls 2 and 5.&quot;</extracomment>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>Turquoise</translation>
+    </message>
+    <message>
+        <source>column %d, row %d</source>
+        <translation>colonne %d, rangée %d</translation>
+    </message>
+    <message>
+        <source>gold gutter, row %d</source>
+        <translation>rigole d&apos;Or, rangée %d</translation>
+    </message>
+    <message>
+        <source>teal gutter, row %d</source>
+        <translation>rigole de Turquoise, rangée %d</translation>
+    </message>
+    <message>
+        <source>%s (%s) rolls %d and %d.</source>
+        <translation>%s (%s) lance %d et %d.</translation>
+    </message>
+    <message>
+        <source>%s moves from </source>
+        <extracomment>Followed by the cell a marble leaves: &quot;Goldie moves from column 2, row 5&quot;.</extracomment>
+        <translation>%s joue de la </translation>
+    </message>
+    <message>
+        <source>%s moves from the </source>
+        <translation>%s joue de la </translation>
+    </message>
+    <message>
+        <source>, to </source>
+        <extracomment>Between the cell a marble leaves and the cell it lands on.</extracomment>
+        <translation> à la </translation>
+    </message>
+    <message>
+        <source> Captures the teal marble at </source>
+        <translation> Prend la bille turquoise en </translation>
+    </message>
+    <message>
+        <source> Captures the gold marble at </source>
+        <translation> Prend la bille dorée en </translation>
+    </message>
+    <message>
+        <source> Captures %d teal marbles at </source>
+        <translation> Prend %d billes turquoise en </translation>
+    </message>
+    <message>
+        <source> Captures %d gold marbles at </source>
+        <translation> Prend %d billes dorées en </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Before the last of several cells of captured marbles.</extracomment>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source> The marble falls into a sinkhole and is lost.</source>
+        <translation> La bille tombe dans un gouffre et est perdue.</translation>
+    </message>
+    <message>
+        <source> Collects a free-marble token, 50 points</source>
+        <extracomment>Followed by where the new marble forms, or that it finds no place.</extracomment>
+        <translation> Ramasse un jeton, 50 points</translation>
+    </message>
+    <message>
+        <source>: a new marble in the gold gutter, row %d.</source>
+        <translation>&#xa0;: une nouvelle bille dans la rigole d&apos;Or, rangée %d.</translation>
+    </message>
+    <message>
+        <source>: a new marble in the teal gutter, row %d.</source>
+        <translation>&#xa0;: une nouvelle bille dans la rigole de Turquoise, rangée %d.</translation>
+    </message>
+    <message>
+        <source>, but there is no place in the gutter for the free marble.</source>
+        <translation>, mais la rigole n&apos;a pas de place pour la bille libre.</translation>
+    </message>
+    <message>
+        <source>%s (%s) has no move; the turn passes.</source>
+        <translation>%s (%s) ne peut pas jouer&#xa0;; la main passe.</translation>
+    </message>
+    <message>
+        <source>%s (%s) has won the game.</source>
+        <translation>%s (%s) a gagné la partie.</translation>
+    </message>
+    <message>
+        <source>Gold marble</source>
+        <translation>Bille dorée</translation>
+    </message>
+    <message>
+        <source>Teal marble</source>
+        <translation>Bille turquoise</translation>
+    </message>
+    <message>
+        <source>free-marble token</source>
+        <translation>jeton</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A cell with nothing on it (an unused sinkhole reads the same).</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, sélectionnée</translation>
+    </message>
+    <message>
+        <source>, possible move</source>
+        <extracomment>After &quot;empty&quot;: the selected marble can land here.</extracomment>
+        <translation>, coup possible</translation>
+    </message>
+    <message>
+        <source>gold gutter</source>
+        <translation>rigole d&apos;Or</translation>
+    </message>
+    <message>
+        <source>teal gutter</source>
+        <translation>rigole de Turquoise</translation>
+    </message>
+    <message>
+        <source>column %d</source>
+        <translation>colonne %d</translation>
+    </message>
+    <message>
+        <source>row %d</source>
+        <translation>rangée %d</translation>
+    </message>
+    <message>
+        <source>, the computer</source>
+        <extracomment>After the colour of the side the computer plays: &quot;Tealia (teal, the computer)&quot;.</extracomment>
+        <translation>, l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>%s (%s%s): score %d, %d marble left.</source>
+        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left.</extracomment>
+        <translation>%s (%s%s)&#xa0;: %d points, %d bille restante.</translation>
+    </message>
+    <message>
+        <source>%s (%s%s): score %d, %d marbles left.</source>
+        <translation>%s (%s%s)&#xa0;: %d points, %d billes restantes.</translation>
+    </message>
+    <message>
+        <source> %s to move.</source>
+        <translation> À %s de jouer.</translation>
+    </message>
+    <message>
+        <source> No dice rolled yet.</source>
+        <translation> Aucun dé lancé pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source> (used)</source>
+        <extracomment>After a die&apos;s face when the die has been used this turn.</extracomment>
+        <translation> (joué)</translation>
+    </message>
+    <message>
+        <source> Dice %d%s and %d%s.</source>
+        <extracomment>Each die&apos;s face, each followed by &quot; (used)&quot; or nothing.</extracomment>
+        <translation> Dés %d%s et %d%s.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>An error has occurred during creation of the main window.</source>
@@ -52,6 +227,66 @@
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>ImageNames</name>
+    <message>
+        <source>Die showing 1</source>
+        <translation>Dé montrant 1</translation>
+    </message>
+    <message>
+        <source>Die showing 2</source>
+        <translation>Dé montrant 2</translation>
+    </message>
+    <message>
+        <source>Die showing 3</source>
+        <translation>Dé montrant 3</translation>
+    </message>
+    <message>
+        <source>Die showing 4</source>
+        <translation>Dé montrant 4</translation>
+    </message>
+    <message>
+        <source>Die showing 5</source>
+        <translation>Dé montrant 5</translation>
+    </message>
+    <message>
+        <source>Die showing 6</source>
+        <translation>Dé montrant 6</translation>
+    </message>
+    <message>
+        <source>Vantaro</source>
+        <translation>Vantaro</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <extracomment>The sad face of the message that says no move is possible.</extracomment>
+        <translation>Désolé</translation>
+    </message>
+    <message>
+        <source>Gold marble</source>
+        <translation>Bille dorée</translation>
+    </message>
+    <message>
+        <source>Teal marble</source>
+        <translation>Bille turquoise</translation>
+    </message>
+    <message>
+        <source>Vantaro, with gold and teal marbles on the board</source>
+        <translation>Vantaro, avec des billes dorées et turquoise sur le plateau</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -64,6 +65,16 @@ std::string ReadBytes(const std::string& path) {
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// A text as it shows: its mnemonic marks gone.
+QString Visible(const QString& text) {
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
 }
 
 // --- the catalogues as their files hold them
@@ -176,6 +187,31 @@ TEST(CatalogueTest, EveryLanguageHasItsHelpWithinTheLimit) {
     }
 }
 
+// As the English help names every command and option, each translation names them as its
+// menus and dialogs do.
+TEST(CatalogueTest, EveryHelpNamesTheCommandsAsItsLanguageDoes) {
+    const std::pair<const char*, const char*> named[] = {
+        {"Menu", "&New Game"},          {"Menu", "E&xit"},
+        {"Menu", "&Fast Computer"},     {"Menu", "&Medium Computer"},
+        {"Menu", "&Slow Computer"},     {"Menu", "&Sound Effects"},
+        {"Menu", "&Music"},             {"Menu", "Show Mo&ves"},
+        {"Menu", "&How To Play..."},    {"Menu", "&About ..."},
+        {"WelcomeDialog", "Computer Player"},
+    };
+    for (const std::string& language : kLanguages) {
+        const QString help = QString::fromUtf8(
+            ReadBytes(SourceDir() + "/data/help." + language + ".txt").c_str());
+        std::map<std::pair<std::string, std::string>, std::string> catalogue;
+        for (const Entry& e : ReadCatalogue(language))
+            catalogue[{e.context, e.source}] = e.translation;
+        for (const auto& [context, source] : named) {
+            const QString name = Visible(QString::fromStdString(catalogue[{context, source}]));
+            EXPECT_TRUE(help.contains(name, Qt::CaseInsensitive))
+                << language << ": the help does not name \"" << name.toStdString() << "\"";
+        }
+    }
+}
+
 // --- laying the texts out
 
 // A language's catalogue installed for the length of a test; "en" installs none.
@@ -197,14 +233,6 @@ int NoProc(platform::Dialog&, platform::DialogEvent, int) {
     return 0;
 }
 
-QString Visible(const QString& text) {
-    QString shown;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-        shown += text[i];
-    }
-    return shown;
-}
 
 int LineWidth(const QFontMetrics& metrics, const QString& text) {
     int widest = 0;
@@ -596,6 +624,14 @@ TEST_F(InFrenchTest, HelpShowsTheFrenchFileWhereThereIsOne) {
         EXPECT_EQ(HelpDialog(OwnerNone), HelpClose);
         std::filesystem::remove(*directory_ / "help.fr.txt");
     }
+}
+
+// An edit field's context menu is Qt's own: it speaks French where Qt's translations are there.
+TEST_F(InFrenchTest, QtsOwnTextsFollowWhereQtHasThem) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_fr.qm")))
+        GTEST_SKIP() << "Qt's own translations are not installed";
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Annuler"));
 }
 
 TEST_F(InFrenchTest, MessagesErrorsAndNamesAreFrench) {

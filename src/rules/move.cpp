@@ -28,36 +28,23 @@ int Sign(int v) {
     return (v > 0) - (v < 0);
 }
 
-FlightSpec MoveFlight(int area, int column, int row, int destColumn, int destRow) {
-    FlightSpec f;
-    f.fromX = CellX(area, column) + 3;
-    f.fromY = CellY(row);
-    f.toX = ColumnX(destColumn) + 3;
-    f.toY = CellY(destRow);
-    f.spriteX = sheet::FlyingMarble(gGameState.currentPlayer).x;
-    f.spriteY = sheet::FlyingMarble(gGameState.currentPlayer).y;
-    f.width = sheet::FlyingMarbleSize;
-    f.height = sheet::FlyingMarbleSize;
-    f.maskX = sheet::FlyingMarbleMask.x;
-    f.maskY = sheet::FlyingMarbleMask.y;
-    f.delay = 30;
-    return f;
+FlightSpec Flight(int fromX, int fromY, int toX, int toY, sheet::Point sprite, int size,
+                  sheet::Point mask, int delay) {
+    return FlightSpec{fromX, fromY, toX,    toY,    sprite.x, sprite.y,
+                      size,  size,  mask.x, mask.y, delay};
 }
 
+// The moving marble, in its side's colour.
+FlightSpec MoveFlight(int area, int column, int row, int destColumn, int destRow) {
+    return Flight(CellX(area, column) + 3, CellY(row), ColumnX(destColumn) + 3, CellY(destRow),
+                  sheet::FlyingMarble(gGameState.currentPlayer), sheet::FlyingMarbleSize,
+                  sheet::FlyingMarbleMask, 30);
+}
+
+// The shot that a capturing marble fires at each marble it passes.
 FlightSpec CaptureShot(int area, int column, int row, int targetColumn, int targetRow) {
-    FlightSpec f;
-    f.fromX = CellX(area, column) + 7;
-    f.fromY = RowY(row) - 7;
-    f.toX = ColumnX(targetColumn) + 7;
-    f.toY = RowY(targetRow) - 7;
-    f.spriteX = sheet::Shot.x;
-    f.spriteY = sheet::Shot.y;
-    f.width = sheet::ShotSize;
-    f.height = sheet::ShotSize;
-    f.maskX = sheet::ShotMask.x;
-    f.maskY = sheet::ShotMask.y;
-    f.delay = 40;
-    return f;
+    return Flight(CellX(area, column) + 7, RowY(row) - 7, ColumnX(targetColumn) + 7,
+                  RowY(targetRow) - 7, sheet::Shot, sheet::ShotSize, sheet::ShotMask, 40);
 }
 
 }  // namespace

@@ -19,18 +19,6 @@ QImage& Window() {
     return platform::WindowPicture();
 }
 
-// Copies a block to the window and shows it.
-void ToWindow(int x, int y, int w, int h, const QImage& source, int sx, int sy) {
-    CopyBlock(Window(), x, y, w, h, source, sx, sy);
-    ShowOnWindow(x, y, w, h);
-}
-
-// Copies a block to the FrameBuffer and to the window.
-void ToBoth(int x, int y, int w, int h, const QImage& source, int sx, int sy) {
-    CopyBlock(FrameBuffer, x, y, w, h, source, sx, sy);
-    ToWindow(x, y, w, h, source, sx, sy);
-}
-
 int SlotEmpty(int j) {
     return gGameState.selectionColumn[j] == NoPosition || gGameState.selectionRow[j] == NoPosition;
 }

@@ -49,10 +49,7 @@ int EraseCell(int area, int column, int row) {
     const int x = CellX(area, column);
     const int y = CellY(row);
     const SheetPoint background = CellBackgroundOf(row);
-    CopyBlock(FrameBuffer, x, y, CellWidth, CellHeight, PiecesSheet, background.x, background.y);
-    CopyBlock(platform::WindowPicture(), x, y, CellWidth, CellHeight, PiecesSheet, background.x,
-              background.y);
-    ShowOnWindow(x, y, CellWidth, CellHeight);
+    ToBoth(x, y, CellWidth, CellHeight, PiecesSheet, background.x, background.y);
     return 1;
 }
 
@@ -66,8 +63,6 @@ int DrawMarbleAt(int area, int column, int row) {
     CopyBlock(cell, 0, 0, CellWidth, CellHeight, PiecesSheet, background.x, background.y);
     DrawMasked(cell, 0, 0, CellWidth, CellHeight, PiecesSheet, marble.x, marble.y, MaskSheet,
                BoardMarbleMask.x, BoardMarbleMask.y);
-    CopyBlock(FrameBuffer, x, y, CellWidth, CellHeight, cell, 0, 0);
-    CopyBlock(platform::WindowPicture(), x, y, CellWidth, CellHeight, cell, 0, 0);
-    ShowOnWindow(x, y, CellWidth, CellHeight);
+    ToBoth(x, y, CellWidth, CellHeight, cell, 0, 0);
     return 1;
 }

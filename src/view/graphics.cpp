@@ -335,6 +335,16 @@ int DrawTextIn(QImage& target, const char* text, const QFont& font, QRgb colour,
     return 1;
 }
 
+int ToWindow(int x, int y, int w, int h, const QImage& source, int sx, int sy) {
+    CopyBlock(platform::WindowPicture(), x, y, w, h, source, sx, sy);
+    return ShowOnWindow(x, y, w, h);
+}
+
+int ToBoth(int x, int y, int w, int h, const QImage& source, int sx, int sy) {
+    CopyBlock(FrameBuffer, x, y, w, h, source, sx, sy);
+    return ToWindow(x, y, w, h, source, sx, sy);
+}
+
 int ShowOnWindow(int x, int y, int w, int h) {
     if (!gLive) return 0;
     const int l = std::max(x, 0);

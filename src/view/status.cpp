@@ -207,8 +207,6 @@ int MarkDieUsed(int k, int side) {
     if (!GraphicsLive()) return 0;
     const SheetPoint face = UsedDieFace(side);
     const int x = DieX(k);
-    CopyBlock(FrameBuffer, x, DiceY, DieSize, DieSize, PiecesSheet, face.x, face.y);
-    CopyBlock(platform::WindowPicture(), x, DiceY, DieSize, DieSize, PiecesSheet, face.x, face.y);
-    ShowOnWindow(x, DiceY, DieSize, DieSize);
+    ToBoth(x, DiceY, DieSize, DieSize, PiecesSheet, face.x, face.y);
     return 1;
 }

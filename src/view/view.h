@@ -77,6 +77,10 @@ int DrawTextIn(QImage& target, const char* text, const QFont& font, QRgb colour,
                int r, int b, int align);
 // Shows a rectangle of the window's picture on the screen now.
 int ShowOnWindow(int x, int y, int w, int h);
+// Copies a block to the window and shows it ...
+int ToWindow(int x, int y, int w, int h, const QImage& source, int sx, int sy);
+// ... or to the FrameBuffer first and then to the window.
+int ToBoth(int x, int y, int w, int h, const QImage& source, int sx, int sy);
 
 // --- The static board
 // A box (l, t)-(r, b): outline one pixel wide, fill inside; nothing when r <= l or b <= t.

@@ -1,6 +1,7 @@
 #include "computer/computer.h"
 
 #include "computer/choice.h"
+#include "computer/strength.h"
 #include "platform/clock.h"
 #include "rules/seam.h"
 
@@ -22,6 +23,8 @@ int ComputerTurn() {
 }
 
 int WireComputer() {
-    VANTARO_SEAM_COMPUTER(VANTARO_SEAM_WIRE)
+    // The seam's entry is the turn at the chosen strength; at the Classic strength that is
+    // ComputerTurn itself.
+    seam::gTable.ComputerTurn = ComputerTurnAtChosenStrength;
     return 1;
 }

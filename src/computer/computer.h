@@ -12,6 +12,7 @@ int ComputerMove();
 // pauses are the same at every speed setting.
 int BusyWait(int n);
 
-// Stores ComputerTurn (VANTARO_SEAM_COMPUTER) in the seam, so the turn cycle starts the
+// Stores the computer's turn at the chosen strength (computer/strength.h, Classic's
+// ComputerTurn by default) in the seam (VANTARO_SEAM_COMPUTER), so the turn cycle starts the
 // computer.
 int WireComputer();

@@ -46,6 +46,7 @@ bool LoadBoard(const char* const rows[FieldRows]) {
         for (int r = 0; r < FieldRows; ++r) {
             const char ch = rows[r][2 + c];
             s.field[c][r] = Empty;
+            s.landed[c][r] = 0;  // a board set up from text has seen no landing
             switch (ch) {
                 case '.':
                     break;
@@ -75,6 +76,7 @@ bool LoadBoard(const char* const rows[FieldRows]) {
         }
     }
     s.tokenCount = tokens;
+    s.sinkholesFound = 0;
     s.selectedArea = AreaNone;
     for (int i = 0; i < SelectionSlots; ++i) s.selectionColumn[i] = s.selectionRow[i] = NoPosition;
     s.pressActive = s.pressHover = s.buttonDown = 0;

@@ -68,6 +68,10 @@ struct GameState {
     int32_t pressOnToken;
     int32_t pressX;
     int32_t pressY;
+    // What every player has seen of the sinkholes this game: the cells a marble has landed on
+    // (no hidden sinkhole can be there any more) and how many sinkholes have swallowed one.
+    int32_t landed[FieldColumns][FieldRows];
+    int32_t sinkholesFound;
 };
 
 extern GameState gGameState;

@@ -67,6 +67,7 @@ int ExecuteMove(int area, int column, int row, int destColumn, int destRow) {
     seam::EraseCell(area, column, row);
     seam::AnimateFlight(flight);
     seam::DrawMarbleAt(AreaField, destColumn, destRow);
+    g.landed[destColumn][destRow] = 1;
     CheckSinkhole(destColumn, destRow);
     if (HasToken(destColumn, destRow)) CollectToken(destColumn, destRow);
     seam::NoteMoveDone(area, column, row, destColumn, destRow);
@@ -115,6 +116,7 @@ int CheckSinkhole(int column, int row) {
         // Used up: from now on the cell is an ordinary hole.
         g.sinkholeColumn[i] = NoPosition;
         g.sinkholeRow[i] = NoPosition;
+        ++g.sinkholesFound;
         seam::AnimateSinkOrForm(column, row, Sink);
         seam::DrawMarbleBar(g.currentPlayer, Animated, -1);
         --g.marbleCount[g.currentPlayer];

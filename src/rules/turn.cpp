@@ -29,8 +29,12 @@ int StartNewGame() {
     int r = RandomBelow(FieldRows);
 
     for (int col = 0; col < FieldColumns; ++col) {
-        for (int row = 0; row < FieldRows; ++row) g.field[col][row] = Empty;
+        for (int row = 0; row < FieldRows; ++row) {
+            g.field[col][row] = Empty;
+            g.landed[col][row] = 0;
+        }
     }
+    g.sinkholesFound = 0;
     for (int i = 0; i < SelectionSlots; ++i) g.selectionColumn[i] = g.selectionRow[i] = NoPosition;
     for (int i = 0; i < TokenSlots; ++i) g.tokenColumn[i] = g.tokenRow[i] = NoPosition;
     for (int s = 0; s < GutterSlots; ++s) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -95,6 +96,54 @@ TEST(SimRecord, GoldsMovesArePicksOfTheHostsOwnGenerator) {
         ++checked;
     }
     EXPECT_GE(checked, 3);
+}
+
+// The first game's dice, in order (the side of each roll left out).
+std::vector<std::string> FirstGameDice(const std::string& record) {
+    std::vector<std::string> dice;
+    for (const std::string& line : Lines(record)) {
+        if (line.rfind("game 2 ", 0) == 0) break;
+        if (line.rfind("roll ", 0) == 0) dice.push_back(line.substr(7));
+    }
+    return dice;
+}
+
+// The Strong and Expert players on either side: their games keep every invariant (each move
+// is checked against the rules as the host makes it through the mouse) and a seed gives the
+// same record again. They draw nothing from the game's generator, so with either of them
+// playing Teal a game gets the same sinkholes and the same dice whoever plays: only the
+// Classic computer draws (to choose among equally safe moves).
+TEST(SimRecord, StrongAndExpertPlayersOnEitherSide) {
+    const std::vector<std::string> base = {"--seed", "6", "--games", "2", "--cap", "60", "--check"};
+    const std::vector<std::vector<std::string>> sides = {
+        {"--teal", "strong"},
+        {"--teal", "expert", "--gold", "strong"},
+        {"--teal", "strong", "--gold", "expert"},
+        {"--teal", "classic", "--gold", "strong"},
+    };
+    const SimRun classic = RunSim(base);
+    ASSERT_EQ(classic.exitCode, 0) << classic.err;
+    std::vector<std::string> firstDice;
+    for (const std::vector<std::string>& extra : sides) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::string name;
+        for (const std::string& a : extra) name += a + " ";
+        const SimRun run = RunSim(args);
+        ASSERT_EQ(run.exitCode, 0) << name << ": " << run.err;
+        EXPECT_EQ(CheckRecord(run.out, 2, 15, 60), "") << name;
+        EXPECT_NE(run.out, classic.out) << name;
+        EXPECT_EQ(Lines(run.out)[0], Lines(classic.out)[0]) << name;
+        EXPECT_EQ(RunSim(args).out, run.out) << name;
+        if (extra[1] == "classic") continue;
+        const std::vector<std::string> dice = FirstGameDice(run.out);
+        if (firstDice.empty()) firstDice = dice;
+        const size_t common = std::min(dice.size(), firstDice.size());
+        ASSERT_GT(common, 10u) << name;
+        EXPECT_EQ(std::vector<std::string>(dice.begin(), dice.begin() + common),
+                  std::vector<std::string>(firstDice.begin(), firstDice.begin() + common))
+            << name;
+    }
 }
 
 TEST(SimRecord, MatchesTheGoldenRecord) {
@@ -248,6 +297,10 @@ TEST(SimArguments, BadArgumentsAreNamedAndNoRecordIsWritten) {
         {{"--seed", "1", "--games", "two"}, "--games"},
         {{"--seed", "1", "--cap", "x"}, "--cap"},
         {{"--seed", "1", "--games"}, "--games"},
+        {{"--seed", "1", "--teal", "random"}, "--teal"},
+        {{"--seed", "1", "--teal", "Strong"}, "--teal"},
+        {{"--seed", "1", "--gold", "classic"}, "--gold"},
+        {{"--seed", "1", "--gold"}, "--gold"},
     };
     for (const Case& c : cases) {
         std::string line;

@@ -1,6 +1,10 @@
 // vantaro-sim: plays whole games of Vantaro headless and prints their record.
 //
 //     vantaro-sim --seed S [--games N] [--sinkholes K] [--cap M] [--check] [--png DIR]
+//                 [--teal classic|strong|expert] [--gold random|strong|expert]
+//
+// --teal: the computer playing Teal (Classic by default); --gold: Gold's moves, at random
+// through the mouse by default, or chosen by the Strong or Expert player.
 //
 // Exit codes: 0 after the N-th ending, 2 for a bad command line (nothing on standard output),
 // 3 when --check finds a broken invariant, 1 when the host cannot go on.

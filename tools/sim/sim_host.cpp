@@ -6,6 +6,7 @@
 #include <string>
 
 #include "computer/computer.h"
+#include "computer/strength.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_window.h"
 #include "platform/platform.h"
@@ -13,6 +14,7 @@
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "shell/resources/resource_ids.h"
 #include "shell/shell.h"
@@ -134,6 +136,8 @@ void SetUpSettings() {
     gSettings.PaceFactor = 2.0;
     SetPlayerName(SideGold, "Player 1");
     SetPlayerName(SideTeal, "Computer");
+    ResetPreferences();
+    gPreferences.ComputerStrength = gHost.options.teal;
 }
 
 // The program's own presentation, computer player and shell (its message box and opening-roll
@@ -173,12 +177,29 @@ void StartFirstGame() {
     if (gSettings.ComputerPlayer && gGameState.currentPlayer == SideTeal) seam::ComputerTurn();
 }
 
+// The move a planning player chooses for Gold, as one of Gold's legal moves: its index in
+// `moves`, or -1 when the plan is none of them.
+int PlannedGoldMove(const GoldMove* moves, int count) {
+    const model::TurnPlan plan = PlanFromGame(gHost.options.gold);
+    if (plan.count == 0) return -1;
+    const RulesMove m = ToRulesMove(plan.move[0]);
+    for (int i = 0; i < count; ++i) {
+        if (moves[i].area == m.area && moves[i].column == m.column && moves[i].row == m.row &&
+            moves[i].destColumn == m.destColumn && moves[i].destRow == m.destRow)
+            return i;
+    }
+    return -1;
+}
+
 // One Gold move through the mouse: press and release on the marble, then on its destination.
 int PlayGoldMove() {
     GoldMove moves[MaxGoldMoves];
     const int count = ListGoldMoves(moves, MaxGoldMoves);
     if (count == 0) return 0;
-    const GoldMove& move = moves[gHost.pick.Below(count)];
+    const int chosen =
+        gHost.options.gold == GoldRandom ? gHost.pick.Below(count) : PlannedGoldMove(moves, count);
+    if (chosen < 0) return 0;
+    const GoldMove& move = moves[chosen];
     int x = 0;
     int y = 0;
     PointOfCell(move.area, move.column, move.row, x, y);

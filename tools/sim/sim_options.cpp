@@ -5,6 +5,8 @@
 
 #include "settings/settings.h"
 
+#include "settings/preferences.h"
+
 namespace {
 
 // A decimal number of digits only, no sign, at most `limit`.
@@ -30,7 +32,8 @@ int ParseSimArguments(int argc, const char* const* argv, SimOptions& options, st
         const bool takesValue = std::strcmp(flag, "--seed") == 0 ||
                                 std::strcmp(flag, "--games") == 0 ||
                                 std::strcmp(flag, "--sinkholes") == 0 ||
-                                std::strcmp(flag, "--cap") == 0 || std::strcmp(flag, "--png") == 0;
+                                std::strcmp(flag, "--cap") == 0 || std::strcmp(flag, "--png") == 0 ||
+                                std::strcmp(flag, "--teal") == 0 || std::strcmp(flag, "--gold") == 0;
         if (std::strcmp(flag, "--check") == 0) {
             parsed.check = 1;
             continue;
@@ -73,6 +76,23 @@ int ParseSimArguments(int argc, const char* const* argv, SimOptions& options, st
                 return 0;
             }
             parsed.cap = static_cast<int>(number);
+        } else if (std::strcmp(flag, "--teal") == 0) {
+            if (!StrengthFromName(value, &parsed.teal)) {
+                error = std::string("--teal must be classic, strong or expert, not '") + value +
+                        "'";
+                return 0;
+            }
+        } else if (std::strcmp(flag, "--gold") == 0) {
+            int strength = 0;
+            if (std::strcmp(value, "random") == 0) {
+                parsed.gold = GoldRandom;
+            } else if (StrengthFromName(value, &strength) && strength != StrengthClassic) {
+                parsed.gold = strength;
+            } else {
+                error = std::string("--gold must be random, strong or expert, not '") + value +
+                        "'";
+                return 0;
+            }
         } else {
             if (*value == '\0') {
                 error = "--png needs a directory";

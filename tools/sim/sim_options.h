@@ -11,8 +11,14 @@ struct SimOptions {
     int cap = 3000;            // moves after which a game is cut short
     int check = 0;             // verify the board's invariants after every move
     std::string pngDirectory;  // empty: no pictures
+    int teal = 0;              // the computer's strength (StrengthClassic, Strong or Expert)
+    int gold = -1;             // GoldRandom, or the strength of a computer playing Gold
 };
 
-// Reads `vantaro-sim --seed S [--games N] [--sinkholes K] [--cap M] [--check] [--png DIR]`.
+// Gold moves at random, with the host's own generator.
+constexpr int GoldRandom = -1;
+
+// Reads `vantaro-sim --seed S [--games N] [--sinkholes K] [--cap M] [--check] [--png DIR]
+// [--teal classic|strong|expert] [--gold random|strong|expert]`.
 // 1 when the line is good; 0 with a one-line explanation (naming the argument) in `error`.
 int ParseSimArguments(int argc, const char* const* argv, SimOptions& options, std::string& error);

@@ -1,0 +1,163 @@
+#include "computer/evaluate.h"
+
+namespace model {
+
+namespace {
+
+// How much of a second capture in the same turn counts: the two best captures of a roll
+// often take the same marbles, or the first move spoils the second.
+constexpr double SecondCapture = 0.6;
+// What the side that has just moved threatens counts for less: the opponent moves first.
+constexpr double OwnThreat = 0.3;
+// A token within the opponent's reach is most of a marble to it (when its gutter has room).
+constexpr double OpponentToken = 0.8;
+constexpr double OwnToken = 0.3;
+// The risk of a forced landing on an unknown cell, for the side to move next and, later, for
+// this side.
+constexpr double OpponentSinkRisk = 1.0;
+constexpr double OwnSinkRisk = 0.7;
+
+// The cells a move from a place passes and lands on, nearest first: for each field cell and
+// each of the four directions, and for each gutter slot of each side (straight into the
+// field), at most six cells, as far as the field goes.
+struct Ray {
+    int8_t length;
+    uint8_t cell[6];
+};
+
+struct Rays {
+    Ray field[Cells][4];
+    Ray gutter[2][Slots];
+
+    static Ray Make(int c, int r, int dx, int dy) {
+        Ray ray{};
+        for (int k = 1; k <= 6; ++k) {
+            const int tc = c + dx * k;
+            const int tr = r + dy * k;
+            if (tc < 0 || tc >= Columns || tr < 0 || tr >= Rows) break;
+            ray.cell[ray.length++] = static_cast<uint8_t>(Index(tc, tr));
+        }
+        return ray;
+    }
+
+    Rays() : field{}, gutter{} {
+        constexpr int StepX[4] = {0, 1, 0, -1};
+        constexpr int StepY[4] = {1, 0, -1, 0};
+        for (int c = 0; c < Columns; ++c) {
+            for (int r = 0; r < Rows; ++r) {
+                for (int d = 0; d < 4; ++d) field[Index(c, r)][d] = Make(c, r, StepX[d], StepY[d]);
+            }
+        }
+        for (int slot = 0; slot < Slots; ++slot) {
+            gutter[0][slot] = Make(-1, slot, 1, 0);
+            gutter[1][slot] = Make(Columns, slot, -1, 0);
+        }
+    }
+};
+
+const Rays kRays;
+
+// Marks, for each length, the captures and tokens a move along the ray would get.
+inline void Walk(const Position& p, const Ray& ray, int victim, Reach& reach) {
+    int passed = 0;
+    for (int k = 0; k < ray.length; ++k) {
+        const int i = ray.cell[k];
+        const int held = p.cell[i];
+        if (held == 0) {
+            if (passed > reach.captures[k + 1]) reach.captures[k + 1] = static_cast<int8_t>(passed);
+            reach.token[k + 1] |= p.token[i];
+            reach.land[k + 1] = 1;
+            reach.safe[k + 1] |= p.known[i];
+        } else if (held == victim) {
+            ++passed;
+        }
+    }
+}
+
+// Both sides' reach in one pass over the board.
+void ReachOfBoth(const Position& p, Reach reach[2]) {
+    reach[0] = Reach{};
+    reach[1] = Reach{};
+    for (int side = 0; side < 2; ++side) {
+        for (int slot = 0; slot < Slots; ++slot) {
+            if (p.gutter[side][slot] != 0) Walk(p, kRays.gutter[side][slot], 2 - side, reach[side]);
+        }
+    }
+    for (int i = 0; i < Cells; ++i) {
+        const int held = p.cell[i];
+        if (held == 0) continue;
+        const int side = held - 1;
+        const Ray* rays = kRays.field[i];
+        for (int d = 0; d < 4; ++d) Walk(p, rays[d], 2 - side, reach[side]);
+    }
+}
+
+// The captures to expect from a roll, over the 36 rolls of two dice: the better of the two
+// dice's captures and part of the other's.
+double ExpectedCaptures(const int8_t captures[7]) {
+    // Over all 36 ordered rolls, max + s * min = (1 - s) * max + s * (x + y).
+    int sorted[6];
+    int sum = 0;
+    for (int n = 0; n < 6; ++n) {
+        const int v = captures[n + 1];
+        sum += v;
+        int at = n;
+        while (at > 0 && sorted[at - 1] > v) {
+            sorted[at] = sorted[at - 1];
+            --at;
+        }
+        sorted[at] = v;
+    }
+    // The k-th smallest value is the larger of a roll in 2k - 1 of the 36 (k from 1).
+    int sumOfMax = 0;
+    for (int k = 0; k < 6; ++k) sumOfMax += (2 * k + 1) * sorted[k];
+    return ((1.0 - SecondCapture) * sumOfMax + SecondCapture * 12.0 * sum) / 36.0;
+}
+
+// The marbles a side can expect to lose to sinkholes with its coming roll: each die that it
+// can use only by landing on a cell nobody has landed on risks one, with the chance of a
+// sinkhole there.
+double ExpectedSinkLoss(const Position& p, const Reach& reach) {
+    if (p.hidden <= 0 || p.unknown <= 0) return 0.0;
+    int forced = 0;
+    for (int n = 1; n <= 6; ++n) forced += reach.land[n] && !reach.safe[n];
+    // Over the 36 rolls each die shows each face six times.
+    return 2.0 * forced / 6.0 * p.hidden / p.unknown;
+}
+
+}  // namespace
+
+Reach ReachOf(const Position& p, int side) {
+    Reach reach[2];
+    ReachOfBoth(p, reach);
+    return reach[side];
+}
+
+double ChanceOfAny(const int8_t lengths[7]) {
+    int faces = 0;
+    for (int n = 1; n <= 6; ++n) faces += lengths[n] != 0;
+    const double miss = (6 - faces) / 6.0;
+    return 1.0 - miss * miss;
+}
+
+double Evaluate(const Position& p, int me) {
+    if (p.Over()) return p.Winner() == me ? WinValue : -WinValue;
+    const int opponent = 1 - me;
+    Reach reach[2];
+    ReachOfBoth(p, reach);
+    const Reach& theirs = reach[opponent];
+    const Reach& mine = reach[me];
+
+    double value = p.marbles[me] - p.marbles[opponent];
+    value -= ExpectedCaptures(theirs.captures);
+    value += OwnThreat * ExpectedCaptures(mine.captures);
+    value += OpponentSinkRisk * ExpectedSinkLoss(p, theirs);
+    value -= OwnSinkRisk * ExpectedSinkLoss(p, mine);
+    if (p.tokens > 0) {
+        if (p.HasFreeSlot(opponent)) value -= OpponentToken * ChanceOfAny(theirs.token);
+        if (p.HasFreeSlot(me)) value += OwnToken * ChanceOfAny(mine.token);
+    }
+    return value * MarbleValue;
+}
+
+}  // namespace model

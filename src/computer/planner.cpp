@@ -1,0 +1,379 @@
+#include "computer/planner.h"
+
+#include <cstring>
+#include <limits>
+
+#include "computer/evaluate.h"
+
+namespace model {
+
+namespace {
+
+constexpr double Lowest = -std::numeric_limits<double>::infinity();
+
+// Expert: how many of Strong's best turns it looks beyond (6 or 8 made it no stronger
+// against Strong over 420 games, only slower), and the most positions it may evaluate for one
+// plan: a bound on its time whatever the board.
+constexpr int ExpertCandidates = 4;
+constexpr int64_t ExpertWork = 200000;
+// In the opponent's replies, how many first moves are followed up, besides every capture
+// and every token taken: the rest are judged by the position they leave.
+constexpr int ReplyFirstMoves = 6;
+
+// The die still to play once one is spent, or -1.
+int RemainingDie(const Position& p) {
+    if (p.die[0] >= 1 && p.die[0] <= 6) return 0;
+    if (p.die[1] >= 1 && p.die[1] <= 6) return 1;
+    return -1;
+}
+
+// The lengths a first move may have: each unspent die once (a double counts once).
+int FirstLengths(const Position& p, int lengths[2]) {
+    int n = 0;
+    for (int k = 0; k < 2; ++k) {
+        const int d = p.die[k];
+        if (d < 1 || d > 6) continue;
+        if (n == 1 && lengths[0] == d) continue;
+        lengths[n++] = d;
+    }
+    return n;
+}
+
+// The turn search for the side `me`, whatever values its leaves get. `branch`: weigh a
+// sinkhole at a landing by playing both outcomes (the player's own turn); without it a
+// swallowed marble is only counted as lost (the opponent's replies, where time is short).
+template <class Leaf>
+struct TurnSearch {
+    Leaf& leaf;
+    bool branch;
+    int64_t work = 0;
+
+    double Value(const Position& q) {
+        ++work;
+        return leaf(q);
+    }
+
+    // The last move of a turn: its landing, with the chance of a sinkhole there.
+    double Landing(const Position& q, const Move& m) {
+        const double sink = q.SinkChance(Index(m.toColumn, m.toRow));
+        Position r = q;
+        Play(r, m, false);
+        double v = Value(r);
+        if (sink > 0.0) {
+            double lost;
+            if (branch) {
+                Position s = q;
+                Play(s, m, true);
+                lost = Value(s);
+            } else {
+                lost = v - MarbleValue;
+            }
+            v = (1.0 - sink) * v + sink * lost;
+        }
+        return v;
+    }
+
+    // The rest of the turn after a move: the best use of the remaining die, if any.
+    double Rest(const Position& q, Move* second, int* count) {
+        *count = 0;
+        if (q.Over()) return Value(q);
+        const int k = RemainingDie(q);
+        if (k < 0) return Value(q);
+        Move moves[MaxMoves];
+        const int n = ListMoves(q, q.die[k], moves);
+        if (n == 0) return Value(q);  // the turn passes after one move
+        double best = Lowest;
+        for (int i = 0; i < n; ++i) {
+            const double v = Landing(q, moves[i]);
+            if (v > best) {
+                best = v;
+                *second = moves[i];
+            }
+        }
+        *count = 1;
+        return best;
+    }
+
+    // A move that the rest of the turn may follow.
+    double First(const Position& p, const Move& m, Move* second, int* secondCount) {
+        const double sink = p.SinkChance(Index(m.toColumn, m.toRow));
+        Position q = p;
+        Play(q, m, false);
+        double v = Rest(q, second, secondCount);
+        if (sink > 0.0) {
+            double lost;
+            if (branch) {
+                Position s = p;
+                Play(s, m, true);
+                Move unused{};
+                int unusedCount = 0;
+                lost = Rest(s, &unused, &unusedCount);
+            } else {
+                lost = v - MarbleValue;
+            }
+            v = (1.0 - sink) * v + sink * lost;
+        }
+        return v;
+    }
+
+    // The whole turn still to play, following up only the `keep` first moves whose own
+    // positions look best, and every first move that captures or takes a token.
+    TurnPlan BestOfSome(const Position& p, int keep) {
+        struct Start {
+            Move move;
+            double value;  // of the position the move leaves, mid-turn
+            bool gains;    // it captures or takes a token
+        };
+        Start starts[2 * MaxMoves];
+        int count = 0;
+        int lengths[2];
+        const int nl = FirstLengths(p, lengths);
+        for (int l = 0; l < nl; ++l) {
+            Move moves[MaxMoves];
+            const int n = ListMoves(p, lengths[l], moves);
+            for (int i = 0; i < n; ++i) {
+                Position q = p;
+                const Outcome out = Play(q, moves[i], false);
+                starts[count++] = Start{moves[i], Value(q), out.captured > 0 || out.collected > 0};
+            }
+        }
+        TurnPlan plan{};
+        plan.value = Lowest;
+        if (count == 0) {
+            plan.value = Value(p);
+            plan.work = work;
+            return plan;
+        }
+        bool chosen[2 * MaxMoves];
+        for (int i = 0; i < count; ++i) chosen[i] = starts[i].gains;
+        // Of the others, the `keep` best; among equals the first found.
+        for (int kept = 0; kept < keep; ++kept) {
+            int best = -1;
+            for (int i = 0; i < count; ++i) {
+                if (!chosen[i] && (best < 0 || starts[i].value > starts[best].value)) best = i;
+            }
+            if (best < 0) break;
+            chosen[best] = true;
+        }
+        for (int i = 0; i < count; ++i) {
+            if (!chosen[i]) continue;
+            Move second{};
+            int secondCount = 0;
+            const double v = First(p, starts[i].move, &second, &secondCount);
+            if (v > plan.value) {
+                plan.value = v;
+                plan.count = 1 + secondCount;
+                plan.move[0] = starts[i].move;
+                plan.move[1] = second;
+            }
+        }
+        plan.work = work;
+        return plan;
+    }
+
+    // The whole turn still to play.
+    TurnPlan Best(const Position& p) {
+        TurnPlan plan{};
+        plan.value = Lowest;
+        int lengths[2];
+        const int nl = FirstLengths(p, lengths);
+        for (int l = 0; l < nl; ++l) {
+            Move moves[MaxMoves];
+            const int n = ListMoves(p, lengths[l], moves);
+            for (int i = 0; i < n; ++i) {
+                Move second{};
+                int secondCount = 0;
+                const double v = First(p, moves[i], &second, &secondCount);
+                if (v > plan.value) {
+                    plan.value = v;
+                    plan.count = 1 + secondCount;
+                    plan.move[0] = moves[i];
+                    plan.move[1] = second;
+                }
+            }
+        }
+        if (plan.count == 0) plan.value = Value(p);
+        plan.work = work;
+        return plan;
+    }
+};
+
+struct StaticLeaf {
+    int me;
+    double operator()(const Position& q) const { return Evaluate(q, me); }
+};
+
+TurnPlan PlanStrong(const Position& p) {
+    StaticLeaf leaf{p.side};
+    TurnSearch<StaticLeaf> search{leaf, true};
+    return search.Best(p);
+}
+
+// One way to finish the turn, as Strong values it, for Expert to look at further.
+struct Line {
+    Move move[2];
+    int count;
+    double value;     // Strong's value of the line, sinkholes weighed
+    double survives;  // the chance that no landing of the line is swallowed
+};
+
+// The best lines, best first; among equal values the one found first goes first.
+constexpr int KeptLines = 4 * ExpertCandidates;
+struct BestLines {
+    Line line[KeptLines];
+    int count = 0;
+
+    void Offer(const Line& l) {
+        if (count == KeptLines && !(l.value > line[count - 1].value)) return;
+        int at = count < KeptLines ? count++ : count - 1;
+        while (at > 0 && l.value > line[at - 1].value) {
+            line[at] = line[at - 1];
+            --at;
+        }
+        line[at] = l;
+    }
+};
+
+// Strong's best lines of the turn, each with its value.
+void StrongLines(const Position& p, BestLines& lines, int64_t& work) {
+    StaticLeaf leaf{p.side};
+    TurnSearch<StaticLeaf> search{leaf, true};
+    int lengths[2];
+    const int nl = FirstLengths(p, lengths);
+    for (int l = 0; l < nl; ++l) {
+        Move firsts[MaxMoves];
+        const int n = ListMoves(p, lengths[l], firsts);
+        for (int i = 0; i < n; ++i) {
+            const Move& m = firsts[i];
+            const double sink = p.SinkChance(Index(m.toColumn, m.toRow));
+            double sunk = 0.0;
+            if (sink > 0.0) {
+                Position s = p;
+                Play(s, m, true);
+                Move unused{};
+                int unusedCount = 0;
+                sunk = search.Rest(s, &unused, &unusedCount);
+            }
+            Position q = p;
+            Play(q, m, false);
+            const int k = q.Over() ? -1 : RemainingDie(q);
+            Move seconds[MaxMoves];
+            const int n2 = k < 0 ? 0 : ListMoves(q, q.die[k], seconds);
+            if (n2 == 0) {
+                const double v = search.Value(q);
+                lines.Offer(Line{{m, Move{}}, 1, (1.0 - sink) * v + sink * sunk, 1.0 - sink});
+                continue;
+            }
+            for (int j = 0; j < n2; ++j) {
+                const double v = search.Landing(q, seconds[j]);
+                const double sink2 = q.SinkChance(Index(seconds[j].toColumn, seconds[j].toRow));
+                lines.Offer(Line{{m, seconds[j]},
+                                     2,
+                                     (1.0 - sink) * v + sink * sunk,
+                                     (1.0 - sink) * (1.0 - sink2)});
+            }
+        }
+    }
+    work += search.work;
+}
+
+// The opponent's best reply to a position, as the opponent values it.
+struct ReplyLeaf {
+    int them;
+    double operator()(const Position& q) const { return Evaluate(q, them); }
+};
+
+// What the position after `me`'s turn is worth to `me` once the opponent has rolled and
+// replied as well as it can: the average over the 21 rolls, by their chances.
+double ValueAfterReplies(const Position& after, int me, int64_t& work) {
+    const int them = 1 - me;
+    double sum = 0.0;
+    for (int a = 1; a <= 6; ++a) {
+        for (int b = a; b <= 6; ++b) {
+            const double weight = (a == b ? 1.0 : 2.0) / 36.0;
+            Position r = after;
+            r.side = static_cast<int8_t>(them);
+            r.die[0] = static_cast<int8_t>(a);
+            r.die[1] = static_cast<int8_t>(b);
+            ReplyLeaf leaf{them};
+            TurnSearch<ReplyLeaf> search{leaf, false};
+            const TurnPlan reply = search.BestOfSome(r, ReplyFirstMoves);
+            work += search.work;
+            // A roll the opponent cannot use hands the turn straight back: Best then values
+            // the position as it stands, from the opponent's side.
+            sum += weight * -reply.value;
+        }
+    }
+    return sum;
+}
+
+// The position a line leads to when no marble of it is swallowed.
+Position AfterLine(const Position& p, const Line& line) {
+    Position q = p;
+    for (int i = 0; i < line.count; ++i) Play(q, line.move[i], false);
+    return q;
+}
+
+bool SameBoard(const Position& a, const Position& b) {
+    return std::memcmp(a.cell, b.cell, sizeof a.cell) == 0 &&
+           std::memcmp(a.gutter, b.gutter, sizeof a.gutter) == 0 &&
+           std::memcmp(a.token, b.token, sizeof a.token) == 0 &&
+           std::memcmp(a.known, b.known, sizeof a.known) == 0;
+}
+
+TurnPlan PlanExpert(const Position& p) {
+    int64_t work = 0;
+    BestLines lines;
+    StrongLines(p, lines, work);
+    TurnPlan plan{};
+    if (lines.count == 0) {
+        plan.value = Evaluate(p, p.side);
+        plan.work = work + 1;
+        return plan;
+    }
+    const Line& top = lines.line[0];
+    if (top.value >= WinValue) {
+        // A turn that wins needs no further look.
+        plan.count = top.count;
+        plan.move[0] = top.move[0];
+        plan.move[1] = top.move[1];
+        plan.value = top.value;
+        plan.work = work;
+        return plan;
+    }
+
+    Position seen[ExpertCandidates];
+    int looked = 0;
+    plan.value = Lowest;
+    for (int i = 0; i < lines.count && looked < ExpertCandidates; ++i) {
+        if (looked > 0 && work >= ExpertWork) break;
+        const Line& line = lines.line[i];
+        const Position after = AfterLine(p, line);
+        bool repeated = false;
+        for (int s = 0; s < looked; ++s) repeated = repeated || SameBoard(seen[s], after);
+        if (repeated) continue;
+        seen[looked++] = after;
+
+        double value = line.value;
+        if (!after.Over()) {
+            const double deep = ValueAfterReplies(after, p.side, work);
+            value += line.survives * (deep - Evaluate(after, p.side));
+        }
+        if (value > plan.value) {
+            plan.value = value;
+            plan.count = line.count;
+            plan.move[0] = line.move[0];
+            plan.move[1] = line.move[1];
+        }
+    }
+    plan.work = work;
+    return plan;
+}
+
+}  // namespace
+
+TurnPlan PlanTurn(const Position& p, Level level) {
+    return level == Level::Expert ? PlanExpert(p) : PlanStrong(p);
+}
+
+}  // namespace model

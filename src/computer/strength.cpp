@@ -1,0 +1,73 @@
+#include "computer/strength.h"
+
+#include "computer/computer.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/rules.h"
+#include "rules/seam.h"
+#include "settings/preferences.h"
+#include "settings/settings.h"
+
+namespace {
+
+// "The computer player has errored and cannot move."
+constexpr int ErrorComputerCannotMove = 4;
+
+// The same pauses as the Classic computer's; planning happens inside them.
+constexpr uint32_t FirstPause = 1000;
+constexpr uint32_t SecondPause = 500;
+
+// Waits until `pause` milliseconds have passed since `start` (at once when they have).
+void WaitOut(uint32_t start, uint32_t pause) {
+    const uint32_t used = platform::TickCount() - start;
+    BusyWait(used < pause ? static_cast<int>(pause - used) : 0);
+}
+
+// Plans the side to move's next move and plays it once the pause is over: the result of
+// ExecuteMove, or 0 when no move could be planned (error 4 reported).
+int PlanAndPlay(int strength, uint32_t pause) {
+    const uint32_t start = platform::TickCount();
+    const model::TurnPlan plan = PlanFromGame(strength);
+    WaitOut(start, pause);
+    if (plan.count == 0) {
+        seam::ReportError(ErrorComputerCannotMove, OwnerMainWindow);
+        return 0;
+    }
+    const RulesMove m = ToRulesMove(plan.move[0]);
+    return ExecuteMove(m.area, m.column, m.row, m.destColumn, m.destRow);
+}
+
+}  // namespace
+
+model::TurnPlan PlanFromGame(int strength) {
+    const model::Position p = model::FromGame(gGameState, gSettings.SinkholeCount);
+    return model::PlanTurn(p, strength == StrengthExpert ? model::Level::Expert
+                                                          : model::Level::Strong);
+}
+
+RulesMove ToRulesMove(const model::Move& move) {
+    RulesMove m{AreaField, move.fromColumn, move.fromRow, move.toColumn, move.toRow};
+    if (move.fromColumn < 0) {
+        m.area = AreaLeftGutter;
+        m.column = 0;
+    } else if (move.fromColumn >= model::Columns) {
+        m.area = AreaRightGutter;
+        m.column = TealGutterColumn;
+    }
+    return m;
+}
+
+// Like Classic's turn, it keeps no state: it may be entered again from within its own last
+// move, and the outer turn then moves no more.
+int PlannedComputerTurn(int strength) {
+    // The second move is planned afresh on the board the first one left: its landing may
+    // have revealed a sinkhole.
+    if (PlanAndPlay(strength, FirstPause) != 0) PlanAndPlay(strength, SecondPause);
+    return 1;
+}
+
+int ComputerTurnAtChosenStrength() {
+    const int strength = gPreferences.ComputerStrength;
+    if (strength == StrengthStrong || strength == StrengthExpert) return PlannedComputerTurn(strength);
+    return ComputerTurn();
+}

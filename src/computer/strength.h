@@ -1,0 +1,32 @@
+// The computer at each strength, in the game: Classic (computer/computer.h, exactly as it
+// always played) or the Strong and Expert players, which plan on a model of the game as a
+// player sees it (computer/planner.h) and play through the rules like everyone else.
+//
+// At every strength a computer turn takes the same time: the Strong and Expert players plan
+// inside the pauses Classic makes (1000 ms before the first move, 500 ms before the second)
+// and wait out the rest. They draw nothing from the game's generator and read nothing of
+// where the hidden sinkholes lie.
+#pragma once
+
+#include "computer/model.h"
+#include "computer/planner.h"
+
+// The plan of the given strength (StrengthStrong or StrengthExpert; anything else plans as
+// Strong) for the side to move, from the game as it stands: the board, the dice still to
+// play, the cells landed on and the number of sinkholes still hidden.
+model::TurnPlan PlanFromGame(int strength);
+
+// The rules' terms for a planned move: its area (AreaLeftGutter, AreaRightGutter or
+// AreaField), the source column and row, the destination column and row. A gutter move
+// names column 0 for Gold's gutter (as a click gives it) and 15 for Teal's (as the Classic
+// computer passes it).
+struct RulesMove {
+    int area, column, row, destColumn, destRow;
+};
+RulesMove ToRulesMove(const model::Move& move);
+
+// Teal's turn at the strength chosen in the preferences: Classic's ComputerTurn, or the
+// planned turn with the same pauses. Returns 1.
+int ComputerTurnAtChosenStrength();
+// The planned turn of Strong or Expert. Returns 1.
+int PlannedComputerTurn(int strength);

@@ -1,0 +1,23 @@
+// The player's preferences: choices that the options file settings.stg has no room for. They
+// are kept in a file of their own (settings/preferences_file.h); this is the record alone.
+#pragma once
+
+#include <cstdint>
+
+// Who plays Teal when the computer does: the computer as it always was, or one of the two
+// that look further ahead.
+enum ComputerStrength : int32_t { StrengthClassic = 0, StrengthStrong = 1, StrengthExpert = 2 };
+
+struct Preferences {
+    int32_t ComputerStrength;
+};
+
+extern Preferences gPreferences;
+
+// The defaults: the Classic computer.
+int ResetPreferences();
+
+// The strength's name as the preferences file and the self-play host write it ("classic",
+// "strong", "expert"), and back: 1 and *strength set when the name is one of them.
+const char* StrengthName(int strength);
+int StrengthFromName(const char* name, int* strength);

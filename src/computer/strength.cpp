@@ -1,7 +1,7 @@
 #include "computer/strength.h"
 
 #include "computer/computer.h"
-#include "platform/platform.h"
+#include "platform/clock.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "computer/strength.h"
-#include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/virtual_clock.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
@@ -106,7 +106,7 @@ class ModelAgainstRulesTest : public ::testing::TestWithParam<int> {
         seam::Reset();
         platform::Install(nullptr);
     }
-    platform::HeadlessBackend machine;
+    platform::VirtualClock machine;
 };
 
 TEST_P(ModelAgainstRulesTest, EveryMoveOfWholeGamesAsTheRulesMakeIt) {

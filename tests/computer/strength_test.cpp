@@ -12,7 +12,8 @@
 #include "computer/boards.h"
 #include "computer/computer.h"
 #include "computer/model.h"
-#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/virtual_clock.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "settings/preferences.h"
@@ -88,7 +89,7 @@ class StrengthTest : public ::testing::Test {
         gGameState.currentPlayer = b.side;
     }
 
-    platform::HeadlessBackend machine;
+    platform::VirtualClock machine;
     Recorder rec;
 };
 
@@ -200,7 +201,7 @@ TEST_F(StrengthTest, TurnPausesLikeTheClassicComputer) {
 }
 
 // A clock that moves on while the player thinks: every reading is 120 ms later than the last.
-class SlowThinking : public platform::HeadlessBackend {
+class SlowThinking : public platform::VirtualClock {
   public:
     uint32_t TickCount() override {
         extra_ += 120;

@@ -50,6 +50,9 @@ Preferences& CurrentPreferences();
 namespace preference {
 // The main window's zoom, 1 to MaxZoom (window.h).
 constexpr const char* Zoom = "window/zoom";
+// The computer's strength: 0 Classic, 1 Strong, 2 Expert (ComputerStrength,
+// settings/preferences.h).
+constexpr const char* ComputerStrength = "computer/strength";
 }  // namespace preference
 
 }  // namespace platform

@@ -267,6 +267,10 @@ class WindowSystem {
     // Ticks or clears the menu item of that command.
     virtual void CheckMenuItem(int command, int checked) = 0;
     virtual int MenuItemChecked(int command) const = 0;
+    // Greys (0) or restores (1) the menu item of that command: a greyed item, and its shortcut
+    // keys, send nothing. Items start enabled; the state may be set before the window exists.
+    virtual void EnableMenuItem(int command, int enabled) = 0;
+    virtual int MenuItemEnabled(int command) const = 0;
 
     // Runs the message loop until PostQuit; returns its code. A quit posted before the
     // loop runs ends it at its first turn.

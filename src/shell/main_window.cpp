@@ -22,6 +22,7 @@
 #include "shell/resources/resource_ids.h"
 #include "shell/resources/resources.h"
 #include "shell/resources/templates.h"
+#include "shell/move_aids.h"
 #include "shell/shell.h"
 #include "view/view.h"
 
@@ -71,7 +72,19 @@ int RunCommand(int command) {
             AboutDialog();
             return 1;
         case CommandNewGame:
+            ForgetMoveToUndo();
             RestartGame();
+            return 1;
+        case CommandUndoMove:
+            UndoMove();
+            return 1;
+        case CommandHint:
+            GiveHint();
+            return 1;
+        case CommandClassicComputer:
+        case CommandStrongComputer:
+        case CommandExpertComputer:
+            ChooseStrength(command);
             return 1;
         case CommandZoomIn:
             ChangeZoom(platform::Windows().Zoom() + 1);
@@ -244,6 +257,7 @@ int StartUp() {
     platform::CaptureWorkingDirectory();
     LocaliseDefaultNames();
     LoadSettings();
+    LoadComputerStrength();
     PrepareSound();
     CreateGraphics();
     windows.ShowMainWindow();  // only the grey background shows: no scene is ready yet
@@ -266,7 +280,8 @@ int StartUp() {
     windows.StartTimer(SparkleTimer, SparkleTimerPeriod, TimerProc);
     RollDice();
     // When the computer won the roll its whole first turn is played before any input.
-    if (gSettings.ComputerPlayer && gGameState.currentPlayer == SideTeal) ComputerTurn();
+    if (gSettings.ComputerPlayer && gGameState.currentPlayer == SideTeal) seam::ComputerTurn();
+    UpdateGameMenu();
     return 1;
 }
 
@@ -288,9 +303,13 @@ int MainWindowProc(const platform::WindowMessage& message) {
         case platform::WindowEvent::ActivateApp:
             MusicOnActivate(message.value);
             return 1;
-        case platform::WindowEvent::Command:
-            return RunCommand(message.value);
+        case platform::WindowEvent::Command: {
+            const int handled = RunCommand(message.value);
+            UpdateGameMenu();
+            return handled;
+        }
         case platform::WindowEvent::LeftButtonDown:
+            NoteBeforePress();
             ClickBoard(message.x, message.y);
             return 1;
         case platform::WindowEvent::MouseMove:
@@ -299,6 +318,8 @@ int MainWindowProc(const platform::WindowMessage& message) {
             return 1;
         case platform::WindowEvent::LeftButtonUp:
             ReleaseButton(message.x, message.y);
+            NoteAfterRelease();
+            UpdateGameMenu();
             return 1;
         case platform::WindowEvent::MusicTrackEnded:
             MusicOnTrackEnded();
@@ -323,6 +344,7 @@ int UpdateMenuChecks() {
     windows.CheckMenuItem(CommandMusic, gSettings.MusicOn != 0);
     windows.CheckMenuItem(CommandShowMoves, gSettings.ShowMovesOn != 0);
     CheckPaceItems();
+    CheckStrengthItems();
     return 1;
 }
 

@@ -156,7 +156,29 @@ TEST_F(WindowTest, MenuFollowsItsTemplate) {
                          "    &Fast Computer", "    &Medium Computer", "    &Slow Computer",
                          "  &Sound Effects", "  &Music", "  -", "  Show Mo&ves", "&View",
                          "  Zoom &In", "  Zoom &Out", "  &Actual Size", "  -", "  &Full Screen",
-                         "&Help", "  &How To Play...", "  &About ..."}));
+                         "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
+                         "    &Classic", "    &Strong", "    &Expert", "&Help",
+                         "  &How To Play...", "  &About ..."}));
+}
+
+// A greyed item, and its shortcut, send nothing; enabled again it sends its command.
+TEST_F(WindowTest, GreyedItemSendsNothing) {
+    QAction* undo = Action("&Undo Move");
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->shortcut().toString().toStdString(), "Ctrl+Z");
+    EXPECT_EQ(Action("&Hint")->shortcut().toString().toStdString(), "H");
+    machine_->EnableMenuItem(32792, 0);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(machine_->MenuItemEnabled(32792), 0);
+    undo->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(gMessages.empty());
+    machine_->EnableMenuItem(32792, 1);
+    EXPECT_TRUE(undo->isEnabled());
+    undo->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gMessages.size(), 1u);
+    EXPECT_EQ(gMessages[0].value, 32792);
 }
 
 TEST_F(WindowTest, MenuCommandArrivesAndTheMarksStayTheGames) {

@@ -341,6 +341,7 @@ int DesktopMachine::CreateMainWindow(const MainWindowSpec& spec) {
                     }
                     QObject::connect(action, &QAction::triggered, receiver_.get(),
                                      [this, action, command] { MenuTriggered(action, command); });
+                    action->setEnabled(MenuItemEnabled(command) != 0);
                     actions_[command] = action;
                     break;
                 }
@@ -522,6 +523,17 @@ void DesktopMachine::CheckMenuItem(int command, int checked) {
 int DesktopMachine::MenuItemChecked(int command) const {
     auto it = checks_.find(command);
     return it != checks_.end() && it->second ? 1 : 0;
+}
+
+void DesktopMachine::EnableMenuItem(int command, int enabled) {
+    enabled_[command] = enabled != 0;
+    auto it = actions_.find(command);
+    if (it != actions_.end()) it->second->setEnabled(enabled != 0);
+}
+
+int DesktopMachine::MenuItemEnabled(int command) const {
+    auto it = enabled_.find(command);
+    return it == enabled_.end() || it->second ? 1 : 0;
 }
 
 void DesktopMachine::MenuTriggered(QAction* action, int command) {

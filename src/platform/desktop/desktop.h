@@ -97,6 +97,8 @@ class DesktopMachine final : public Clock,
     void StartTimer(int number, int periodMs, TimerProc proc) override;
     void CheckMenuItem(int command, int checked) override;
     int MenuItemChecked(int command) const override;
+    void EnableMenuItem(int command, int enabled) override;
+    int MenuItemEnabled(int command) const override;
     int RunMessageLoop() override;
     void PostQuit(int code) override;
     int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) override;
@@ -156,6 +158,7 @@ class DesktopMachine final : public Clock,
     bool resizing_ = false;  // the machine itself is resizing the window
     std::map<int, QAction*> actions_;  // by command
     std::map<int, bool> checks_;       // by command
+    std::map<int, bool> enabled_;      // by command; an item not named is enabled
     std::map<int, int> timerNumbers_;  // Qt timer id -> timer number
     std::map<int, int> timerIds_;      // timer number -> Qt timer id
     std::map<int, TimerProc> timerProcs_;

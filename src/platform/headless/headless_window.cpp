@@ -268,6 +268,11 @@ int HeadlessWindowSystem::MenuItemChecked(int command) const {
     return it != checks_.end() && it->second ? 1 : 0;
 }
 
+int HeadlessWindowSystem::MenuItemEnabled(int command) const {
+    auto it = enabled_.find(command);
+    return it == enabled_.end() || it->second ? 1 : 0;
+}
+
 int HeadlessWindowSystem::RunMessageLoop() {
     while (!quitPosted_) {
         if (queue_.empty()) return LoopRanDry;

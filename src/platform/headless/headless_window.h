@@ -97,6 +97,8 @@ class HeadlessWindowSystem : public WindowSystem {
     void StartTimer(int number, int periodMs, TimerProc proc) override;
     void CheckMenuItem(int command, int checked) override { checks_[command] = checked != 0; }
     int MenuItemChecked(int command) const override;
+    void EnableMenuItem(int command, int enabled) override { enabled_[command] = enabled != 0; }
+    int MenuItemEnabled(int command) const override;
     int RunMessageLoop() override;
     void PostQuit(int code) override;
     int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) override;
@@ -123,6 +125,7 @@ class HeadlessWindowSystem : public WindowSystem {
     std::deque<WindowMessage> queue_;
     std::map<int, Timer> timers_;
     std::map<int, bool> checks_;
+    std::map<int, bool> enabled_;  // by command; an item not named is enabled
     MainWindowSpec spec_{};
     int created_ = 0;
     int shown_ = 0;

@@ -95,3 +95,9 @@ constexpr int CommandZoomOut = 32788;
 constexpr int CommandActualSize = 32789;
 constexpr int CommandFullScreen = 32790;
 constexpr int CommandLeaveFullScreen = 32791;
+// The Game menu: taking back a move, a hint, and the computer's strength.
+constexpr int CommandUndoMove = 32792;
+constexpr int CommandHint = 32793;
+constexpr int CommandClassicComputer = 32794;
+constexpr int CommandStrongComputer = 32795;
+constexpr int CommandExpertComputer = 32796;

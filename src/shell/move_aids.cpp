@@ -1,0 +1,165 @@
+#include "shell/move_aids.h"
+
+#include "computer/strength.h"
+#include "platform/preferences.h"
+#include "platform/window.h"
+#include "rules/game_state.h"
+#include "settings/preferences.h"
+#include "settings/settings.h"
+#include "shell/resources/resource_ids.h"
+#include "view/overlay.h"
+#include "view/view.h"
+
+namespace {
+
+// The game and its picture as they were before the turn's first move.
+struct MoveToUndo {
+    bool pending = false;  // kept at a press, before it is known whether a move follows
+    bool ready = false;    // a move was made: it can be taken back
+    GameState before{};
+    PictureSnapshot picture;
+    int showMoves = 0;  // Show Moves when the picture was kept: it shows the rings or not
+    // The turn the move left, to know that it has not moved on since.
+    int side = 0;
+    int die[2] = {0, 0};
+    int sinkholesFound = 0;
+};
+
+MoveToUndo gUndo;
+
+bool ComputerPlays(int side) {
+    return gSettings.ComputerPlayer != 0 && side == SideTeal;
+}
+
+bool BothDiceToPlay(const GameState& g) {
+    return g.die[0] != UsedDie && g.die[1] != UsedDie;
+}
+
+bool OneDieSpent(const GameState& g) {
+    return (g.die[0] == UsedDie) != (g.die[1] == UsedDie);
+}
+
+int StrengthCommand(int strength) {
+    return strength == StrengthExpert   ? CommandExpertComputer
+           : strength == StrengthStrong ? CommandStrongComputer
+                                        : CommandClassicComputer;
+}
+
+}  // namespace
+
+void NoteBeforePress() {
+    const GameState& g = gGameState;
+    gUndo.pending = false;
+    if (BothDiceToPlay(g)) gUndo.ready = false;  // a turn with no move made yet
+    // Only the turn's first move can be taken back: it is the one made while both dice are
+    // still to play, by pressing on a destination of the selected marble.
+    if (!FrameReady || !GraphicsLive() || ComputerPlays(g.currentPlayer) ||
+        g.selectedArea == AreaNone || !BothDiceToPlay(g))
+        return;
+    gUndo.before = g;
+    gUndo.showMoves = gSettings.ShowMovesOn;
+    gUndo.pending = SnapshotPicture(&gUndo.picture) == 1;
+}
+
+void NoteAfterRelease() {
+    if (!gUndo.pending) return;
+    gUndo.pending = false;
+    const GameState& g = gGameState;
+    if (BothDiceToPlay(g) && g.currentPlayer == gUndo.before.currentPlayer &&
+        g.sinkholesFound == gUndo.before.sinkholesFound)
+        return;  // no move was made: whatever could be taken back still can
+    // A move was made. It can be taken back only while its turn goes on: the same side with
+    // one die spent, and no sinkhole found by it.
+    gUndo.ready = g.currentPlayer == gUndo.before.currentPlayer && OneDieSpent(g) &&
+                  g.sinkholesFound == gUndo.before.sinkholesFound;
+    gUndo.side = g.currentPlayer;
+    gUndo.die[0] = g.die[0];
+    gUndo.die[1] = g.die[1];
+    gUndo.sinkholesFound = g.sinkholesFound;
+}
+
+void ForgetMoveToUndo() {
+    gUndo = MoveToUndo{};
+}
+
+int CanUndoMove() {
+    const GameState& g = gGameState;
+    return gUndo.ready && FrameReady && GraphicsLive() && g.currentPlayer == gUndo.side &&
+                   !ComputerPlays(g.currentPlayer) && g.die[0] == gUndo.die[0] &&
+                   g.die[1] == gUndo.die[1] && g.sinkholesFound == gUndo.sinkholesFound
+               ? 1
+               : 0;
+}
+
+int UndoMove() {
+    if (!CanUndoMove()) return 0;
+    GameState restored = gUndo.before;
+    // Where a marble has landed stays known to every player: that the move's landing held no
+    // sinkhole was seen, and is not taken back.
+    for (int c = 0; c < FieldColumns; ++c) {
+        for (int r = 0; r < FieldRows; ++r) restored.landed[c][r] |= gGameState.landed[c][r];
+    }
+    // As before the press that made the move.
+    restored.pressActive = 0;
+    restored.pressHover = 0;
+    restored.buttonDown = 0;
+    gGameState = restored;
+    RestorePicture(gUndo.picture);
+    // The kept picture shows the rings as Show Moves was then; the option may have changed.
+    if (gUndo.showMoves != gSettings.ShowMovesOn) {
+        if (gSettings.ShowMovesOn) {
+            ShowDestinationMarkers(1);
+        } else {
+            gSettings.ShowMovesOn = 1;
+            ShowDestinationMarkers(0);
+            gSettings.ShowMovesOn = 0;
+        }
+    }
+    gUndo.ready = false;
+    return 1;
+}
+
+int CanGiveHint() {
+    return FrameReady && GraphicsLive() && !ComputerPlays(gGameState.currentPlayer) ? 1 : 0;
+}
+
+int GiveHint() {
+    if (!CanGiveHint()) return 0;
+    const model::TurnPlan plan = PlanFromGame(StrengthExpert);
+    if (plan.count == 0) return 0;
+    const RulesMove m = ToRulesMove(plan.move[0]);
+    return FlashHint(m.area, m.column, m.row, m.destColumn, m.destRow);
+}
+
+int UpdateGameMenu() {
+    platform::WindowSystem& windows = platform::Windows();
+    if (!windows.MainWindowExists()) return 1;
+    windows.EnableMenuItem(CommandUndoMove, CanUndoMove());
+    windows.EnableMenuItem(CommandHint, CanGiveHint());
+    return 1;
+}
+
+int LoadComputerStrength() {
+    gPreferences.ComputerStrength = platform::CurrentPreferences().Number(
+        platform::preference::ComputerStrength, StrengthClassic, StrengthExpert, StrengthClassic);
+    return CheckStrengthItems();
+}
+
+int ChooseStrength(int command) {
+    const int strength = command == CommandExpertComputer   ? StrengthExpert
+                         : command == CommandStrongComputer ? StrengthStrong
+                                                            : StrengthClassic;
+    gPreferences.ComputerStrength = strength;
+    CheckStrengthItems();
+    platform::CurrentPreferences().SetNumber(platform::preference::ComputerStrength, strength);
+    return 1;
+}
+
+int CheckStrengthItems() {
+    platform::WindowSystem& windows = platform::Windows();
+    for (int strength : {StrengthClassic, StrengthStrong, StrengthExpert}) {
+        windows.CheckMenuItem(StrengthCommand(strength),
+                              gPreferences.ComputerStrength == strength);
+    }
+    return 1;
+}

@@ -1,0 +1,103 @@
+#include "view/overlay.h"
+
+#include "platform/screen.h"
+#include "rules/game_state.h"
+#include "shell/resources/resource_ids.h"
+#include "view/sprites.h"
+#include "view/view.h"
+
+namespace {
+
+// Five flashes, each on for 240 and off for 160 paced milliseconds: a second at the default
+// pace ("Medium Computer"), two at the slowest animation.
+constexpr int HintFlashes = 5;
+constexpr int HintOn = 240;
+constexpr int HintOff = 160;
+
+QImage& Window() {
+    return platform::WindowPicture();
+}
+
+// A ring's place for the cell of a field column or a gutter slot: where a destination
+// marker of that cell would be.
+int RingX(int area, int column) {
+    return CellX(area, column) - (ColumnX(0) - MarkerX(0));
+}
+int RingY(int row) {
+    return MarkerY(row);
+}
+
+}  // namespace
+
+int SnapshotPicture(PictureSnapshot* snapshot) {
+    if (!GraphicsLive() || snapshot == nullptr) return 0;
+    // The images share their pixels until either side draws.
+    snapshot->frameBuffer = FrameBuffer;
+    snapshot->window = Window();
+    snapshot->cursorFrames = CursorFrames;
+    snapshot->markerStrip = MarkerStrip;
+    snapshot->cursorFrame = CursorFrame;
+    return 1;
+}
+
+int RestorePicture(const PictureSnapshot& snapshot) {
+    if (!GraphicsLive() || snapshot.frameBuffer.isNull() || snapshot.window.isNull()) return 0;
+    FrameBuffer = snapshot.frameBuffer;
+    CursorFrames = snapshot.cursorFrames;
+    MarkerStrip = snapshot.markerStrip;
+    CursorFrame = snapshot.cursorFrame;
+    CopyBlock(Window(), 0, 0, platform::WindowWidth, platform::WindowHeight, snapshot.window, 0, 0);
+    ShowOnWindow(0, 0, platform::WindowWidth, platform::WindowHeight);
+    return 1;
+}
+
+int FlashHint(int area, int column, int row, int destColumn, int destRow) {
+    if (!GraphicsLive()) return 0;
+    const QImage before = Window().copy();
+    const QImage strip = MarkerStrip;
+    // The rings of a pressed destination, on a plain cell and on a token.
+    BuildMarkerFrames(BitmapPiecesSheet, 1, RingFrames.x, RingFrames.y);
+    const int destHalf = HasToken(destColumn, destRow) ? MarkerWidth : 0;
+
+    // The marble's cell: its ring with the marble drawn over it, as tall as both.
+    const int mx = RingX(area, column);
+    const int my = CellY(row);
+    const int mw = MarkerWidth;
+    const int mh = RingY(row) + MarkerHeight - my;
+    const int dx = MarkerX(destColumn);
+    const int dy = RingY(destRow);
+    const SheetPoint marble = BoardMarble(gGameState.currentPlayer);
+    QImage composed(mw, mh, QImage::Format_RGB32);
+
+    for (int flash = 0; flash < HintFlashes; ++flash) {
+        // The ring frames after the first, which is the resting ring a destination of the
+        // selected marble may show already.
+        const int frame = 1 + flash % (MarkerFrameCount - 1);
+        {
+            platform::PresentBatch together;
+            CopyBlock(composed, 0, 0, mw, mh, before, mx, my);
+            CopyBlock(composed, 0, RingY(row) - my, MarkerWidth, MarkerHeight, MarkerStrip, 0,
+                      MarkerHeight * frame);
+            DrawMasked(composed, CellX(area, column) - mx, 0, CellWidth, CellHeight, PiecesSheet,
+                       marble.x, marble.y, MaskSheet, BoardMarbleMask.x, BoardMarbleMask.y);
+            CopyBlock(Window(), mx, my, mw, mh, composed, 0, 0);
+            ShowOnWindow(mx, my, mw, mh);
+            CopyBlock(Window(), dx, dy, MarkerWidth, MarkerHeight, MarkerStrip, destHalf,
+                      MarkerHeight * frame);
+            ShowOnWindow(dx, dy, MarkerWidth, MarkerHeight);
+        }
+        PaceDelay(HintOn);
+        if (!GraphicsLive()) return 0;
+        {
+            platform::PresentBatch together;
+            CopyBlock(Window(), mx, my, mw, mh, before, mx, my);
+            ShowOnWindow(mx, my, mw, mh);
+            CopyBlock(Window(), dx, dy, MarkerWidth, MarkerHeight, before, dx, dy);
+            ShowOnWindow(dx, dy, MarkerWidth, MarkerHeight);
+        }
+        PaceDelay(HintOff);
+        if (!GraphicsLive()) return 0;
+    }
+    MarkerStrip = strip;
+    return 1;
+}

@@ -6,8 +6,8 @@
 //
 // Prints, for each player, for the plan of a whole turn and for the second move planned
 // again after the first has landed, the number of plans, the median, the 99th percentile and
-// the slowest, with the positions evaluated; and how often Expert won. Goals: median at most 5 ms (Strong) and 50 ms (Expert),
-// the slowest at most 500 ms.
+// the slowest, with the positions evaluated; and how often Expert won. Goals: median at most 5 ms
+// (Strong) and 50 ms (Expert), the slowest at most 500 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -36,7 +36,8 @@ struct Generator {
 Position NewGame(Generator& random, int sinkholes, bool sink[model::Cells]) {
     Position p{};
     for (int s = 0; s < 2; ++s) {
-        for (int slot = 0; slot < model::Slots; ++slot) p.gutter[s][slot] = static_cast<int8_t>(s + 1);
+        for (int slot = 0; slot < model::Slots; ++slot)
+            p.gutter[s][slot] = static_cast<int8_t>(s + 1);
         p.marbles[s] = model::Slots;
     }
     std::memset(sink, 0, model::Cells);
@@ -109,12 +110,16 @@ int main(int argc, char** argv) {
     uint32_t seed = 1;
     int sinkholes = 15;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--games") == 0) games = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<uint32_t>(std::atol(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--sinkholes") == 0) sinkholes = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--games") == 0)
+            games = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--seed") == 0)
+            seed = static_cast<uint32_t>(std::atol(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--sinkholes") == 0)
+            sinkholes = std::atoi(argv[i + 1]);
     }
     if (games < 1 || sinkholes < 0 || sinkholes > 50) {
-        std::fprintf(stderr, "usage: vantaro-plan-time-bench [--games N] [--seed S] [--sinkholes K]\n");
+        std::fprintf(stderr,
+                     "usage: vantaro-plan-time-bench [--games N] [--seed S] [--sinkholes K]\n");
         return 2;
     }
     Generator random{seed};
@@ -134,11 +139,11 @@ int main(int argc, char** argv) {
     for (int l = 0; l < 2; ++l) {
         for (int k = 0; k < 2; ++k) {
             const Timings& t = times[l][k];
-            std::printf("%s, %s: %zu plans, median %.2f ms, 99th percentile %.2f ms, slowest "
-                        "%.2f ms; positions evaluated: median %.0f, most %.0f\n",
-                        names[l], parts[k], t.ms.size(), Percentile(t.ms, 0.5),
-                        Percentile(t.ms, 0.99), Percentile(t.ms, 1.0), Percentile(t.work, 0.5),
-                        Percentile(t.work, 1.0));
+            std::printf(
+                "%s, %s: %zu plans, median %.2f ms, 99th percentile %.2f ms, slowest "
+                "%.2f ms; positions evaluated: median %.0f, most %.0f\n",
+                names[l], parts[k], t.ms.size(), Percentile(t.ms, 0.5), Percentile(t.ms, 0.99),
+                Percentile(t.ms, 1.0), Percentile(t.work, 0.5), Percentile(t.work, 1.0));
         }
     }
     std::printf("Expert won %d of %d decided games (%d played, %d sinkholes)\n", expertWins,

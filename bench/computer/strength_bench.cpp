@@ -7,8 +7,9 @@
 // Each match plays N games (default 1000), split over J processes (default 8) with seeds S,
 // S + 1, ...: Strong and then Expert as Gold against the Classic computer as Teal, at 0, 15
 // and 50 sinkholes, and Expert against Strong at 15 sinkholes, each side Gold in half of the
-// games. --only plays one of the three, --sinkholes one count of sinkholes. Goals: Strong wins at least 98 % at 15 sinkholes and 95 % at 0 and 50; Expert at
-// least as often; Expert at least 60 % against Strong.
+// games. --only plays one of the three, --sinkholes one count of sinkholes. Goals: Strong wins at
+// least 98 % at 15 sinkholes and 95 % at 0 and 50; Expert at least as often; Expert at least 60 %
+// against Strong.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -70,10 +71,10 @@ bool Play(const char* teal, const char* gold, int sinkholes, int games, int jobs
         const int share = games / jobs + (j < games % jobs ? 1 : 0);
         if (share == 0) continue;
         const std::string path = std::string(dir) + "/" + std::to_string(j) + ".txt";
-        const pid_t pid = Start({"--seed", std::to_string(seed + j), "--games", std::to_string(share),
-                                 "--sinkholes", std::to_string(sinkholes), "--teal", teal,
-                                 "--gold", gold},
-                                path);
+        const pid_t pid =
+            Start({"--seed", std::to_string(seed + j), "--games", std::to_string(share),
+                   "--sinkholes", std::to_string(sinkholes), "--teal", teal, "--gold", gold},
+                  path);
         if (pid < 0) return false;
         pids.push_back(pid);
         paths.push_back(path);
@@ -105,11 +106,16 @@ int main(int argc, char** argv) {
     std::string only;
     int onlySinkholes = -1;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--games") == 0) games = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--jobs") == 0) jobs = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--seed") == 0) seed = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
-        else if (std::strcmp(argv[i], "--sinkholes") == 0) onlySinkholes = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--games") == 0)
+            games = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--jobs") == 0)
+            jobs = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--seed") == 0)
+            seed = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--only") == 0)
+            only = argv[i + 1];
+        else if (std::strcmp(argv[i], "--sinkholes") == 0)
+            onlySinkholes = std::atoi(argv[i + 1]);
     }
     if (games < 2 || jobs < 1) {
         std::fprintf(stderr,
@@ -131,9 +137,10 @@ int main(int argc, char** argv) {
             }
             const double s =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::printf("%-6s (Gold) against Classic (Teal), %2d sinkholes: won %d of %d (%.1f %%), "
-                        "lost %d, cut short %d  [%.0f s]\n",
-                        player, sinkholes, t.gold, games, Percent(t.gold, games), t.teal, t.cut, s);
+            std::printf(
+                "%-6s (Gold) against Classic (Teal), %2d sinkholes: won %d of %d (%.1f %%), "
+                "lost %d, cut short %d  [%.0f s]\n",
+                player, sinkholes, t.gold, games, Percent(t.gold, games), t.teal, t.cut, s);
             std::fflush(stdout);
         }
     }
@@ -142,17 +149,19 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         const int sinkholes = onlySinkholes >= 0 ? onlySinkholes : 15;
         if (!Play("strong", "expert", sinkholes, games / 2, jobs, seed, expertGold) ||
-            !Play("expert", "strong", sinkholes, games - games / 2, jobs, seed + jobs, expertTeal)) {
+            !Play("expert", "strong", sinkholes, games - games / 2, jobs, seed + jobs,
+                  expertTeal)) {
             std::fprintf(stderr, "vantaro-strength-bench: vantaro-sim failed\n");
             return 1;
         }
         const double s =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const int won = expertGold.gold + expertTeal.teal;
-        std::printf("Expert against Strong, %d sinkholes, sides swapped in half: won %d of %d "
-                    "(%.1f %%; %d of %d as Gold, %d of %d as Teal), cut short %d  [%.0f s]\n",
-                    sinkholes, won, games, Percent(won, games), expertGold.gold, games / 2, expertTeal.teal,
-                    games - games / 2, expertGold.cut + expertTeal.cut, s);
+        std::printf(
+            "Expert against Strong, %d sinkholes, sides swapped in half: won %d of %d "
+            "(%.1f %%; %d of %d as Gold, %d of %d as Teal), cut short %d  [%.0f s]\n",
+            sinkholes, won, games, Percent(won, games), expertGold.gold, games / 2, expertTeal.teal,
+            games - games / 2, expertGold.cut + expertTeal.cut, s);
     }
     return 0;
 }

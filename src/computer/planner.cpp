@@ -268,9 +268,9 @@ void StrongLines(const Position& p, BestLines& lines, int64_t& work) {
                 const double v = search.Landing(q, seconds[j]);
                 const double sink2 = q.SinkChance(Index(seconds[j].toColumn, seconds[j].toRow));
                 lines.Offer(Line{{m, seconds[j]},
-                                     2,
-                                     (1.0 - sink) * v + sink * sunk,
-                                     (1.0 - sink) * (1.0 - sink2)});
+                                 2,
+                                 (1.0 - sink) * v + sink * sunk,
+                                 (1.0 - sink) * (1.0 - sink2)});
             }
         }
     }

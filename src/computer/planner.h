@@ -22,10 +22,10 @@ namespace model {
 enum class Level { Strong, Expert };
 
 struct TurnPlan {
-    int count;      // 0 when the side to move has no move; 1 or 2
-    Move move[2];   // move[1] is a forecast only: it is planned again once move[0] has landed
-    double value;   // the value the search gave the turn, for the side to move
-    int64_t work;   // positions evaluated
+    int count;     // 0 when the side to move has no move; 1 or 2
+    Move move[2];  // move[1] is a forecast only: it is planned again once move[0] has landed
+    double value;  // the value the search gave the turn, for the side to move
+    int64_t work;  // positions evaluated
 };
 
 // The best turn of the side to move in `p`, with the dice it has not spent.

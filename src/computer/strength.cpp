@@ -41,8 +41,8 @@ int PlanAndPlay(int strength, uint32_t pause) {
 
 model::TurnPlan PlanFromGame(int strength) {
     const model::Position p = model::FromGame(gGameState, gSettings.SinkholeCount);
-    return model::PlanTurn(p, strength == StrengthExpert ? model::Level::Expert
-                                                          : model::Level::Strong);
+    return model::PlanTurn(
+        p, strength == StrengthExpert ? model::Level::Expert : model::Level::Strong);
 }
 
 RulesMove ToRulesMove(const model::Move& move) {
@@ -68,6 +68,7 @@ int PlannedComputerTurn(int strength) {
 
 int ComputerTurnAtChosenStrength() {
     const int strength = gPreferences.ComputerStrength;
-    if (strength == StrengthStrong || strength == StrengthExpert) return PlannedComputerTurn(strength);
+    if (strength == StrengthStrong || strength == StrengthExpert)
+        return PlannedComputerTurn(strength);
     return ComputerTurn();
 }

@@ -158,8 +158,7 @@ int ChooseStrength(int command) {
 int CheckStrengthItems() {
     platform::WindowSystem& windows = platform::Windows();
     for (int strength : {StrengthClassic, StrengthStrong, StrengthExpert}) {
-        windows.CheckMenuItem(StrengthCommand(strength),
-                              gPreferences.ComputerStrength == strength);
+        windows.CheckMenuItem(StrengthCommand(strength), gPreferences.ComputerStrength == strength);
     }
     return 1;
 }

@@ -22,8 +22,8 @@ int SnapshotPicture(PictureSnapshot* snapshot);
 // when the snapshot holds no picture.
 int RestorePicture(const PictureSnapshot& snapshot);
 
-// Flashes a move for two paced seconds (PaceDelay: a second at the default pace): the marble (of the
-// side to move, on the field or in its gutter) and the destination cell, each in a ring like
+// Flashes a move for two paced seconds (PaceDelay: a second at the default pace): the marble (of
+// the side to move, on the field or in its gutter) and the destination cell, each in a ring like
 // the destination rings, on the window only. Afterwards the window shows exactly what it
 // showed before, and the FrameBuffer and the marker frames are as they were.
 int FlashHint(int area, int column, int row, int destColumn, int destRow);

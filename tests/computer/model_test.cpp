@@ -80,7 +80,8 @@ std::string Differences(const model::Position& a, const model::Position& b, bool
     }
     for (int s = 0; s < 2; ++s) {
         for (int slot = 0; slot < model::Slots; ++slot) {
-            if (a.gutter[s][slot] != b.gutter[s][slot]) out << "gutter " << s << "," << slot << "; ";
+            if (a.gutter[s][slot] != b.gutter[s][slot])
+                out << "gutter " << s << "," << slot << "; ";
         }
         if (a.marbles[s] != b.marbles[s]) out << "marbles " << s << "; ";
         if (a.score[s] != b.score[s]) out << "score " << s << "; ";
@@ -174,13 +175,13 @@ TEST(ModelFromGame, KnowsOnlyWhatAPlayerHasSeen) {
     GameState& g = gGameState;
     g = GameState{};
     for (int i = 0; i < TokenSlots; ++i) g.tokenColumn[i] = g.tokenRow[i] = NoPosition;
-    g.field[3][4] = Teal;        // stands where it landed
-    g.landed[7][1] = 1;          // landed on, since left
-    g.tokenColumn[0] = 9;        // a capture's token: a marble stood there
+    g.field[3][4] = Teal;  // stands where it landed
+    g.landed[7][1] = 1;    // landed on, since left
+    g.tokenColumn[0] = 9;  // a capture's token: a marble stood there
     g.tokenRow[0] = 2;
     g.tokenCount = 1;
     g.sinkholesFound = 2;
-    g.sinkholeColumn[0] = 12;    // where a hidden one lies is not for the model
+    g.sinkholeColumn[0] = 12;  // where a hidden one lies is not for the model
     g.sinkholeRow[0] = 8;
     const model::Position p = model::FromGame(g, 15);
     EXPECT_EQ(p.hidden, 13);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "computer/boards.h"
 #include "computer/computer.h"
 #include "computer/model.h"
 #include "platform/platform.h"
@@ -18,6 +17,7 @@
 #include "rules/rules.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
+#include "support/boards.h"
 #include "support/recorder.h"
 
 namespace {
@@ -41,26 +41,42 @@ const Board kBoards[] = {
       {4, "G ..T.@G..T..G... ."},
       {5, ". ......T.G....T. T"},
       {8, "G ...T......G.@.. T"}},
-     SideTeal, 2, 4},
+     SideTeal,
+     2,
+     4},
     {"captures both ways, Gold",
      {{1, "G .T..G.....*..T. T"},
       {3, ". .G...*..T.G.... T"},
       {4, "G ..T.@G..T..G... ."},
       {5, ". ......T.G....T. T"},
       {8, "G ...T......G.@.. T"}},
-     SideGold, 5, 1},
+     SideGold,
+     5,
+     1},
     {"second move, one die spent",
      {{2, ". ....T..G....... ."}, {6, ". ..G...@...T.... T"}},
-     SideTeal, UsedDie, 4},
+     SideTeal,
+     UsedDie,
+     4},
     {"only one die has a move",
      {{7, ". ..............G ."}, {8, ". .............GT ."}, {9, ". ...........@GTT ."}},
-     SideTeal, 1, 2},
+     SideTeal,
+     1,
+     2},
     {"a token and a full gutter",
-     {{0, ". ..............G T"}, {1, ". ..............G T"}, {2, ". ..............G T"},
-      {3, ". ..............G T"}, {4, ". ..............G T"}, {5, ". ..............G T"},
-      {6, ". ..............G T"}, {7, ". ..............G T"}, {8, ". ..............G T"},
+     {{0, ". ..............G T"},
+      {1, ". ..............G T"},
+      {2, ". ..............G T"},
+      {3, ". ..............G T"},
+      {4, ". ..............G T"},
+      {5, ". ..............G T"},
+      {6, ". ..............G T"},
+      {7, ". ..............G T"},
+      {8, ". ..............G T"},
       {9, ". ..............* T"}},
-     SideTeal, UsedDie, 1},
+     SideTeal,
+     UsedDie,
+     1},
     {"last marbles", {{3, ". ...T.G...@..... ."}, {6, ". ..G........T... ."}}, SideTeal, 3, 1},
 };
 
@@ -96,8 +112,9 @@ class StrengthTest : public ::testing::Test {
 // The legal moves of the side to move, by the rules' own selection.
 bool RulesAllow(const RulesMove& m) {
     const GameState saved = gGameState;
-    const int content = m.area == AreaField ? CellAt(m.column, m.row)
-                                            : gGameState.gutter[m.area == AreaLeftGutter ? 0 : 1][m.row];
+    const int content = m.area == AreaField
+                            ? CellAt(m.column, m.row)
+                            : gGameState.gutter[m.area == AreaLeftGutter ? 0 : 1][m.row];
     bool legal = false;
     if (content == gGameState.currentPlayer + 1) {
         ComputeDestinations(m.area, m.column, m.row);
@@ -123,7 +140,8 @@ TEST_F(StrengthTest, PlansAreLegalSeeNoHiddenSinkholeAndDrawNothing) {
             const model::TurnPlan plan = PlanFromGame(strength);
             EXPECT_EQ(gRandom.state, generator) << label;
             ASSERT_GE(plan.count, 1) << label;
-            EXPECT_TRUE(RulesAllow(ToRulesMove(plan.move[0]))) << label << " " << Text(plan.move[0]);
+            EXPECT_TRUE(RulesAllow(ToRulesMove(plan.move[0])))
+                << label << " " << Text(plan.move[0]);
             if (plan.count == 2) {
                 // The forecast second move is legal on the board the first one leaves.
                 model::Position after = model::FromGame(gGameState, gSettings.SinkholeCount);
@@ -232,7 +250,8 @@ TEST_F(StrengthTest, ClassicStrengthIsTheClassicTurn) {
     auto play = [&](auto turn) {
         rec.Clear();
         SeedRandom(99);
-        LoadRows({{1, ". ...T....G...... ."}, {3, ". ..G...T..G..... T"}, {6, ". .T...G......... ."}});
+        LoadRows(
+            {{1, ". ...T....G...... ."}, {3, ". ..G...T..G..... T"}, {6, ". .T...G......... ."}});
         SetDice(4, 2);
         gGameState.currentPlayer = SideTeal;
         turn();

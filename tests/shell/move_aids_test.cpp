@@ -2,6 +2,8 @@
 // puts the game and the picture back as they were before the move, pixel for pixel, or
 // refuses; Hint flashes the Expert's move and leaves everything as it was; the strength
 // items choose the computer and keep the choice in the preferences.
+#include "shell/move_aids.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -16,26 +18,23 @@
 #include "platform/headless/headless_window.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
-#include "rules/board_text.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
-#include "shell/move_aids.h"
 #include "shell/resources/resource_ids.h"
 #include "shell/resources/sheet_layout.h"
 #include "shell/shell.h"
 #include "shell_support.h"
+#include "support/boards.h"
 #include "view/view.h"
 
 namespace {
 
 using platform::WindowEvent;
 using platform::WindowMessage;
-
-constexpr const char* kEmpty = ". ............... .";
 
 struct Place {
     int area, column, row;
@@ -73,11 +72,16 @@ class MoveAidsTest : public ::testing::Test {
     }
 
     // A board on the screen, `side` to move with the dice given, nothing selected.
-    void Board(std::vector<std::pair<int, const char*>> rows, int side, int die0, int die1) {
-        const char* text[FieldRows];
-        for (auto& t : text) t = kEmpty;
-        for (const auto& [row, line] : rows) text[row] = line;
-        ASSERT_TRUE(LoadBoard(text));
+    void Board(std::initializer_list<std::pair<int, const char*>> rows, int side, int die0,
+               int die1) {
+        LoadRows(rows);
+        Show(side, die0, die1);
+    }
+    void Board(const SparseBoard& rows, int side, int die0, int die1) {
+        LoadSparseBoard(rows);
+        Show(side, die0, die1);
+    }
+    void Show(int side, int die0, int die1) {
         gGameState.currentPlayer = side;
         gGameState.die[0] = die0;
         gGameState.die[1] = die1;
@@ -97,7 +101,7 @@ class MoveAidsTest : public ::testing::Test {
     }
     // A press and a release in the middle of a cell or gutter slot.
     void Click(const Place& p) {
-        const int x = p.area == AreaField ? ColumnX(p.column) + 10
+        const int x = p.area == AreaField        ? ColumnX(p.column) + 10
                       : p.area == AreaLeftGutter ? GutterX(AreaLeftGutter) + 9
                                                  : GutterX(AreaRightGutter) + 9;
         const int y = RowY(p.row) + 4;
@@ -123,7 +127,7 @@ GameState WithoutLandings(GameState g) {
 
 struct UndoCase {
     const char* name;
-    std::vector<std::pair<int, const char*>> rows;
+    SparseBoard rows;
     int side, die0, die1;
     Place marble;
     Place destination;
@@ -134,18 +138,54 @@ struct UndoCase {
 // they were with the marble selected before the move, and the die is there to play again.
 TEST_F(MoveAidsTest, UndoPutsBackTheGameAndThePicture) {
     const UndoCase cases[] = {
-        {"plain", {{2, "G ...G........... ."}, {7, ". ..........T.... T"}}, SideGold, 2, 5,
-         {AreaField, 3, 2}, {AreaField, 5, 2}, 0},
-        {"capturing one", {{4, "G ..GT........... ."}, {8, ". .......T....... T"}}, SideGold, 2, 5,
-         {AreaField, 2, 4}, {AreaField, 4, 4}, 1},
-        {"capturing three", {{4, "G .GTT.T......... ."}, {8, ". .......T....... T"}}, SideGold, 6,
-         1, {AreaField, 1, 4}, {AreaField, 7, 4}, 3},
-        {"landing on a token", {{3, ". ...G.*......... ."}, {6, "G ............T.. T"}}, SideGold, 2,
-         4, {AreaField, 3, 3}, {AreaField, 5, 3}, 0},
-        {"from the gutter", {{5, "G ............... ."}, {6, "G ........T...... T"}}, SideGold, 3, 1,
-         {AreaLeftGutter, 0, 5}, {AreaField, 2, 5}, 0},
-        {"Teal between two players", {{1, "G ....G.......... T"}, {6, ". ..........T.... T"}},
-         SideTeal, 4, 2, {AreaRightGutter, 0, 1}, {AreaField, 11, 1}, 0},
+        {"plain",
+         {{{2, "G ...G........... ."}, {7, ". ..........T.... T"}}},
+         SideGold,
+         2,
+         5,
+         {AreaField, 3, 2},
+         {AreaField, 5, 2},
+         0},
+        {"capturing one",
+         {{{4, "G ..GT........... ."}, {8, ". .......T....... T"}}},
+         SideGold,
+         2,
+         5,
+         {AreaField, 2, 4},
+         {AreaField, 4, 4},
+         1},
+        {"capturing three",
+         {{{4, "G .GTT.T......... ."}, {8, ". .......T....... T"}}},
+         SideGold,
+         6,
+         1,
+         {AreaField, 1, 4},
+         {AreaField, 7, 4},
+         3},
+        {"landing on a token",
+         {{{3, ". ...G.*......... ."}, {6, "G ............T.. T"}}},
+         SideGold,
+         2,
+         4,
+         {AreaField, 3, 3},
+         {AreaField, 5, 3},
+         0},
+        {"from the gutter",
+         {{{5, "G ............... ."}, {6, "G ........T...... T"}}},
+         SideGold,
+         3,
+         1,
+         {AreaLeftGutter, 0, 5},
+         {AreaField, 2, 5},
+         0},
+        {"Teal between two players",
+         {{{1, "G ....G.......... T"}, {6, ". ..........T.... T"}}},
+         SideTeal,
+         4,
+         2,
+         {AreaRightGutter, 0, 1},
+         {AreaField, 11, 1},
+         0},
     };
     for (const UndoCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,7 +284,9 @@ TEST_F(MoveAidsTest, UndoFollowsShowMovesChangedSinceTheMove) {
 // The hint flashes the Expert's move for a second at the default pace, on the window only, in
 // the two places of the move, and leaves the game, the picture and the generator as they were.
 TEST_F(MoveAidsTest, HintFlashesTheExpertsMoveAndChangesNothing) {
-    Board({{1, "G .T..G.....*..T. T"}, {3, ". .G...*..T.G.... T"}, {5, "G ......T.G....T. ."},
+    Board({{1, "G .T..G.....*..T. T"},
+           {3, ". .G...*..T.G.... T"},
+           {5, "G ......T.G....T. ."},
            {8, "G ...T......G.... T"}},
           SideGold, 4, 2);
     Click({AreaField, 4, 1});  // a marble selected, its rings shown
@@ -310,9 +352,9 @@ TEST_F(MoveAidsTest, StrengthItemsChooseTheComputerAndKeepTheChoice) {
     struct Case {
         int command, strength;
     };
-    for (const Case& c : {Case{CommandExpertComputer, StrengthExpert},
-                          Case{CommandStrongComputer, StrengthStrong},
-                          Case{CommandClassicComputer, StrengthClassic}}) {
+    for (const Case& c :
+         {Case{CommandExpertComputer, StrengthExpert}, Case{CommandStrongComputer, StrengthStrong},
+          Case{CommandClassicComputer, StrengthClassic}}) {
         Command(c.command);
         EXPECT_EQ(gPreferences.ComputerStrength, c.strength);
         EXPECT_EQ(preferences_.Number(platform::preference::ComputerStrength, 0, 2, -1),

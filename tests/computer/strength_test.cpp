@@ -80,6 +80,18 @@ const Board kBoards[] = {
     {"last marbles", {{3, ". ...T.G...@..... ."}, {6, ". ..G........T... ."}}, SideTeal, 3, 1},
 };
 
+// A clock that moves on while the player thinks: every reading is 120 ms later than the last.
+class SlowThinking : public platform::VirtualClock {
+  public:
+    uint32_t TickCount() override {
+        extra_ += 120;
+        return static_cast<uint32_t>(VirtualTime() + extra_);
+    }
+
+  private:
+    uint64_t extra_ = 0;
+};
+
 class StrengthTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -106,6 +118,7 @@ class StrengthTest : public ::testing::Test {
     }
 
     platform::VirtualClock machine;
+    SlowThinking slowClock;  // both clocks outlive the recorder, which hooks their waits
     Recorder rec;
 };
 
@@ -218,22 +231,9 @@ TEST_F(StrengthTest, TurnPausesLikeTheClassicComputer) {
     }
 }
 
-// A clock that moves on while the player thinks: every reading is 120 ms later than the last.
-class SlowThinking : public platform::VirtualClock {
-  public:
-    uint32_t TickCount() override {
-        extra_ += 120;
-        return static_cast<uint32_t>(VirtualTime() + extra_);
-    }
-
-  private:
-    uint64_t extra_ = 0;
-};
-
 TEST_F(StrengthTest, PlanningTimeComesOutOfThePause) {
-    SlowThinking clock;
-    platform::Install(&clock);
-    rec.NoteWaitsOf(clock);
+    platform::Install(&slowClock);
+    rec.NoteWaitsOf(slowClock);
     LoadRows({{2, ". ..G............ ."}, {5, ". ..........T.... ."}});
     SetDice(3, 5);
     gGameState.currentPlayer = SideTeal;
@@ -242,7 +242,6 @@ TEST_F(StrengthTest, PlanningTimeComesOutOfThePause) {
     ASSERT_GE(waits.size(), 2u) << rec.Dump();
     EXPECT_EQ(waits[0], "Wait(880)");
     EXPECT_EQ(waits[1], "Wait(380)");
-    platform::Install(&machine);
 }
 
 // At the Classic strength the seam's turn is the Classic computer's, call for call.

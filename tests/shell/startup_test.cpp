@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "computer/computer.h"
+#include "computer/strength.h"
 #include "media/media.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_window.h"
@@ -16,6 +17,7 @@
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "shell/resources/resource_ids.h"
 #include "shell/shell.h"
@@ -317,6 +319,41 @@ TEST_F(StartUpTest, ComputerPlaysItsFirstTurnBeforeTheLoop) {
     EXPECT_EQ(gSettings.ComputerPlayer, 1);
     EXPECT_GE(gMovesDone, 1);
     EXPECT_EQ(gGameState.currentPlayer, SideGold);  // the turn came back
+}
+
+// At the strength the player chose: the Expert's first turn, planned on the first roll.
+model::TurnPlan gPlanned{};
+RulesMove gFirstMove{};
+void PlanOnTealsRoll() {
+    if (gGameState.currentPlayer == SideTeal && gMovesDone == 0)
+        gPlanned = PlanFromGame(StrengthExpert);
+}
+void NoteFirstMove(int area, int column, int row, int destColumn, int destRow) {
+    if (gMovesDone++ == 0) gFirstMove = RulesMove{area, column, row, destColumn, destRow};
+}
+
+TEST_F(StartUpTest, ComputersFirstTurnIsPlayedAtTheChosenStrength) {
+    uint32_t tick = 0;
+    for (;; ++tick) {
+        SeedRandom(tick);
+        StartNewGame();
+        if (gGameState.currentPlayer == SideTeal) break;
+    }
+    backend_.SetVirtualTime(tick);
+    gSettings.ComputerPlayer = 1;
+    preferences_.SetNumber(platform::preference::ComputerStrength, StrengthExpert);
+    gPlanned = model::TurnPlan{};
+    WireProgram();
+    seam::gTable.NoteDiceRolled = PlanOnTealsRoll;
+    seam::gTable.NoteMoveDone = NoteFirstMove;
+    ASSERT_EQ(StartUp(), 1);
+    EXPECT_EQ(windows_.MenuItemChecked(CommandExpertComputer), 1);
+    ASSERT_EQ(gPlanned.count, 2);
+    const RulesMove planned = ToRulesMove(gPlanned.move[0]);
+    EXPECT_EQ(gFirstMove.area, planned.area);
+    EXPECT_EQ(gFirstMove.row, planned.row);
+    EXPECT_EQ(gFirstMove.destColumn, planned.destColumn);
+    EXPECT_EQ(gFirstMove.destRow, planned.destRow);
 }
 
 TEST_F(StartUpTest, ExactlyOnePaceIsTicked) {

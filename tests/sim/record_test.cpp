@@ -134,7 +134,9 @@ TEST(SimRecord, StrongAndExpertPlayersOnEitherSide) {
         EXPECT_EQ(CheckRecord(run.out, 1, 15, 40), "") << name;
         EXPECT_NE(run.out, classic.out) << name;
         EXPECT_EQ(Lines(run.out)[0], Lines(classic.out)[0]) << name;
-        if (extra.size() == 4 && extra[1] == "expert") EXPECT_EQ(RunSim(args).out, run.out) << name;
+        if (extra.size() == 4 && extra[1] == "expert") {
+            EXPECT_EQ(RunSim(args).out, run.out) << name;
+        }
         if (extra[1] == "classic") continue;
         const std::vector<std::string> dice = FirstGameDice(run.out);
         if (firstDice.empty()) firstDice = dice;

@@ -124,11 +124,11 @@ int AskToExit(int owner);
 // Always 0.
 int ReportError(int number, int ownerFlag);
 
-// 1011 for "Play", 2 for a confirmed "Exit".
+// WelcomePlay for "Play", WelcomeExit for a confirmed "Exit".
 int WelcomeDialog();
-// 1027 for "OK", 2 for "Cancel".
+// OptionsOk for "OK", OptionsCancel for "Cancel".
 int OptionsDialog(int owner);
-// The opening roll's show; always 2.
+// The opening roll's show; always RollOk.
 int RollDialog();
 // 2; an error and no dialog when help.txt cannot be opened.
 int HelpDialog(int owner);

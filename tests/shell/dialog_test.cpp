@@ -98,10 +98,10 @@ TEST_P(MessageBoxTest, AnswerGivesItsResult) {
         EXPECT_EQ(TextOf(box, MessageText), "Are you sure you want to exit?");
         // The right-hand button holds the focus; a one-button box shows only that one,
         // with the first button text.
-        EXPECT_EQ(box.focusWidget(), box.Item(4));
+        EXPECT_EQ(box.focusWidget(), box.Item(MessageSecond));
         EXPECT_EQ(TextOf(box, MessageSecond), c.twoButtons ? "Cancel" : "Exit");
-        EXPECT_EQ(box.Item(3)->isVisible(), c.twoButtons);
-        EXPECT_GT(box.Item(4)->x(), box.Item(3)->x());
+        EXPECT_EQ(box.Item(MessageFirst)->isVisible(), c.twoButtons);
+        EXPECT_GT(box.Item(MessageSecond)->x(), box.Item(MessageFirst)->x());
         switch (c.answer) {
             case Answer::LeftButton:
                 Click(box, MessageFirst);
@@ -200,23 +200,23 @@ INSTANTIATE_TEST_SUITE_P(Counts, SinkholeTest,
 // run of digits cannot wrap round to a count in range without a word.
 TEST_F(DialogTest, SinkholeFieldHoldsOnlyWhatItsWidthShows) {
     Driver().Then(DialogOptions, [&](platform::DesktopDialog& options) {
-        auto* field = qobject_cast<QLineEdit*>(options.Item(1028));
-        TypeInto(options, 1028, "99999999999");
-        const std::string held = TextOf(options, 1028);
+        auto* field = qobject_cast<QLineEdit*>(options.Item(OptionsSinkholes));
+        TypeInto(options, OptionsSinkholes, "99999999999");
+        const std::string held = TextOf(options, OptionsSinkholes);
         EXPECT_GE(held.size(), 2u);
         EXPECT_LT(held.size(), 11u);
         EXPECT_EQ(held, std::string(held.size(), '9'));
         EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), field->width());
         QTest::keyClicks(field, "x");  // still digits only
-        EXPECT_EQ(TextOf(options, 1028), held);
-        Click(options, 1027);
+        EXPECT_EQ(TextOf(options, OptionsSinkholes), held);
+        Click(options, OptionsOk);
     });
     Driver().Then(DialogMessage, [](platform::DesktopDialog& box) {
-        EXPECT_EQ(TextOf(box, 2), "The number of sinkholes must be between 0 and 50.");
-        Click(box, 4);
+        EXPECT_EQ(TextOf(box, MessageText), "The number of sinkholes must be between 0 and 50.");
+        Click(box, MessageSecond);
     });
-    Driver().Then(DialogOptions, [](platform::DesktopDialog& options) { Click(options, 2); });
-    EXPECT_EQ(OptionsDialog(OwnerNone), 2);
+    Driver().Then(DialogOptions, [](platform::DesktopDialog& options) { Click(options, OptionsCancel); });
+    EXPECT_EQ(OptionsDialog(OwnerNone), OptionsCancel);
     EXPECT_EQ(gSettings.SinkholeCount, 15);
 }
 
@@ -225,29 +225,29 @@ TEST_F(DialogTest, SinkholeFieldHoldsOnlyWhatItsWidthShows) {
 TEST_F(DialogTest, PaceButtonsAreOneRadioGroup) {
     gSettings.PaceFactor = 2.0;
     Driver().Then(DialogOptions, [](platform::DesktopDialog& options) {
-        for (int number : {1024, 1025, 1026}) {
+        for (int number : {OptionsFast, OptionsMedium, OptionsSlow}) {
             QAccessibleInterface* radio =
                 QAccessible::queryAccessibleInterface(options.Item(number));
             ASSERT_NE(radio, nullptr);
             EXPECT_EQ(radio->role(), QAccessible::RadioButton) << number;
         }
-        options.Item(1018)->setFocus();
+        options.Item(OptionsShowMoves)->setFocus();
         PressKey(options, Qt::Key_Tab);
-        EXPECT_EQ(options.focusWidget(), options.Item(1025));
+        EXPECT_EQ(options.focusWidget(), options.Item(OptionsMedium));
         PressKey(options, Qt::Key_Down);
-        EXPECT_EQ(options.focusWidget(), options.Item(1026));
-        EXPECT_TRUE(options.IsChecked(1026));
-        EXPECT_FALSE(options.IsChecked(1025));
+        EXPECT_EQ(options.focusWidget(), options.Item(OptionsSlow));
+        EXPECT_TRUE(options.IsChecked(OptionsSlow));
+        EXPECT_FALSE(options.IsChecked(OptionsMedium));
         PressKey(options, Qt::Key_Tab);
-        EXPECT_EQ(options.focusWidget(), options.Item(1028));
+        EXPECT_EQ(options.focusWidget(), options.Item(OptionsSinkholes));
         QTest::keyClick(options.focusWidget(), Qt::Key_Backtab);
-        EXPECT_EQ(options.focusWidget(), options.Item(1026));
+        EXPECT_EQ(options.focusWidget(), options.Item(OptionsSlow));
         PressKey(options, Qt::Key_Up);
         PressKey(options, Qt::Key_Up);
-        EXPECT_TRUE(options.IsChecked(1024));
-        Click(options, 1027);
+        EXPECT_TRUE(options.IsChecked(OptionsFast));
+        Click(options, OptionsOk);
     });
-    EXPECT_EQ(OptionsDialog(OwnerNone), 1027);
+    EXPECT_EQ(OptionsDialog(OwnerNone), OptionsOk);
     EXPECT_EQ(gSettings.PaceFactor, 1.0);
 }
 
@@ -279,7 +279,7 @@ TEST_F(DialogTest, ControlsAreMadeInTemplateOrder) {
     };
     Driver().Then(DialogWelcome, [&](platform::DesktopDialog& welcome) {
         inOrder(welcome);
-        Click(welcome, 1011);
+        Click(welcome, WelcomePlay);
     });
     WelcomeDialog();
     Driver().Then(DialogOptions, inOrderThenEscape);
@@ -297,13 +297,13 @@ TEST_F(DialogTest, OptionsShowTheSettingsAndStoreTheChoices) {
     gSettings.MusicOn = 1;
     gSettings.ShowMovesOn = 0;
     Driver().Then(DialogOptions, [](platform::DesktopDialog& options) {
-        EXPECT_TRUE(options.IsChecked(1026));
-        EXPECT_FALSE(options.IsChecked(1024) || options.IsChecked(1025));
-        EXPECT_TRUE(options.IsChecked(1016));
-        EXPECT_TRUE(options.IsChecked(1017));
-        EXPECT_FALSE(options.IsChecked(1018));
+        EXPECT_TRUE(options.IsChecked(OptionsSlow));
+        EXPECT_FALSE(options.IsChecked(OptionsFast) || options.IsChecked(OptionsMedium));
+        EXPECT_TRUE(options.IsChecked(OptionsSound));
+        EXPECT_TRUE(options.IsChecked(OptionsMusic));
+        EXPECT_FALSE(options.IsChecked(OptionsShowMoves));
         Click(options, OptionsFast);  // Fast Computer
-        EXPECT_FALSE(options.IsChecked(1026));
+        EXPECT_FALSE(options.IsChecked(OptionsSlow));
         Click(options, OptionsMusic);      // Music off
         Click(options, OptionsShowMoves);  // Show Moves on
         Click(options, OptionsOk);
@@ -348,7 +348,7 @@ TEST_F(DialogTest, WelcomeNamesAreCutToFourteenCharacters) {
 TEST_F(DialogTest, ComputerBoxRestoresTealsStoredName) {
     SetPlayerName(1, "Stored");
     Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) {
-        auto* teal = qobject_cast<QLineEdit*>(welcome.Item(1006));
+        auto* teal = qobject_cast<QLineEdit*>(welcome.Item(WelcomeTealName));
         TypeInto(welcome, WelcomeTealName, "Typed");
         Click(welcome, WelcomeComputer);
         EXPECT_EQ(TextOf(welcome, WelcomeTealName), "Computer");
@@ -368,8 +368,8 @@ TEST_F(DialogTest, WelcomeWithComputerStartsReadOnly) {
     gSettings.ComputerPlayer = 1;
     Driver().Then(DialogWelcome, [](platform::DesktopDialog& welcome) {
         EXPECT_EQ(TextOf(welcome, WelcomeTealName), "Computer");
-        EXPECT_TRUE(qobject_cast<QLineEdit*>(welcome.Item(1006))->isReadOnly());
-        EXPECT_TRUE(welcome.IsChecked(1015));
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(welcome.Item(WelcomeTealName))->isReadOnly());
+        EXPECT_TRUE(welcome.IsChecked(WelcomeComputer));
         PressKey(welcome, Qt::Key_Return);  // the default button: "Play"
     });
     EXPECT_EQ(WelcomeDialog(), WelcomePlay);
@@ -438,7 +438,7 @@ TEST_P(HelpTest, ShowsAtMostTheFirst5120Bytes) {
         Driver().Then(DialogHelp, [&](platform::DesktopDialog& help) {
             const std::string shown = TextOf(help, HelpField);
             EXPECT_EQ(shown, text.substr(0, HelpTextBytes));
-            EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(help.Item(3))->isReadOnly());
+            EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(help.Item(HelpField))->isReadOnly());
             PressKey(help, Qt::Key_Return);  // "Close" has the focus
         });
     }
@@ -512,8 +512,8 @@ TEST_F(DialogTest, RollDialogShowsBothRollsAndTheWinner) {
         EXPECT_EQ(TextOf(roll, RollTealName), "Tealia");
         EXPECT_EQ(TextOf(roll, RollResult), "Tealia has won the roll.");
         // Both dice rest at their template places after the slide.
-        EXPECT_EQ(roll.Item(1008)->pos(), QPoint(11, 11));
-        EXPECT_EQ(roll.Item(1009)->pos(), QPoint(11, 37));
+        EXPECT_EQ(roll.Item(RollGoldDie)->pos(), QPoint(11, 11));
+        EXPECT_EQ(roll.Item(RollTealDie)->pos(), QPoint(11, 37));
         const QRect screen = roll.screen()->geometry();
         EXPECT_EQ(roll.pos(), QPoint(static_cast<int>(screen.width() / 2 - 84.5),
                                      static_cast<int>(screen.height() / 2 - 82.5)));

@@ -82,12 +82,12 @@ TEST(ScreensTest, WindowAndDialogsLandOnThePrimaryScreen) {
     QSize aboutSize;
     driver.Then(DialogRoll, [&](platform::DesktopDialog& dialog) {
         roll = dialog.frameGeometry().topLeft();
-        Click(dialog, 2);
+        Click(dialog, RollOk);
     });
     driver.Then(DialogAbout, [&](platform::DesktopDialog& dialog) {
         about = dialog.frameGeometry().topLeft();
         aboutSize = dialog.size();
-        Click(dialog, 1);
+        Click(dialog, AboutClose);
     });
     gGameState.openingRoll[0] = 1;
     gGameState.openingRoll[1] = 4;

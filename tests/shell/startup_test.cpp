@@ -78,7 +78,7 @@ class StartUpTest : public ::testing::Test {
     std::vector<std::string> MessageTexts() const {
         std::vector<std::string> texts;
         for (const auto& record : windows_.Dialogs()) {
-            if (record.number == DialogMessage) texts.push_back(record.texts.at(2));
+            if (record.number == DialogMessage) texts.push_back(record.texts.at(MessageText));
         }
         return texts;
     }
@@ -125,7 +125,7 @@ TEST_F(StartUpTest, PlayRunsTheStartInItsOrder) {
     EXPECT_EQ(windows_.Spec().clientWidth, 489);
     EXPECT_EQ(windows_.Spec().clientHeight, 254);
     EXPECT_EQ(DialogNumbers(), (std::vector<int>{DialogWelcome, DialogRoll}));
-    EXPECT_EQ(windows_.Dialogs()[1].texts.at(1005),
+    EXPECT_EQ(windows_.Dialogs()[1].texts.at(RollResult),
               std::string(gSettings.PlayerName[gGameState.currentPlayer]) + " has won the roll.");
     EXPECT_EQ(FrameReady, 1);
     EXPECT_EQ(windows_.TimerPeriod(1), 100);
@@ -300,7 +300,7 @@ TEST_F(StartUpTest, StartErrorShowsTheLaunchersTextAndEndsWithOne) {
     ASSERT_EQ(windows_.Dialogs().size(), 1u);
     EXPECT_EQ(windows_.Dialogs()[0].owner, OwnerNone);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{reason});
-    EXPECT_EQ(windows_.Dialogs()[0].texts.at(4), "OK");
+    EXPECT_EQ(windows_.Dialogs()[0].texts.at(MessageSecond), "OK");
     EXPECT_FALSE(windows_.MainWindowExists());
     EXPECT_FALSE(std::ifstream(directory_->Path() / "settings.stg").good());
 }

@@ -184,16 +184,16 @@ TEST_F(WindowTest, GreyedItemSendsNothing) {
 TEST_F(WindowTest, MenuCommandArrivesAndTheMarksStayTheGames) {
     QAction* slow = Action("&Slow Computer");
     ASSERT_NE(slow, nullptr);
-    machine_->CheckMenuItem(32777, 1);
+    machine_->CheckMenuItem(CommandMedium, 1);
     EXPECT_TRUE(Action("&Medium Computer")->isChecked());
     slow->trigger();
     EXPECT_TRUE(gMessages.empty());  // posted: handled from the loop, after the menu closed
     QCoreApplication::processEvents();
     ASSERT_EQ(gMessages.size(), 1u);
     EXPECT_EQ(gMessages[0].event, WindowEvent::Command);
-    EXPECT_EQ(gMessages[0].value, 32776);
+    EXPECT_EQ(gMessages[0].value, CommandSlow);
     EXPECT_FALSE(slow->isChecked());  // the click alone does not tick it
-    EXPECT_EQ(machine_->MenuItemChecked(32776), 0);
+    EXPECT_EQ(machine_->MenuItemChecked(CommandSlow), 0);
 }
 
 TEST_F(WindowTest, LeftButtonAndMovesBecomeMessagesInClientPixels) {

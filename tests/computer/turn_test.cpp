@@ -9,8 +9,10 @@
 #include "computer/computer.h"
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
+#include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
+#include "rules/seam.h"
 #include "settings/settings.h"
 #include "support/boards.h"
 #include "support/recorder.h"
@@ -122,13 +124,13 @@ TEST_F(ComputerPlayTest, FullGutterStillTakesTheOnlyTokenMove) {
     EXPECT_EQ(gGameState.currentPlayer, SideGold);
 }
 
-TEST_F(ComputerPlayTest, NoPlayableMoveReportsError4OnceAndKeepsTheTurn) {
+TEST_F(ComputerPlayTest, NoPlayableMoveReportsTheErrorOnceAndKeepsTheTurn) {
     LoadRows({{7, ". ..............G ."}, {8, ". .............GT ."}, {9, ". ............GTT ."}});
     TealToMove(1, 1);
     const std::string before = BoardText();
     EXPECT_EQ(ComputerTurn(), 1);
     EXPECT_EQ(rec.CallsNamed({"Wait", "ReportError", "NoteMoveDone"}),
-              (std::vector<std::string>{"Wait(1000)", "ReportError(4,1)"}))
+              (std::vector<std::string>{"Wait(1000)", CallOf("ReportError", ErrorComputerCannotMove, OwnerMainWindow)}))
         << rec.Dump();
     EXPECT_EQ(BoardText(), before);
     EXPECT_EQ(gGameState.currentPlayer, SideTeal);

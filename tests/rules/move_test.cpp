@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "rules/errors.h"
+#include "rules/seam.h"
 #include "rules_fixture.h"
 
 namespace {
@@ -300,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Sorry Player 2, there was no place for the free marble to form."},
         FullGutterCase{SideTeal, 1, nullptr}));
 
-TEST_F(Move, CollectingAMissingTokenIsErrorSevenAndChangesNothing) {
+TEST_F(Move, CollectingAMissingTokenIsAnErrorAndChangesNothing) {
     const SparseBoard rows = {{
         {0, "G ..*............ T"},
     }};
@@ -309,7 +311,7 @@ TEST_F(Move, CollectingAMissingTokenIsErrorSevenAndChangesNothing) {
     const GameState before = gGameState;
     EXPECT_EQ(CollectToken(5, 5), 0);
     EXPECT_EQ(std::memcmp(&before, &gGameState, sizeof before), 0);
-    EXPECT_THAT(rec.Calls(), ElementsAre("ReportError(7,1)"));
+    EXPECT_THAT(rec.Calls(), ElementsAre(CallOf("ReportError", ErrorTokenMissing, OwnerMainWindow)));
 }
 
 struct GameOverCase {

@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "rules/errors.h"
+#include "rules/seam.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
 
@@ -445,7 +447,7 @@ TEST_F(SettingsFile, OnlyARegularFileIsOpenedAndNothingElseBlocks) {
         EXPECT_EQ(SaveSettings(), 0);
         EXPECT_EQ(gSettings.SinkholeCount, 33);
         EXPECT_EQ(rec_.CallsNamed("ReportError"),
-                  (std::vector<std::string>{"ReportError(3,1)", "ReportError(2,1)"}));
+                  (std::vector<std::string>{CallOf("ReportError", ErrorLoadSettings, OwnerMainWindow), CallOf("ReportError", ErrorSaveSettings, OwnerMainWindow)}));
         EXPECT_EQ(fs::status(File()).type(), type);
         fs::remove_all(File());
         fs::remove(File().string() + ".fifo");
@@ -467,7 +469,7 @@ TEST_F(SettingsFile, AFileLockedByAnotherCopyIsNeverOverwrittenByThisOne) {
     // saving them would wipe out the other copy's names and options.
     EXPECT_EQ(SaveSettings(), 0);
     EXPECT_EQ(rec_.CallsNamed("ReportError"),
-              (std::vector<std::string>{"ReportError(3,1)", "ReportError(2,1)"}));
+              (std::vector<std::string>{CallOf("ReportError", ErrorLoadSettings, OwnerMainWindow), CallOf("ReportError", ErrorSaveSettings, OwnerMainWindow)}));
     EXPECT_EQ(ReadFile(), stored);
 
     // A load that reads the file makes it ours again.
@@ -510,7 +512,7 @@ TEST_F(SettingsFile, AFailedWriteIsReported) {
     setrlimit(RLIMIT_FSIZE, &previous);
     signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(saved, 0);
-    EXPECT_EQ(rec_.CallsNamed("ReportError"), (std::vector<std::string>{"ReportError(2,1)"}));
+    EXPECT_EQ(rec_.CallsNamed("ReportError"), (std::vector<std::string>{CallOf("ReportError", ErrorSaveSettings, OwnerMainWindow)}));
 }
 
 TEST_F(SettingsFile, TheFileIsFoundInTheWorkingDirectoryWhateverIsCurrent) {

@@ -146,10 +146,10 @@ TEST_F(DialogTest, ErrorShowsItsTextWithTheErrorSound) {
         EXPECT_EQ(TextOf(box, MessageSecond), "OK");
         Click(box, MessageSecond);
     });
-    EXPECT_EQ(ReportError(5, 1), 0);
+    EXPECT_EQ(ReportError(ErrorHelpFileMissing, OwnerMainWindow), 0);
     EXPECT_EQ(gSounds, std::vector<int>{SoundError});
     EXPECT_STREQ(ErrorText(6), "Unknown Error.");
-    EXPECT_STREQ(ErrorText(7), "Error: 01");
+    EXPECT_STREQ(ErrorText(ErrorTokenMissing), "Error: 01");
 }
 
 // --- The options dialog
@@ -478,8 +478,8 @@ TEST_F(DialogTest, HugeAndBinaryHelpFilesStillShow) {
 }
 
 // A help.txt that is no regular file never holds the dialog up: a FIFO would block the open
-// for good, a device would read for ever. Each is error 5, as a missing file is.
-TEST_F(DialogTest, HelpThatIsNoRegularFileIsError5) {
+// for good, a device would read for ever. Each is the missing help file's error.
+TEST_F(DialogTest, HelpThatIsNoRegularFileIsTheMissingFileError) {
     const std::string help = (Directory().Path() / "help.txt").string();
     const std::function<void()> kinds[] = {
         [&] { ASSERT_EQ(mkfifo(help.c_str(), 0600), 0); },

@@ -225,8 +225,8 @@ std::vector<int> ChangedCells(const QImage& before, const QImage& after, int ox,
     return columns;
 }
 
-// Whatever platform is asked for, a missing display is error 1 and exit 1, never an abort.
-TEST_F(EndToEndTest, WithoutADisplayErrorOneEndsTheProgramWithOne) {
+// Whatever platform is asked for, a missing display is the main window's error and exit 1, never an abort.
+TEST_F(EndToEndTest, WithoutADisplayTheWindowErrorEndsTheProgramWithOne) {
     const struct {
         std::string environment, arguments, text;
     } cases[] = {

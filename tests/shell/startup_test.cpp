@@ -276,7 +276,7 @@ TEST_F(StartUpTest, ExitDeclinedLeavesTheWelcomeOpen) {
     EXPECT_FALSE(windows_.Destroyed());
 }
 
-TEST_F(StartUpTest, FailedWindowReportsErrorOneAndExitsWithOne) {
+TEST_F(StartUpTest, FailedWindowReportsItsErrorAndExitsWithOne) {
     windows_.FailCreation(true);
     WireProgram();
     testing::internal::CaptureStderr();

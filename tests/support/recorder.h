@@ -22,6 +22,15 @@ namespace platform {
 class VirtualClock;
 }
 
+// The string a call whose arguments are all numbers is noted as, so that a test names what it
+// expects: CallOf("ReportError", ErrorLoadSettings, OwnerMainWindow) is "ReportError(3,1)".
+template <class... Numbers>
+std::string CallOf(const std::string& name, Numbers... numbers) {
+    std::string arguments;
+    ((arguments += (arguments.empty() ? "" : ",") + std::to_string(numbers)), ...);
+    return name + "(" + arguments + ")";
+}
+
 class Recorder {
   public:
     Recorder();

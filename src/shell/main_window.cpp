@@ -215,6 +215,7 @@ int ShowStartError(const char* text, const char* word) {
 int WireProgram() {
     WireView();
     WireComputer();
+    WireGameMenu();
     WireMedia();
     WireSettingsFile();
     WireShell();

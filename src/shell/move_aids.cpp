@@ -4,6 +4,7 @@
 #include "platform/preferences.h"
 #include "platform/window.h"
 #include "rules/game_state.h"
+#include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
 #include "shell/resources/resource_ids.h"
@@ -37,6 +38,18 @@ bool BothDiceToPlay(const GameState& g) {
 
 bool OneDieSpent(const GameState& g) {
     return (g.die[0] == UsedDie) != (g.die[1] == UsedDie);
+}
+
+// The computer's turn as the computer wired it, played by the one below.
+int (*gComputersOwnTurn)() = nullptr;
+
+// Nothing can be taken back or hinted while the computer plays: the menu says so for as long
+// as its turn lasts (messages still arrive during its pauses).
+int ComputerTurnWithGameMenuGreyed() {
+    UpdateGameMenu();
+    const int result = gComputersOwnTurn();
+    UpdateGameMenu();
+    return result;
 }
 
 int StrengthCommand(int strength) {
@@ -136,6 +149,14 @@ int UpdateGameMenu() {
     if (!windows.MainWindowExists()) return 1;
     windows.EnableMenuItem(CommandUndoMove, CanUndoMove());
     windows.EnableMenuItem(CommandHint, CanGiveHint());
+    return 1;
+}
+
+int WireGameMenu() {
+    if (seam::gTable.ComputerTurn != ComputerTurnWithGameMenuGreyed) {
+        gComputersOwnTurn = seam::gTable.ComputerTurn;
+        seam::gTable.ComputerTurn = ComputerTurnWithGameMenuGreyed;
+    }
     return 1;
 }
 

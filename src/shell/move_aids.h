@@ -29,6 +29,9 @@ int CanGiveHint();
 int GiveHint();
 // Greys Undo Move and Hint while they have nothing to do. Returns 1.
 int UpdateGameMenu();
+// Puts the menu's greying around the computer's turn in the seam: wired after the computer.
+// Returns 1.
+int WireGameMenu();
 
 // The strength of the computer: the preference from the player's preferences (Classic when
 // none is stored), its item ticked.

@@ -245,8 +245,25 @@ TEST_F(MoveAidsTest, UndoRefusesWhatCannotBeTakenBack) {
     Click({AreaField, 3, 2});
     Click({AreaField, 5, 2});
     ASSERT_EQ(CanUndoMove(), 1);
+    // From the computer's first pause (1000 ms) to the end of its turn the items are greyed,
+    // and Ctrl+Z, arriving in that pause, changes nothing.
+    int computerWaits = 0, offered = 0, undone = 0;
+    backend_.onWait = [&](uint32_t ms) {
+        if (gGameState.currentPlayer != SideTeal || (computerWaits == 0 && ms != 1000)) return;
+        offered += windows_.MenuItemEnabled(CommandUndoMove) +
+                   windows_.MenuItemEnabled(CommandHint);
+        if (computerWaits++ == 0) {
+            const GameState state = gGameState;
+            Command(CommandUndoMove);
+            undone += std::memcmp(&state, &gGameState, sizeof state) != 0;
+        }
+    };
     Click({AreaLeftGutter, 0, 2});
     Click({AreaField, 4, 2});
+    backend_.onWait = nullptr;
+    EXPECT_GT(computerWaits, 0);
+    EXPECT_EQ(offered, 0);
+    EXPECT_EQ(undone, 0);
     ASSERT_EQ(gGameState.currentPlayer, SideGold);
     ASSERT_NE(gGameState.die[0], UsedDie);
     expectNothingToUndo("the turn passed");

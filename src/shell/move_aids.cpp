@@ -44,7 +44,7 @@ bool OneDieSpent(const GameState& g) {
 int (*gComputersOwnTurn)() = nullptr;
 
 // Nothing can be taken back or hinted while the computer plays: the menu says so for as long
-// as its turn lasts (messages still arrive during its pauses).
+// as its turn lasts.
 int ComputerTurnWithGameMenuGreyed() {
     UpdateGameMenu();
     const int result = gComputersOwnTurn();

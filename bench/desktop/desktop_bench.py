@@ -4,17 +4,18 @@
 Each run starts a fresh Xvfb with a small window manager (openbox, when installed) and SDL's
 dummy audio driver, and measures, in turn:
 
-  - Vantaro at its default options (effects and music on, the computer playing Teal);
+  - Vantaro at its default options (effects and music on, the computer playing Teal), through
+    the soundfont it prefers and, where that is the large FluidR3 GM, through TimGM6mb too;
   - Vantaro with effects and music off;
   - the peer, GNOME Reversi (iagno), when it is installed, playing against its computer.
 
-The order of the three rotates from run to run, and each figure is the median of the runs:
+The order of the subjects rotates from run to run, and each figure is the median of the runs:
 
   - exec to the first window on the screen (viewable);
   - resident memory and threads after start-up, once the first game is on the screen;
   - CPU against wall while playing against the computer (a click every 50 ms);
-  - CPU and wakeups (context switches of all threads) per second, idle mid-game with
-    nothing selected;
+  - CPU (and the audio thread's) and wakeups (context switches of all threads) per second,
+    idle mid-game with nothing selected;
   - exit: from the key that confirms it to the process gone.
 
 A second table gives Vantaro's own account at the defaults: the CPU of its chains of work
@@ -74,11 +75,30 @@ def context_switches(pid):
     return total
 
 
+def audio_thread_seconds(pid):
+    """CPU seconds of the threads that render sound (SDL names its audio thread SDLAudio...)."""
+    total = 0.0
+    base = "/proc/%d/task" % pid
+    for task in os.listdir(base):
+        try:
+            with open(os.path.join(base, task, "comm")) as f:
+                if not f.read().startswith("SDLAudio"):
+                    continue
+            with open(os.path.join(base, task, "stat")) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            total += (int(fields[11]) + int(fields[12])) / TICKS
+        except OSError:
+            pass
+    return total
+
+
 def idle_figures(pid, seconds):
-    c0, s0, w0 = cpu_seconds(pid), context_switches(pid), time.monotonic()
+    """CPU per cent of a core, of which the audio thread's, and wakeups per second."""
+    c0, a0, s0, w0 = cpu_seconds(pid), audio_thread_seconds(pid), context_switches(pid), time.monotonic()
     time.sleep(seconds)
-    c1, s1, w1 = cpu_seconds(pid), context_switches(pid), time.monotonic()
-    return 100.0 * (c1 - c0) / (w1 - w0), (s1 - s0) / (w1 - w0)
+    c1, a1, s1, w1 = cpu_seconds(pid), audio_thread_seconds(pid), context_switches(pid), time.monotonic()
+    wall = w1 - w0
+    return 100.0 * (c1 - c0) / wall, 100.0 * (a1 - a0) / wall, (s1 - s0) / wall
 
 
 def exit_time(session, proc, key, modifier=None):
@@ -103,15 +123,18 @@ def answer_vantaro(session, pid, main_id):
         time.sleep(0.3)
 
 
-def measure_vantaro(session, binary, sound, seconds, account):
-    # The built-in defaults but for the computer playing Teal, and effects and music as asked.
+def measure_vantaro(session, binary, sound, seconds, account, font_root=None):
+    # The built-in defaults but for the computer playing Teal, and effects and music as asked;
+    # `font_root` stands for "/" where the timed build looks for soundfonts.
     workdir = game_directory("bench", settings_record(gold="Bench", teal="Computer",
                                                       sound_effects=sound, music=sound,
                                                       computer=True))
     rng = random.Random(7)
     result = {}
-    proc, result["first_window_ms"] = start(session, [os.path.abspath(binary)], workdir,
-                                            game_environment(workdir))
+    env = game_environment(workdir)
+    if font_root:
+        env["VANTARO_TIMED_FONT_ROOT"] = font_root
+    proc, result["first_window_ms"] = start(session, [os.path.abspath(binary)], workdir, env)
     try:
         deadline = time.monotonic() + 30
         while len(session.windows(proc.pid)) < 2:
@@ -143,24 +166,19 @@ def measure_vantaro(session, binary, sound, seconds, account):
                 next_check = time.monotonic() + 2
         result["play_cpu_pct"] = 100.0 * (cpu_seconds(proc.pid) - c0) / (time.monotonic() - w0)
 
-        # Nothing selected: each gutter slot twice, which selects and lets go of a marble
-        # there (and does nothing on an empty slot).
         time.sleep(1.0)
         answer_vantaro(session, proc.pid, wid)
-        for slot in range(10):
-            for _ in range(2):
-                session.x.click(wx + 22, top + 17 * slot + 35)
-                time.sleep(0.15)
+        clear_selection(session, proc.pid, wid, wx, top)
         answer_vantaro(session, proc.pid, wid)
         time.sleep(2.0)
-        result["idle_cpu_pct"], result["wakeups"] = idle_figures(proc.pid, 10.0)
+        result["idle_cpu_pct"], result["idle_audio_pct"], result["wakeups"] = idle_figures(proc.pid, 10.0)
         result["threads_idle"] = status_field(proc.pid, "Threads")
         result["rss_idle_kb"] = status_field(proc.pid, "VmRSS")
 
         if account:
             selected = select_gold_marble(session, proc.pid, wid, wx, top)
             time.sleep(1.0)
-            cpu, _ = idle_figures(proc.pid, 10.0)
+            cpu, _, _ = idle_figures(proc.pid, 10.0)
             result["selected_idle_cpu_pct"] = cpu if selected else None
 
         # Leave through the menu, so that the timed build writes its account.
@@ -189,6 +207,38 @@ def window_region(session, wid, x, y, w, h):
     return subprocess.run(["import", "-window", str(wid), "-crop", "%dx%d+%d+%d" % (w, h, x, y), "rgb:-"],
                           env=dict(os.environ, DISPLAY=session.display), capture_output=True,
                           timeout=30).stdout
+
+
+def spinning_gutter_slot(session, pid, wid):
+    """The slot of Gold's gutter whose selection cursor spins, or None."""
+    height = [w for w in session.windows(pid) if w[0] == wid][0][4]
+    y = 24 + (height - 254)
+    a = window_region(session, wid, 13, y, 22, 170)
+    time.sleep(0.13)
+    b = window_region(session, wid, 13, y, 22, 170)
+    row = 22 * 3
+    for slot in range(10):
+        part = slice(17 * slot * row, 17 * (slot + 1) * row)
+        if a[part] != b[part]:
+            return slot
+    return None
+
+
+def clear_selection(session, pid, wid, wx, top):
+    """Leaves no marble selected: each gutter slot twice, which selects and lets go of a marble
+    there (and does nothing on an empty slot), which takes the selection off any field marble;
+    then a press on the slot whose cursor still spins, should a pair have found it selected."""
+    for slot in range(10):
+        for _ in range(2):
+            session.x.click(wx + 22, top + 17 * slot + 35)
+            time.sleep(0.15)
+    for _ in range(3):
+        answer_vantaro(session, pid, wid)
+        slot = spinning_gutter_slot(session, pid, wid)
+        if slot is None:
+            return
+        session.x.click(wx + 22, top + 17 * slot + 35)
+        time.sleep(0.3)
 
 
 def select_gold_marble(session, pid, wid, wx, top):
@@ -248,7 +298,7 @@ def measure_iagno(session, binary, seconds):
         result["play_cpu_pct"] = 100.0 * (cpu_seconds(proc.pid) - c0) / (time.monotonic() - w0)
 
         time.sleep(3.0)
-        result["idle_cpu_pct"], result["wakeups"] = idle_figures(proc.pid, 10.0)
+        result["idle_cpu_pct"], result["idle_audio_pct"], result["wakeups"] = idle_figures(proc.pid, 10.0)
         result["threads_idle"] = status_field(proc.pid, "Threads")
         result["rss_idle_kb"] = status_field(proc.pid, "VmRSS")
         result["exit_ms"] = exit_time(session, proc, "q", "Control_L")
@@ -261,6 +311,11 @@ def measure_iagno(session, binary, seconds):
 
 
 # --- the tables
+
+# The soundfonts the game prefers, large first (as platform/desktop/music_synth.cpp looks for
+# them), and the small one.
+LARGE_FONTS = ["/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/FluidR3_GM.sf2"]
+SMALL_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 
 def median(results, key):
     values = [r[key] for r in results if r.get(key) is not None]
@@ -282,8 +337,20 @@ def main():
             return 1
     peer = None if args.no_peer or not os.path.exists(args.peer) else args.peer
 
-    subjects = [("defaults", lambda s, run: measure_vantaro(s, args.binary, True, args.seconds, run == 0)),
-                ("sound off", lambda s, run: measure_vantaro(s, args.binary, False, args.seconds, False))]
+    # The game plays through the best soundfont installed; where that is the large one, the
+    # small one is measured too, through a soundfont directory that holds only it.
+    large = next((f for f in LARGE_FONTS if os.path.exists(f)), None)
+    small_root = None
+    if large and os.path.exists(SMALL_FONT):
+        small_root = tempfile.mkdtemp(prefix="vantaro-bench-fonts-")
+        place = os.path.join(small_root, SMALL_FONT.lstrip("/"))
+        os.makedirs(os.path.dirname(place))
+        os.symlink(SMALL_FONT, place)
+    subjects = [("defaults", lambda s, run: measure_vantaro(s, args.binary, True, args.seconds, run == 0))]
+    if small_root:
+        subjects.append(("small font", lambda s, run: measure_vantaro(s, args.binary, True, args.seconds,
+                                                                      False, small_root)))
+    subjects.append(("sound off", lambda s, run: measure_vantaro(s, args.binary, False, args.seconds, False)))
     if peer:
         subjects.append(("peer", lambda s, run: measure_iagno(s, peer, args.seconds)))
     results = {name: [] for name, _ in subjects}
@@ -299,14 +366,21 @@ def main():
                 session.close()
             print("run %d: %s done" % (run + 1, name), file=sys.stderr, flush=True)
 
+    if small_root:
+        shutil.rmtree(small_root, ignore_errors=True)
+
     columns = [name for name, _ in subjects]
-    heads = {"defaults": "Vantaro, defaults", "sound off": "Vantaro, sound off", "peer": "iagno"}
+    heads = {"defaults": "Vantaro, defaults" + (" (%s)" % os.path.basename(large) if large else ""),
+             "small font": "Vantaro, defaults (%s)" % os.path.basename(SMALL_FONT),
+             "sound off": "Vantaro, sound off", "peer": "iagno"}
     rows = [
         ("exec to the first window on screen", "first_window_ms", "%.0f ms", "at most 2/3 of the peer's"),
-        ("resident memory after start-up", "rss_kb", None, "46 MB (sound off 36 MB)"),
+        ("resident memory after start-up", "rss_kb", None,
+         "70 MB through FluidR3 GM, 46 MB through TimGM6mb, 36 MB with sound off"),
         ("threads", "threads_idle", "%d", "at most 6"),
         ("CPU while playing against the computer", "play_cpu_pct", "%.2f %%", "at most the peer's + 1 point"),
         ("idle CPU mid-game, nothing selected", "idle_cpu_pct", "%.2f %%", "0.5 % (sound off 0.2 %)"),
+        ("of which the audio thread", "idle_audio_pct", "%.2f %%", ""),
         ("idle wakeups per second", "wakeups", "%.0f", ""),
         ("exit: confirmation to process gone", "exit_ms", "%.0f ms", "at most 60 ms"),
     ]

@@ -205,6 +205,62 @@ TEST(MidiStructure, ThePresetsATrackChoosesWithTheirBanks) {
     EXPECT_EQ(platform::TrackPresets(file.data(), file.size()), expected);
 }
 
+// A track on `channel` that sounds a loud note for `seconds`, choosing `program` first (or
+// after the note when `programAfter`, or never when it is negative).
+Bytes NoteTrack(int channel, int program, double seconds, bool programAfter = false) {
+    Bytes e;
+    const auto ch = static_cast<unsigned char>(channel);
+    const auto chooseProgram = [&] {
+        PutVarLength(e, 0);
+        e.insert(e.end(), {static_cast<unsigned char>(0xC0 | ch), static_cast<unsigned char>(program)});
+    };
+    if (program >= 0 && !programAfter) chooseProgram();
+    PutVarLength(e, 0);
+    e.insert(e.end(), {static_cast<unsigned char>(0x90 | ch), 60, 127});
+    if (program >= 0 && programAfter) chooseProgram();
+    PutVarLength(e, static_cast<uint32_t>(seconds * TicksPerSecond));
+    e.insert(e.end(), {static_cast<unsigned char>(0x90 | ch), 60, 0});
+    PutVarLength(e, 0);
+    e.insert(e.end(), {0xFF, 0x2F, 0x00});
+    return e;
+}
+
+// The channels that sound before they choose a program keep the one they start with; the
+// order is the player's: by tick, then by track.
+TEST(MidiStructure, TheChannelsThatPlayBeforeChoosingAProgram) {
+    Bytes laterNote;  // a program at tick 0, the note a beat later
+    PutVarLength(laterNote, 0);
+    laterNote.insert(laterNote.end(), {0xC3, 5});
+    PutVarLength(laterNote, 480);
+    laterNote.insert(laterNote.end(), {0x93, 60, 100});
+    PutVarLength(laterNote, 480);
+    laterNote.insert(laterNote.end(), {0x93, 60, 0, 0x00, 0xFF, 0x2F, 0x00});
+    Bytes cut = Midi({NoteTrack(0, -1, 0.1)});
+    cut.pop_back();
+    const struct {
+        const char* what;
+        Bytes file;
+        unsigned channels;
+    } cases[] = {
+        {"a program first", Midi({NoteTrack(0, 40, 0.1)}), 0},
+        {"no program", Midi({NoteTrack(2, -1, 0.1)}), 1u << 2},
+        {"the drums, no program", Midi({NoteTrack(9, -1, 0.1)}), 1u << 9},
+        {"the program after the note", Midi({NoteTrack(4, 40, 0.1, true)}), 1u << 4},
+        {"a program in a later track, the note at the same tick",
+         Midi({NoteTrack(1, -1, 0.1), NoteTrack(1, 40, 0.1)}, 1), 1u << 1},
+        {"a program in an earlier track, the note at the same tick",
+         Midi({NoteTrack(1, 40, 0.1), NoteTrack(1, -1, 0.1)}, 1), 0},
+        {"a program, then a note later", Midi({laterNote}), 0},
+        {"several", Midi({NoteTrack(0, -1, 0.1), NoteTrack(9, -1, 0.1), NoteTrack(3, 7, 0.1)}, 1),
+         1u << 0 | 1u << 9},
+        {"not well formed", cut, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::MidiChannelsPlayedBeforeAProgram(c.file.data(), c.file.size()),
+                  c.channels)
+            << c.what;
+}
+
 // --- the device
 
 int ThreadCount() {
@@ -494,6 +550,18 @@ TEST_F(Device, ATrackIsHeardAndItsMusicalEndArrives) {
     const auto [peak, clipped] = Heard();
     EXPECT_GT(peak, 1000);
     EXPECT_EQ(clipped, 0);
+}
+
+// A channel that plays before it chooses a program sounds on the one it starts with, the
+// piano or, on channel 10, the drums: the programs no channel needs are let go, not those.
+TEST_F(Device, ChannelsWithoutAProgramPlayOnTheOneTheyStartWith) {
+    OpenWithMusic();
+    WriteTrack("VantMusic1.mid", Midi({NoteTrack(0, -1, 0.3), NoteTrack(9, -1, 0.3)}, 1));
+    OpenTrack("VantMusic1.mid");
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    ASSERT_EQ(WaitForEnds(1, 5s).size(), 1u);
+    device_.Close();
+    EXPECT_GT(Heard().first, 1000);
 }
 
 TEST_F(Device, StoppedReplacedAndClosedPlaysAreNeverReported) {

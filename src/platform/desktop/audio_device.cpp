@@ -6,12 +6,14 @@
 #include <SDL_mixer.h>
 #include <fcntl.h>
 #include <fluidsynth.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -49,14 +51,30 @@ bool ReadVarLength(const unsigned char* data, std::size_t end, std::size_t& at, 
     return false;
 }
 
+// Where a player meets an event: by tick, then by track, then by place in its track.
+struct EventKey {
+    uint64_t tick = UINT64_MAX;
+    uint32_t track = 0, place = 0;
+    bool operator<(const EventKey& o) const {
+        return tick != o.tick ? tick < o.tick : track != o.track ? track < o.track : place < o.place;
+    }
+};
+
+// What a walk through a file learns besides its structure.
+struct MidiWalk {
+    uint64_t longest = 0;          // the latest end-of-track tick
+    EventKey firstNote[16];        // each channel's first sounding note
+    EventKey firstProgram[16];     // and its first program change
+};
+
 // Walks the events of one track's data; true when they are well formed and the last one is
 // the end-of-track event, whose tick (the sum of every delta time) goes to `ticks`.
 bool TrackEndsProperly(const unsigned char* data, std::size_t begin, std::size_t end,
-                       uint64_t& ticks) {
+                       uint32_t track, uint64_t& ticks, MidiWalk& walk) {
     std::size_t at = begin;
     unsigned char running = 0;
     ticks = 0;
-    while (at < end) {
+    for (uint32_t place = 0; at < end; ++place) {
         uint32_t delta;
         if (!ReadVarLength(data, end, at, delta)) return false;
         ticks += delta;
@@ -94,6 +112,13 @@ bool TrackEndsProperly(const unsigned char* data, std::size_t begin, std::size_t
             for (std::size_t i = 0; i < dataBytes; ++i) {
                 if (data[at + i] & 0x80) return false;
             }
+            const EventKey key{ticks, track, place};
+            const unsigned channel = status & 0x0F;
+            if (high == 0x90 && data[at + 1] != 0) {
+                walk.firstNote[channel] = std::min(walk.firstNote[channel], key);
+            } else if (high == 0xC0) {
+                walk.firstProgram[channel] = std::min(walk.firstProgram[channel], key);
+            }
             at += dataBytes;
             running = status;
         }
@@ -123,9 +148,9 @@ bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
     return ok;
 }
 
-// The structure check of IsWellFormedMidi; the latest end-of-track tick goes to `longest`.
-int CheckMidi(const unsigned char* data, std::size_t size, uint64_t& longest) {
-    longest = 0;
+// The structure check of IsWellFormedMidi, and what the walk learns.
+int CheckMidi(const unsigned char* data, std::size_t size, MidiWalk& walk) {
+    walk = MidiWalk{};
     if (data == nullptr || size < 14 || std::memcmp(data, "MThd", 4) != 0) return 0;
     const uint32_t headerLength = Big32(data + 4);
     if (headerLength < 6 || headerLength > size - 8) return 0;
@@ -144,8 +169,8 @@ int CheckMidi(const unsigned char* data, std::size_t size, uint64_t& longest) {
         if (length > size - at) return 0;
         if (isTrack) {
             uint64_t ticks;
-            if (!TrackEndsProperly(data, at, at + length, ticks)) return 0;
-            longest = std::max(longest, ticks);
+            if (!TrackEndsProperly(data, at, at + length, found, ticks, walk)) return 0;
+            walk.longest = std::max(walk.longest, ticks);
             ++found;
         }
         at += length;  // chunks of other kinds are passed over
@@ -153,17 +178,38 @@ int CheckMidi(const unsigned char* data, std::size_t size, uint64_t& longest) {
     return 1;
 }
 
+// Leaves a program only on the channels in `keep` (bit c for channel c): the others choose
+// their own or play nothing. A reset gives every channel the piano or the drums, and the
+// samples of a program stay in memory while any channel has it, some 12 MB for the large
+// font's piano even when no track plays it.
+void ReleasePrograms(fluid_synth_t* synth, unsigned keep) {
+    for (int channel = 0; channel < fluid_synth_count_midi_channels(synth); ++channel) {
+        if (channel >= 16 || (keep & (1u << channel)) == 0) fluid_synth_unset_program(synth, channel);
+    }
+}
+
 }  // namespace
 
 int IsWellFormedMidi(const unsigned char* data, std::size_t size) {
-    uint64_t ignored;
+    MidiWalk ignored;
     return CheckMidi(data, size, ignored);
 }
 
 int MidiTotalTicks(const unsigned char* data, std::size_t size) {
-    uint64_t longest;
-    if (!CheckMidi(data, size, longest)) return -1;
-    return static_cast<int>(std::min<uint64_t>(longest, INT_MAX));
+    MidiWalk walk;
+    if (!CheckMidi(data, size, walk)) return -1;
+    return static_cast<int>(std::min<uint64_t>(walk.longest, INT_MAX));
+}
+
+unsigned MidiChannelsPlayedBeforeAProgram(const unsigned char* data, std::size_t size) {
+    MidiWalk walk;
+    if (!CheckMidi(data, size, walk)) return 0;
+    unsigned channels = 0;
+    for (unsigned c = 0; c < 16; ++c) {
+        if (walk.firstNote[c].tick != UINT64_MAX && walk.firstNote[c] < walk.firstProgram[c])
+            channels |= 1u << c;
+    }
+    return channels;
 }
 
 AudioDevice::AudioDevice() = default;
@@ -209,6 +255,8 @@ void AudioDevice::OpenNow() {
     settings_ = NewMusicSettings();
     synth_ = NewMusicSynth(settings_);
     soundFont_ = LoadBestSoundFont(synth_, soundFontRoot_);
+    if (!soundFont_.empty()) ReleasePrograms(synth_, 0);
+    malloc_trim(0);
     if (soundFont_.empty() && synth_ != nullptr) {
         delete_fluid_synth(synth_);
         synth_ = nullptr;
@@ -292,20 +340,23 @@ void AudioDevice::PlayWave(const unsigned char* data, std::size_t size) {
     Mix_PlayChannel(EffectsChannel, chunk, 0);
 }
 
-void AudioDevice::DropPlayer() {
+void AudioDevice::DropPlayer(unsigned keepPrograms) {
     if (player_ != nullptr) {
         fluid_player_stop(player_);
         delete_fluid_player(player_);
         player_ = nullptr;
     }
-    if (synth_ != nullptr) fluid_synth_system_reset(synth_);  // no note of it rings on
+    if (synth_ != nullptr) {
+        fluid_synth_system_reset(synth_);  // no note of it rings on
+        ReleasePrograms(synth_, keepPrograms);
+    }
     finished_ = false;
     reachedEnd_ = false;
 }
 
 bool AudioDevice::StartPlayer(bool fromStart) {
     if (fromStart || player_ == nullptr) {
-        DropPlayer();
+        DropPlayer(trackStartPrograms_);
         player_ = new_fluid_player(synth_);
         if (player_ == nullptr) return false;
         fluid_player_set_tick_callback(player_, &AudioDevice::OnTick, this);
@@ -363,6 +414,7 @@ int AudioDevice::MusicCommand(const char* command) {
         }
         PinPresets(synth_, presets, pinned_);
         pinned_ = presets;
+        malloc_trim(0);
         std::lock_guard<std::mutex> guard(lock_);
         preparing_ = false;
     }
@@ -378,6 +430,7 @@ int AudioDevice::MusicCommand(const char* command) {
     }
     if (isOpen) {
         if (trackOpen_ || !readable) return 0;  // the alias is taken until it is closed
+        trackStartPrograms_ = MidiChannelsPlayedBeforeAProgram(bytes.data(), bytes.size());
         track_ = std::move(bytes);
         trackTicks_ = ticks;
         trackOpen_ = true;

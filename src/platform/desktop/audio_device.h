@@ -47,6 +47,10 @@ int IsWellFormedMidi(const unsigned char* data, std::size_t size);
 // The tick of the latest end-of-track event among the tracks of a well-formed MIDI file (the
 // sum of that track's delta times), where its music ends; -1 when it is not well formed.
 int MidiTotalTicks(const unsigned char* data, std::size_t size);
+// The channels (bit c for channel c) on which a well-formed MIDI file sounds a note before it
+// chooses a program, in the order a player meets its events (by tick, then track, then place):
+// those play on the program a channel has at the start. 0 when it is not well formed.
+unsigned MidiChannelsPlayedBeforeAProgram(const unsigned char* data, std::size_t size);
 
 class AudioDevice {
   public:
@@ -109,7 +113,9 @@ class AudioDevice {
     static void RenderMusic(void* self, unsigned char* stream, int length);
     static int OnTick(void* self, int tick);
     void Render(unsigned char* stream, int length);
-    void DropPlayer();                 // caller holds lock_
+    // Ends the track's player and resets the synthesizer, leaving a program only on the
+    // channels in `keepPrograms`. The caller holds lock_.
+    void DropPlayer(unsigned keepPrograms = 0);
     bool StartPlayer(bool fromStart);  // caller holds lock_
 
     bool openingStarted_ = false;  // until Close
@@ -123,6 +129,7 @@ class AudioDevice {
     struct _fluid_player_t* player_ = nullptr;  // the open track, if any
     std::vector<unsigned char> track_;          // its MIDI bytes, for a restart from 0
     int trackTicks_ = -1;                       // the tick where its music ends
+    unsigned trackStartPrograms_ = 0;  // its channels that play on the program they start with
     bool trackOpen_ = false;
     bool playing_ = false;
     bool preparing_ = false;            // samples are being read: the audio thread keeps off

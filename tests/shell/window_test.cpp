@@ -167,18 +167,18 @@ TEST_F(WindowTest, GreyedItemSendsNothing) {
     ASSERT_NE(undo, nullptr);
     EXPECT_EQ(undo->shortcut().toString().toStdString(), "Ctrl+Z");
     EXPECT_EQ(Action("&Hint")->shortcut().toString().toStdString(), "H");
-    machine_->EnableMenuItem(32792, 0);
+    machine_->EnableMenuItem(CommandUndoMove, 0);
     EXPECT_FALSE(undo->isEnabled());
-    EXPECT_EQ(machine_->MenuItemEnabled(32792), 0);
+    EXPECT_EQ(machine_->MenuItemEnabled(CommandUndoMove), 0);
     undo->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(gMessages.empty());
-    machine_->EnableMenuItem(32792, 1);
+    machine_->EnableMenuItem(CommandUndoMove, 1);
     EXPECT_TRUE(undo->isEnabled());
     undo->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(gMessages.size(), 1u);
-    EXPECT_EQ(gMessages[0].value, 32792);
+    EXPECT_EQ(gMessages[0].value, CommandUndoMove);
 }
 
 TEST_F(WindowTest, MenuCommandArrivesAndTheMarksStayTheGames) {

@@ -184,7 +184,7 @@ Sprite ShapeSprite(int w, int h, const std::function<double(double, double)>& di
 constexpr double kHoleCx = 10.0, kHoleCy = 4.5, kHoleRx = 9.0, kHoleRy = 4.5;
 
 Sprite Hole() {
-    Canvas c(20, 9, Rgb(kFillPanel));
+    Canvas c(sheet::CellWidth, sheet::HoleHeight, Rgb(kFillPanel));
     auto oval = [](double x, double y) {
         return EllipseDistance(x, y, kHoleCx, kHoleCy, kHoleRx, kHoleRy);
     };
@@ -204,9 +204,9 @@ Sprite Hole() {
 }
 
 Sprite CellBackground(bool topRow) {
-    Sprite s(20, 14, Hex(kFillPanel));
+    Sprite s(sheet::CellWidth, sheet::CellHeight, Hex(kFillPanel));
     if (topRow) {
-        for (int x = 0; x < 20; ++x) {
+        for (int x = 0; x < sheet::CellWidth; ++x) {
             s.At(x, 0) = s.At(x, 1) = Hex(kFillIdle);
             s.At(x, 2) = Hex(kPenIdle);
         }
@@ -216,14 +216,14 @@ Sprite CellBackground(bool topRow) {
 }
 
 Sprite PlainMarker() {
-    Sprite s(24, 11, Hex(kFillPanel));
+    Sprite s(sheet::MarkerWidth, sheet::MarkerHeight, Hex(kFillPanel));
     s.Paste(Hole(), 2, 1);
     return s;
 }
 
 // A hole inside a ring of the given colour: the marker of a destination.
 Sprite RingedHole(Colour ring) {
-    Canvas c(24, 11, Rgb(kFillPanel));
+    Canvas c(sheet::MarkerWidth, sheet::MarkerHeight, Rgb(kFillPanel));
     const double cx = 12.0, cy = 5.5;
     auto band = [&](double x, double y) {
         double outer = EllipseDistance(x, y, cx, cy, 11.9, 5.45);
@@ -275,7 +275,7 @@ Sprite BoardMarble(int side) {
                         -CircleDistance(x, y, cx, cy, kMarbleR));
     };
     auto any = [=](double x, double y) { return std::min(disc(x, y), shadow(x, y)); };
-    return ShapeSprite(20, 14, any, [=](double x, double y) {
+    return ShapeSprite(sheet::CellWidth, sheet::CellHeight, any, [=](double x, double y) {
         if (disc(x, y) <= 0) return MarbleAt(side, x, y, cx, cy, outline);
         return Rgb(0x767676);
     });
@@ -293,7 +293,7 @@ Sprite BoardMarbleMask() {
 Sprite FlyingMarble(int side) {
     const double cx = 6.5, cy = 6.5;
     auto disc = [=](double x, double y) { return CircleDistance(x, y, cx, cy, kMarbleR); };
-    return ShapeSprite(16, 16, disc, [=](double x, double y) {
+    return ShapeSprite(sheet::FlyingMarbleSize, sheet::FlyingMarbleSize, disc, [=](double x, double y) {
         return MarbleAt(side, x, y, cx, cy, Rgb(0x000000));
     });
 }
@@ -305,11 +305,11 @@ Sprite FlyingMarbleMask() {
 // Dome mask k: black over the part of the marble still above the rim after sinking 2k rows.
 Sprite DomeMasks() {
     Sprite fly = FlyingMarble(0);
-    Sprite s(16, 91, kWhite);
-    for (int k = 0; k < 7; ++k)
-        for (int r = 2 * k; r <= 12; ++r)
-            for (int c = 0; c < 16; ++c)
-                if (fly.Shows(c, r - 2 * k)) s.At(c, 13 * k + r) = kBlack;
+    Sprite s(sheet::DomeWidth, sheet::DomeHeight * sheet::DomeFrameCount, kWhite);
+    for (int k = 0; k < sheet::DomeFrameCount; ++k)
+        for (int r = 2 * k; r < sheet::DomeHeight; ++r)
+            for (int c = 0; c < sheet::DomeWidth; ++c)
+                if (fly.Shows(c, r - 2 * k)) s.At(c, sheet::DomeHeight * k + r) = kBlack;
     return s;
 }
 
@@ -334,7 +334,7 @@ Sprite ShotBall() {
 Sprite DieFace(int side, int value) {  // value 0: the used die
     Colour fill = Rgb(side == 0 ? kFillGold : kFillTeal);
     Colour pip = Rgb(side == 0 ? 0x3A2A08 : 0x002424);
-    Canvas c(21, 21, fill);
+    Canvas c(sheet::DieSize, sheet::DieSize, fill);
     // Bevel: light along the top and left, shade along the bottom and right.
     for (int i = 1; i < 20; ++i) {
         c.At(i, 1) = Mix(fill, Rgb(0xFFFFFF), 0.55);
@@ -391,7 +391,7 @@ Sprite PersonIcon() {
         return std::min({head(x, y), neck(x, y), body(x, y)});
     };
     Colour outline = Rgb(0x1C1C24);
-    return ShapeSprite(16, 16, figure, [&](double x, double y) {
+    return ShapeSprite(sheet::IconSize, sheet::IconSize, figure, [&](double x, double y) {
         if (figure(x, y) > -0.9) return outline;
         if (head(x, y) <= 0) {
             if (y < 3.3 + 0.25 * std::fabs(x - 8.0) - 0.35 * (x - 8.0))
@@ -472,7 +472,7 @@ Sprite ComputerIcon() {
 // The selection cursor: a hoop over the marble spinning about its upright axis.
 
 Sprite CursorFrame(int frame) {
-    Sprite s(22, 17);
+    Sprite s(sheet::CursorWidth, sheet::CursorHeight);
     if (frame >= 5) return s;
     const double cx = 10.5, cy = 8.2, ry = 7.3, width = 1.1;
     // Frame 0 faces us; 1 and 2 show the near (left) half turning away, 3 and 4 the right.
@@ -498,7 +498,7 @@ Sprite CursorFrame(int frame) {
     };
     Colour red = Rgb(0xC81010), orange = Rgb(0xFF9C1C), yellow = Rgb(0xFFE070);
     return ShapeSprite(
-        22, 17, dist,
+        sheet::CursorWidth, sheet::CursorHeight, dist,
         [=](double x, double y) {
             // Inner edge bright, outer edge deep red: a round tube of light.
             double e = EllipseDistance(x, y, cx, cy, rx, ry) / width;  // -1 inner .. 1 outer
@@ -512,14 +512,15 @@ Sprite CursorFrame(int frame) {
 }
 
 Sprite CursorStrip() {
-    Sprite s(22, 101);
-    for (int f = 0; f < 6; ++f) {
+    Sprite s(sheet::CursorWidth, sheet::CursorStripHeight);
+    for (int f = 0; f < sheet::CursorFrameCount; ++f) {
         Sprite frame = CursorFrame(f);
-        for (int y = 0; y < 17; ++y)
-            for (int x = 0; x < 22; ++x) {
-                if (17 * f + y >= 101) continue;
-                s.At(x, 17 * f + y) = frame.At(x, y);
-                s.SetShows(x, 17 * f + y, frame.Shows(x, y));
+        for (int y = 0; y < sheet::CursorHeight; ++y)
+            for (int x = 0; x < sheet::CursorWidth; ++x) {
+                const int row = sheet::CursorHeight * f + y;
+                if (row >= sheet::CursorStripHeight) continue;
+                s.At(x, row) = frame.At(x, y);
+                s.SetShows(x, row, frame.Shows(x, y));
             }
     }
     return s;
@@ -529,7 +530,7 @@ Sprite CursorStrip() {
 // The capture burst: nine 26 x 19 frames of specks flying apart.
 
 Sprite Burst() {
-    Sprite s(26, 171);
+    Sprite s(sheet::BurstWidth, sheet::BurstStripHeight);
     struct Speck {
         double angle, speed, life, size;
     };
@@ -593,7 +594,7 @@ Sprite Burst() {
             return d;
         };
         Sprite frame = ShapeSprite(
-            26, 19, dist,
+            sheet::BurstWidth, sheet::BurstFrameHeight, dist,
             [&](double x, double y) {
                 // The embers glow in one colour that the earlier frames already use, so the
                 // sheet's palette, and every other frame, stays as it was.
@@ -602,10 +603,10 @@ Sprite Burst() {
                 return heat(Clamp01(0.62 * t + 0.45 * fromCentre - 0.08));
             },
             0.45);
-        for (int y = 0; y < 19; ++y)
-            for (int x = 0; x < 26; ++x) {
-                s.At(x, 19 * k + y) = frame.At(x, y);
-                s.SetShows(x, 19 * k + y, frame.Shows(x, y));
+        for (int y = 0; y < sheet::BurstFrameHeight; ++y)
+            for (int x = 0; x < sheet::BurstWidth; ++x) {
+                s.At(x, sheet::BurstFrameHeight * k + y) = frame.At(x, y);
+                s.SetShows(x, sheet::BurstFrameHeight * k + y, frame.Shows(x, y));
             }
     }
     return s;  // frame 8 stays empty
@@ -635,10 +636,10 @@ Colour TokenShade(int k) {
 }
 
 Sprite TokenLetter(int k) {
-    Sprite s(9, 11);
+    Sprite s(sheet::TokenWidth, sheet::TokenHeight);
     Colour fill = TokenShade(k);
-    for (int y = 0; y < 11; ++y)
-        for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < sheet::TokenHeight; ++y)
+        for (int x = 0; x < sheet::TokenWidth; ++x) {
             char ch = kLetterF[y][x];
             if (ch == '.') continue;
             s.SetShows(x, y, true);

@@ -37,9 +37,9 @@ constexpr int SceneWidth = 489;   // x 0 to 488
 constexpr int SceneHeight = 253;  // y 0 to 252
 
 extern QImage FrameBuffer;   // 492 x 254: the finished picture the window should show
-extern QImage PiecesSheet;   // bitmap 131
-extern QImage MaskSheet;     // bitmap 130
-extern QImage EffectsSheet;  // bitmap 129
+extern QImage PiecesSheet;   // BitmapPiecesSheet
+extern QImage MaskSheet;     // BitmapMaskSheet
+extern QImage EffectsSheet;  // BitmapEffectsSheet
 extern QImage CursorFrames;  // the selection cursor's frames, one below the other
 extern QImage MarkerStrip;   // destination-marker frames, plain and token halves
 extern QImage TokenWork;     // one token letter being composed by the sparkle tick
@@ -54,7 +54,7 @@ int ReleaseGraphics();
 // 1 from CreateGraphics to ReleaseGraphics.
 int GraphicsLive();
 
-// Replaces one sheet (by bitmap number 129, 130 or 131) with the given picture, converted to
+// Replaces one sheet (by its bitmap number, one of the three above) with the given picture, converted to
 // RGB32: lets tests and tools draw with sheets of known colours. 0 for another number or
 // while the graphics are released.
 int ReplaceSheet(int bitmap, const QImage& picture);
@@ -125,7 +125,7 @@ int BuildCursorFrames(int x, int y);    // CursorFrames
 int HideSelectionCursor();              // 0 when nothing is selected
 int TickSelectionCursor();              // window; 0 when nothing is selected
 int ShowDestinationMarkers(int show);   // 0 when Show Moves is off
-// sheet: the bitmap number, BitmapPiecesSheet (131) or BitmapEffectsSheet (129).
+// sheet: the bitmap number, BitmapPiecesSheet or BitmapEffectsSheet.
 int BuildMarkerFrames(int sheet, int show, int sx, int sy);
 // token[j] for the destination slots j = 1 to 8 (token[0] is not read).
 int RevealMarkers(const int token[9]);                 // window

@@ -28,8 +28,8 @@ QImage DrawPiecesSheet();   // 87 x 141, Indexed8
 QImage DrawMaskSheet();     // 37 x 100, Mono (black 0, white 1)
 QImage DrawEffectsSheet();  // 78 x 141, Indexed8
 
-QImage DrawIcon(int id);    // ARGB32: 1, 2, 20..25, 138..141
-QImage DrawBitmap(int id);  // 129, 130, 131 (the sheets), 158, 159, 171
+QImage DrawIcon(int id);    // ARGB32: the icons of resource_ids.h
+QImage DrawBitmap(int id);  // the bitmaps of resource_ids.h (the three sheets and the pictures)
 QImage DrawDesktopIcon(int size);
 
 // Where each picture goes, relative to the project's root.

@@ -5,6 +5,7 @@
 #include "art.h"
 #include "raster.h"
 #include "shell/resources/palette.h"
+#include "shell/resources/resource_ids.h"
 
 namespace art {
 namespace {
@@ -382,37 +383,37 @@ QImage TitlePicture() {
 
 QImage DrawIcon(int id) {
     switch (id) {
-        case 1:
+        case IconApplication:
             return AppIcon(32);
-        case 2:
+        case IconApplicationSmall:
             return AppIcon(16);
-        case 138:
+        case IconQuestion:
             return QuestionIcon();
-        case 139:
+        case IconError:
             return ErrorIcon();
-        case 140:
+        case IconWarning:
             return WarningIcon();
-        case 141:
+        case IconSorry:
             return SorryIcon();
         default:
-            if (id >= 20 && id <= 25) return DieIcon(id - 19);
+            if (id >= IconDieFace1 && id < IconDieFace1 + 6) return DieIcon(id - IconDieFace1 + 1);
             return QImage();
     }
 }
 
 QImage DrawBitmap(int id) {
     switch (id) {
-        case 129:
+        case BitmapEffectsSheet:
             return DrawEffectsSheet();
-        case 130:
+        case BitmapMaskSheet:
             return DrawMaskSheet();
-        case 131:
+        case BitmapPiecesSheet:
             return DrawPiecesSheet();
-        case 158:
+        case BitmapGoldMarble:
             return MarblePicture(0);
-        case 159:
+        case BitmapTealMarble:
             return MarblePicture(1);
-        case 171:
+        case BitmapTitle:
             return TitlePicture();
         default:
             return QImage();
@@ -425,9 +426,13 @@ QImage DrawDesktopIcon(int size) {
 
 std::vector<Output> AllOutputs() {
     std::vector<Output> out;
-    for (int id : {129, 130, 131, 158, 159, 171})
+    for (int id : {BitmapEffectsSheet, BitmapMaskSheet, BitmapPiecesSheet, BitmapGoldMarble,
+                   BitmapTealMarble, BitmapTitle})
         out.push_back({"src/shell/resources/art/" + std::to_string(id) + ".png", DrawBitmap(id)});
-    for (int id : {1, 2, 20, 21, 22, 23, 24, 25, 138, 139, 140, 141})
+    std::vector<int> icons = {IconApplication, IconApplicationSmall};
+    for (int face = 0; face < 6; ++face) icons.push_back(IconDieFace1 + face);
+    icons.insert(icons.end(), {IconQuestion, IconError, IconWarning, IconSorry});
+    for (int id : icons)
         out.push_back({"src/shell/resources/icons/" + std::to_string(id) + ".png", DrawIcon(id)});
     for (int size : {16, 32, 48, 64, 128, 256}) {
         std::string n = std::to_string(size);

@@ -39,6 +39,7 @@
 
 #include "platform/desktop/music_synth.h"
 #include "bs1770.h"
+#include "shell/resources/resource_ids.h"
 
 namespace {
 
@@ -138,8 +139,9 @@ struct EffectName {
     const char* name;
 };
 constexpr EffectName Effects[] = {
-    {132, "Select"}, {136, "Refuse"},  {142, "Question"},   {143, "Error"},
-    {162, "Sorry"},  {163, "Capture"}, {164, "FreeMarble"}, {167, "Sinkhole"},
+    {SoundSelect, "Select"}, {SoundRefuse, "Refuse"},   {SoundQuestion, "Question"},
+    {SoundError, "Error"},   {SoundSorry, "Sorry"},     {SoundCapture, "Capture"},
+    {SoundFreeMarble, "FreeMarble"}, {SoundSinkhole, "Sinkhole"},
 };
 
 int Usage(const char* program) {

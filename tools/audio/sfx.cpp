@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bs1770.h"
+#include "shell/resources/resource_ids.h"
 
 namespace {
 
@@ -433,10 +434,14 @@ int main(int argc, char** argv) {
         double loudness, fadeIn, fadeOut;
     };
     const Effect effects[] = {
-        {132, Select, -17.5, 0.0008, 0.02},   {136, Refuse, -16.0, 0.004, 0.02},
-        {142, Question, -16.0, 0.002, 0.25},  {143, Error, -16.0, 0.003, 0.15},
-        {162, Sorry, -16.0, 0.004, 0.03},     {163, Capture, -14.5, 0.001, 0.15},
-        {164, FreeMarble, -14.5, 0.001, 0.2}, {167, Sinkhole, -15.0, 0.003, 0.05},
+        {SoundSelect, Select, -17.5, 0.0008, 0.02},
+        {SoundRefuse, Refuse, -16.0, 0.004, 0.02},
+        {SoundQuestion, Question, -16.0, 0.002, 0.25},
+        {SoundError, Error, -16.0, 0.003, 0.15},
+        {SoundSorry, Sorry, -16.0, 0.004, 0.03},
+        {SoundCapture, Capture, -14.5, 0.001, 0.15},
+        {SoundFreeMarble, FreeMarble, -14.5, 0.001, 0.2},
+        {SoundSinkhole, Sinkhole, -15.0, 0.003, 0.05},
     };
     int failures = 0;
     for (const Effect& e : effects) {

@@ -1,6 +1,6 @@
 // Where every sprite lies on the three sprite sheets and how big it is: what the art generator
 // draws where, and what the drawing code and the rules' flights read back. Bitmap numbers are
-// in resource_ids.h: the pieces sheet is 131, the mask sheet 130, the effects sheet 129.
+// in resource_ids.h (BitmapPiecesSheet, BitmapMaskSheet, BitmapEffectsSheet).
 #pragma once
 
 namespace sheet {

@@ -5,11 +5,11 @@
 
 namespace resources {
 
-// The dialog template of that number (103, 137, 150, 157, 160, 169); nullptr when none.
+// The dialog template of that number (one of the Dialog* numbers); nullptr when none.
 const platform::DialogTemplate* Dialog(int number);
-// Menu 109; nullptr for any other number.
+// MenuMain; nullptr for any other number.
 const platform::MenuTemplate* Menu(int number);
-// Accelerator table 109; nullptr for any other number.
+// AcceleratorsMain; nullptr for any other number.
 const platform::AcceleratorTable* Accelerators(int number);
 
 }  // namespace resources

@@ -1,5 +1,7 @@
 #include "computer/evaluate.h"
 
+#include "computer/candidates.h"
+
 namespace model {
 
 namespace {
@@ -41,16 +43,16 @@ struct Rays {
     }
 
     Rays() : field{}, gutter{} {
-        constexpr int StepX[4] = {0, 1, 0, -1};
-        constexpr int StepY[4] = {1, 0, -1, 0};
         for (int c = 0; c < Columns; ++c) {
             for (int r = 0; r < Rows; ++r) {
-                for (int d = 0; d < 4; ++d) field[Index(c, r)][d] = Make(c, r, StepX[d], StepY[d]);
+                for (int d = 0; d < MoveDirections; ++d) {
+                    field[Index(c, r)][d] = Make(c, r, MoveDx[d], MoveDy[d]);
+                }
             }
         }
         for (int slot = 0; slot < Slots; ++slot) {
-            gutter[0][slot] = Make(-1, slot, 1, 0);
-            gutter[1][slot] = Make(Columns, slot, -1, 0);
+            gutter[SideGold][slot] = Make(GoldGutterColumn, slot, 1, 0);
+            gutter[SideTeal][slot] = Make(TealGutterColumn, slot, -1, 0);
         }
     }
 };

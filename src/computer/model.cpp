@@ -2,15 +2,12 @@
 
 #include <cstdlib>
 
+#include "computer/candidates.h"
 #include "rules/game_state.h"
 
 namespace model {
 
 namespace {
-
-// Move directions in the rules' order: down, right, up, left.
-constexpr int StepX[4] = {0, 1, 0, -1};
-constexpr int StepY[4] = {1, 0, -1, 0};
 
 bool OnField(int column, int row) {
     return column >= 0 && column < Columns && row >= 0 && row < Rows;
@@ -75,7 +72,7 @@ int ListMoves(const Position& p, int length, Move* moves) {
     const int own = side + 1;
     int n = 0;
     // Gutter marbles enter along their own row.
-    const int gutterColumn = side == 0 ? -1 : Columns;
+    const int gutterColumn = side == SideGold ? GoldGutterColumn : TealGutterColumn;
     const int entry = side == 0 ? length - 1 : Columns - length;
     for (int slot = 0; slot < Slots; ++slot) {
         if (p.gutter[side][slot] == 0 || p.cell[Index(entry, slot)] != 0) continue;
@@ -85,9 +82,9 @@ int ListMoves(const Position& p, int length, Move* moves) {
     for (int c = 0; c < Columns; ++c) {
         for (int r = 0; r < Rows; ++r) {
             if (p.cell[Index(c, r)] != own) continue;
-            for (int d = 0; d < 4; ++d) {
-                const int tc = c + StepX[d] * length;
-                const int tr = r + StepY[d] * length;
+            for (int d = 0; d < MoveDirections; ++d) {
+                const int tc = c + MoveDx[d] * length;
+                const int tr = r + MoveDy[d] * length;
                 if (!OnField(tc, tr) || p.cell[Index(tc, tr)] != 0) continue;
                 moves[n++] = Move{static_cast<int8_t>(c), static_cast<int8_t>(r),
                                   static_cast<int8_t>(tc), static_cast<int8_t>(tr)};

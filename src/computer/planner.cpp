@@ -39,6 +39,19 @@ int FirstLengths(const Position& p, int lengths[2]) {
     return n;
 }
 
+// Calls visit(move) for every first move of the turn, each length's moves in the order the
+// list gives them: the order decides ties.
+template <class Visit>
+void ForEachFirstMove(const Position& p, Visit&& visit) {
+    int lengths[2];
+    const int nl = FirstLengths(p, lengths);
+    for (int l = 0; l < nl; ++l) {
+        Move moves[MaxMoves];
+        const int n = ListMoves(p, lengths[l], moves);
+        for (int i = 0; i < n; ++i) visit(moves[i]);
+    }
+}
+
 // The turn search for the side `me`, whatever values its leaves get. `branch`: weigh a
 // sinkhole at a landing by playing both outcomes (the player's own turn); without it a
 // swallowed marble is only counted as lost (the opponent's replies, where time is short).
@@ -126,17 +139,11 @@ struct TurnSearch {
         };
         Start starts[2 * MaxMoves];
         int count = 0;
-        int lengths[2];
-        const int nl = FirstLengths(p, lengths);
-        for (int l = 0; l < nl; ++l) {
-            Move moves[MaxMoves];
-            const int n = ListMoves(p, lengths[l], moves);
-            for (int i = 0; i < n; ++i) {
-                Position q = p;
-                const Outcome out = Play(q, moves[i], false);
-                starts[count++] = Start{moves[i], Value(q), out.captured > 0 || out.collected > 0};
-            }
-        }
+        ForEachFirstMove(p, [&](const Move& move) {
+            Position q = p;
+            const Outcome out = Play(q, move, false);
+            starts[count++] = Start{move, Value(q), out.captured > 0 || out.collected > 0};
+        });
         TurnPlan plan{};
         plan.value = Lowest;
         if (count == 0) {
@@ -175,23 +182,17 @@ struct TurnSearch {
     TurnPlan Best(const Position& p) {
         TurnPlan plan{};
         plan.value = Lowest;
-        int lengths[2];
-        const int nl = FirstLengths(p, lengths);
-        for (int l = 0; l < nl; ++l) {
-            Move moves[MaxMoves];
-            const int n = ListMoves(p, lengths[l], moves);
-            for (int i = 0; i < n; ++i) {
-                Move second{};
-                int secondCount = 0;
-                const double v = First(p, moves[i], &second, &secondCount);
-                if (v > plan.value) {
-                    plan.value = v;
-                    plan.count = 1 + secondCount;
-                    plan.move[0] = moves[i];
-                    plan.move[1] = second;
-                }
+        ForEachFirstMove(p, [&](const Move& move) {
+            Move second{};
+            int secondCount = 0;
+            const double v = First(p, move, &second, &secondCount);
+            if (v > plan.value) {
+                plan.value = v;
+                plan.count = 1 + secondCount;
+                plan.move[0] = move;
+                plan.move[1] = second;
             }
-        }
+        });
         if (plan.count == 0) plan.value = Value(p);
         plan.work = work;
         return plan;
@@ -238,42 +239,35 @@ struct BestLines {
 void StrongLines(const Position& p, BestLines& lines, int64_t& work) {
     StaticLeaf leaf{p.side};
     TurnSearch<StaticLeaf> search{leaf, true};
-    int lengths[2];
-    const int nl = FirstLengths(p, lengths);
-    for (int l = 0; l < nl; ++l) {
-        Move firsts[MaxMoves];
-        const int n = ListMoves(p, lengths[l], firsts);
-        for (int i = 0; i < n; ++i) {
-            const Move& m = firsts[i];
-            const double sink = p.SinkChance(Index(m.toColumn, m.toRow));
-            double sunk = 0.0;
-            if (sink > 0.0) {
-                Position s = p;
-                Play(s, m, true);
-                Move unused{};
-                int unusedCount = 0;
-                sunk = search.Rest(s, &unused, &unusedCount);
-            }
-            Position q = p;
-            Play(q, m, false);
-            const int k = q.Over() ? -1 : RemainingDie(q);
-            Move seconds[MaxMoves];
-            const int n2 = k < 0 ? 0 : ListMoves(q, q.die[k], seconds);
-            if (n2 == 0) {
-                const double v = search.Value(q);
-                lines.Offer(Line{{m, Move{}}, 1, (1.0 - sink) * v + sink * sunk, 1.0 - sink});
-                continue;
-            }
-            for (int j = 0; j < n2; ++j) {
-                const double v = search.Landing(q, seconds[j]);
-                const double sink2 = q.SinkChance(Index(seconds[j].toColumn, seconds[j].toRow));
-                lines.Offer(Line{{m, seconds[j]},
-                                 2,
-                                 (1.0 - sink) * v + sink * sunk,
-                                 (1.0 - sink) * (1.0 - sink2)});
-            }
+    ForEachFirstMove(p, [&](const Move& m) {
+        const double sink = p.SinkChance(Index(m.toColumn, m.toRow));
+        double sunk = 0.0;
+        if (sink > 0.0) {
+            Position s = p;
+            Play(s, m, true);
+            Move unused{};
+            int unusedCount = 0;
+            sunk = search.Rest(s, &unused, &unusedCount);
         }
-    }
+        Position q = p;
+        Play(q, m, false);
+        const int k = q.Over() ? -1 : RemainingDie(q);
+        Move seconds[MaxMoves];
+        const int n2 = k < 0 ? 0 : ListMoves(q, q.die[k], seconds);
+        if (n2 == 0) {
+            const double v = search.Value(q);
+            lines.Offer(Line{{m, Move{}}, 1, (1.0 - sink) * v + sink * sunk, 1.0 - sink});
+            return;
+        }
+        for (int j = 0; j < n2; ++j) {
+            const double v = search.Landing(q, seconds[j]);
+            const double sink2 = q.SinkChance(Index(seconds[j].toColumn, seconds[j].toRow));
+            lines.Offer(Line{{m, seconds[j]},
+                             2,
+                             (1.0 - sink) * v + sink * sunk,
+                             (1.0 - sink) * (1.0 - sink2)});
+        }
+    });
     work += search.work;
 }
 

@@ -1,5 +1,6 @@
 // The player's preferences: choices that the options file settings.stg has no room for. They
-// are kept in a file of their own (settings/preferences_file.h); this is the record alone.
+// are kept in a file of their own, through the platform's preferences (platform/preferences.h);
+// this is the record alone.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 
 #include "shell/resources/images.h"
 #include "shell/resources/resource_ids.h"
+#include "shell/resources/sheet_layout.h"
 
 namespace {
 
@@ -82,9 +83,9 @@ TEST_F(Sheets, HaveTheirSizesAndColourCounts) {
     ASSERT_FALSE(pieces->isNull());
     ASSERT_FALSE(masks->isNull());
     ASSERT_FALSE(effects->isNull());
-    EXPECT_EQ(pieces->size(), QSize(87, 141));
-    EXPECT_EQ(masks->size(), QSize(37, 100));
-    EXPECT_EQ(effects->size(), QSize(78, 141));
+    EXPECT_EQ(pieces->size(), QSize(sheet::PiecesWidth, sheet::PiecesHeight));
+    EXPECT_EQ(masks->size(), QSize(sheet::MaskWidth, sheet::MaskHeight));
+    EXPECT_EQ(effects->size(), QSize(sheet::EffectsWidth, sheet::EffectsHeight));
     EXPECT_LE(Colours(*pieces).size(), 256u);
     EXPECT_LE(Colours(*effects).size(), 256u);
     EXPECT_EQ(Colours(*masks), (std::set<QRgb>{kBlack, kWhite}));
@@ -100,21 +101,45 @@ struct MaskedSprite {
     int mx, my;
 };
 
+// A sprite's rectangle and its mask's place, from the sheet layout.
+constexpr Rect At(sheet::Point at, int w, int h) {
+    return {at.x, at.y, w, h};
+}
+namespace L = sheet;
 const MaskedSprite kMasked[] = {
-    {"gold board marble", false, false, {57, 0, 20, 14}, 16, 0},
-    {"teal board marble", false, false, {57, 14, 20, 14}, 16, 0},
-    {"gold flying marble", false, false, {41, 0, 16, 16}, 0, 0},
-    {"teal flying marble", false, false, {41, 15, 16, 16}, 0, 0},
-    {"shot ball", false, false, {59, 91, 5, 5}, 22, 14},
-    {"cursor frames (the rows the mask covers)", false, false, {65, 28, 22, 84}, 0, 16},
-    {"person icon", false, true, {42, 75, 16, 16}, 42, 107},
-    {"computer icon", false, true, {42, 91, 16, 16}, 42, 123},
-    {"burst (the rows in the sheet)", true, true, {1, 0, 26, 141}, 27, 0},
-    {"token letter 0", true, true, {53, 0, 9, 11}, 53, 77},
-    {"token letter 3", true, true, {53, 33, 9, 11}, 53, 77},
-    {"token letter 6", true, true, {53, 66, 9, 11}, 53, 77},
+    {"gold board marble", false, false, At(L::BoardMarble(0), L::CellWidth, L::CellHeight),
+     L::BoardMarbleMask.x, L::BoardMarbleMask.y},
+    {"teal board marble", false, false, At(L::BoardMarble(1), L::CellWidth, L::CellHeight),
+     L::BoardMarbleMask.x, L::BoardMarbleMask.y},
+    {"gold flying marble", false, false,
+     At(L::FlyingMarble(0), L::FlyingMarbleSize, L::FlyingMarbleSize), L::FlyingMarbleMask.x,
+     L::FlyingMarbleMask.y},
+    {"teal flying marble", false, false,
+     At(L::FlyingMarble(1), L::FlyingMarbleSize, L::FlyingMarbleSize), L::FlyingMarbleMask.x,
+     L::FlyingMarbleMask.y},
+    {"shot ball", false, false, At(L::Shot, L::ShotSize, L::ShotSize), L::ShotMask.x,
+     L::ShotMask.y},
+    // The mask covers the first five frames but for frame 4's last row.
+    {"cursor frames (the rows the mask covers)", false, false,
+     At(L::CursorStrip, L::CursorWidth, 5 * L::CursorHeight - 1), L::CursorMask.x,
+     L::CursorMask.y},
+    {"person icon", false, true, At(L::PersonIcon, L::IconSize, L::IconSize),
+     L::PersonIconMask.x, L::PersonIconMask.y},
+    {"computer icon", false, true, At(L::ComputerIcon, L::IconSize, L::IconSize),
+     L::ComputerIconMask.x, L::ComputerIconMask.y},
+    {"burst (the rows in the sheet)", true, true,
+     At(L::BurstStrip, L::BurstWidth, L::EffectsHeight - L::BurstStrip.y), L::BurstMask.x,
+     L::BurstMask.y},
+    {"token letter 0", true, true, At(L::TokenLetter(0), L::TokenWidth, L::TokenHeight),
+     L::TokenLetterMask.x, L::TokenLetterMask.y},
+    {"token letter 3", true, true, At(L::TokenLetter(3), L::TokenWidth, L::TokenHeight),
+     L::TokenLetterMask.x, L::TokenLetterMask.y},
+    {"token letter 6", true, true, At(L::TokenLetter(6), L::TokenWidth, L::TokenHeight),
+     L::TokenLetterMask.x, L::TokenLetterMask.y},
     // Its two right columns lie on the dome masks; its mask is white there (tested below).
-    {"token letter 6, lower part", true, true, {53, 69, 9, 8}, 53, 80},
+    {"token letter 6, lower part", true, true,
+     At(L::TokenLetterLower(6), L::TokenWidth, L::TokenHeight - 3), L::TokenLetterLowerMask.x,
+     L::TokenLetterLowerMask.y},
 };
 
 TEST_F(Sheets, MaskedSpritesAreBlackOutsideTwoColourMasks) {

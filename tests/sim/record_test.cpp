@@ -158,6 +158,10 @@ TEST(SimRecord, MatchesTheGoldenRecord) {
     EXPECT_EQ(run.out, golden.str())
         << "the record of --seed 1 --games 2 changed; if on purpose, run "
            "tools/sim/regen-golden.sh and give the reason in the commit";
+    // The players named as they are by default play the same games.
+    const SimRun named =
+        RunSim({"--seed", "1", "--games", "2", "--teal", "classic", "--gold", "random"});
+    EXPECT_EQ(named.out, golden.str());
 }
 
 // The record check must not pass everything: a few faults a host could make are caught.

@@ -418,8 +418,19 @@ int AudioDevice::MusicCommand(const char* command) {
         std::lock_guard<std::mutex> guard(lock_);
         preparing_ = false;
     }
-    std::lock_guard<std::mutex> guard(lock_);
+    // A reset gives every channel the piano or the drums for a moment, and most of those
+    // samples are let go at once: their memory goes back once the lock is given up.
+    const bool resets = text == "close all" || text == "play MUSIC from 0 notify";
+    const int result = [&] {
+        std::lock_guard<std::mutex> guard(lock_);
+        return LockedMusicCommand(text, isOpen, readable, ticks, bytes);
+    }();
+    if (resets) malloc_trim(0);
+    return result;
+}
 
+int AudioDevice::LockedMusicCommand(std::string_view text, bool isOpen, bool readable, int ticks,
+                                    std::vector<unsigned char>& bytes) {
     if (text == "close all") {
         DropPlayer();
         track_.clear();

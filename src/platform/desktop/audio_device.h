@@ -29,6 +29,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -117,6 +118,9 @@ class AudioDevice {
     // channels in `keepPrograms`. The caller holds lock_.
     void DropPlayer(unsigned keepPrograms = 0);
     bool StartPlayer(bool fromStart);  // caller holds lock_
+    // The part of MusicCommand that runs under lock_, once the file is read.
+    int LockedMusicCommand(std::string_view text, bool isOpen, bool readable, int ticks,
+                           std::vector<unsigned char>& bytes);
 
     bool openingStarted_ = false;  // until Close
     bool abandoned_ = false;

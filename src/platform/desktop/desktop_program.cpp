@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_program.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,11 @@
 namespace platform {
 
 int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
+    // The synthesizer's library brings an OpenMP runtime, which would keep a worker per core
+    // but one waiting for the few parallel loops it runs on loading samples. One thread does
+    // them; the runtime reads this when the library is loaded at the first sound, and setting
+    // it here, before any other thread exists, races with no one.
+    setenv("OMP_THREAD_LIMIT", "1", 1);
     // The game sees the command line as given: Qt takes its own options out of argv.
     const int argc0 = argc;
     std::vector<char*> given(argv, argv + argc);

@@ -310,6 +310,23 @@ class Device : public ::testing::Test {
         std::lock_guard<std::mutex> guard(mutex_);
         return endTimes_.at(i);
     }
+    // Waits until the device's resting is `resting` (or the time is up); whether it is.
+    bool WaitForResting(bool resting, std::chrono::milliseconds limit) {
+        const auto end = Clock::now() + limit;
+        while (device_.Resting() != resting && Clock::now() < end) std::this_thread::sleep_for(5ms);
+        return device_.Resting() == resting;
+    }
+    // Frames written so far to the output file, and the first frame at or after `from` that
+    // is not silent (-1 for none).
+    long FramesHeard() { return static_cast<long>(fs::file_size(dir_ / "heard.raw") / 4); }
+    long FirstSoundAfter(long from) {
+        std::ifstream in(dir_ / "heard.raw", std::ios::binary);
+        std::vector<char> raw(std::istreambuf_iterator<char>(in), {});
+        for (std::size_t i = static_cast<std::size_t>(from) * 4; i + 1 < raw.size(); i += 2) {
+            if (raw[i] != 0 || raw[i + 1] != 0) return static_cast<long>(i / 4);
+        }
+        return -1;
+    }
     // The loudest sample heard so far, and how many samples sat at full scale.
     std::pair<int, int> Heard() {
         std::ifstream in(dir_ / "heard.raw", std::ios::binary);
@@ -495,6 +512,52 @@ TEST_F(Device, AnEffectIsHeard) {
     std::this_thread::sleep_for(500ms);
     device_.Close();
     EXPECT_GT(Heard().first, 4000);
+}
+
+// While nothing sounds the device rests; an effect sets it going at once (its first sound
+// comes no later than it would from a device that never rested: the buffers already on their
+// way), it keeps going to the effect's end, then it rests again.
+TEST_F(Device, ItRestsWhileNothingSoundsAndAnEffectWakesItAtOnce) {
+    ASSERT_TRUE(device_.Open());
+    ASSERT_TRUE(WaitForResting(true, 2s));
+    const Bytes wave = Tone(0.3);
+    for (int round = 0; round < 2; ++round) {
+        const long before = FramesHeard();
+        const auto played = Clock::now();
+        device_.PlayWave(wave.data(), wave.size());
+        EXPECT_FALSE(device_.Resting());
+        ASSERT_TRUE(WaitForResting(true, 3s));
+        EXPECT_GE(Clock::now() - played, 250ms) << "rested before the effect's end";
+        const long first = FirstSoundAfter(before);
+        ASSERT_GE(first, 0) << "round " << round;
+        EXPECT_LE(first - before, 3 * 1024) << "round " << round;  // stdio's buffer, and two of the device's
+    }
+}
+
+// Music keeps the device going until its last note has died away; a stop lets it rest, and a
+// play from there or from the start sets it going again.
+TEST_F(Device, MusicKeepsItGoingUntilItsLastNoteHasDiedAway) {
+    OpenWithMusic();
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.5, 0.6)}));
+    OpenTrack("VantMusic1.mid");
+    ASSERT_TRUE(WaitForResting(true, 2s)) << "an open track plays nothing";
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    EXPECT_FALSE(device_.Resting());
+    std::this_thread::sleep_for(200ms);
+    EXPECT_FALSE(device_.Resting());
+    ASSERT_EQ(device_.MusicCommand("stop MUSIC"), 1);
+    EXPECT_TRUE(WaitForResting(true, 1s));
+    ASSERT_EQ(device_.MusicCommand("play MUSIC notify"), 1);
+    EXPECT_FALSE(device_.Resting());
+    ASSERT_EQ(WaitForEnds(1, 5s).size(), 1u);
+    EXPECT_TRUE(WaitForResting(true, 5s)) << "the chord's release is over";
+    const long before = FramesHeard();
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    EXPECT_FALSE(device_.Resting());
+    ASSERT_EQ(WaitForEnds(2, 5s).size(), 2u);
+    const long first = FirstSoundAfter(before);
+    ASSERT_GE(first, 0);
+    EXPECT_LE(first - before, 3 * 1024);
 }
 
 TEST_F(Device, CommandsAreUnderstoodExactlyAsTheMediaCodeSendsThem) {

@@ -251,6 +251,11 @@ void AudioDevice::OpenNow() {
     }
     mixerOpen_ = true;
     Mix_AllocateChannels(1);  // one effect at a time: a new one replaces the one playing
+    // The mixer does not say which device it opened; it is the only one the program has, and
+    // the mixer has just set it playing.
+    for (unsigned id = 1; id <= 32 && deviceId_ == 0; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) deviceId_ = id;
+    }
 
     settings_ = NewMusicSettings();
     synth_ = NewMusicSynth(settings_);
@@ -261,7 +266,12 @@ void AudioDevice::OpenNow() {
         delete_fluid_synth(synth_);
         synth_ = nullptr;
     }
-    if (synth_ != nullptr) Mix_HookMusic(&AudioDevice::RenderMusic, this);
+    // The hook also runs without a synthesizer: it is where the device is paused.
+    Mix_HookMusic(&AudioDevice::RenderMusic, this);
+}
+
+void AudioDevice::Wake() {
+    if (deviceId_ != 0) SDL_PauseAudioDevice(deviceId_, 0);
 }
 
 void AudioDevice::Close() {
@@ -274,6 +284,7 @@ void AudioDevice::Close() {
         chunks_.clear();
         Mix_CloseAudio();
         mixerOpen_ = false;
+        deviceId_ = 0;
     }
     {
         std::lock_guard<std::mutex> guard(lock_);
@@ -320,6 +331,7 @@ void AudioDevice::Abandon() {
         ++generation_;
     }
     mixerOpen_ = false;
+    deviceId_ = 0;
     sdlStarted_ = false;
     soundFont_.clear();
 }
@@ -338,6 +350,7 @@ void AudioDevice::PlayWave(const unsigned char* data, std::size_t size) {
         chunks_.emplace_back(data, chunk);
     }
     Mix_PlayChannel(EffectsChannel, chunk, 0);
+    Wake();
 }
 
 void AudioDevice::DropPlayer(unsigned keepPrograms) {
@@ -426,6 +439,8 @@ int AudioDevice::MusicCommand(const char* command) {
         return LockedMusicCommand(text, isOpen, readable, ticks, bytes);
     }();
     if (resets) malloc_trim(0);
+    // Only now that the lock is given up: the audio thread takes it inside the device's own.
+    if (result == 1 && text.starts_with("play ")) Wake();
     return result;
 }
 
@@ -486,12 +501,14 @@ void AudioDevice::Render(unsigned char* stream, int length) {
     const int frameBytes = static_cast<int>(MusicChannels * sizeof(int16_t));
     std::function<void(unsigned)> handler;
     unsigned generation = 0;
+    bool silent = true;
     // In slices, so that a command never waits for more than a sliver of rendering.
     for (int done = 0; done < length / frameBytes;) {
         const int frames = std::min(MusicSliceFrames, length / frameBytes - done);
         void* out = stream + done * frameBytes;
         std::lock_guard<std::mutex> guard(lock_);
-        if (preparing_ || (!playing_ && fluid_synth_get_active_voice_count(synth_) == 0)) {
+        if (synth_ == nullptr || preparing_ ||
+            (!playing_ && fluid_synth_get_active_voice_count(synth_) == 0)) {
             // Nothing sounds: silence costs nothing, while the synthesizer would spend a few
             // per cent of a core rendering it.
             std::memset(out, 0, static_cast<size_t>(frames) * frameBytes);
@@ -500,6 +517,7 @@ void AudioDevice::Render(unsigned char* stream, int length) {
         }
         WriteMusic(synth_, frames, static_cast<int16_t*>(out));
         done += frames;
+        silent = false;
         // The player itself reports its end only once every note has died away and a grace
         // time has passed; the tick of the last end-of-track event is the end one hears.
         if (playing_ && !notified_ && player_ != nullptr &&
@@ -512,6 +530,20 @@ void AudioDevice::Render(unsigned char* stream, int length) {
         }
     }
     if (handler) handler(generation);
+    // Nothing sounds and nothing is about to: the device rests, and the mixer is not called
+    // again until an effect or a play wakes it (an effect that ends in this buffer is still
+    // playing here, so its last samples are mixed). Both run in the device's lock, which this
+    // thread holds: a wake comes after this pause, never before it. Whatever is silent at
+    // the end of a buffer is silent at the start of the next, so resting makes no click.
+    if (silent && deviceId_ != 0 && Mix_Playing(EffectsChannel) == 0) {
+        std::lock_guard<std::mutex> guard(lock_);
+        if (!playing_) SDL_PauseAudioDevice(deviceId_, 1);
+    }
+}
+
+bool AudioDevice::Resting() {
+    FinishOpening();
+    return deviceId_ != 0 && SDL_GetAudioDeviceStatus(deviceId_) == SDL_AUDIO_PAUSED;
 }
 
 }  // namespace platform

@@ -98,6 +98,10 @@ class AudioDevice {
     // True while `generation` is the play still running (not stopped, replaced or closed).
     bool IsCurrent(unsigned generation) const;
 
+    // Whether the device rests: it is paused while no effect and no music sounds, and an
+    // effect or a play sets it going again at once.
+    bool Resting();
+
     // The soundfont in use ("" when none was found): the best that loads of the standard
     // places (see SoundFontCandidates).
     const char* SoundFontPath() {
@@ -110,6 +114,7 @@ class AudioDevice {
 
   private:
     void OpenNow();
+    void Wake();  // sets a resting device going; not under lock_
     void FinishOpening();  // waits for an opening in the background
     static void RenderMusic(void* self, unsigned char* stream, int length);
     static int OnTick(void* self, int tick);
@@ -127,6 +132,7 @@ class AudioDevice {
     std::thread opener_;
     bool sdlStarted_ = false;
     bool mixerOpen_ = false;
+    unsigned deviceId_ = 0;  // the mixer's device, once it is open
 
     struct _fluid_hashtable_t* settings_ = nullptr;
     struct _fluid_synth_t* synth_ = nullptr;

@@ -66,6 +66,16 @@ extern "C" SDL_bool SDL_SetHint(const char* name, const char* value) {
     return real != nullptr ? real(name, value) : SDL_FALSE;
 }
 
+extern "C" void SDL_PauseAudioDevice(SDL_AudioDeviceID dev, int pause_on) {
+    VANTARO_REAL(sdl, SDL_PauseAudioDevice);
+    if (real != nullptr) real(dev, pause_on);
+}
+
+extern "C" SDL_AudioStatus SDL_GetAudioDeviceStatus(SDL_AudioDeviceID dev) {
+    VANTARO_REAL(sdl, SDL_GetAudioDeviceStatus);
+    return real != nullptr ? real(dev) : SDL_AUDIO_STOPPED;
+}
+
 // --- SDL2_mixer
 
 extern "C" int Mix_OpenAudioDevice(int frequency, Uint16 format, int channels, int chunksize,
@@ -102,6 +112,11 @@ extern "C" int Mix_PlayChannel(int channel, Mix_Chunk* chunk, int loops) {
 
 extern "C" int Mix_HaltChannel(int channel) {
     VANTARO_REAL(mixer, Mix_HaltChannel);
+    return real != nullptr ? real(channel) : 0;
+}
+
+extern "C" int Mix_Playing(int channel) {
+    VANTARO_REAL(mixer, Mix_Playing);
     return real != nullptr ? real(channel) : 0;
 }
 

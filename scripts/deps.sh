@@ -19,7 +19,8 @@ packages=(
 # The whole suite also fuzzes with clang, checks the package (dpkg-dev, desktop-file-utils,
 # appstream), runs the soak and package tests (python3) and the Wayland end-to-end test.
 if [ "${1:-}" = "--test" ]; then
-  packages+=(clang libclang-rt-dev desktop-file-utils appstream python3 dpkg-dev weston)
+  packages+=(clang libclang-rt-dev desktop-file-utils appstream python3 dpkg-dev weston
+             python3-pyatspi at-spi2-core dbus-daemon)
 fi
 
 missing=()

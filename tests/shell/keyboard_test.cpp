@@ -14,8 +14,8 @@
 #include "platform/headless/headless_window.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
-#include "rules/game_state.h"
 #include "rules/board_text.h"
+#include "rules/game_state.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
@@ -23,8 +23,8 @@
 #include "shell/resources/resource_ids.h"
 #include "shell/shell.h"
 #include "shell_support.h"
-#include "support/temp_dir.h"
 #include "support/recorder.h"
+#include "support/temp_dir.h"
 #include "view/view.h"
 
 namespace {
@@ -191,9 +191,24 @@ struct Step {
     bool escape = false;
 };
 
+// Both gutters full, the field empty.
+// clang-format off
+const char* const kStart[10] = {
+    "G ............... T", "G ............... T", "G ............... T", "G ............... T",
+    "G ............... T", "G ............... T", "G ............... T", "G ............... T",
+    "G ............... T", "G ............... T",
+};
+// Gold's marble at (2, 4) can jump the teal one at (4, 4) onto the token at (6, 4).
+const char* const kCaptureAndToken[10] = {
+    ". ............... .", "G ............... T", "G ............... T", "G ............... T",
+    "G ..G.T.*........ T", "G ............... T", "G ............... T", "G ............... T",
+    "G ............... T", "G ............... .",
+};
+// clang-format on
+
 struct PressCase {
     const char* what;
-    const char* rows[10];
+    const char* const (&rows)[10];
     int die0, die1;
     int showMoves;
     std::vector<Step> steps;
@@ -206,34 +221,22 @@ void PrintTo(const PressCase& c, std::ostream* os) {
 // clang-format off
 const PressCase kPresses[] = {
     {"select a gutter marble",
-     {"G ............... T", "G ............... T", "G ............... T", "G ............... T",
-      "G ............... T", "G ............... T", "G ............... T", "G ............... T",
-      "G ............... T", "G ............... T"},
+     kStart,
      3, 4, 1, {{{2, 0}}}},
     {"select another marble, then the first again to drop it",
-     {"G ............... T", "G ............... T", "G ............... T", "G ............... T",
-      "G ............... T", "G ............... T", "G ............... T", "G ............... T",
-      "G ............... T", "G ............... T"},
+     kStart,
      3, 4, 1, {{{2, 0}}, {{5, 0}}, {{5, 0}}}},
     {"a move that captures, lands on a token and ends the turn",
-     {". ............... .", "G ............... T", "G ............... T", "G ............... T",
-      "G ..G.T.*........ T", "G ............... T", "G ............... T", "G ............... T",
-      "G ............... T", "G ............... ."},
+     kCaptureAndToken,
      UsedDie, 4, 1, {{{4, 3}}, {{4, 7}}}},
     {"three presses on the other side's marble: two beeps, then the message",
-     {"G ............... T", "G ............... T", "G ............... T", "G ............... T",
-      "G ............... T", "G ............... T", "G ............... T", "G ............... T",
-      "G ............... T", "G ............... T"},
+     kStart,
      3, 4, 1, {{{1, 16}}, {{1, 16}}, {{1, 16}}}},
     {"without the rings a press on an empty cell that is no destination beeps",
-     {"G ............... T", "G ............... T", "G ............... T", "G ............... T",
-      "G ............... T", "G ............... T", "G ............... T", "G ............... T",
-      "G ............... T", "G ............... T"},
+     kStart,
      3, 4, 0, {{{2, 0}}, {{2, 9}}, {{2, 3}}}},
     {"Escape drops the selection",
-     {"G ............... T", "G ............... T", "G ............... T", "G ............... T",
-      "G ............... T", "G ............... T", "G ............... T", "G ............... T",
-      "G ............... T", "G ............... T"},
+     kStart,
      3, 4, 1, {{{6, 0}}, {{0, 0}, true}}},
 };
 // clang-format on

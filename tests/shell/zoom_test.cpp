@@ -378,4 +378,105 @@ TEST_F(ZoomTest, ShortcutsSendTheViewCommands) {
     }
 }
 
+// The keyboard cursor's frame: two rings one picture pixel wide, black outside and white
+// inside, around the rectangle, on top of the picture as it shows at every zoom; the picture
+// itself is never written, and once the frame hides the screen shows the picture alone again.
+TEST_F(ZoomTest, KeyboardFrameLiesOnTopOfThePictureAtEveryZoom) {
+    for (const int zoom : {1, 3}) {
+        SCOPED_TRACE(zoom);
+        Open(zoom);
+        const int factor = platform::DeviceFactorForZoom(zoom, kScale);
+        FillWithPattern();
+        platform::Present(0, 0, platform::WindowWidth, platform::WindowHeight);
+        const QImage before = platform::WindowPicture().copy();
+        const QRect frame(ColumnX(4) - 3, CellY(6) - 3, 26, 20);
+        machine_->ShowKeyboardFrame(frame.x(), frame.y(), frame.width(), frame.height());
+        QPoint at;
+        const QImage shown = Shown(&at);
+        const Presentation layout = Canvas()->Layout();
+        const auto device = [&](int x, int y) {
+            return layout.ToDevice(QRect(x, y, 1, 1)).translated(at);
+        };
+        for (const QPoint p : {frame.topLeft(), frame.bottomRight(), frame.topRight(),
+                               QPoint(frame.center().x(), frame.bottom())}) {
+            const QRect d = device(p.x(), p.y());
+            EXPECT_EQ(shown.pixel(d.topLeft()), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+            EXPECT_EQ(shown.pixel(d.bottomRight()), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+        }
+        for (const QPoint p : {frame.topLeft() + QPoint(1, 1), frame.bottomRight() - QPoint(1, 1)})
+            EXPECT_EQ(shown.pixel(device(p.x(), p.y()).center()), qRgb(255, 255, 255));
+        // Inside and outside the rings the picture shows as it is.
+        for (const QPoint p :
+             {frame.topLeft() + QPoint(2, 2), frame.topLeft() - QPoint(1, 1), frame.center()}) {
+            EXPECT_EQ(shown.pixel(device(p.x(), p.y()).center()),
+                      platform::WindowPicture().pixel(p))
+                << p.x() << "," << p.y();
+        }
+        EXPECT_EQ(platform::WindowPicture(), before);
+
+        machine_->ShowKeyboardFrame(0, 0, 0, 0);
+        ExpectExactEnlargement(factor);
+        machine_->DestroyMainWindow();
+        QCoreApplication::processEvents();
+        machine_ = std::make_unique<platform::DesktopMachine>();
+        platform::Install(machine_.get());
+        platform::InstallWindowSystem(machine_.get());
+    }
+}
+
+// The game decides on the board's keys first; what it leaves goes on to the window.
+int gLeaveEscape = 1;
+int BoardKeys(const WindowMessage& message) {
+    gMessages.push_back(message);
+    if (message.event == WindowEvent::BoardKey && message.value == platform::KeyEscape)
+        return gLeaveEscape ? 0 : 1;
+    return 1;
+}
+
+TEST_F(ZoomTest, BoardKeysGoToTheGameAndWhatItLeavesToTheWindow) {
+    Open(1, BoardKeys);
+    Window()->activateWindow();
+    Settle();
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int boardKey;
+    } cases[] = {
+        {Qt::Key_Left, Qt::NoModifier, platform::KeyLeft},
+        {Qt::Key_Right, Qt::NoModifier, platform::KeyRight},
+        {Qt::Key_Up, Qt::NoModifier, platform::KeyUp},
+        {Qt::Key_Down, Qt::NoModifier, platform::KeyDown},
+        {Qt::Key_Tab, Qt::NoModifier, platform::KeyNext},
+        {Qt::Key_Backtab, Qt::ShiftModifier, platform::KeyPrevious},
+        {Qt::Key_Space, Qt::NoModifier, platform::KeyPress},
+        {Qt::Key_Return, Qt::NoModifier, platform::KeyPress},
+        {Qt::Key_Enter, Qt::KeypadModifier, platform::KeyPress},
+        {Qt::Key_Escape, Qt::NoModifier, platform::KeyEscape},
+    };
+    gLeaveEscape = 0;
+    for (const auto& c : cases) {
+        gMessages.clear();
+        QTest::keyClick(Canvas(), static_cast<Qt::Key>(c.key), c.modifiers);
+        Settle();
+        ASSERT_EQ(gMessages.size(), 1u) << c.key;
+        EXPECT_EQ(gMessages[0].event, WindowEvent::BoardKey) << c.key;
+        EXPECT_EQ(gMessages[0].value, c.boardKey) << c.key;
+        // Tab and Shift+Tab stay on the board.
+        EXPECT_TRUE(Canvas()->hasFocus()) << c.key;
+    }
+    // Escape that the game leaves (nothing selected) is the window's: out of full screen.
+    gLeaveEscape = 1;
+    gMessages.clear();
+    QTest::keyClick(Canvas(), Qt::Key_Escape);
+    Settle();
+    ASSERT_EQ(gMessages.size(), 2u);
+    EXPECT_EQ(gMessages[1].event, WindowEvent::Command);
+    EXPECT_EQ(gMessages[1].value, CommandLeaveFullScreen);
+    // Keys with Ctrl are never the board's.
+    gMessages.clear();
+    QTest::keyClick(Canvas(), Qt::Key_Left, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(gMessages.empty());
+}
+
 }  // namespace

@@ -182,8 +182,13 @@ class X:
     def key(self, name, modifier=None):
         codes = [self.lib.XKeysymToKeycode(self.dpy, self.lib.XStringToKeysym(n.encode()))
                  for n in ([modifier] if modifier else []) + [name]]
-        for code in codes:
+        for i, code in enumerate(codes):
             self.tst.XTestFakeKeyEvent(self.dpy, code, 1, 0)
+            if i < len(codes) - 1:
+                # Qt learns of a held Alt from the keyboard's state, which the server tells a
+                # moment after the press: a key pressed at once would come without it.
+                self.lib.XSync(self.dpy, 0)
+                time.sleep(0.02)
         for code in reversed(codes):
             self.tst.XTestFakeKeyEvent(self.dpy, code, 0, 0)
         self.lib.XSync(self.dpy, 0)

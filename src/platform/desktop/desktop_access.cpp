@@ -22,7 +22,7 @@ const QRect StatusStrip(0, 220, 489, 33);
 // Order of the interfaces kept by DesktopAccess.
 constexpr int TableIndex = 0;
 constexpr int StatusIndex = 1;
-constexpr int AnnouncementIndex = 2;
+constexpr int AnnouncementsIndex = 2;
 constexpr int FirstCellIndex = 3;
 
 // The one access part whose widgets the factory knows.
@@ -49,19 +49,25 @@ class BoardPart : public QAccessibleInterface {
     DesktopAccess* access_;
 };
 
-// A text that can be read but not edited or selected: the status strip and the announcement.
+// A text that can be read but not edited or selected: the status strip, which reads the
+// game's words whenever it is read, and each announcement, whose words never change.
 class TextPart final : public BoardPart, public QAccessibleTextInterface {
   public:
-    TextPart(DesktopAccess* access, QAccessible::Role role) : BoardPart(access), role_(role) {}
+    // The status strip.
+    explicit TextPart(DesktopAccess* access) : BoardPart(access), role_(QAccessible::StatusBar) {}
+    // An announcement.
+    TextPart(DesktopAccess* access, QString said)
+        : BoardPart(access), role_(QAccessible::Notification), said_(std::move(said)) {}
 
     QString Current() const {
-        return role_ == QAccessible::StatusBar ? access_->StatusText()
-                                               : access_->AnnouncementText();
+        return role_ == QAccessible::StatusBar ? access_->StatusText() : said_;
     }
 
     // --- QAccessibleInterface
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return BoardInterface(); }
+    QAccessibleInterface* parent() const override {
+        return role_ == QAccessible::StatusBar ? BoardInterface() : access_->Announcements();
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -109,6 +115,31 @@ class TextPart final : public BoardPart, public QAccessibleTextInterface {
 
   private:
     QAccessible::Role role_;
+    QString said_;
+};
+
+// The announcements so far, the latest last: each a notification of its own that shows as
+// it is made, so that whoever reads it late still reads its own words.
+class AnnouncementsPart final : public BoardPart {
+  public:
+    using BoardPart::BoardPart;
+
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return BoardInterface(); }
+    QAccessibleInterface* child(int index) const override { return access_->Said(index); }
+    int childCount() const override { return access_->SaidCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < access_->SaidCount(); ++i) {
+            if (access_->Said(i) == child) return i;
+        }
+        return -1;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QStringLiteral("Announcements") : QString();
+    }
+    QRect rect() const override { return access_->OnScreen(StatusStrip); }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::State state() const override { return QAccessible::State(); }
 };
 
 class CellPart final : public BoardPart, public QAccessibleTableCellInterface {
@@ -134,8 +165,8 @@ class CellPart final : public BoardPart, public QAccessibleTableCellInterface {
         state.focusable = true;
         state.readOnly = true;
         QWidget* board = access_->Board();
-        state.focused = board && board->hasFocus() && access_->FocusRow() == row_ &&
-                        access_->FocusColumn() == column_;
+        state.focused = board && board->window()->focusWidget() == board &&
+                        access_->FocusRow() == row_ && access_->FocusColumn() == column_;
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -253,8 +284,8 @@ class BoardView final : public QAccessibleWidget {
                 return access_->Table();
             case StatusIndex:
                 return access_->Status();
-            case AnnouncementIndex:
-                return access_->Announcement();
+            case AnnouncementsIndex:
+                return access_->Announcements();
         }
         return nullptr;
     }
@@ -343,8 +374,8 @@ void DesktopAccess::Detach() {
 
 void DesktopAccess::MakeInterfaces() {
     interfaces_.push_back(new TablePart(this));
-    interfaces_.push_back(new TextPart(this, QAccessible::StatusBar));
-    interfaces_.push_back(new TextPart(this, QAccessible::Notification));
+    interfaces_.push_back(new TextPart(this));
+    interfaces_.push_back(new AnnouncementsPart(this));
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column)
             interfaces_.push_back(new CellPart(this, row, column));
@@ -355,6 +386,9 @@ void DesktopAccess::MakeInterfaces() {
 }
 
 void DesktopAccess::DropInterfaces() {
+    for (QAccessibleInterface* iface : said_)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    said_.clear();
     for (QAccessibleInterface* iface : interfaces_)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
     interfaces_.clear();
@@ -366,8 +400,11 @@ QAccessibleInterface* DesktopAccess::Table() const {
 QAccessibleInterface* DesktopAccess::Status() const {
     return interfaces_.empty() ? nullptr : interfaces_[StatusIndex];
 }
-QAccessibleInterface* DesktopAccess::Announcement() const {
-    return interfaces_.empty() ? nullptr : interfaces_[AnnouncementIndex];
+QAccessibleInterface* DesktopAccess::Announcements() const {
+    return interfaces_.empty() ? nullptr : interfaces_[AnnouncementsIndex];
+}
+QAccessibleInterface* DesktopAccess::Said(int index) const {
+    return index >= 0 && index < SaidCount() ? said_[static_cast<std::size_t>(index)] : nullptr;
 }
 QAccessibleInterface* DesktopAccess::Cell(int row, int column) const {
     if (interfaces_.empty() || row < 0 || row >= Rows || column < 0 || column >= Columns)
@@ -434,16 +471,20 @@ void DesktopAccess::StatusChanged() {
 }
 
 void DesktopAccess::Announce(const char* text) {
-    const QString before = announcement_;
-    announcement_ = QString::fromUtf8(text ? text : "");
-    if (!board_ || !QAccessible::isActive()) return;
-    QAccessibleInterface* said = Announcement();
-    // A notification that shows is spoken at once; the text and its name change as well for
-    // whoever follows those.
-    Tell(said, QAccessible::ObjectHide);
-    Tell(said, QAccessible::NameChanged);
-    QAccessibleTextUpdateEvent changed(said, 0, before, announcement_);
-    QAccessible::updateAccessibility(&changed);
+    if (interfaces_.empty()) return;
+    const bool active = QAccessible::isActive();
+    if (static_cast<int>(said_.size()) == MaxSaid) {
+        QAccessibleInterface* oldest = said_.front();
+        if (active) Tell(oldest, QAccessible::ObjectDestroyed);
+        said_.pop_front();
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(oldest));
+    }
+    auto* said = new TextPart(this, QString::fromUtf8(text ? text : ""));
+    QAccessible::registerAccessibleInterface(said);
+    said_.push_back(said);
+    if (!active) return;
+    // A notification that shows is spoken at once.
+    Tell(said, QAccessible::ObjectCreated);
     Tell(said, QAccessible::ObjectShow);
 }
 
@@ -454,7 +495,8 @@ void DesktopAccess::FocusCell(int row, int column) {
     focusColumn_ = cell ? column : -1;
     if (!cell || !board_ || !QAccessible::isActive()) return;
     if (moved) {
-        if (board_->hasFocus()) Tell(cell, QAccessible::Focus);
+        // The cursor moves only by keys, which only the window with the keyboard focus gets.
+        Tell(cell, QAccessible::Focus);
         return;
     }
     // The same cell after a press: told only when it reads differently (a selection).

@@ -4,15 +4,17 @@
 //
 // Under the widget that shows the picture, assistive technology finds three objects: a table
 // of 10 rows and 17 columns whose cells say what is on them and take the focus with the
-// keyboard cursor, the status strip as a status bar with its text, and a notification whose
-// text is each announcement in turn (a notification that shows anew is spoken at once). The
-// words come from the game (BoardWords) when they are read.
+// keyboard cursor, the status strip as a status bar with its text, and the announcements, the
+// latest fifty, each a notification of its own that shows as it is made (and so is spoken at
+// once). The words of the board and the status come from the game (BoardWords) when they are
+// read; an announcement keeps the words it was made with, however late it is read.
 #pragma once
 
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -64,7 +66,6 @@ class DesktopAccess final : public Access {
     QString PlaceText(int row, int column) const;
     QString HeaderText(bool column, int index) const;
     QString StatusText() const;
-    const QString& AnnouncementText() const { return announcement_; }
     // The cell's rectangle on the screen.
     QRect CellOnScreen(int row, int column) const;
     // The picture rectangle on the screen.
@@ -75,7 +76,10 @@ class DesktopAccess final : public Access {
     QAccessibleInterface* Table() const;
     QAccessibleInterface* Cell(int row, int column) const;
     QAccessibleInterface* Status() const;
-    QAccessibleInterface* Announcement() const;
+    QAccessibleInterface* Announcements() const;
+    // The announcements kept, oldest first.
+    int SaidCount() const { return static_cast<int>(said_.size()); }
+    QAccessibleInterface* Said(int index) const;
 
   private:
     void MakeInterfaces();
@@ -89,11 +93,13 @@ class DesktopAccess final : public Access {
     QRect frame_;  // picture pixels; empty while hidden
     int focusRow_ = -1;
     int focusColumn_ = -1;
-    QString announcement_;
     QString status_;              // as last told
     std::vector<QString> cells_;  // as last told, by reading order
-    // table, status, announcement, then the cells in reading order
+    // table, status, announcements, then the cells in reading order
     std::vector<QAccessibleInterface*> interfaces_;
+    // the latest announcements, each its own object
+    static constexpr int MaxSaid = 50;
+    std::deque<QAccessibleInterface*> said_;
 };
 
 }  // namespace platform

@@ -1,0 +1,448 @@
+#!/usr/bin/python3
+"""The real game as assistive technology and a keyboard-only player meet it: under Xvfb, on a
+session bus of its own (the script starts one) with the AT-SPI registry, read with pyatspi,
+played with keys alone (XTest).
+
+  tree: the dialogs' fields named by their labels and their pictures by what they show, in
+        the templates' order; the main window a named frame; the board a table of 10 rows and
+        17 columns whose cells say what is on them at the start and after a move made by keys;
+        the status strip's text after a roll; each announcement shown once as it happens; the
+        focus following the keyboard cursor.
+  game: a whole game against the computer by keys alone, ending in the game-over question,
+        answered "Quit" by keys; with fifty sinkholes (games are shortest so), none of which
+        any cell or announcement gives away before it swallows a marble.
+"""
+import argparse
+import contextlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import game_session  # noqa: E402
+from game_session import SLOW, game_directory, settings_record  # noqa: E402
+
+try:
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi, GLib
+    import pyatspi
+except (ImportError, ValueError) as missing:
+    print("access: pyatspi is needed (scripts/deps.sh --test installs it):", missing)
+    sys.exit(1)
+
+LIMIT = 30.0  # seconds anything may take
+# Everything a cell may say: what is on it, "selected", "possible move"; never a sinkhole.
+CELL_WORDS = {"Gold marble", "Teal marble", "free-marble token", "empty",
+              "Gold marble, selected", "Teal marble, selected", "empty, possible move",
+              "free-marble token, possible move"}
+failures = []
+
+
+def log(*args):
+    print("access:", *args, flush=True)
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        log("FAILED:", what)
+    return condition
+
+
+def wait_for(what, probe, limit=LIMIT):
+    """Polls `probe` until it answers something true; that answer, or None after `limit`."""
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        try:
+            answer = probe()
+        except GLib.Error:
+            answer = None  # an object went away while it was read
+        if answer:
+            return answer
+        pump(0.02)
+    check(False, "waited in vain: " + what)
+    return None
+
+
+def pump(seconds):
+    """Lets the events that came meanwhile reach their listeners."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.005)
+
+
+def descendants(node, role=None, limit=400):
+    """Every node under `node` (breadth first), or those of that role name."""
+    found, level = [], [node]
+    while level and len(found) < limit:
+        below = []
+        for n in level:
+            for i in range(n.childCount):
+                child = n.getChildAtIndex(i)
+                if child is None:
+                    continue
+                if role is None or child.getRoleName() == role:
+                    found.append(child)
+                # The board's 170 cells are read through the table, not walked.
+                if child.getRoleName() != "table":
+                    below.append(child)
+        level = below
+    return found
+
+
+def text_of(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+class Game:
+    def __init__(self, binary, session, settings):
+        self.session = session
+        self.x = session.x
+        self.workdir = game_directory("access", settings)
+        env = game_session.game_environment(self.workdir)
+        # No screen reader turns the bus on here; the game is told to serve it anyway.
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        pyatspi.Registry.getDesktop(0)  # starts the accessibility bus before the game looks
+        self.proc, _ = game_session.start(session, [os.path.abspath(binary)], self.workdir, env,
+                                          timeout=LIMIT)
+        self.app = wait_for("the game on the accessibility bus", self.find_app)
+        if self.app is None:
+            raise RuntimeError("the game never showed up on the accessibility bus")
+        # Every read asks the game itself: nothing is answered from a cache of old events.
+        self.app.set_cache_mask(Atspi.Cache.NONE)
+
+    def find_app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == self.proc.pid:
+                return app
+        return None
+
+    def key(self, name, modifier=None, pause=0.03):
+        self.x.key(name, modifier)
+        pump(pause)
+
+    def top_levels(self, role):
+        return [self.app.getChildAtIndex(i) for i in range(self.app.childCount)
+                if self.app.getChildAtIndex(i) is not None
+                and self.app.getChildAtIndex(i).getRoleName() == role]
+
+    def dialog(self):
+        """The open dialog on the accessibility bus, or None."""
+        dialogs = [d for d in self.top_levels("dialog")
+                   if d.getState().contains(pyatspi.STATE_SHOWING)]
+        return dialogs[-1] if dialogs else None
+
+    def dialog_window_open(self):
+        main = game_session.main_window(self.session, self.proc.pid)
+        return bool(game_session.dialogs(self.session, self.proc.pid, main[0] if main else 0))
+
+    def part(self, role):
+        found = descendants(self.top_levels("frame")[0], role) if self.top_levels("frame") else []
+        return found[0] if found else None
+
+    def status(self):
+        bar = self.part("status bar")
+        return text_of(bar) if bar is not None else None
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+        shutil.rmtree(self.workdir, ignore_errors=True)
+
+
+class Heard:
+    """What a screen reader would be told: the notifications that show, and the focus."""
+
+    def __init__(self):
+        self.said = []
+        self.focused = []
+        self._listener = Atspi.EventListener.new(self._event)
+        self._listener.register("object:state-changed:showing")
+        self._listener.register("object:state-changed:focused")
+
+    def _event(self, event):
+        try:
+            role = event.source.get_role_name()
+            if event.type == "object:state-changed:showing" and event.detail1 == 1 \
+                    and role == "notification":
+                self.said.append(event.source.get_name())
+            elif event.type == "object:state-changed:focused" and event.detail1 == 1 \
+                    and role == "table cell":
+                self.focused.append((event.source.get_name(), event.source.get_description()))
+        except GLib.Error:
+            pass
+
+    def close(self):
+        self._listener.deregister("object:state-changed:showing")
+        self._listener.deregister("object:state-changed:focused")
+
+
+def named_children(dialog):
+    return [(c.getRoleName(), c.name) for c in
+            (dialog.getChildAtIndex(i) for i in range(dialog.childCount)) if c is not None]
+
+
+def board(table):
+    t = table.queryTable()
+    return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
+
+
+def wait_for_gold(game):
+    """The status once Gold is to move with the game at rest (no dialog open)."""
+    def ready():
+        if game.dialog_window_open():
+            return None
+        text = game.status()
+        return text if text and "Goldie to move." in text and "No dice" not in text else None
+    return wait_for("Gold to move", ready)
+
+
+@contextlib.contextmanager
+def playing(binary, sinkholes):
+    """Goldie against the computer, without sound, at the shortest waits: the session, the game
+    and what a screen reader hears of it, all torn down afterwards."""
+    session = game_session.Session()
+    game = heard = None
+    try:
+        game = Game(binary, session, settings_record(
+            gold="Goldie", teal="Computer", sound_effects=False, music=False, computer=True,
+            pace=SLOW, sinkholes=sinkholes))
+        heard = Heard()
+        yield session, game, heard
+    finally:
+        if heard:
+            heard.close()
+        if game:
+            game.close()
+        session.close()
+
+
+def tree(binary):
+    with playing(binary, sinkholes=0) as (session, game, heard):
+
+        welcome = wait_for("the welcome dialog", game.dialog)
+        # In the template's order; the fields named by the pictures beside them.
+        check(named_children(welcome) == [
+            ("push button", "Play"), ("push button", "Options"), ("push button", "How To Play"),
+            ("push button", "Exit"), ("image", "Vantaro"),
+            ("label", "Welcome To Vantaro.\nPlease type the players' names."),
+            ("text", "Gold marble"), ("text", "Teal marble"), ("check box", "Computer Player"),
+            ("panel", "Names"), ("image", "Gold marble"), ("image", "Teal marble"),
+            ("label", "Vantaro 1.0 - marbles, dice and hidden sinkholes.\n"
+                      "Made by the Vantaro team.")],
+            "the welcome dialog reads %r" % named_children(welcome))
+        fields = descendants(welcome, "text")
+        check([text_of(f) for f in fields] == ["Goldie", "Computer"],
+              "the name fields hold %r" % [text_of(f) for f in fields])
+
+        # Options, by keys: Tab to its button, Space.
+        game.key("Tab")
+        game.key("space")
+        options = wait_for("the options dialog",
+                           lambda: game.dialog() if game.dialog() and
+                           game.dialog().name == "Vantaro Options" else None)
+        if options is not None:
+            children = named_children(options)
+            check(("text", "Number Of Sinkholes") in children,
+                  "the sinkhole field is named by its label: %r" % children)
+            check([name for role, name in children if role == "radio button"] ==
+                  ["Fast Computer", "Medium Computer", "Slow Computer"], "the pace buttons")
+            game.key("Escape")
+        wait_for("the welcome dialog again",
+                 lambda: game.dialog() if game.dialog() and game.dialog().name == "Vantaro"
+                 else None)
+        game.key("Tab", "Shift_L")
+        game.key("space")  # "Play"
+
+        # The opening roll: its dice named by what they show.
+        roll = wait_for("the roll dialog", lambda: game.dialog() if game.dialog() and any(
+            role == "image" for role, _ in named_children(game.dialog())) else None)
+        if roll is not None:
+            dice = [name for role, name in named_children(roll) if role == "image"]
+            check(len(dice) == 2 and all(re.fullmatch(r"Die showing [1-6]", d) for d in dice),
+                  "the roll's dice are named %r" % dice)
+        game.key("Return")
+
+        status = wait_for_gold(game)
+        frame = game.top_levels("frame")
+        check(len(frame) == 1 and frame[0].name == "Vantaro", "the main window is the frame "
+              "'Vantaro': %r" % [(f.getRoleName(), f.name) for f in frame])
+        table = game.part("table")
+        if not check(table is not None, "the board is a table"):
+            return
+        t = table.queryTable()
+        check((t.nRows, t.nColumns) == (10, 17), "the table is %d x %d" % (t.nRows, t.nColumns))
+        check([t.getColumnDescription(c) for c in (0, 1, 15, 16)] ==
+              ["gold gutter", "column 1", "column 15", "teal gutter"], "the column headers")
+        start = board(table)
+        check(all(row[0] == "Gold marble" for row in start), "Gold's gutter is full")
+        teal = sum(row.count("Teal marble") for row in start)
+        check(teal == 10, "ten teal marbles, %d" % teal)
+        check(all(cell in ("empty", "Teal marble") for row in start for cell in row[1:]),
+              "nothing else on the board: %r" % start)
+
+        # The status after the roll; the roll was announced with the same dice.
+        match = re.fullmatch(r"Goldie \(gold\): score 0, 10 marbles left\. Computer \(teal, the "
+                             r"computer\): score \d+, \d+ marbles? left\. Goldie to move\. "
+                             r"Dice ([1-6]) and ([1-6])\.", status or "")
+        if check(match is not None, "the status reads %r" % status):
+            rolled = "Goldie (gold) rolls %s and %s." % match.groups()
+            pump(0.2)
+            check(rolled in heard.said, "%r was announced: %r" % (rolled, heard.said))
+
+        # A move by keys: Tab to the first marble that can move, Space, Tab to its first
+        # destination, Space.
+        heard.said.clear()
+        game.key("Tab")
+        game.key("space")
+        pump(0.3)
+        now = board(table)
+        selected = [(r, c) for r in range(10) for c in range(17) if now[r][c].endswith("selected")]
+        possible = [(r, c) for r in range(10) for c in range(17)
+                    if now[r][c].endswith("possible move")]
+        check(len(selected) == 1 and selected[0][1] == 0, "one gutter marble selected: %r"
+              % selected)
+        check(possible and all(r == selected[0][0] for r, _ in possible),
+              "its possible moves are in its row: %r" % possible)
+        check(heard.focused and heard.focused[-1][0] in ("Gold marble", "Gold marble, selected"),
+              "the focus follows the cursor: %r" % heard.focused[-3:])
+        game.key("Tab")
+        game.key("space")
+        after = wait_for("the move", lambda: (lambda s: s if s and "(used)" in s or
+                                              "Computer to move" in (s or "") else None)(
+            game.status()))
+        row, column = selected[0][0], possible[0][1]
+        moved = "Goldie moves from the gold gutter, row %d, to column %d, row %d." % (
+            row + 1, column, row + 1)
+        pump(0.3)
+        check(heard.said[:1] == [moved], "the move was announced once, first: %r" % heard.said)
+        check(heard.said.count(moved) == 1, "and only once")
+        if after and "Goldie to move" in after:
+            now = board(table)
+            check(now[row][0] == "empty" and now[row][column] == "Gold marble",
+                  "the board after the move: %r" % now[row])
+        # The menus still open from the keyboard, on the board's window once it is active.
+        main = game_session.main_window(session, game.proc.pid)
+        if main:
+            game.x.focus(main[0])
+            pump(0.2)
+        game.key("f", "Alt_L")
+        menu = wait_for("the File menu", lambda: [m for m in descendants(game.top_levels(
+            "frame")[0], "popup menu") if m.getState().contains(pyatspi.STATE_SHOWING)])
+        if menu:
+            items = [c.name for c in descendants(menu[0], "menu item")]
+            check(items == ["New Game", "Exit"], "the File menu shows %r" % items)
+        game.key("Escape")
+        log("status:", game.status())
+        log("heard:", heard.said)
+
+
+def game(binary):
+    with playing(binary, sinkholes=50) as (session, play, heard):
+        t0 = time.monotonic()
+        wait_for("the welcome dialog", play.dialog)
+        play.key("Return")  # "Play"
+        wait_for("the roll dialog", lambda: play.dialog_window_open() and play.dialog())
+        play.key("Return")  # "OK"
+        bursts = 0
+        question = None
+        table = None
+        while question is None and time.monotonic() - t0 < 600:
+            if play.proc.poll() is not None:
+                check(False, "the game ended before its question")
+                break
+            if play.dialog_window_open():
+                box = wait_for("the dialog on the bus", play.dialog)
+                labels = [text_of(c) or c.name for c in descendants(box, "label")] if box else []
+                if any("has won the game" in (text or "") for text in labels):
+                    question = box
+                    break
+                play.key("Return")  # "OK" to "no moves" or "no place for the free marble"
+                wait_for("the message to go", lambda: not play.dialog_window_open())
+                continue
+            status = wait_for_gold(play)
+            if status is None:
+                continue
+            # What the cells say never gives a sinkhole away.
+            if table is None:
+                table = play.part("table")
+            odd = {cell for row in board(table) for cell in row} - CELL_WORDS
+            check(not odd, "cells read only what is on them: %r" % odd)
+            for name in ("Tab", "space", "Tab", "space"):
+                play.key(name, pause=0.01)
+            bursts += 1
+            # Nothing more until this move was made: a move always changes the status.
+            wait_for("the move of burst %d" % bursts,
+                     lambda: play.dialog_window_open() or play.proc.poll() is not None or
+                     (play.status() or status) != status)
+        if not check(question is not None, "the game-over question came"):
+            return 1
+        buttons = [c.name for c in descendants(question, "push button")]
+        check(buttons == ["New Game", "Quit"], "its buttons, in the template's order: %r"
+              % buttons)
+        pump(0.3)
+        check(heard.said and "has won the game." in heard.said[-1],
+              "the end was announced: %r" % heard.said[-3:])
+        sinkholes = [said for said in heard.said if "sinkhole" in said]
+        check(all(said.endswith("The marble falls into a sinkhole and is lost.")
+                  for said in sinkholes), "a sinkhole is named only when it swallows: %r"
+              % sinkholes)
+        log("%d moves by keys, %.0f s; the last words: %r" % (
+            bursts, time.monotonic() - t0, heard.said[-3:]))
+        # "Quit" by keys: Shift+Tab from "New Game", which has the focus, then Space.
+        play.key("Tab", "Shift_L")
+        play.key("space")
+        try:
+            code = play.proc.wait(timeout=LIMIT)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 0, "Quit ends the program with 0 (%r)" % code)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("binary")
+    parser.add_argument("case", choices=("tree", "game"))
+    args = parser.parse_args()
+    if os.environ.get("VANTARO_ACCESS_BUS") != "1":
+        # A session bus of its own, and a runtime directory of its own, where the accessibility
+        # bus puts its socket: tests that run side by side never share either.
+        if shutil.which("dbus-run-session") is None:
+            log("dbus-run-session is needed (scripts/deps.sh --test installs it)")
+            return 1
+        runtime = tempfile.mkdtemp(prefix="vantaro-access-runtime-")
+        try:
+            env = dict(os.environ, VANTARO_ACCESS_BUS="1", XDG_RUNTIME_DIR=runtime)
+            env.pop("DISPLAY", None)
+            env.pop("AT_SPI_BUS_ADDRESS", None)
+            return subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
+        finally:
+            shutil.rmtree(runtime, ignore_errors=True)
+    Atspi.set_timeout(int(LIMIT * 1000), int(LIMIT * 1000))
+    (tree if args.case == "tree" else game)(args.binary)
+    for failure in failures:
+        log("failed:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

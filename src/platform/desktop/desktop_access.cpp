@@ -135,7 +135,9 @@ class AnnouncementsPart final : public BoardPart {
         return -1;
     }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? QStringLiteral("Announcements") : QString();
+        //: The list of what was announced, each roll, move and end of a game, the latest last.
+        return t == QAccessible::Name ? QString::fromUtf8(Translate("BoardWords", "Announcements"))
+                                      : QString();
     }
     QRect rect() const override { return access_->OnScreen(StatusStrip); }
     QAccessible::Role role() const override { return QAccessible::Grouping; }

@@ -186,6 +186,11 @@
         <extracomment>Each die&apos;s face, each followed by &quot; (used)&quot; or nothing.</extracomment>
         <translation> Dés %d%s et %d%s.</translation>
     </message>
+    <message>
+        <source>Announcements</source>
+        <extracomment>The list of what was announced, each roll, move and end of a game, the latest last.</extracomment>
+        <translation>Annonces</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

@@ -115,9 +115,16 @@ class Game:
         env = game_session.game_environment(self.workdir)
         # No screen reader turns the bus on here; the game is told to serve it anyway.
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        # Under the leak checker: whole stacks, so that the one leak of Qt's accessibility
+        # bridge is told from the game's own (tests/lsan.supp names it by a frame that the
+        # fast unwinding never reaches). Without the sanitizers the option is not read.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"),
+                                                     "fast_unwind_on_malloc=0"]))
         pyatspi.Registry.getDesktop(0)  # starts the accessibility bus before the game looks
+        # What the game says on its error output (a sanitizer's report) is shown on a failure.
+        self.errors = open(os.path.join(self.workdir, "stderr.txt"), "w+b")
         self.proc, _ = game_session.start(session, [os.path.abspath(binary)], self.workdir, env,
-                                          timeout=LIMIT)
+                                          stderr=self.errors, timeout=LIMIT)
         self.app = wait_for("the game on the accessibility bus", self.find_app)
         if self.app is None:
             raise RuntimeError("the game never showed up on the accessibility bus")
@@ -166,6 +173,13 @@ class Game:
                 self.proc.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 self.proc.kill()
+                self.proc.wait()
+        if failures:
+            self.errors.seek(0)
+            said = self.errors.read().decode(errors="replace")
+            if said:
+                log("the game's error output:\n" + said[-20000:])
+        self.errors.close()
         shutil.rmtree(self.workdir, ignore_errors=True)
 
 

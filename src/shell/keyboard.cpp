@@ -112,15 +112,20 @@ void Jump(int step) {
     }
 }
 
-// The left button pressed and released on the cell's marble, as the mouse would.
+// The left button pressed and released on the cell's marble: the window procedure's very
+// messages, so that all that goes with the mouse's press (what Undo Move keeps, the Game
+// menu's greying) goes with the key's too.
 void PressCell(int row, int column) {
     int area, c;
     if (!BoardCellOf(row, column, &area, &c)) return;
-    const int x = ClickX(area, c);
-    const int y = ClickY(row);
-    ClickBoard(x, y);
+    platform::WindowMessage message{};
+    message.x = static_cast<uint16_t>(ClickX(area, c));
+    message.y = static_cast<uint16_t>(ClickY(row));
+    message.event = platform::WindowEvent::LeftButtonDown;
+    MainWindowProc(message);
     // The release may play the move, the computer's whole answer and even a new game.
-    ReleaseButton(x, y);
+    message.event = platform::WindowEvent::LeftButtonUp;
+    MainWindowProc(message);
 }
 
 }  // namespace

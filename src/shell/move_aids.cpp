@@ -8,6 +8,7 @@
 #include "settings/preferences.h"
 #include "settings/settings.h"
 #include "shell/resources/resource_ids.h"
+#include "shell/shell.h"
 #include "view/overlay.h"
 #include "view/view.h"
 
@@ -129,6 +130,7 @@ int UndoMove() {
         }
     }
     gUndo.ready = false;
+    AnnounceMoveTakenBack();
     return 1;
 }
 
@@ -141,6 +143,7 @@ int GiveHint() {
     const model::TurnPlan plan = PlanFromGame(StrengthExpert);
     if (plan.count == 0) return 0;
     const RulesMove m = ToRulesMove(plan.move[0]);
+    AnnounceHint(m.area, m.column, m.row, m.destColumn, m.destRow);
     return FlashHint(m.area, m.column, m.row, m.destColumn, m.destRow);
 }
 

@@ -96,6 +96,10 @@ int InstallBoardWords();
 // its captures, sinkhole and token), "no move" and the end of a game is announced once, in
 // words, through the access part. Returns 1.
 int WireAnnouncer();
+// Said when Undo Move took a move back (the cells and the status read as before it), and
+// what a hint shows: the Game menu's help reaches a player who cannot see the picture too.
+void AnnounceMoveTakenBack();
+void AnnounceHint(int area, int column, int row, int destColumn, int destRow);
 
 // --- Dialogs and the message box
 constexpr int MessageTextBytes = 256;

@@ -254,6 +254,35 @@ void NoteError(int) {}
 
 }  // namespace
 
+void AnnounceMoveTakenBack() {
+    const GameState& g = gGameState;
+    // The board before the next move is the one put back.
+    Remember();
+    char text[TextBytes];
+    Words(text, sizeof text)
+        //: Undo Move took back the turn's first move: "Goldie (gold) takes back the move."
+        .Add(platform::Translate("BoardWords", "%s (%s) takes back the move."),
+             Name(g.currentPlayer), Colour(g.currentPlayer));
+    Tell(text, true);
+}
+
+void AnnounceHint(int area, int column, int row, int destColumn, int destRow) {
+    char text[TextBytes];
+    Words words(text, sizeof text);
+    if (area == AreaField) {
+        //: Followed by the cell the hinted move leaves: "Hint: move from column 2, row 5".
+        words.Add("%s", platform::Translate("BoardWords", "Hint: move from "));
+    } else {
+        //: Followed by a gutter: "Hint: move from the gold gutter, row 1".
+        words.Add("%s", platform::Translate("BoardWords", "Hint: move from the "));
+    }
+    AddPlace(words, area, column, row);
+    words.Add(platform::Translate("BoardWords", ", to "));
+    AddPlace(words, AreaField, destColumn, destRow);
+    words.Add(".");
+    Tell(text, false);
+}
+
 int BoardCellOf(int row, int column, int* area, int* fieldColumn) {
     if (!InTable(row, column)) return 0;
     *area = AreaOfColumn(column);

@@ -51,6 +51,7 @@ class Keyboard : public ::testing::Test {
         SetPlayerName(SideTeal, "Tealia");
         SeedRandom(0);
         platform::Install(&machine);
+        platform::InstallWindowSystem(&windows);
         FrameReady = 1;
         ResetKeyboard();
         InstallBoardWords();
@@ -58,6 +59,7 @@ class Keyboard : public ::testing::Test {
     ~Keyboard() override {
         FrameReady = 0;
         ResetKeyboard();
+        platform::InstallWindowSystem(nullptr);
         platform::Install(nullptr);
     }
 
@@ -88,6 +90,7 @@ class Keyboard : public ::testing::Test {
     }
 
     platform::HeadlessMachine machine;
+    platform::HeadlessWindowSystem windows;
     Recorder rec;
 };
 
@@ -258,17 +261,25 @@ class Presses : public Keyboard, public ::testing::WithParamInterface<PressCase>
 TEST_P(Presses, AreTheMousesPressAndReleaseOnTheCell) {
     const PressCase& c = GetParam();
     Set();
+    // The left button pressed and released, as the window procedure gets it.
+    const auto click = [](int x, int y) {
+        platform::WindowMessage message{};
+        message.x = static_cast<uint16_t>(x);
+        message.y = static_cast<uint16_t>(y);
+        for (const auto event :
+             {platform::WindowEvent::LeftButtonDown, platform::WindowEvent::LeftButtonUp}) {
+            message.event = event;
+            MainWindowProc(message);
+        }
+    };
     for (const Step& step : c.steps) {
         int area, column;
         ASSERT_TRUE(BoardCellOf(step.cell.row, step.cell.column, &area, &column));
         if (step.escape) {
-            const int x = ClickX(gGameState.selectedArea, gGameState.selectionColumn[0]);
-            const int y = ClickY(gGameState.selectionRow[0]);
-            ClickBoard(x, y);
-            ReleaseButton(x, y);
+            click(ClickX(gGameState.selectedArea, gGameState.selectionColumn[0]),
+                  ClickY(gGameState.selectionRow[0]));
         } else {
-            ClickBoard(ClickX(area, column), ClickY(step.cell.row));
-            ReleaseButton(ClickX(area, column), ClickY(step.cell.row));
+            click(ClickX(area, column), ClickY(step.cell.row));
         }
     }
     const std::vector<std::string> mouse = rec.Calls();

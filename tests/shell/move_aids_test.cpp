@@ -352,6 +352,46 @@ TEST_F(MoveAidsTest, HintFlashesTheExpertsMoveAndChangesNothing) {
     EXPECT_EQ(gRandom.state, generator);
 }
 
+// By keys and in words: a move made by keys can be taken back as one made by the mouse, the
+// hint and the taking back are told, and the next move is told with all it did again.
+TEST_F(MoveAidsTest, KeysTakeBackAndHintAsTheMouseAndSayWhatTheyDid) {
+    // Gold's one marble that can move jumps the teal one with either 4.
+    Board({{4, ". ..G.T.......... T"}}, SideGold, 4, 4);
+    seam::NoteGameSetUp();  // the announcer learns the board
+    ResetKeyboard();
+    const auto key = [&](int k) { Send(WindowEvent::BoardKey, 0, 0, k); };
+    const auto last = [&] {
+        return backend_.Announcements().empty() ? std::string() : backend_.Announcements().back();
+    };
+    const auto cell = [](int row, int column) {
+        char text[256];
+        CellWords(row, column, text, sizeof text);
+        return std::string(text);
+    };
+    const std::string move =
+        "Player 1 moves from column 3, row 5, to column 7, row 5. Captures the teal marble at "
+        "column 5, row 5.";
+
+    Command(CommandHint);
+    EXPECT_EQ(last(), "Hint: move from column 3, row 5, to column 7, row 5.");
+    // Tab to the marble, Space, Tab to its first destination, Space; the second time the
+    // marble is still selected, as before the move, and the cursor on the destination.
+    const std::vector<std::vector<int>> rounds = {
+        {platform::KeyNext, platform::KeyPress, platform::KeyNext, platform::KeyPress},
+        {platform::KeyPress}};
+    for (const auto& keys : rounds) {
+        SCOPED_TRACE(keys.size());
+        for (const int k : keys) key(k);
+        EXPECT_EQ(last(), move);
+        EXPECT_EQ(cell(4, 5), "free-marble token");
+        ASSERT_EQ(windows_.MenuItemEnabled(CommandUndoMove), 1);
+        Command(CommandUndoMove);
+        EXPECT_EQ(last(), "Player 1 (gold) takes back the move.");
+        EXPECT_EQ(cell(4, 3), "Gold marble, selected");
+        EXPECT_EQ(cell(4, 5), "Teal marble");
+    }
+}
+
 TEST_F(MoveAidsTest, NoHintForTheComputersSide) {
     Board({{2, "G ...G........... ."}, {7, ". ..........T.... T"}}, SideTeal, 2, 5);
     EXPECT_EQ(windows_.MenuItemEnabled(CommandHint), 0);

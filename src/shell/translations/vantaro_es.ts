@@ -191,6 +191,21 @@
         <extracomment>The list of what was announced, each roll, move and end of a game, the latest last.</extracomment>
         <translation>Anuncios</translation>
     </message>
+    <message>
+        <source>%s (%s) takes back the move.</source>
+        <extracomment>Undo Move took back the turn&apos;s first move: &quot;Goldie (gold) takes back the move.&quot;</extracomment>
+        <translation>%s (%s) deshace la jugada.</translation>
+    </message>
+    <message>
+        <source>Hint: move from </source>
+        <extracomment>Followed by the cell the hinted move leaves: &quot;Hint: move from column 2, row 5&quot;.</extracomment>
+        <translation>Pista: mover desde la </translation>
+    </message>
+    <message>
+        <source>Hint: move from the </source>
+        <extracomment>Followed by a gutter: &quot;Hint: move from the gold gutter, row 1&quot;.</extracomment>
+        <translation>Pista: mover desde el </translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

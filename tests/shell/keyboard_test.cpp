@@ -23,6 +23,7 @@
 #include "shell/resources/resource_ids.h"
 #include "shell/shell.h"
 #include "shell_support.h"
+#include "support/boards.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
 #include "view/view.h"
@@ -63,8 +64,8 @@ class Keyboard : public ::testing::Test {
         platform::Install(nullptr);
     }
 
-    void Board(const char* const (&rows)[10], int side, int die0, int die1) {
-        ASSERT_TRUE(LoadBoard(rows));
+    void Board(const SparseBoard& board, int side, int die0, int die1) {
+        LoadSparseBoard(board);
         gGameState.currentPlayer = side;
         gGameState.die[0] = die0;
         gGameState.die[1] = die1;
@@ -96,20 +97,14 @@ class Keyboard : public ::testing::Test {
 
 // Gold to move with a 2: the marble at field (0, 0) and the gutter marble of row 1 are
 // blocked, the gutter marble of row 4 and the field marble at (7, 5) can move.
-// clang-format off
-const char* const kTabBoard[10] = {
-    ". G.T............ .",  // 0
-    "G .T............. .",  // 1
-    ". T.............. .",  // 2
-    ". ............... T",  // 3
-    "G ............... .",  // 4
-    ". .......G....... .",  // 5
-    ". ............... .",  // 6
-    ". ............... .",  // 7
-    ". ............... .",  // 8
-    ". ............... .",  // 9
-};
-// clang-format on
+const SparseBoard kTabBoard = {{
+    {0, ". G.T............ ."},
+    {1, "G .T............. ."},
+    {2, ". T.............. ."},
+    {3, ". ............... T"},
+    {4, "G ............... ."},
+    {5, ". .......G....... ."},
+}};
 
 TEST_F(Keyboard, ArrowsWalkTheTableShowingTheFrameAndStopAtItsEdges) {
     Board(kTabBoard, SideGold, 2, UsedDie);
@@ -195,23 +190,34 @@ struct Step {
 };
 
 // Both gutters full, the field empty.
-// clang-format off
-const char* const kStart[10] = {
-    "G ............... T", "G ............... T", "G ............... T", "G ............... T",
-    "G ............... T", "G ............... T", "G ............... T", "G ............... T",
-    "G ............... T", "G ............... T",
-};
+const SparseBoard kStart = {{
+    {0, "G ............... T"},
+    {1, "G ............... T"},
+    {2, "G ............... T"},
+    {3, "G ............... T"},
+    {4, "G ............... T"},
+    {5, "G ............... T"},
+    {6, "G ............... T"},
+    {7, "G ............... T"},
+    {8, "G ............... T"},
+    {9, "G ............... T"},
+}};
 // Gold's marble at (2, 4) can jump the teal one at (4, 4) onto the token at (6, 4).
-const char* const kCaptureAndToken[10] = {
-    ". ............... .", "G ............... T", "G ............... T", "G ............... T",
-    "G ..G.T.*........ T", "G ............... T", "G ............... T", "G ............... T",
-    "G ............... T", "G ............... .",
-};
-// clang-format on
+const SparseBoard kCaptureAndToken = {{
+    {1, "G ............... T"},
+    {2, "G ............... T"},
+    {3, "G ............... T"},
+    {4, "G ..G.T.*........ T"},
+    {5, "G ............... T"},
+    {6, "G ............... T"},
+    {7, "G ............... T"},
+    {8, "G ............... T"},
+    {9, "G ............... ."},
+}};
 
 struct PressCase {
     const char* what;
-    const char* const (&rows)[10];
+    const SparseBoard& rows;
     int die0, die1;
     int showMoves;
     std::vector<Step> steps;
@@ -355,20 +361,11 @@ TEST_F(Keyboard, PointerMovementHidesTheCursorUntilTheNextKey) {
 // --- The board in words
 
 TEST_F(Keyboard, CellsSayWhatIsOnThemAndASinkholeIsEmptyBeforeAndAfter) {
-    // clang-format off
-    const char* const rows[10] = {
-        "G G.@*........... T",
-        "G ............... T",
-        ". .T............. T",
-        ". ............... .",
-        ". ............... .",
-        ". ............... .",
-        ". ............... .",
-        ". ............... .",
-        ". ............... .",
-        ". ............... .",
-    };
-    // clang-format on
+    const SparseBoard rows = {{
+        {0, "G G.@*........... T"},
+        {1, "G ............... T"},
+        {2, ". .T............. T"},
+    }};
     Board(rows, SideGold, 2, 3);
     const struct {
         Cell cell;
@@ -438,7 +435,7 @@ TEST_F(Keyboard, StatusSaysNamesScoresMarblesTurnAndDice) {
 
 struct AnnouncedMove {
     const char* what;
-    const char* rows[10];
+    SparseBoard rows;
     int side, die0, die1;
     int area, column, row, destColumn, destRow;
     const char* words;
@@ -451,37 +448,32 @@ void PrintTo(const AnnouncedMove& c, std::ostream* os) {
 // clang-format off
 const AnnouncedMove kAnnounced[] = {
     {"a gutter marble enters",
-     {"G ............... T", ". ............... .", ". ............... .", ". ............... .",
-      ". ............... .", ". ............... .", ". ............... .", ". ............... .",
-      ". ............... .", ". ............... ."},
+     {{{0, "G ............... T"}}},
      SideGold, 3, 4, AreaLeftGutter, 0, 0, 2, 0,
      "Goldie moves from the gold gutter, row 1, to column 3, row 1."},
     {"two captures and a token with a free slot",
-     {". ............... .", "G ............... T", "G ............... T", "G ............... T",
-      "G .GT.T..*....... T", "G ............... T", "G ............... T", "G ............... T",
-      "G ............... T", "G ............... ."},
+     {{{1, "G ............... T"}, {2, "G ............... T"}, {3, "G ............... T"},
+      {4, "G .GT.T..*....... T"}, {5, "G ............... T"}, {6, "G ............... T"},
+      {7, "G ............... T"}, {8, "G ............... T"}, {9, "G ............... ."}}},
      SideGold, UsedDie, 6, AreaField, 1, 4, 7, 4,
      "Goldie moves from column 2, row 5, to column 8, row 5. Captures 2 teal marbles at "
      "column 3, row 5 and column 5, row 5. Collects a free-marble token, 50 points: a new "
      "marble in the gold gutter, row 1."},
     {"one capture, a token and a full gutter",
-     {"G ............... T", "G ............... T", "G ............... T", "G ............... T",
-      "G ..G.T.*........ T", "G ............... T", "G ............... T", "G ............... T",
-      "G ............... T", "G ............... T"},
+     {{{0, "G ............... T"}, {1, "G ............... T"}, {2, "G ............... T"},
+      {3, "G ............... T"}, {4, "G ..G.T.*........ T"}, {5, "G ............... T"},
+      {6, "G ............... T"}, {7, "G ............... T"}, {8, "G ............... T"},
+      {9, "G ............... T"}}},
      SideGold, 4, 1, AreaField, 2, 4, 6, 4,
      "Goldie moves from column 3, row 5, to column 7, row 5. Captures the teal marble at "
      "column 5, row 5. Collects a free-marble token, 50 points, but there is no place in the "
      "gutter for the free marble."},
     {"Teal enters beside a sinkhole that stays hidden",
-     {"G ............... T", ". ............... .", ". ............... .", ". ............... .",
-      ". ............... .", ". ............... .", ". ............... .", ". ............... .",
-      ". ............@.. .", ". ............... ."},
+     {{{0, "G ............... T"}, {8, ". ............@.. ."}}},
      SideTeal, 3, 1, AreaRightGutter, 0, 0, 14, 0,
      "Tealia moves from the teal gutter, row 1, to column 15, row 1."},
     {"Teal lands on the sinkhole",
-     {"G ............... .", ". ............... .", ". ............... .", ". ............... .",
-      ". ............... .", ". ............... .", ". ............... .", ". ............... .",
-      ". ............@.. T", ". ............... T"},
+     {{{0, "G ............... ."}, {8, ". ............@.. T"}, {9, ". ............... T"}}},
      SideTeal, 3, 1, AreaRightGutter, 0, 8, 12, 8,
      "Tealia moves from the teal gutter, row 9, to column 13, row 9. The marble falls into a "
      "sinkhole and is lost."},

@@ -148,7 +148,9 @@ TEST(CatalogueTest, EveryTranslationIsSafeToFillAndKeepsItsShape) {
                 << where << ": " << e.translation;
             EXPECT_EQ(Count(e.translation, '\n'), Count(e.source, '\n')) << where;
             // Pieces of a sentence keep the spaces that join them to the next piece.
-            if (e.source.front() == ' ') EXPECT_EQ(e.translation.front(), ' ') << where;
+            if (e.source.front() == ' ') {
+                EXPECT_EQ(e.translation.front(), ' ') << where;
+            }
             EXPECT_EQ(e.translation.back() == ' ', e.source.back() == ' ') << where;
             if (e.context == "PlayerNames") {
                 // A name is kept in 14 bytes of the options file.

@@ -250,8 +250,8 @@ TEST_F(MoveAidsTest, UndoRefusesWhatCannotBeTakenBack) {
     int computerWaits = 0, offered = 0, undone = 0;
     backend_.onWait = [&](uint32_t ms) {
         if (gGameState.currentPlayer != SideTeal || (computerWaits == 0 && ms != 1000)) return;
-        offered += windows_.MenuItemEnabled(CommandUndoMove) +
-                   windows_.MenuItemEnabled(CommandHint);
+        offered +=
+            windows_.MenuItemEnabled(CommandUndoMove) + windows_.MenuItemEnabled(CommandHint);
         if (computerWaits++ == 0) {
             const GameState state = gGameState;
             Command(CommandUndoMove);

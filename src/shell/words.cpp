@@ -177,8 +177,8 @@ void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
         }
     }
     if (captured > 0) {
-        // Followed by the cells of the captured marbles.
         if (captured == 1) {
+            //: Followed by the cell of the captured marble: "... at column 3, row 5."
             words.Add(mover == SideGold
                           ? platform::Translate("BoardWords", " Captures the teal marble at ")
                           : platform::Translate("BoardWords", " Captures the gold marble at "));
@@ -192,10 +192,13 @@ void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
         for (int c = 0; c < FieldColumns; ++c) {
             for (int r = 0; r < FieldRows; ++r) {
                 if (gBefore.field[c][r] != opponent || g.field[c][r] == opponent) continue;
-                //: Before the last of several cells of captured marbles.
-                if (told > 0)
-                    words.Add(told == captured - 1 ? platform::Translate("BoardWords", " and ")
-                                                   : "; ");
+                if (told > 0) {
+                    //: Before the last of several cells of captured marbles.
+                    const char* last = platform::Translate("BoardWords", " and ");
+                    //: Between the cells of captured marbles, before all but the last.
+                    const char* between = platform::Translate("BoardWords", "; ");
+                    words.Add(told == captured - 1 ? last : between);
+                }
                 AddPlace(words, AreaField, c, r);
                 ++told;
             }

@@ -36,6 +36,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktop_dialog.h"
 #include "platform/desktop/desktop_language.h"
+#include "platform/headless/headless.h"
 #include "platform/language.h"
 #include "platform/platform.h"
 #include "platform/window.h"
@@ -48,6 +49,7 @@
 #include "shell/resources/templates.h"
 #include "shell/shell.h"
 #include "shell_support.h"
+#include "support/boards.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -571,6 +573,33 @@ TEST(SpokenWordsTest, TheBoardReadsInThePlayersLanguage) {
         "Spieler 1 (Gold): 0 Punkte, noch 10 Murmeln. Spieler 2 (Türkis): 0 Punkte, noch 10 "
         "Murmeln.";
     EXPECT_EQ(std::string(text).substr(0, status.size()), status);
+    ResetSettings();
+}
+
+// A move as it is told, in French: the pieces of the sentence and the separators between the
+// captured marbles' cells join with the language's own punctuation.
+TEST(SpokenWordsTest, AMoveIsToldWithTheLanguagesOwnPunctuation) {
+    EnsureApplication();
+    Language french("fr");
+    platform::HeadlessMachine machine;
+    platform::Install(&machine);
+    seam::Reset();
+    ResetSettings();
+    SetPlayerName(SideGold, "Goldie");
+    WireAnnouncer();
+    LoadRows({{0, ". ............... T"}, {4, "G .GTTT..*....... ."}});
+    gGameState.currentPlayer = SideGold;
+    SetDice(UsedDie, 6);
+    seam::NoteGameSetUp();
+    machine.ClearAnnouncements();
+    ExecuteMove(AreaField, 1, 4, 7, 4);
+    ASSERT_FALSE(machine.Announcements().empty());
+    EXPECT_EQ(machine.Announcements().front(),
+              "Goldie joue de la colonne 2, rangée 5 à la colonne 8, rangée 5. Prend 3 billes "
+              "turquoise en colonne 3, rangée 5\u00a0; colonne 4, rangée 5 et colonne 5, rangée 5. "
+              "Ramasse un jeton, 50 points\u00a0: une nouvelle bille dans la rigole d'Or, rangée 1.");
+    platform::Install(nullptr);
+    seam::Reset();
     ResetSettings();
 }
 

@@ -16,7 +16,7 @@
     <name>BoardWords</name>
     <message>
         <source>Board</source>
-        <translation>Spielbrett</translation>
+        <translation>Spielfeld</translation>
     </message>
     <message>
         <source>Game</source>
@@ -64,19 +64,20 @@
     </message>
     <message>
         <source> Captures the teal marble at </source>
-        <translation> Schlägt die türkisfarbene Murmel auf </translation>
+        <extracomment>Followed by the cell of the captured marble: &quot;... at column 3, row 5.&quot;</extracomment>
+        <translation> Schlägt die türkisfarbene Murmel in </translation>
     </message>
     <message>
         <source> Captures the gold marble at </source>
-        <translation> Schlägt die goldene Murmel auf </translation>
+        <translation> Schlägt die goldene Murmel in </translation>
     </message>
     <message>
         <source> Captures %d teal marbles at </source>
-        <translation> Schlägt %d türkisfarbene Murmeln auf </translation>
+        <translation> Schlägt %d türkisfarbene Murmeln in </translation>
     </message>
     <message>
         <source> Captures %d gold marbles at </source>
-        <translation> Schlägt %d goldene Murmeln auf </translation>
+        <translation> Schlägt %d goldene Murmeln in </translation>
     </message>
     <message>
         <source> and </source>
@@ -131,7 +132,7 @@
     </message>
     <message>
         <source>, selected</source>
-        <translation>, gewählt</translation>
+        <translation>, ausgewählt</translation>
     </message>
     <message>
         <source>, possible move</source>
@@ -205,6 +206,11 @@
         <source>Hint: move from the </source>
         <extracomment>Followed by a gutter: &quot;Hint: move from the gold gutter, row 1&quot;.</extracomment>
         <translation>Tipp: Zug aus der </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>

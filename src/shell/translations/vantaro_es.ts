@@ -64,6 +64,7 @@
     </message>
     <message>
         <source> Captures the teal marble at </source>
+        <extracomment>Followed by the cell of the captured marble: &quot;... at column 3, row 5.&quot;</extracomment>
         <translation> Captura la canica turquesa en </translation>
     </message>
     <message>
@@ -205,6 +206,11 @@
         <source>Hint: move from the </source>
         <extracomment>Followed by a gutter: &quot;Hint: move from the gold gutter, row 1&quot;.</extracomment>
         <translation>Pista: mover desde el </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>

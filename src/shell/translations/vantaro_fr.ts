@@ -64,6 +64,7 @@
     </message>
     <message>
         <source> Captures the teal marble at </source>
+        <extracomment>Followed by the cell of the captured marble: &quot;... at column 3, row 5.&quot;</extracomment>
         <translation> Prend la bille turquoise en </translation>
     </message>
     <message>
@@ -199,12 +200,17 @@
     <message>
         <source>Hint: move from </source>
         <extracomment>Followed by the cell the hinted move leaves: &quot;Hint: move from column 2, row 5&quot;.</extracomment>
-        <translation>Indice : jouer de la </translation>
+        <translation>Indice&#xa0;: jouer de la </translation>
     </message>
     <message>
         <source>Hint: move from the </source>
         <extracomment>Followed by a gutter: &quot;Hint: move from the gold gutter, row 1&quot;.</extracomment>
-        <translation>Indice : jouer de la </translation>
+        <translation>Indice&#xa0;: jouer de la </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>, selected</source>
-        <translation>, ausgewählt</translation>
+        <translation>, gewählt</translation>
     </message>
     <message>
         <source>, possible move</source>

@@ -594,10 +594,11 @@ TEST(SpokenWordsTest, AMoveIsToldWithTheLanguagesOwnPunctuation) {
     machine.ClearAnnouncements();
     ExecuteMove(AreaField, 1, 4, 7, 4);
     ASSERT_FALSE(machine.Announcements().empty());
-    EXPECT_EQ(machine.Announcements().front(),
-              "Goldie joue de la colonne 2, rangée 5 à la colonne 8, rangée 5. Prend 3 billes "
-              "turquoise en colonne 3, rangée 5\u00a0; colonne 4, rangée 5 et colonne 5, rangée 5. "
-              "Ramasse un jeton, 50 points\u00a0: une nouvelle bille dans la rigole d'Or, rangée 1.");
+    EXPECT_EQ(
+        machine.Announcements().front(),
+        "Goldie joue de la colonne 2, rangée 5 à la colonne 8, rangée 5. Prend 3 billes "
+        "turquoise en colonne 3, rangée 5\u00a0; colonne 4, rangée 5 et colonne 5, rangée 5. "
+        "Ramasse un jeton, 50 points\u00a0: une nouvelle bille dans la rigole d'Or, rangée 1.");
     platform::Install(nullptr);
     seam::Reset();
     ResetSettings();

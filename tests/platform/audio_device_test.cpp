@@ -405,6 +405,26 @@ TEST_F(FontRoot, AFileReachedByTwoNamesIsTriedOnceAndOnlyFilesCount) {
     EXPECT_EQ(Found(), (std::vector<std::string>{Fluid}));
 }
 
+TEST_F(FontRoot, TheFontThePlayerNamesComesFirstWhenItIsAFile) {
+    File(Fluid);
+    File("home/mine.sf2");
+    struct Case {
+        std::string named;
+        std::vector<std::string> found;
+    } cases[] = {
+        {(root_ / "home/mine.sf2").string(), {"home/mine.sf2", Fluid}},
+        {(root_ / Fluid).string(), {Fluid}},  // the same file once, not twice
+        {(root_ / "home").string(), {Fluid}},  // a directory
+        {(root_ / "home/missing.sf2").string(), {Fluid}},
+        {"", {Fluid}},
+    };
+    for (const Case& c : cases) {
+        setenv("VANTARO_SOUNDFONT", c.named.c_str(), 1);
+        EXPECT_EQ(Found(), c.found) << c.named;
+    }
+    unsetenv("VANTARO_SOUNDFONT");
+}
+
 TEST_F(FontRoot, TheDeviceFallsBackToTheNextFontThatLoads) {
     if (!fs::exists(RealTim)) GTEST_SKIP() << "TimGM6mb is not installed";
     File(Fluid);  // broken: the synthesizer refuses it

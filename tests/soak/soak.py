@@ -3,8 +3,11 @@
 presses, releases, pointer movements and menu commands, answering every dialog.
 
 Fails when the game crashes, when it stops answering for 30 s (a liveness probe opens the
-Help menu and waits for it to show), or when its resident memory grows by more than 5 MB
-after the first minute.
+Help menu and waits for it to show), or when its resident memory leaks: when the least it
+holds in the last minute is more than 5 MB above the least it held in the second. The music is
+on, as at the defaults, through the small soundfont; each track reads the instruments it plays
+from it and lets them go when the next begins, so the memory still rises and falls a little from
+track to track: only a floor that rises is a leak.
 """
 import argparse
 import os
@@ -22,7 +25,10 @@ from game_session import game_directory, settings_record  # noqa: E402
 
 ANSWER_LIMIT = 30.0  # seconds the game may take to answer anything
 RSS_GROWTH_LIMIT_KB = 5 * 1024
-HELP_MENU_X = 162  # the Help menu's title in the menu bar, after File, Options and View
+SMALL_SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+# The menus' titles in the menu bar: File, Options, View, Game, Help.
+GAME_MENU_X = 167
+HELP_MENU_X = 213
 
 
 def log(*args):
@@ -32,6 +38,10 @@ def log(*args):
 class Game:
     def __init__(self, binary, session, workdir):
         env = game_session.game_environment(workdir)
+        # Through the large soundfont a track's instruments take 5 to 12 MB, different for each
+        # track, which would hide a leak of that size; the small font's take about one.
+        if os.path.isfile(SMALL_SOUNDFONT):
+            env["VANTARO_SOUNDFONT"] = SMALL_SOUNDFONT
         self.session = session
         self.x = session.x
         self.proc, _ = game_session.start(session, [os.path.abspath(binary)], workdir, env,
@@ -68,8 +78,8 @@ def main():
             log("missing", tool)
             return 1
 
-    # Computer player on, music off (no device here anyway), shortest animation waits.
-    workdir = game_directory("soak", settings_record(gold="Soak", teal="Computer", music=False,
+    # Computer player on, music and effects on (SDL's dummy device), shortest animation waits.
+    workdir = game_directory("soak", settings_record(gold="Soak", teal="Computer", music=True,
                                                      computer=True, pace=SLOW))
     session = game_session.Session()
     game = None
@@ -86,8 +96,8 @@ def main():
         client_top = wy + (wh - CLIENT_HEIGHT)
 
         start = time.monotonic()
-        rss_after_first_minute = None
-        peak_after = 0
+        # The least resident memory of each minute after the first.
+        floors = {}
         last_probe = 0.0
         actions = 0
         while time.monotonic() - start < args.seconds:
@@ -95,11 +105,10 @@ def main():
                 failures.append("the game ended with code %s" % game.proc.returncode)
                 break
             elapsed = time.monotonic() - start
-            if rss_after_first_minute is None and elapsed >= min(60.0, args.seconds / 5):
-                rss_after_first_minute = game.rss_kb()
-                log("resident memory after the first minute: %d kB" % rss_after_first_minute)
-            elif rss_after_first_minute is not None:
-                peak_after = max(peak_after, game.rss_kb())
+            minute = int(elapsed // 60.0)
+            if minute >= 1:
+                rss = game.rss_kb()
+                floors[minute] = min(floors.get(minute, rss), rss)
 
             if elapsed - last_probe >= 10.0:
                 if not probe(game, wid, wx, menu_y):
@@ -112,11 +121,12 @@ def main():
             act(game, rng, wx, client_top, menu_y)
             actions += 1
 
-        if not failures and rss_after_first_minute is not None:
-            growth = peak_after - rss_after_first_minute
-            log("resident memory grew by %d kB after the first minute (%d actions)" % (growth, actions))
-            if growth > RSS_GROWTH_LIMIT_KB:
-                failures.append("resident memory grew by %d kB" % growth)
+        if not failures and len(floors) >= 2:
+            first, last = floors[min(floors)], floors[max(floors)]
+            log("least resident memory of each minute after the first: %s kB (%d actions)"
+                % (", ".join(str(floors[m]) for m in sorted(floors)), actions))
+            if last - first > RSS_GROWTH_LIMIT_KB:
+                failures.append("resident memory's floor grew by %d kB" % (last - first))
         if not failures and not game.alive():
             failures.append("the game ended with code %s" % game.proc.returncode)
     except RuntimeError as error:
@@ -210,6 +220,11 @@ MENU = [
     (68, ["s"]),             # Options > Sound Effects
     (68, ["m"]),             # Options > Music
     (68, ["v"]),             # Options > Show Moves
+    (GAME_MENU_X, ["u"]),    # Game > Undo Move
+    (GAME_MENU_X, ["h"]),    # Game > Hint
+    (GAME_MENU_X, ["s", "c"]),  # Game > Computer Strength > Classic
+    (GAME_MENU_X, ["s", "s"]),  # ... Strong
+    (GAME_MENU_X, ["s", "e"]),  # ... Expert
     (HELP_MENU_X, ["h"]),    # Help > How To Play...
     (HELP_MENU_X, ["a"]),    # Help > About ...
 ]
@@ -231,15 +246,15 @@ def act(game, rng, wx, top, menu_y):
     elif r < 0.8:
         game.x.move(wx + rng.randrange(0, CLIENT_WIDTH), top + rng.randrange(0, CLIENT_HEIGHT))
     elif r < 0.86 or rng.random() < 0.5:
-        # New Game and the options more often than the help.
-        title, keys = rng.choice(MENU[:7])
+        # New Game, the options and the Game menu more often than the help.
+        title, keys = rng.choice(MENU[:12])
         game.click(wx + title, menu_y)
         time.sleep(0.15)
         for k in keys:
             game.x.key(k)
             time.sleep(0.1)
     else:
-        title, keys = rng.choice(MENU[7:])
+        title, keys = rng.choice(MENU[12:])
         game.click(wx + title, menu_y)
         time.sleep(0.15)
         for k in keys:

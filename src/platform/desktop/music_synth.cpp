@@ -80,8 +80,12 @@ std::vector<std::string> SoundFontCandidates(const std::string& root) {
     std::string base = root.empty() ? std::string("/") : root;
     if (base.back() != '/') base += '/';
     std::vector<std::string> found, seen;
-    for (const char* place : SoundFontPlaces) {
-        const std::string path = base + place;
+    std::vector<std::string> places;
+    // A player who has a General MIDI font of their own names it, and it comes first.
+    if (const char* own = getenv("VANTARO_SOUNDFONT"); own != nullptr && *own != '\0')
+        places.emplace_back(own);
+    for (const char* place : SoundFontPlaces) places.push_back(base + place);
+    for (const std::string& path : places) {
         struct stat info;
         if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         const std::string real = Canonical(path);

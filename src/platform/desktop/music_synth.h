@@ -26,8 +26,8 @@ constexpr int MusicSliceFrames = 128;
 
 // The General MIDI soundfonts found under `root` ("/" on a real machine; a test passes a
 // directory of its own), best first: FluidR3 GM, then the distribution's default GM link,
-// then TimGM6mb. Only regular files (or links to them) count, and a file reached by two
-// names is listed once.
+// then TimGM6mb; the file VANTARO_SOUNDFONT names, where it is set, before them all. Only
+// regular files (or links to them) count, and a file reached by two names is listed once.
 std::vector<std::string> SoundFontCandidates(const std::string& root);
 
 // New synthesizer settings with every choice the music's sound and level depend on.

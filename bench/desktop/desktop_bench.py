@@ -15,7 +15,8 @@ The order of the subjects rotates from run to run, and each figure is the median
   - resident memory and threads after start-up, once the first game is on the screen;
   - CPU against wall while playing against the computer (a click every 50 ms);
   - CPU (and the audio thread's) and wakeups (context switches of all threads) per second,
-    idle mid-game with nothing selected;
+    idle mid-game with nothing selected (and in how many runs a free-marble token was left on
+    the board, whose sparkle draws 13 times a second);
   - exit: from the key that confirms it to the process gone.
 
 A second table gives Vantaro's own account at the defaults: the CPU of its chains of work
@@ -171,6 +172,8 @@ def measure_vantaro(session, binary, sound, seconds, account, font_root=None):
         clear_selection(session, proc.pid, wid, wx, top)
         answer_vantaro(session, proc.pid, wid)
         time.sleep(2.0)
+        # A free-marble token left on the board sparkles on (13 pictures a second).
+        result["idle_sparkling"] = 1 if moving_field_cells(session, proc.pid, wid) else 0
         result["idle_cpu_pct"], result["idle_audio_pct"], result["wakeups"] = idle_figures(proc.pid, 10.0)
         result["threads_idle"] = status_field(proc.pid, "Threads")
         result["rss_idle_kb"] = status_field(proc.pid, "VmRSS")
@@ -204,7 +207,8 @@ def measure_vantaro(session, binary, sound, seconds, account, font_root=None):
 
 
 def window_region(session, wid, x, y, w, h):
-    return subprocess.run(["import", "-window", str(wid), "-crop", "%dx%d+%d+%d" % (w, h, x, y), "rgb:-"],
+    return subprocess.run(["import", "-window", str(wid), "-crop", "%dx%d+%d+%d" % (w, h, x, y), "-depth", "8",
+                           "rgb:-"],
                           env=dict(os.environ, DISPLAY=session.display), capture_output=True,
                           timeout=30).stdout
 
@@ -224,10 +228,37 @@ def spinning_gutter_slot(session, pid, wid):
     return None
 
 
+def moving_field_cells(session, pid, wid):
+    """The field cells (column, row) whose picture changes, most first: a selected marble's
+    spinning cursor and, with Show Moves on, its destinations' rings."""
+    height = [w for w in session.windows(pid) if w[0] == wid][0][4]
+    y = 24 + (height - 254)
+    a = window_region(session, wid, 44, y, 405, 170)
+    time.sleep(0.13)
+    b = window_region(session, wid, 44, y, 405, 170)
+    if not a or len(a) != len(b):
+        return []
+    row_bytes = 405 * 3
+    changed = {}
+    for r in range(10):
+        for c in range(15):
+            count = 0
+            for line in range(17 * r, 17 * (r + 1)):
+                at = line * row_bytes + 81 * c
+                count += sum(x != y for x, y in zip(a[at:at + 81], b[at:at + 81]))
+            if count:
+                changed[(c, r)] = count
+    # Most changed first: a cursor bleeds into the cells beside its own.
+    return sorted(changed, key=lambda cell: -changed[cell])
+
+
 def clear_selection(session, pid, wid, wx, top):
     """Leaves no marble selected: each gutter slot twice, which selects and lets go of a marble
     there (and does nothing on an empty slot), which takes the selection off any field marble;
-    then a press on the slot whose cursor still spins, should a pair have found it selected."""
+    then a press on the slot whose cursor still spins, should a pair have found it selected.
+    Once every marble has left the gutter, a field marble may still be selected: a press on
+    the cells that move (the marble itself lets it go; a destination makes the move, after
+    which the computer plays) until none does."""
     for slot in range(10):
         for _ in range(2):
             session.x.click(wx + 22, top + 17 * slot + 35)
@@ -236,9 +267,18 @@ def clear_selection(session, pid, wid, wx, top):
         answer_vantaro(session, pid, wid)
         slot = spinning_gutter_slot(session, pid, wid)
         if slot is None:
-            return
+            break
         session.x.click(wx + 22, top + 17 * slot + 35)
         time.sleep(0.3)
+    cells = None
+    for _ in range(6):
+        answer_vantaro(session, pid, wid)
+        before, cells = cells, moving_field_cells(session, pid, wid)
+        if not cells or cells == before:  # what still moves is a token's sparkle
+            return
+        column, row = cells[0]
+        session.x.click(wx + 27 * column + 55, top + 17 * row + 35)
+        time.sleep(3.0)  # a move and the computer's answer
 
 
 def select_gold_marble(session, pid, wid, wx, top):
@@ -382,6 +422,7 @@ def main():
         ("idle CPU mid-game, nothing selected", "idle_cpu_pct", "%.2f %%", "0.5 % (sound off 0.2 %)"),
         ("of which the audio thread", "idle_audio_pct", "%.2f %%", ""),
         ("idle wakeups per second", "wakeups", "%.0f", ""),
+        ("idle runs with a free-marble token sparkling", "idle_sparkling", "count", ""),
         ("exit: confirmation to process gone", "exit_ms", "%.0f ms", "at most 60 ms"),
     ]
     print("%d runs of %.0f s of play each, Xvfb%s, SDL's dummy audio driver%s:" % (
@@ -398,7 +439,10 @@ def main():
         values = {c: median(results[c], key) for c in columns}
         for c in columns:
             v = values[c]
-            if v is None:
+            if fmt == "count":
+                marks = [r[key] for r in results[c] if key in r]
+                cells.append("%d of %d" % (sum(marks), len(marks)) if marks else "–")
+            elif v is None:
                 cells.append("–")
             elif fmt is None:
                 cells.append("%.1f MB" % (v / 1024))
@@ -406,7 +450,7 @@ def main():
                 cells.append(fmt % v)
         if peer:
             a, b = values["defaults"], values["peer"]
-            if a is None or b is None:
+            if fmt == "count" or a is None or b is None:
                 cells.append("–")
             elif b == 0:
                 cells.append("–" if a == 0 else "∞")

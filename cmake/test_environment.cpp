@@ -1,6 +1,7 @@
 // Linked into every test executable: the environment the tests expect, also when a test
 // binary is run by hand. Values already set by the caller win, except the configuration
-// directory: a test never reads or writes the preferences of the person running it.
+// directories: a test never reads or writes the preferences or the kept music of the person
+// running it.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@ struct TestEnvironment {
         if (mkdtemp(pattern) != nullptr) {
             configuration = pattern;
             setenv("XDG_CONFIG_HOME", pattern, 1);
+            setenv("XDG_CACHE_HOME", (configuration + "/cache").c_str(), 1);
         }
         // English whatever the caller's locale: the tests read the game's own texts (the
         // language tests install their catalogues themselves), and so do the programs they start.

@@ -8,6 +8,8 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 export XDG_RUNTIME_DIR="$(mktemp -d)"
 chmod 700 "$XDG_RUNTIME_DIR"
+# The music the game keeps as rendered goes there too, not into the caller's home.
+export XDG_CACHE_HOME="$XDG_RUNTIME_DIR/cache"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 jobs="$(nproc)"
 

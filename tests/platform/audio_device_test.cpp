@@ -1,12 +1,17 @@
 // The real audio device. SDL's disk driver writes what would have been heard to a file
 // (signed 16-bit stereo at the music's rate), so the tests can listen; it plays in real time.
 #include "platform/desktop/audio_device.h"
+#include "platform/desktop/music_cache.h"
 #include "platform/desktop/music_synth.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -351,6 +356,25 @@ class Device : public ::testing::Test {
     std::vector<Clock::time_point> endTimes_;
 };
 
+// The music's tests run twice: synthesized live, and rendered into a file that is played
+// back while it is written (the game's way where it has a directory to keep tracks in).
+enum class Rendering { Live, IntoAFile };
+
+class Music : public Device, public ::testing::WithParamInterface<Rendering> {
+  protected:
+    void SetUp() override {
+        Device::SetUp();
+        if (GetParam() == Rendering::IntoAFile) device_.SetMusicCacheDirectory(kept_.string());
+    }
+    const fs::path kept_ = dir_ / "kept";
+};
+
+INSTANTIATE_TEST_SUITE_P(Rendered, Music,
+                         ::testing::Values(Rendering::Live, Rendering::IntoAFile),
+                         [](const ::testing::TestParamInfo<Rendering>& info) {
+                             return info.param == Rendering::Live ? "Live" : "IntoAFile";
+                         });
+
 // --- the soundfont
 
 // A directory standing in for "/", with fake soundfont files and links at standard places.
@@ -556,7 +580,7 @@ TEST_F(Device, ItRestsWhileNothingSoundsAndAnEffectWakesItAtOnce) {
 
 // Music keeps the device going until its last note has died away; a stop lets it rest, and a
 // play from there or from the start sets it going again.
-TEST_F(Device, MusicKeepsItGoingUntilItsLastNoteHasDiedAway) {
+TEST_P(Music, MusicKeepsItGoingUntilItsLastNoteHasDiedAway) {
     OpenWithMusic();
     WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.5, 0.6)}));
     OpenTrack("VantMusic1.mid");
@@ -580,7 +604,7 @@ TEST_F(Device, MusicKeepsItGoingUntilItsLastNoteHasDiedAway) {
     EXPECT_LE(first - before, 3 * 1024);
 }
 
-TEST_F(Device, CommandsAreUnderstoodExactlyAsTheMediaCodeSendsThem) {
+TEST_P(Music, CommandsAreUnderstoodExactlyAsTheMediaCodeSendsThem) {
     OpenWithMusic();
     WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.1, 0.2)}));
     Bytes broken = Midi({ChordTrack(0.1, 0.2)});
@@ -616,7 +640,7 @@ TEST_F(Device, CommandsAreUnderstoodExactlyAsTheMediaCodeSendsThem) {
     for (const auto& s : steps) EXPECT_EQ(device_.MusicCommand(s.command), s.answer) << s.command;
 }
 
-TEST_F(Device, ATrackIsHeardAndItsMusicalEndArrives) {
+TEST_P(Music, ATrackIsHeardAndItsMusicalEndArrives) {
     OpenWithMusic();
     // The chord stops at 0.3 s, the track ends at 0.8 s.
     WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.3, 0.8)}));
@@ -637,7 +661,7 @@ TEST_F(Device, ATrackIsHeardAndItsMusicalEndArrives) {
 
 // A channel that plays before it chooses a program sounds on the one it starts with, the
 // piano or, on channel 10, the drums: the programs no channel needs are let go, not those.
-TEST_F(Device, ChannelsWithoutAProgramPlayOnTheOneTheyStartWith) {
+TEST_P(Music, ChannelsWithoutAProgramPlayOnTheOneTheyStartWith) {
     OpenWithMusic();
     WriteTrack("VantMusic1.mid", Midi({NoteTrack(0, -1, 0.3), NoteTrack(9, -1, 0.3)}, 1));
     OpenTrack("VantMusic1.mid");
@@ -647,7 +671,7 @@ TEST_F(Device, ChannelsWithoutAProgramPlayOnTheOneTheyStartWith) {
     EXPECT_GT(Heard().first, 1000);
 }
 
-TEST_F(Device, StoppedReplacedAndClosedPlaysAreNeverReported) {
+TEST_P(Music, StoppedReplacedAndClosedPlaysAreNeverReported) {
     OpenWithMusic();
     WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.2, 0.4)}));
     OpenTrack("VantMusic1.mid");
@@ -679,7 +703,7 @@ TEST_F(Device, StoppedReplacedAndClosedPlaysAreNeverReported) {
     EXPECT_FALSE(device_.IsCurrent(ends[1]));
 }
 
-TEST_F(Device, StopKeepsThePlaceAndFromZeroStartsAgain) {
+TEST_P(Music, StopKeepsThePlaceAndFromZeroStartsAgain) {
     OpenWithMusic();
     WriteTrack("VantMusic1.mid", Midi({ChordTrack(1.9, 2.0)}));
     OpenTrack("VantMusic1.mid");
@@ -702,7 +726,7 @@ TEST_F(Device, StopKeepsThePlaceAndFromZeroStartsAgain) {
     EXPECT_GE(EndTime(1) - restarted, 1900ms);
 }
 
-TEST_F(Device, MusicAndAnEffectTogetherDoNotClip) {
+TEST_P(Music, MusicAndAnEffectTogetherDoNotClip) {
     OpenWithMusic();
     WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.8, 0.9)}));
     OpenTrack("VantMusic1.mid");
@@ -715,6 +739,192 @@ TEST_F(Device, MusicAndAnEffectTogetherDoNotClip) {
     const auto [peak, clipped] = Heard();
     EXPECT_GT(peak, 4000);
     EXPECT_EQ(clipped, 0) << "peak " << peak;
+}
+
+// --- tracks kept as rendered
+
+std::vector<int16_t> Samples(const fs::path& file, std::size_t skip = 0) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> raw(std::istreambuf_iterator<char>(in), {});
+    std::vector<int16_t> samples((raw.size() - std::min(skip, raw.size())) / 2);
+    std::memcpy(samples.data(), raw.data() + skip, samples.size() * 2);
+    return samples;
+}
+
+class KeptTracks : public Device {
+  protected:
+    void SetUp() override {
+        Device::SetUp();
+        device_.SetMusicCacheDirectory(kept_.string());
+    }
+    // The names in the directory of kept tracks.
+    std::vector<std::string> Kept() {
+        std::vector<std::string> names;
+        if (fs::is_directory(kept_)) {
+            for (const auto& entry : fs::directory_iterator(kept_))
+                names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+    // Plays the open track from the start to its end.
+    void PlayThrough(std::size_t endsSoFar) {
+        ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+        ASSERT_EQ(WaitForEnds(endsSoFar + 1, 5s).size(), endsSoFar + 1);
+    }
+    // Whether the first 0.2 s of sound in the kept file were heard unchanged after frame
+    // `from` (the last buffer of a track may still be on its way to the output file).
+    bool HeardFrom(long from, const fs::path& file) {
+        const std::vector<int16_t> kept = Samples(file, platform::MusicCacheHeaderBytes);
+        const std::vector<int16_t> heard = Samples(dir_ / "heard.raw", std::size_t(from) * 4);
+        const auto sound = std::find_if(kept.begin(), kept.end(), [](int16_t v) { return v != 0; });
+        if (kept.end() - sound < 2 * 8820) return false;
+        return std::search(heard.begin(), heard.end(), sound, sound + 2 * 8820) != heard.end();
+    }
+    const fs::path kept_ = dir_ / "kept";
+};
+
+// The first play renders the track into a file and is heard from it; the file is kept under
+// the track's key, and the next play hears exactly those frames again from the same file.
+TEST_F(KeptTracks, ATrackIsRenderedOnceAndEveryPlayHearsTheSameFrames) {
+    OpenWithMusic();
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.4, 0.6)}));
+    OpenTrack("VantMusic1.mid");
+    PlayThrough(0);
+    ASSERT_EQ(Kept().size(), 1u);
+    const fs::path file = kept_ / Kept()[0];
+    EXPECT_EQ(fs::file_size(file) % 4, 0u);
+    // 0.6 s of music and no more than the slice in which it ends.
+    EXPECT_NEAR(double(fs::file_size(file) - platform::MusicCacheHeaderBytes) / 4, 0.6 * 44100, 200);
+    EXPECT_TRUE(HeardFrom(0, file));
+
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    const long second = FramesHeard();
+    OpenTrack("VantMusic1.mid");
+    PlayThrough(1);
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "rendered again";
+    EXPECT_EQ(Kept().size(), 1u);
+    EXPECT_TRUE(HeardFrom(second, file));
+
+    // Another track is another file.
+    WriteTrack("VantMusic2.mid", Midi({ChordTrack(0.2, 0.3)}));
+    OpenTrack("VantMusic2.mid");
+    PlayThrough(2);
+    EXPECT_EQ(Kept().size(), 2u);
+}
+
+// A kept file that is not whole, or not this track's, is never played: the track is rendered
+// anew and the file replaced by a whole one.
+TEST_F(KeptTracks, AFileThatIsNotWhatItsHeaderSaysIsRenderedAnew) {
+    OpenWithMusic();
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.3, 0.4)}));
+    WriteTrack("VantMusic2.mid", Midi({ChordTrack(0.2, 0.3)}));
+    OpenTrack("VantMusic2.mid");
+    PlayThrough(0);
+    const fs::path other = kept_ / Kept()[0];
+    OpenTrack("VantMusic1.mid");
+    PlayThrough(1);
+    fs::remove(other);
+    ASSERT_EQ(Kept().size(), 1u);
+    const fs::path file = kept_ / Kept()[0];
+    const auto whole = fs::file_size(file);
+
+    const struct {
+        const char* damage;
+        std::function<void()> make;
+    } damages[] = {
+        {"a frame cut off", [&] { fs::resize_file(file, whole - 4); }},
+        {"a frame too many", [&] { fs::resize_file(file, whole + 4); }},
+        {"only the header", [&] { fs::resize_file(file, platform::MusicCacheHeaderBytes); }},
+        {"another track's rendering under its name", [&] {
+             WriteTrack("VantMusic2.mid", Midi({ChordTrack(0.2, 0.3)}));
+             OpenTrack("VantMusic2.mid");
+             PlayThrough(ends_.size());
+             const auto names = Kept();
+             for (const auto& n : names) {
+                 if (kept_ / n != file) fs::rename(kept_ / n, file);
+             }
+         }},
+        {"not a file", [&] {
+             fs::remove(file);
+             fs::create_directory(file);
+         }},
+    };
+    for (const auto& d : damages) {
+        d.make();
+        const long from = FramesHeard();
+        OpenTrack("VantMusic1.mid");
+        PlayThrough(ends_.size());
+        if (fs::is_directory(file)) {
+            EXPECT_GT(Heard().first, 1000) << d.damage;  // heard from a file of its own
+            fs::remove(file);
+            continue;
+        }
+        EXPECT_EQ(fs::file_size(file), whole) << d.damage;
+        EXPECT_TRUE(HeardFrom(from, file)) << d.damage;
+    }
+}
+
+// Where no file can be written the music is synthesized live; a track closed while it is being
+// rendered leaves nothing behind.
+TEST_F(KeptTracks, WithoutAPlaceToKeepItTheTrackIsSynthesizedLiveAndAClosedOneLeavesNothing) {
+    std::ofstream(dir_ / "a file") << "x";
+    device_.SetMusicCacheDirectory((dir_ / "a file" / "kept").string());
+    OpenWithMusic();
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(0.3, 0.4)}));
+    OpenTrack("VantMusic1.mid");
+    PlayThrough(0);
+    EXPECT_GT(Heard().first, 1000);
+
+    device_.SetMusicCacheDirectory(kept_.string());
+    WriteTrack("VantMusic2.mid", Midi({ChordTrack(600, 600.5)}));  // ten minutes
+    OpenTrack("VantMusic2.mid");
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    std::this_thread::sleep_for(50ms);
+    ASSERT_EQ(device_.MusicCommand("close all"), 1);
+    EXPECT_TRUE(Kept().empty());
+}
+
+// The directory keeps the newest renderings only.
+TEST(KeptTrackFiles, TheOldestGoBeyondTheirNumberAndAKeyFollowsTrackAndFont) {
+    TempDir scratch{"kept"};
+    const std::string dir = (scratch.Path() / "music").string();
+    const std::vector<int16_t> frames(64, 7);
+    std::vector<std::uint64_t> keys;
+    for (int i = 0; i <= platform::MusicCacheMostFiles; ++i) {
+        const int file = platform::NewTrackFile(dir);
+        ASSERT_GE(file, 0);
+        ASSERT_TRUE(platform::WriteTrackFrames(file, 0, frames.data(), 32));
+        keys.push_back(0x1000 + i);
+        ASSERT_TRUE(platform::KeepTrackFile(file, dir, keys.back(), 32));
+        close(file);
+        // Each newer than the one before.
+        struct timespec times[2] = {{1000 + i, 0}, {1000 + i, 0}};
+        char path[64];
+        std::snprintf(path, sizeof path, "%s/%016llx.pcm", dir.c_str(),
+                      static_cast<unsigned long long>(keys.back()));
+        ASSERT_EQ(utimensat(AT_FDCWD, path, times, 0), 0);
+    }
+    long count = 0;
+    EXPECT_LT(platform::OpenKeptTrack(dir, keys.front(), count), 0) << "the oldest stays";
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const int file = platform::OpenKeptTrack(dir, keys[i], count);
+        EXPECT_GE(file, 0) << i;
+        EXPECT_EQ(count, 32);
+        if (file >= 0) close(file);
+    }
+
+    const fs::path font = scratch.Path() / "font.sf2";
+    std::ofstream(font) << "font";
+    const Bytes a = Midi({ChordTrack(0.1, 0.2)}), b = Midi({ChordTrack(0.1, 0.3)});
+    const auto key = platform::MusicRenderingKey(a, font.string());
+    EXPECT_EQ(platform::MusicRenderingKey(a, font.string()), key);
+    EXPECT_NE(platform::MusicRenderingKey(b, font.string()), key);
+    struct timespec later[2] = {{2000000000, 0}, {2000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, font.c_str(), later, 0), 0);
+    EXPECT_NE(platform::MusicRenderingKey(a, font.string()), key) << "the font changed";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/desktop/audio_device.h"
 
+#include "platform/desktop/music_cache.h"
 #include "platform/desktop/music_synth.h"
 
 #include <SDL.h>
@@ -25,6 +26,8 @@ namespace platform {
 namespace {
 
 constexpr int OutputChunkFrames = 1024;
+// A rendering into a file is written in blocks of this many frames (93 ms of music).
+constexpr int FileBlockFrames = 4096;
 constexpr int EffectsChannel = 0;
 constexpr std::size_t LargestTrack = 8u << 20;
 
@@ -188,6 +191,19 @@ void ReleasePrograms(fluid_synth_t* synth, unsigned keep) {
     }
 }
 
+// Where a rendering into a file has got to: whether its player has passed the tick of the
+// track's last end-of-track event.
+struct RenderProgress {
+    int endTick = -1;
+    bool reached = false;
+};
+
+int OnRenderTick(void* data, int tick) {
+    auto* progress = static_cast<RenderProgress*>(data);
+    if (progress->endTick > 0 && tick >= progress->endTick) progress->reached = true;
+    return FLUID_OK;
+}
+
 }  // namespace
 
 int IsWellFormedMidi(const unsigned char* data, std::size_t size) {
@@ -286,8 +302,10 @@ void AudioDevice::Close() {
         mixerOpen_ = false;
         deviceId_ = 0;
     }
+    EndRendering();
     {
         std::lock_guard<std::mutex> guard(lock_);
+        DropTrackFile();
         DropPlayer();
         track_.clear();
         trackOpen_ = false;
@@ -310,6 +328,7 @@ void AudioDevice::Abandon() {
         Mix_HookMusic(nullptr, nullptr);
         Mix_HaltChannel(-1);
     }
+    EndRendering();  // it stops within a slice of rendering
     // Kept where the leak checker sees them still in reach: they are the process's to end.
     struct LeftOver {
         fluid_settings_t* settings;
@@ -320,6 +339,7 @@ void AudioDevice::Abandon() {
     static auto* leftOvers = new std::vector<LeftOver>;
     {
         std::lock_guard<std::mutex> guard(lock_);
+        DropTrackFile();
         leftOvers->push_back({settings_, synth_, player_, std::move(chunks_)});
         settings_ = nullptr;
         synth_ = nullptr;
@@ -368,7 +388,12 @@ void AudioDevice::DropPlayer(unsigned keepPrograms) {
 }
 
 bool AudioDevice::StartPlayer(bool fromStart) {
-    if (fromStart || player_ == nullptr) {
+    if (trackFile_ >= 0) {
+        if (fromStart) {
+            playFrame_ = 0;
+            finished_ = false;
+        }
+    } else if (fromStart || player_ == nullptr) {
         DropPlayer(trackStartPrograms_);
         player_ = new_fluid_player(synth_);
         if (player_ == nullptr) return false;
@@ -416,28 +441,60 @@ int AudioDevice::MusicCommand(const char* command) {
         ticks = readable ? MidiTotalTicks(bytes.data(), bytes.size()) : -1;
         readable = ticks >= 0;
     }
+    // A track is played back from a file where one can be had: the one kept from an earlier
+    // play, or a new one it is rendered into from now on.
+    std::uint64_t key = 0;
+    int file = -1;
+    long keptFrames = 0;
+    const bool toFile = isOpen && readable && !trackOpen_ && !cacheDirectory_.empty() &&
+                        !cacheFailed_;
+    if (toFile) {
+        key = MusicRenderingKey(bytes, soundFont_);
+        file = OpenKeptTrack(cacheDirectory_, key, keptFrames);
+        if (file < 0) file = NewTrackFile(cacheDirectory_);
+        if (file < 0) cacheFailed_ = true;
+    }
+    const std::vector<Preset> presets =
+        isOpen && readable && !trackOpen_ ? TrackPresets(bytes.data(), bytes.size())
+                                          : std::vector<Preset>();
     if (isOpen && readable && !trackOpen_) {
-        // The instruments of the track are read from the soundfont here, not on the audio
-        // thread when it plays; meanwhile that thread renders silence (nothing sounds before
-        // an open) without touching the synthesizer.
-        const std::vector<Preset> presets = TrackPresets(bytes.data(), bytes.size());
+        // The instruments of a track synthesized live are read from the soundfont here, not on
+        // the audio thread when it plays; meanwhile that thread renders silence (nothing sounds
+        // before an open) without touching the synthesizer. A track rendered into a file has
+        // them read by the thread that renders it.
         {
             std::lock_guard<std::mutex> guard(lock_);
             preparing_ = true;
         }
-        PinPresets(synth_, presets, pinned_);
-        pinned_ = presets;
+        const std::vector<Preset> live = file < 0 ? presets : std::vector<Preset>();
+        PinPresets(synth_, live, pinned_);
+        pinned_ = live;
         malloc_trim(0);
         std::lock_guard<std::mutex> guard(lock_);
         preparing_ = false;
     }
+    if (text == "close all") EndRendering();
     // A reset gives every channel the piano or the drums for a moment, and most of those
     // samples are let go at once: their memory goes back once the lock is given up.
     const bool resets = text == "close all" || text == "play MUSIC from 0 notify";
     const int result = [&] {
         std::lock_guard<std::mutex> guard(lock_);
-        return LockedMusicCommand(text, isOpen, readable, ticks, bytes);
+        const int answer = LockedMusicCommand(text, isOpen, readable, ticks, bytes);
+        if (answer == 1 && file >= 0) {
+            trackFile_ = file;
+            playFrame_ = 0;
+            fileFrames_ = keptFrames;
+            fileComplete_ = keptFrames > 0;
+            renderFailed_ = false;
+        } else if (file >= 0) {
+            close(file);
+        }
+        return answer;
     }();
+    if (result == 1 && file >= 0 && keptFrames == 0) {
+        stopRendering_ = false;
+        renderer_ = std::thread([this, key, presets] { RenderWhole(key, presets); });
+    }
     if (resets) malloc_trim(0);
     // Only now that the lock is given up: the audio thread takes it inside the device's own.
     if (result == 1 && text.starts_with("play ")) Wake();
@@ -447,6 +504,7 @@ int AudioDevice::MusicCommand(const char* command) {
 int AudioDevice::LockedMusicCommand(std::string_view text, bool isOpen, bool readable, int ticks,
                                     std::vector<unsigned char>& bytes) {
     if (text == "close all") {
+        DropTrackFile();
         DropPlayer();
         track_.clear();
         trackOpen_ = false;
@@ -477,6 +535,73 @@ int AudioDevice::LockedMusicCommand(std::string_view text, bool isOpen, bool rea
     return 0;
 }
 
+void AudioDevice::RenderWhole(std::uint64_t key, std::vector<Preset> presets) {
+    // The synthesizer is this thread's until it ends: the audio thread reads the file, and the
+    // commands that would touch the synthesizer wait for this thread first.
+    PinPresets(synth_, presets, {});
+    fluid_synth_system_reset(synth_);
+    ReleasePrograms(synth_, trackStartPrograms_);
+    RenderProgress progress{trackTicks_};
+    fluid_player_t* player = new_fluid_player(synth_);
+    bool ok = player != nullptr;
+    if (ok) {
+        fluid_player_set_tick_callback(player, &OnRenderTick, &progress);
+        ok = fluid_player_add_mem(player, track_.data(), track_.size()) == FLUID_OK &&
+             fluid_player_play(player) == FLUID_OK;
+    }
+    // As it is heard live: slice by slice, up to and with the slice in which the player passes
+    // the last end-of-track tick (or runs out of events).
+    const long limit = long(MusicRate) * 3600;
+    std::vector<std::int16_t> block(std::size_t(FileBlockFrames) * MusicChannels);
+    long written = 0;
+    int inBlock = 0;
+    bool ended = false;
+    while (ok && !ended && !stopRendering_.load(std::memory_order_relaxed)) {
+        WriteMusic(synth_, MusicSliceFrames, block.data() + std::size_t(inBlock) * MusicChannels);
+        inBlock += MusicSliceFrames;
+        ended = progress.reached || fluid_player_get_status(player) != FLUID_PLAYER_PLAYING ||
+                written + inBlock >= limit;
+        if (inBlock == FileBlockFrames || ended) {
+            ok = WriteTrackFrames(trackFile_, written, block.data(), inBlock);
+            if (ok) {
+                written += inBlock;
+                fileFrames_.store(written, std::memory_order_release);
+            }
+            inBlock = 0;
+        }
+    }
+    if (player != nullptr) {
+        fluid_player_stop(player);
+        delete_fluid_player(player);
+    }
+    fluid_synth_system_reset(synth_);
+    ReleasePrograms(synth_, 0);
+    PinPresets(synth_, {}, presets);
+    malloc_trim(0);
+    if (ok && ended && written > 0) {
+        fileComplete_.store(true, std::memory_order_release);
+        KeepTrackFile(trackFile_, cacheDirectory_, key, written);
+    } else if (!stopRendering_.load()) {
+        // A full disk, or a track the player would not take: it ends where its file does.
+        renderFailed_.store(true, std::memory_order_release);
+    }
+}
+
+void AudioDevice::EndRendering() {
+    if (!renderer_.joinable()) return;
+    stopRendering_ = true;
+    renderer_.join();
+    if (renderFailed_.load()) cacheFailed_ = true;
+}
+
+void AudioDevice::DropTrackFile() {
+    if (trackFile_ >= 0) close(trackFile_);
+    trackFile_ = -1;
+    playFrame_ = 0;
+    fileFrames_ = 0;
+    fileComplete_ = false;
+}
+
 void AudioDevice::SetTrackEndHandler(std::function<void(unsigned generation)> handler) {
     std::lock_guard<std::mutex> guard(lock_);
     trackEnd_ = std::move(handler);
@@ -502,6 +627,36 @@ void AudioDevice::Render(unsigned char* stream, int length) {
     std::function<void(unsigned)> handler;
     unsigned generation = 0;
     bool silent = true;
+    if (const int frames = length / frameBytes; frames > 0) {
+        std::lock_guard<std::mutex> guard(lock_);
+        if (trackFile_ >= 0) {
+            // Played back from the file: what is on it so far, silence for the rest (the
+            // rendering is far ahead of the music, so that is only ever a stop).
+            int got = 0;
+            if (playing_) {
+                silent = false;
+                const bool whole = fileComplete_.load(std::memory_order_acquire) ||
+                                   renderFailed_.load(std::memory_order_acquire);
+                const long onFile = fileFrames_.load(std::memory_order_acquire);
+                const long wanted = std::clamp(onFile - playFrame_, 0L, long(frames));
+                const ssize_t read =
+                    wanted > 0 ? pread(trackFile_, stream, std::size_t(wanted) * frameBytes,
+                                       off_t(MusicCacheHeaderBytes) + off_t(playFrame_) * frameBytes)
+                               : 0;
+                got = read > 0 ? int(read / frameBytes) : 0;
+                playFrame_ += got;
+                if (whole && playFrame_ >= onFile && !notified_) {
+                    finished_ = true;
+                    notified_ = true;
+                    playing_ = false;
+                    generation = generation_.load();
+                    handler = trackEnd_;
+                }
+            }
+            std::memset(stream + got * frameBytes, 0, std::size_t(length - got * frameBytes));
+            length = 0;  // nothing left for the live rendering below
+        }
+    }
     // In slices, so that a command never waits for more than a sliver of rendering.
     for (int done = 0; done < length / frameBytes;) {
         const int frames = std::min(MusicSliceFrames, length / frameBytes - done);

@@ -20,12 +20,22 @@
 // soundfont ready without holding up its caller, and an effect or a track opens them at once
 // if that was never called. Before anything is open, closing and stopping need no device.
 //
+// Where a directory for kept tracks is given (SetMusicCacheDirectory), a track is not
+// synthesized in time with the music: it is played back from a file that holds it as the
+// synthesizer renders it (music_cache.h). A track kept from an earlier play is read back at
+// once; any other is rendered whole into a new file on a thread of its own as soon as it is
+// opened, a hundred times faster than it plays, and played back from that file while it is
+// written; once whole, the file is kept. What is heard is the same: the same rendering, from
+// the same start to the same musical end; a stop keeps the place, a play goes on from it.
+// Where no file can be written the track is synthesized live, as without a directory.
+//
 // Without an audio device or without a soundfont everything is silent: Open answers false,
 // PlayWave does nothing, MusicCommand answers 0; nothing is reported and nothing crashes.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -111,6 +121,12 @@ class AudioDevice {
     // Where the standard places are looked for: "/" unless a test gives a directory of its
     // own. Takes effect at the next Open.
     void SetSoundFontRoot(std::string root) { soundFontRoot_ = std::move(root); }
+    // Where tracks are kept as rendered ("" for none: every track is synthesized live). Takes
+    // effect at the next track opened.
+    void SetMusicCacheDirectory(std::string directory) {
+        cacheDirectory_ = std::move(directory);
+        cacheFailed_ = false;
+    }
 
   private:
     void OpenNow();
@@ -123,6 +139,13 @@ class AudioDevice {
     // channels in `keepPrograms`. The caller holds lock_.
     void DropPlayer(unsigned keepPrograms = 0);
     bool StartPlayer(bool fromStart);  // caller holds lock_
+    // Renders the open track whole into trackFile_ (on renderer_, which has the synthesizer to
+    // itself meanwhile: the audio thread only reads the file back).
+    void RenderWhole(std::uint64_t key, std::vector<std::pair<int, int>> presets);
+    // Stops a rendering under way and waits for its thread; not under lock_.
+    void EndRendering();
+    // Lets go of the file the open track plays back from, if any; the caller holds lock_.
+    void DropTrackFile();
     // The part of MusicCommand that runs under lock_, once the file is read.
     int LockedMusicCommand(std::string_view text, bool isOpen, bool readable, int ticks,
                            std::vector<unsigned char>& bytes);
@@ -147,6 +170,17 @@ class AudioDevice {
     bool finished_ = false;    // the open track played to its end
     bool reachedEnd_ = false;  // its player has passed the last end-of-track tick
     bool notified_ = false;
+
+    // The track played back from a file (see above).
+    std::string cacheDirectory_;
+    bool cacheFailed_ = false;  // a rendering could not be written: live from then on
+    int trackFile_ = -1;        // the open track's file, -1 while it is synthesized live
+    long playFrame_ = 0;        // its next frame to be heard
+    std::atomic<long> fileFrames_{0};         // frames on the file so far
+    std::atomic<bool> fileComplete_{false};   // they are the whole track
+    std::atomic<bool> renderFailed_{false};   // the file ends where writing failed
+    std::atomic<bool> stopRendering_{false};
+    std::thread renderer_;
 
     std::vector<std::pair<const unsigned char*, Mix_Chunk*>> chunks_;
     std::string soundFont_;

@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "platform/desktop/desktop_dialog.h"
+#include "platform/desktop/music_cache.h"
 #include "platform/desktop/scene_canvas.h"
 #include "platform/language.h"
 
@@ -215,6 +216,8 @@ void DesktopMachine::EnableAudio(const char* soundFontRoot) {
         PostToMainWindow(Message(WindowEvent::MusicTrackEnded, static_cast<int>(generation)));
     });
     if (soundFontRoot != nullptr) audio_.SetSoundFontRoot(soundFontRoot);
+    // Each track is synthesized once and kept: every later play only reads it back.
+    audio_.SetMusicCacheDirectory(MusicCacheDirectory());
     audioEnabled_ = true;
 }
 

@@ -24,6 +24,11 @@ constexpr int MusicChannels = 2;
 // than a sliver of rendering.
 constexpr int MusicSliceFrames = 128;
 
+// What the settings below render, by a name: a track kept as rendered (music_cache.h) is
+// played again only while it is the same. Give it a new name whenever a choice made in
+// NewMusicSettings, NewMusicSynth, LoadSoundFont or WriteMusic changes what is heard.
+constexpr const char* MusicRenderingSettings = "2026-12 reverb, no chorus, linear, 128 voices";
+
 // The General MIDI soundfonts found under `root` ("/" on a real machine; a test passes a
 // directory of its own), best first: FluidR3 GM, then the distribution's default GM link,
 // then TimGM6mb; the file VANTARO_SOUNDFONT names, where it is set, before them all. Only

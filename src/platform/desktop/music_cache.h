@@ -19,8 +19,9 @@ namespace platform {
 
 constexpr std::size_t MusicCacheHeaderBytes = 32;
 constexpr int MusicFrameBytes = 4;  // 16-bit stereo
-// The most kept tracks: the game's eight through two soundfonts, each 10 to 30 MB.
-constexpr int MusicCacheMostFiles = 16;
+// The most kept tracks: the game's eight through one soundfont, each 18 to 30 MB (176 kB a
+// second of music), some 190 MB in all.
+constexpr int MusicCacheMostFiles = 8;
 
 // $XDG_CACHE_HOME/vantaro/music, or ~/.cache/vantaro/music (HOME, else the password
 // database); "" when there is no home to be found.

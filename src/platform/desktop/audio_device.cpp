@@ -274,14 +274,18 @@ void AudioDevice::OpenNow() {
     }
 
     settings_ = NewMusicSettings();
-    synth_ = NewMusicSynth(settings_);
-    soundFont_ = LoadBestSoundFont(synth_, soundFontRoot_);
-    if (!soundFont_.empty()) ReleasePrograms(synth_, 0);
-    malloc_trim(0);
-    if (soundFont_.empty() && synth_ != nullptr) {
-        delete_fluid_synth(synth_);
-        synth_ = nullptr;
+    fluid_synth_t* synth = NewMusicSynth(settings_);
+    soundFont_ = LoadBestSoundFont(synth, soundFontRoot_);
+    if (!soundFont_.empty()) ReleasePrograms(synth, 0);
+    // Where tracks are rendered into files, each rendering has a synthesizer of its own for as
+    // long as it takes; in between, the soundfont's description (5 to 8 MB) is not kept. The
+    // font is loaded here all the same: the first one that loads is the one in use.
+    if (synth != nullptr && (soundFont_.empty() || !cacheDirectory_.empty())) {
+        delete_fluid_synth(synth);
+        synth = nullptr;
     }
+    synth_ = synth;
+    malloc_trim(0);
     // The hook also runs without a synthesizer: it is where the device is paused.
     Mix_HookMusic(&AudioDevice::RenderMusic, this);
 }
@@ -425,10 +429,10 @@ int AudioDevice::MusicCommand(const char* command) {
         if (text != "close all") return 0;
         if (!openingStarted_) return 1;
         FinishOpening();
-        return synth_ != nullptr ? 1 : 0;
+        return soundFont_.empty() ? 0 : 1;
     }
     Open();
-    if (synth_ == nullptr) return 0;
+    if (soundFont_.empty()) return 0;
     // A track's file is read before the lock is taken: the audio thread never waits on a disk.
     std::vector<unsigned char> bytes;
     bool readable = false;
@@ -453,6 +457,19 @@ int AudioDevice::MusicCommand(const char* command) {
         file = OpenKeptTrack(cacheDirectory_, key, keptFrames);
         if (file < 0) file = NewTrackFile(cacheDirectory_);
         if (file < 0) cacheFailed_ = true;
+    }
+    if (isOpen && readable && !trackOpen_ && file < 0 && synth_ == nullptr) {
+        // Synthesized live: the device's own synthesizer, made on the first such track.
+        fluid_synth_t* synth = NewMusicSynth(settings_);
+        if (LoadSoundFont(synth, soundFont_)) {
+            ReleasePrograms(synth, 0);
+        } else if (synth != nullptr) {
+            delete_fluid_synth(synth);
+            synth = nullptr;
+        }
+        if (synth == nullptr) return 0;
+        std::lock_guard<std::mutex> guard(lock_);
+        synth_ = synth;
     }
     const std::vector<Preset> presets =
         isOpen && readable && !trackOpen_ ? TrackPresets(bytes.data(), bytes.size())
@@ -493,7 +510,7 @@ int AudioDevice::MusicCommand(const char* command) {
     }();
     if (result == 1 && file >= 0 && keptFrames == 0) {
         stopRendering_ = false;
-        renderer_ = std::thread([this, key, presets] { RenderWhole(key, presets); });
+        renderer_ = std::thread([this, key] { RenderWhole(key); });
     }
     if (resets) malloc_trim(0);
     // Only now that the lock is given up: the audio thread takes it inside the device's own.
@@ -535,15 +552,15 @@ int AudioDevice::LockedMusicCommand(std::string_view text, bool isOpen, bool rea
     return 0;
 }
 
-void AudioDevice::RenderWhole(std::uint64_t key, std::vector<Preset> presets) {
-    // The synthesizer is this thread's until it ends: the audio thread reads the file, and the
-    // commands that would touch the synthesizer wait for this thread first.
-    PinPresets(synth_, presets, {});
-    fluid_synth_system_reset(synth_);
-    ReleasePrograms(synth_, trackStartPrograms_);
+void AudioDevice::RenderWhole(std::uint64_t key) {
+    // A synthesizer of its own, for as long as the rendering takes: a program change reads
+    // its samples from the soundfont on this thread, and they go with it.
+    fluid_synth_t* synth = NewMusicSynth(settings_);
+    bool ok = LoadSoundFont(synth, soundFont_);
+    if (ok) ReleasePrograms(synth, trackStartPrograms_);
     RenderProgress progress{trackTicks_};
-    fluid_player_t* player = new_fluid_player(synth_);
-    bool ok = player != nullptr;
+    fluid_player_t* player = ok ? new_fluid_player(synth) : nullptr;
+    ok = player != nullptr;
     if (ok) {
         fluid_player_set_tick_callback(player, &OnRenderTick, &progress);
         ok = fluid_player_add_mem(player, track_.data(), track_.size()) == FLUID_OK &&
@@ -557,7 +574,7 @@ void AudioDevice::RenderWhole(std::uint64_t key, std::vector<Preset> presets) {
     int inBlock = 0;
     bool ended = false;
     while (ok && !ended && !stopRendering_.load(std::memory_order_relaxed)) {
-        WriteMusic(synth_, MusicSliceFrames, block.data() + std::size_t(inBlock) * MusicChannels);
+        WriteMusic(synth, MusicSliceFrames, block.data() + std::size_t(inBlock) * MusicChannels);
         inBlock += MusicSliceFrames;
         ended = progress.reached || fluid_player_get_status(player) != FLUID_PLAYER_PLAYING ||
                 written + inBlock >= limit;
@@ -574,9 +591,7 @@ void AudioDevice::RenderWhole(std::uint64_t key, std::vector<Preset> presets) {
         fluid_player_stop(player);
         delete_fluid_player(player);
     }
-    fluid_synth_system_reset(synth_);
-    ReleasePrograms(synth_, 0);
-    PinPresets(synth_, {}, presets);
+    if (synth != nullptr) delete_fluid_synth(synth);
     malloc_trim(0);
     if (ok && ended && written > 0) {
         fileComplete_.store(true, std::memory_order_release);

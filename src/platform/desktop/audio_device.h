@@ -94,7 +94,7 @@ class AudioDevice {
     }
     bool MusicAvailable() {
         FinishOpening();
-        return synth_ != nullptr;
+        return !soundFont_.empty();
     }
 
     // Plays a WAVE file image on the one effects channel, opening the device first when it is
@@ -139,9 +139,9 @@ class AudioDevice {
     // channels in `keepPrograms`. The caller holds lock_.
     void DropPlayer(unsigned keepPrograms = 0);
     bool StartPlayer(bool fromStart);  // caller holds lock_
-    // Renders the open track whole into trackFile_ (on renderer_, which has the synthesizer to
-    // itself meanwhile: the audio thread only reads the file back).
-    void RenderWhole(std::uint64_t key, std::vector<std::pair<int, int>> presets);
+    // Renders the open track whole into trackFile_, on renderer_ (the audio thread only reads
+    // the file back).
+    void RenderWhole(std::uint64_t key);
     // Stops a rendering under way and waits for its thread; not under lock_.
     void EndRendering();
     // Lets go of the file the open track plays back from, if any; the caller holds lock_.
@@ -158,6 +158,8 @@ class AudioDevice {
     unsigned deviceId_ = 0;  // the mixer's device, once it is open
 
     struct _fluid_hashtable_t* settings_ = nullptr;
+    // The synthesizer that renders live; where tracks are rendered into files, none until a
+    // track is first synthesized live.
     struct _fluid_synth_t* synth_ = nullptr;
     struct _fluid_player_t* player_ = nullptr;  // the open track, if any
     std::vector<unsigned char> track_;          // its MIDI bytes, for a restart from 0

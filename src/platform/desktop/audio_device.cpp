@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,23 @@
 #include "platform/files.h"
 
 namespace platform {
+
+// The file a track plays back from, and the rendering into it: all that the rendering's
+// thread shares with the device, so that the device can leave a rendering under way to the
+// process's end.
+struct TrackFile {
+    int descriptor = -1;
+    std::atomic<long> frames{0};        // on the file so far
+    std::atomic<bool> complete{false};  // they are the whole track
+    std::atomic<bool> failed{false};    // the file ends where writing failed
+    std::atomic<bool> stop{false};      // the rendering is no longer wanted
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;  // under lock: the rendering has ended
+    ~TrackFile() {
+        if (descriptor >= 0) close(descriptor);
+    }
+};
 
 namespace {
 
@@ -204,6 +222,71 @@ int OnRenderTick(void* data, int tick) {
     return FLUID_OK;
 }
 
+// What a rendering into a file renders, and where the file is kept once whole.
+struct RenderJob {
+    std::vector<unsigned char> midi;
+    int endTick = -1;            // the last end-of-track tick
+    unsigned startPrograms = 0;  // the channels that play on the program they start with
+    std::string font;
+    fluid_settings_t* settings = nullptr;  // the device's, which outlive every rendering
+    std::string directory;
+    std::uint64_t key = 0;
+};
+
+// Renders a track whole into its file, on a thread of its own. A synthesizer of its own, for
+// as long as the rendering takes: a program change reads its samples from the soundfont on
+// this thread, and they go with it.
+void RenderWhole(std::shared_ptr<TrackFile> file, RenderJob job) {
+    fluid_synth_t* synth = NewMusicSynth(job.settings);
+    bool ok = LoadSoundFont(synth, job.font);
+    if (ok) ReleasePrograms(synth, job.startPrograms);
+    RenderProgress progress{job.endTick};
+    fluid_player_t* player = ok ? new_fluid_player(synth) : nullptr;
+    ok = player != nullptr;
+    if (ok) {
+        fluid_player_set_tick_callback(player, &OnRenderTick, &progress);
+        ok = fluid_player_add_mem(player, job.midi.data(), job.midi.size()) == FLUID_OK &&
+             fluid_player_play(player) == FLUID_OK;
+    }
+    // As it is heard live: slice by slice, up to and with the slice in which the player passes
+    // the last end-of-track tick (or runs out of events).
+    const long limit = long(MusicRate) * 3600;
+    std::vector<std::int16_t> block(std::size_t(FileBlockFrames) * MusicChannels);
+    long written = 0;
+    int inBlock = 0;
+    bool ended = false;
+    while (ok && !ended && !file->stop.load(std::memory_order_relaxed)) {
+        WriteMusic(synth, MusicSliceFrames, block.data() + std::size_t(inBlock) * MusicChannels);
+        inBlock += MusicSliceFrames;
+        ended = progress.reached || fluid_player_get_status(player) != FLUID_PLAYER_PLAYING ||
+                written + inBlock >= limit;
+        if (inBlock == FileBlockFrames || ended) {
+            ok = WriteTrackFrames(file->descriptor, written, block.data(), inBlock);
+            if (ok) {
+                written += inBlock;
+                file->frames.store(written, std::memory_order_release);
+            }
+            inBlock = 0;
+        }
+    }
+    if (player != nullptr) {
+        fluid_player_stop(player);
+        delete_fluid_player(player);
+    }
+    if (synth != nullptr) delete_fluid_synth(synth);
+    malloc_trim(0);
+    if (ok && ended && written > 0) {
+        file->complete.store(true, std::memory_order_release);
+        KeepTrackFile(file->descriptor, job.directory, job.key, written);
+    } else if (!file->stop.load()) {
+        // A full disk, or a track the player would not take: it ends where its file does.
+        file->failed.store(true, std::memory_order_release);
+    }
+    std::lock_guard<std::mutex> guard(file->lock);
+    file->done = true;
+    file->ended.notify_all();
+}
+
 }  // namespace
 
 int IsWellFormedMidi(const unsigned char* data, std::size_t size) {
@@ -332,7 +415,7 @@ void AudioDevice::Abandon() {
         Mix_HookMusic(nullptr, nullptr);
         Mix_HaltChannel(-1);
     }
-    EndRendering();  // it stops within a slice of rendering
+    EndRendering(std::chrono::milliseconds(20));
     // Kept where the leak checker sees them still in reach: they are the process's to end.
     struct LeftOver {
         fluid_settings_t* settings;
@@ -392,7 +475,7 @@ void AudioDevice::DropPlayer(unsigned keepPrograms) {
 }
 
 bool AudioDevice::StartPlayer(bool fromStart) {
-    if (trackFile_ >= 0) {
+    if (trackFile_ != nullptr) {
         if (fromStart) {
             playFrame_ = 0;
             finished_ = false;
@@ -498,19 +581,20 @@ int AudioDevice::MusicCommand(const char* command) {
         std::lock_guard<std::mutex> guard(lock_);
         const int answer = LockedMusicCommand(text, isOpen, readable, ticks, bytes);
         if (answer == 1 && file >= 0) {
-            trackFile_ = file;
+            trackFile_ = std::make_shared<TrackFile>();
+            trackFile_->descriptor = file;
+            trackFile_->frames = keptFrames;
+            trackFile_->complete = keptFrames > 0;
             playFrame_ = 0;
-            fileFrames_ = keptFrames;
-            fileComplete_ = keptFrames > 0;
-            renderFailed_ = false;
         } else if (file >= 0) {
             close(file);
         }
         return answer;
     }();
     if (result == 1 && file >= 0 && keptFrames == 0) {
-        stopRendering_ = false;
-        renderer_ = std::thread([this, key] { RenderWhole(key); });
+        renderer_ = std::thread(RenderWhole, trackFile_,
+                                RenderJob{track_, trackTicks_, trackStartPrograms_, soundFont_,
+                                          settings_, cacheDirectory_, key});
     }
     if (resets) malloc_trim(0);
     // Only now that the lock is given up: the audio thread takes it inside the device's own.
@@ -552,69 +636,33 @@ int AudioDevice::LockedMusicCommand(std::string_view text, bool isOpen, bool rea
     return 0;
 }
 
-void AudioDevice::RenderWhole(std::uint64_t key) {
-    // A synthesizer of its own, for as long as the rendering takes: a program change reads
-    // its samples from the soundfont on this thread, and they go with it.
-    fluid_synth_t* synth = NewMusicSynth(settings_);
-    bool ok = LoadSoundFont(synth, soundFont_);
-    if (ok) ReleasePrograms(synth, trackStartPrograms_);
-    RenderProgress progress{trackTicks_};
-    fluid_player_t* player = ok ? new_fluid_player(synth) : nullptr;
-    ok = player != nullptr;
-    if (ok) {
-        fluid_player_set_tick_callback(player, &OnRenderTick, &progress);
-        ok = fluid_player_add_mem(player, track_.data(), track_.size()) == FLUID_OK &&
-             fluid_player_play(player) == FLUID_OK;
-    }
-    // As it is heard live: slice by slice, up to and with the slice in which the player passes
-    // the last end-of-track tick (or runs out of events).
-    const long limit = long(MusicRate) * 3600;
-    std::vector<std::int16_t> block(std::size_t(FileBlockFrames) * MusicChannels);
-    long written = 0;
-    int inBlock = 0;
-    bool ended = false;
-    while (ok && !ended && !stopRendering_.load(std::memory_order_relaxed)) {
-        WriteMusic(synth, MusicSliceFrames, block.data() + std::size_t(inBlock) * MusicChannels);
-        inBlock += MusicSliceFrames;
-        ended = progress.reached || fluid_player_get_status(player) != FLUID_PLAYER_PLAYING ||
-                written + inBlock >= limit;
-        if (inBlock == FileBlockFrames || ended) {
-            ok = WriteTrackFrames(trackFile_, written, block.data(), inBlock);
-            if (ok) {
-                written += inBlock;
-                fileFrames_.store(written, std::memory_order_release);
-            }
-            inBlock = 0;
+void AudioDevice::EndRendering(std::chrono::milliseconds limit) {
+    if (!renderer_.joinable()) return;
+    const std::shared_ptr<TrackFile> file = trackFile_;
+    file->stop = true;
+    bool done;
+    {
+        std::unique_lock<std::mutex> guard(file->lock);
+        if (limit == std::chrono::milliseconds::max()) {
+            file->ended.wait(guard, [&] { return file->done; });
+            done = true;
+        } else {
+            done = file->ended.wait_for(guard, limit, [&] { return file->done; });
         }
     }
-    if (player != nullptr) {
-        fluid_player_stop(player);
-        delete_fluid_player(player);
+    // A rendering stops within a slice, but not while its soundfont loads (some 40 ms for
+    // the large one): at the process's end it is not waited for.
+    if (done) {
+        renderer_.join();
+    } else {
+        renderer_.detach();
     }
-    if (synth != nullptr) delete_fluid_synth(synth);
-    malloc_trim(0);
-    if (ok && ended && written > 0) {
-        fileComplete_.store(true, std::memory_order_release);
-        KeepTrackFile(trackFile_, cacheDirectory_, key, written);
-    } else if (!stopRendering_.load()) {
-        // A full disk, or a track the player would not take: it ends where its file does.
-        renderFailed_.store(true, std::memory_order_release);
-    }
-}
-
-void AudioDevice::EndRendering() {
-    if (!renderer_.joinable()) return;
-    stopRendering_ = true;
-    renderer_.join();
-    if (renderFailed_.load()) cacheFailed_ = true;
+    if (file->failed) cacheFailed_ = true;
 }
 
 void AudioDevice::DropTrackFile() {
-    if (trackFile_ >= 0) close(trackFile_);
-    trackFile_ = -1;
+    trackFile_.reset();
     playFrame_ = 0;
-    fileFrames_ = 0;
-    fileComplete_ = false;
 }
 
 void AudioDevice::SetTrackEndHandler(std::function<void(unsigned generation)> handler) {
@@ -644,18 +692,18 @@ void AudioDevice::Render(unsigned char* stream, int length) {
     bool silent = true;
     if (const int frames = length / frameBytes; frames > 0) {
         std::lock_guard<std::mutex> guard(lock_);
-        if (trackFile_ >= 0) {
+        if (TrackFile* file = trackFile_.get()) {
             // Played back from the file: what is on it so far, silence for the rest (the
             // rendering is far ahead of the music, so that is only ever a stop).
             int got = 0;
             if (playing_) {
                 silent = false;
-                const bool whole = fileComplete_.load(std::memory_order_acquire) ||
-                                   renderFailed_.load(std::memory_order_acquire);
-                const long onFile = fileFrames_.load(std::memory_order_acquire);
+                const bool whole = file->complete.load(std::memory_order_acquire) ||
+                                   file->failed.load(std::memory_order_acquire);
+                const long onFile = file->frames.load(std::memory_order_acquire);
                 const long wanted = std::clamp(onFile - playFrame_, 0L, long(frames));
                 const ssize_t read =
-                    wanted > 0 ? pread(trackFile_, stream, std::size_t(wanted) * frameBytes,
+                    wanted > 0 ? pread(file->descriptor, stream, std::size_t(wanted) * frameBytes,
                                        off_t(MusicCacheHeaderBytes) + off_t(playFrame_) * frameBytes)
                                : 0;
                 got = read > 0 ? int(read / frameBytes) : 0;

@@ -34,9 +34,11 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -50,6 +52,8 @@ struct _fluid_player_t;
 struct Mix_Chunk;
 
 namespace platform {
+
+struct TrackFile;
 
 // 1 when `data` is a complete standard MIDI file: an "MThd" header of at least 6 bytes with
 // format 0 to 2 and at least one track, then as many "MTrk" chunks as it announces, each
@@ -139,11 +143,9 @@ class AudioDevice {
     // channels in `keepPrograms`. The caller holds lock_.
     void DropPlayer(unsigned keepPrograms = 0);
     bool StartPlayer(bool fromStart);  // caller holds lock_
-    // Renders the open track whole into trackFile_, on renderer_ (the audio thread only reads
-    // the file back).
-    void RenderWhole(std::uint64_t key);
-    // Stops a rendering under way and waits for its thread; not under lock_.
-    void EndRendering();
+    // Stops a rendering under way and waits for its thread, at most `limit` (then the thread
+    // is left to end with the process); not under lock_.
+    void EndRendering(std::chrono::milliseconds limit = std::chrono::milliseconds::max());
     // Lets go of the file the open track plays back from, if any; the caller holds lock_.
     void DropTrackFile();
     // The part of MusicCommand that runs under lock_, once the file is read.
@@ -176,13 +178,9 @@ class AudioDevice {
     // The track played back from a file (see above).
     std::string cacheDirectory_;
     bool cacheFailed_ = false;  // a rendering could not be written: live from then on
-    int trackFile_ = -1;        // the open track's file, -1 while it is synthesized live
-    long playFrame_ = 0;        // its next frame to be heard
-    std::atomic<long> fileFrames_{0};         // frames on the file so far
-    std::atomic<bool> fileComplete_{false};   // they are the whole track
-    std::atomic<bool> renderFailed_{false};   // the file ends where writing failed
-    std::atomic<bool> stopRendering_{false};
-    std::thread renderer_;
+    std::shared_ptr<TrackFile> trackFile_;  // the open track's, none while it is synthesized live
+    long playFrame_ = 0;                    // its next frame to be heard
+    std::thread renderer_;                  // the rendering into it, while under way
 
     std::vector<std::pair<const unsigned char*, Mix_Chunk*>> chunks_;
     std::string soundFont_;

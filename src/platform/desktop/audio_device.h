@@ -74,8 +74,9 @@ class AudioDevice {
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // Starts SDL audio, the mixer and the synthesizer with its soundfont, once until Close,
-    // and waits for an opening in the background to finish. True when sound can be heard;
+    // Starts SDL audio and the mixer and finds the soundfont that loads (the synthesizer is
+    // kept only where tracks are synthesized live), once until Close, and waits for an opening
+    // in the background to finish. True when sound can be heard;
     // false means silence from then on (effects may still work without a soundfont: see
     // EffectsAvailable / MusicAvailable).
     bool Open();

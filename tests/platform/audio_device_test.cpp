@@ -6,18 +6,21 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
-#include <functional>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -925,6 +928,48 @@ TEST(KeptTrackFiles, TheOldestGoBeyondTheirNumberAndAKeyFollowsTrackAndFont) {
     struct timespec later[2] = {{2000000000, 0}, {2000000000, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, font.c_str(), later, 0), 0);
     EXPECT_NE(platform::MusicRenderingKey(a, font.string()), key) << "the font changed";
+}
+
+// The full disk's game: exits 0 when both tracks ended in time and nothing was kept.
+[[noreturn]] void PlayOnAFullDisk(const fs::path& kept, const fs::path& longer,
+                                  const fs::path& shorter) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{256 << 10, 256 << 10};  // a second and a half of music
+    setrlimit(RLIMIT_FSIZE, &limit);
+    platform::AudioDevice device;
+    device.SetMusicCacheDirectory(kept.string());
+    std::atomic<unsigned> ends{0};
+    device.SetTrackEndHandler([&](unsigned) { ++ends; });
+    if (!device.Open() || !device.MusicAvailable()) std::_Exit(0);  // no soundfont
+    auto play = [&](const fs::path& track, unsigned end) {
+        device.MusicCommand("close all");
+        const std::string open = "open " + track.string() + " type sequencer alias MUSIC";
+        if (device.MusicCommand(open.c_str()) != 1) std::_Exit(10 + end);
+        device.MusicCommand("play MUSIC from 0 notify");
+        const auto until = Clock::now() + 5s;  // the long track would take 10
+        while (ends < end && Clock::now() < until) std::this_thread::sleep_for(10ms);
+        if (ends < end) std::_Exit(20 + end);
+        if (fs::exists(kept) && !fs::is_empty(kept)) std::_Exit(30 + end);
+    };
+    play(longer, 1);
+    play(shorter, 2);
+    std::_Exit(0);
+}
+
+// A rendering that cannot be written (a full disk; here a limit on a file's size) ends its
+// track where its file ends and keeps nothing; the next track is synthesized live.
+TEST(KeptTrackFiles, AFullDiskEndsTheTrackWhereItsFileEndsAndTheNextIsSynthesizedLive) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempDir scratch{"full"};
+    const fs::path kept = scratch.Path() / "kept";
+    const fs::path longer = scratch.Path() / "long.mid", shorter = scratch.Path() / "short.mid";
+    for (const auto& [path, midi] : {std::pair{longer, Midi({ChordTrack(9.5, 10)})},
+                                     std::pair{shorter, Midi({ChordTrack(0.3, 0.4)})}}) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(midi.data()), std::streamsize(midi.size()));
+    }
+    EXPECT_EXIT(PlayOnAFullDisk(kept, longer, shorter), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fluidsynth.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +47,9 @@ namespace {
 constexpr int OutputChunkFrames = 1024;
 // A rendering into a file is written in blocks of this many frames (93 ms of music).
 constexpr int FileBlockFrames = 4096;
+// Its thread's niceness: against a busy thread of normal priority it still has a quarter of a
+// core, twenty times what it needs.
+constexpr int RendererNiceness = 5;
 constexpr int EffectsChannel = 0;
 constexpr std::size_t LargestTrack = 8u << 20;
 
@@ -237,6 +241,9 @@ struct RenderJob {
 // as long as the rendering takes: a program change reads its samples from the soundfont on
 // this thread, and they go with it.
 void RenderWhole(std::shared_ptr<TrackFile> file, RenderJob job) {
+    // It needs a hundredth of a core to stay ahead of the music: the game's own threads come
+    // first while it takes the rest.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), RendererNiceness);
     fluid_synth_t* synth = NewMusicSynth(job.settings);
     bool ok = LoadSoundFont(synth, job.font);
     if (ok) ReleasePrograms(synth, job.startPrograms);

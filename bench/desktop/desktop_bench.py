@@ -14,8 +14,8 @@ The order of the subjects rotates from run to run, and each figure is the median
   - exec to the first window on the screen (viewable);
   - resident memory and threads after start-up, once the first game is on the screen;
   - CPU against wall while playing against the computer (a click every 50 ms);
-  - CPU (and the audio thread's) and wakeups (context switches of all threads) per second,
-    idle mid-game with nothing selected (and in how many runs a free-marble token was left on
+  - CPU (and the audio thread's, both from the scheduler's account of each thread) and wakeups
+    (context switches of all threads) per second, idle mid-game with nothing selected (and in how many runs a free-marble token was left on
     the board, whose sparkle draws 13 times a second);
   - exit: from the key that confirms it to the process gone.
 
@@ -76,28 +76,34 @@ def context_switches(pid):
     return total
 
 
-def audio_thread_seconds(pid):
-    """CPU seconds of the threads that render sound (SDL names its audio thread SDLAudio...)."""
-    total = 0.0
+def thread_run_seconds(pid, audio_only=False):
+    """Run time of the threads now alive, from the scheduler's own account (nanoseconds, where
+    the clock-tick figures of cpu_seconds cannot tell 0.2 % from 0.3 % over a few seconds);
+    with audio_only, of the threads that render sound (SDL names its audio thread SDLAudio...)."""
+    total = 0
     base = "/proc/%d/task" % pid
     for task in os.listdir(base):
         try:
-            with open(os.path.join(base, task, "comm")) as f:
-                if not f.read().startswith("SDLAudio"):
-                    continue
-            with open(os.path.join(base, task, "stat")) as f:
-                fields = f.read().rsplit(")", 1)[1].split()
-            total += (int(fields[11]) + int(fields[12])) / TICKS
+            if audio_only:
+                with open(os.path.join(base, task, "comm")) as f:
+                    if not f.read().startswith("SDLAudio"):
+                        continue
+            with open(os.path.join(base, task, "schedstat")) as f:
+                total += int(f.read().split()[0])
         except OSError:
-            pass
-    return total
+            pass  # the thread ended meanwhile
+    return total / 1e9
 
 
 def idle_figures(pid, seconds):
-    """CPU per cent of a core, of which the audio thread's, and wakeups per second."""
-    c0, a0, s0, w0 = cpu_seconds(pid), audio_thread_seconds(pid), context_switches(pid), time.monotonic()
+    """CPU per cent of a core, of which the audio thread's, and wakeups per second. Idle, the
+    threads stay the same: the scheduler's account of each is summed."""
+    def sample():
+        return (thread_run_seconds(pid), thread_run_seconds(pid, True), context_switches(pid),
+                time.monotonic())
+    c0, a0, s0, w0 = sample()
     time.sleep(seconds)
-    c1, a1, s1, w1 = cpu_seconds(pid), audio_thread_seconds(pid), context_switches(pid), time.monotonic()
+    c1, a1, s1, w1 = sample()
     wall = w1 - w0
     return 100.0 * (c1 - c0) / wall, 100.0 * (a1 - a0) / wall, (s1 - s0) / wall
 
@@ -401,7 +407,12 @@ def main():
             session = Session(window_manager=True)
             try:
                 wm = wm or (session.wm is not None)
-                results[name].append(measure(session, run))
+                result = measure(session, run)
+                # The idle figure apart for the runs with and without a sparkling token.
+                if "idle_sparkling" in result:
+                    moving = "idle_sparkle_pct" if result["idle_sparkling"] else "idle_still_pct"
+                    result[moving] = result["idle_cpu_pct"]
+                results[name].append(result)
             finally:
                 session.close()
             print("run %d: %s done" % (run + 1, name), file=sys.stderr, flush=True)
@@ -421,6 +432,8 @@ def main():
         ("CPU while playing against the computer", "play_cpu_pct", "%.2f %%", "at most the peer's + 1 point"),
         ("idle CPU mid-game, nothing selected", "idle_cpu_pct", "%.2f %%", "0.5 % (sound off 0.2 %)"),
         ("of which the audio thread", "idle_audio_pct", "%.2f %%", ""),
+        ("the same, runs with nothing moving on the board", "idle_still_pct", "%.2f %%", ""),
+        ("the same, runs with a free-marble token sparkling", "idle_sparkle_pct", "%.2f %%", ""),
         ("idle wakeups per second", "wakeups", "%.0f", ""),
         ("idle runs with a free-marble token sparkling", "idle_sparkling", "count", ""),
         ("exit: confirmation to process gone", "exit_ms", "%.0f ms", "at most 60 ms"),

@@ -236,24 +236,29 @@ def spinning_gutter_slot(session, pid, wid):
 
 def moving_field_cells(session, pid, wid):
     """The field cells (column, row) whose picture changes, most first: a selected marble's
-    spinning cursor and, with Show Moves on, its destinations' rings."""
+    spinning cursor and, with Show Moves on, its destinations' rings, or a free-marble token's
+    sparkle. Three later pictures are held against the first: the sparkle passes through the
+    same letter on its way up and on its way down, so two pictures can look alike."""
     height = [w for w in session.windows(pid) if w[0] == wid][0][4]
     y = 24 + (height - 254)
     a = window_region(session, wid, 44, y, 405, 170)
-    time.sleep(0.13)
-    b = window_region(session, wid, 44, y, 405, 170)
-    if not a or len(a) != len(b):
+    later = []
+    for _ in range(3):
+        time.sleep(0.13)
+        later.append(window_region(session, wid, 44, y, 405, 170))
+    if not a or any(len(a) != len(b) for b in later):
         return []
     row_bytes = 405 * 3
     changed = {}
-    for r in range(10):
-        for c in range(15):
-            count = 0
-            for line in range(17 * r, 17 * (r + 1)):
-                at = line * row_bytes + 81 * c
-                count += sum(x != y for x, y in zip(a[at:at + 81], b[at:at + 81]))
-            if count:
-                changed[(c, r)] = count
+    for b in later:
+        for r in range(10):
+            for c in range(15):
+                count = 0
+                for line in range(17 * r, 17 * (r + 1)):
+                    at = line * row_bytes + 81 * c
+                    count += sum(x != y for x, y in zip(a[at:at + 81], b[at:at + 81]))
+                if count:
+                    changed[(c, r)] = changed.get((c, r), 0) + count
     # Most changed first: a cursor bleeds into the cells beside its own.
     return sorted(changed, key=lambda cell: -changed[cell])
 

@@ -1,8 +1,5 @@
 #include "platform/desktop/audio_device.h"
 
-#include "platform/desktop/music_cache.h"
-#include "platform/desktop/music_synth.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
@@ -21,6 +18,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/desktop/music_cache.h"
+#include "platform/desktop/music_synth.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -81,15 +80,17 @@ struct EventKey {
     uint64_t tick = UINT64_MAX;
     uint32_t track = 0, place = 0;
     bool operator<(const EventKey& o) const {
-        return tick != o.tick ? tick < o.tick : track != o.track ? track < o.track : place < o.place;
+        return tick != o.tick     ? tick < o.tick
+               : track != o.track ? track < o.track
+                                  : place < o.place;
     }
 };
 
 // What a walk through a file learns besides its structure.
 struct MidiWalk {
-    uint64_t longest = 0;          // the latest end-of-track tick
-    EventKey firstNote[16];        // each channel's first sounding note
-    EventKey firstProgram[16];     // and its first program change
+    uint64_t longest = 0;       // the latest end-of-track tick
+    EventKey firstNote[16];     // each channel's first sounding note
+    EventKey firstProgram[16];  // and its first program change
 };
 
 // Walks the events of one track's data; true when they are well formed and the last one is
@@ -209,20 +210,16 @@ int CheckMidi(const unsigned char* data, std::size_t size, MidiWalk& walk) {
 // font's piano even when no track plays it.
 void ReleasePrograms(fluid_synth_t* synth, unsigned keep) {
     for (int channel = 0; channel < fluid_synth_count_midi_channels(synth); ++channel) {
-        if (channel >= 16 || (keep & (1u << channel)) == 0) fluid_synth_unset_program(synth, channel);
+        if (channel >= 16 || (keep & (1u << channel)) == 0)
+            fluid_synth_unset_program(synth, channel);
     }
 }
 
-// Where a rendering into a file has got to: whether its player has passed the tick of the
-// track's last end-of-track event.
-struct RenderProgress {
-    int endTick = -1;
-    bool reached = false;
-};
-
-int OnRenderTick(void* data, int tick) {
-    auto* progress = static_cast<RenderProgress*>(data);
-    if (progress->endTick > 0 && tick >= progress->endTick) progress->reached = true;
+// A player's tick callback: notes when it passes the track's musical end. The live player's
+// runs while the synthesizer renders, so under the device's lock already.
+int OnTick(void* data, int tick) {
+    auto* end = static_cast<TrackEnd*>(data);
+    if (end->endTick > 0 && tick >= end->endTick) end->reached = true;
     return FLUID_OK;
 }
 
@@ -247,11 +244,11 @@ void RenderWhole(std::shared_ptr<TrackFile> file, RenderJob job) {
     fluid_synth_t* synth = NewMusicSynth(job.settings);
     bool ok = LoadSoundFont(synth, job.font);
     if (ok) ReleasePrograms(synth, job.startPrograms);
-    RenderProgress progress{job.endTick};
+    TrackEnd progress{job.endTick};
     fluid_player_t* player = ok ? new_fluid_player(synth) : nullptr;
     ok = player != nullptr;
     if (ok) {
-        fluid_player_set_tick_callback(player, &OnRenderTick, &progress);
+        fluid_player_set_tick_callback(player, &OnTick, &progress);
         ok = fluid_player_add_mem(player, job.midi.data(), job.midi.size()) == FLUID_OK &&
              fluid_player_play(player) == FLUID_OK;
     }
@@ -478,7 +475,7 @@ void AudioDevice::DropPlayer(unsigned keepPrograms) {
         ReleasePrograms(synth_, keepPrograms);
     }
     finished_ = false;
-    reachedEnd_ = false;
+    musicalEnd_.reached = false;
 }
 
 bool AudioDevice::StartPlayer(bool fromStart) {
@@ -491,7 +488,7 @@ bool AudioDevice::StartPlayer(bool fromStart) {
         DropPlayer(trackStartPrograms_);
         player_ = new_fluid_player(synth_);
         if (player_ == nullptr) return false;
-        fluid_player_set_tick_callback(player_, &AudioDevice::OnTick, this);
+        fluid_player_set_tick_callback(player_, &OnTick, &musicalEnd_);
         if (fluid_player_add_mem(player_, track_.data(), track_.size()) != FLUID_OK ||
             fluid_player_play(player_) != FLUID_OK) {
             DropPlayer();
@@ -540,8 +537,8 @@ int AudioDevice::MusicCommand(const char* command) {
     std::uint64_t key = 0;
     int file = -1;
     long keptFrames = 0;
-    const bool toFile = isOpen && readable && !trackOpen_ && !cacheDirectory_.empty() &&
-                        !cacheFailed_;
+    const bool toFile =
+        isOpen && readable && !trackOpen_ && !cacheDirectory_.empty() && !cacheFailed_;
     if (toFile) {
         key = MusicRenderingKey(bytes, soundFont_);
         file = OpenKeptTrack(cacheDirectory_, key, keptFrames);
@@ -561,19 +558,17 @@ int AudioDevice::MusicCommand(const char* command) {
         std::lock_guard<std::mutex> guard(lock_);
         synth_ = synth;
     }
-    const std::vector<Preset> presets =
-        isOpen && readable && !trackOpen_ ? TrackPresets(bytes.data(), bytes.size())
-                                          : std::vector<Preset>();
-    if (isOpen && readable && !trackOpen_) {
-        // The instruments of a track synthesized live are read from the soundfont here, not on
-        // the audio thread when it plays; meanwhile that thread renders silence (nothing sounds
-        // before an open) without touching the synthesizer. A track rendered into a file has
-        // them read by the thread that renders it.
+    // The instruments of a track synthesized live are read from the soundfont here, not on the
+    // audio thread when it plays; meanwhile that thread renders silence (nothing sounds before
+    // an open) without touching the synthesizer. A track rendered into a file has them read by
+    // the thread that renders it: here only those a live track held are let go.
+    if (isOpen && readable && !trackOpen_ && (file < 0 || !pinned_.empty())) {
+        const std::vector<Preset> live =
+            file < 0 ? TrackPresets(bytes.data(), bytes.size()) : std::vector<Preset>();
         {
             std::lock_guard<std::mutex> guard(lock_);
             preparing_ = true;
         }
-        const std::vector<Preset> live = file < 0 ? presets : std::vector<Preset>();
         PinPresets(synth_, live, pinned_);
         pinned_ = live;
         malloc_trim(0);
@@ -600,8 +595,8 @@ int AudioDevice::MusicCommand(const char* command) {
     }();
     if (result == 1 && file >= 0 && keptFrames == 0) {
         renderer_ = std::thread(RenderWhole, trackFile_,
-                                RenderJob{track_, trackTicks_, trackStartPrograms_, soundFont_,
-                                          settings_, cacheDirectory_, key});
+                                RenderJob{track_, musicalEnd_.endTick, trackStartPrograms_,
+                                          soundFont_, settings_, cacheDirectory_, key});
     }
     if (resets) malloc_trim(0);
     // Only now that the lock is given up: the audio thread takes it inside the device's own.
@@ -624,7 +619,7 @@ int AudioDevice::LockedMusicCommand(std::string_view text, bool isOpen, bool rea
         if (trackOpen_ || !readable) return 0;  // the alias is taken until it is closed
         trackStartPrograms_ = MidiChannelsPlayedBeforeAProgram(bytes.data(), bytes.size());
         track_ = std::move(bytes);
-        trackTicks_ = ticks;
+        musicalEnd_.endTick = ticks;
         trackOpen_ = true;
         return 1;
     }
@@ -681,13 +676,6 @@ bool AudioDevice::IsCurrent(unsigned generation) const {
     return generation == generation_.load();
 }
 
-int AudioDevice::OnTick(void* self, int tick) {
-    // Called while the synthesizer renders, so under lock_ already.
-    auto* device = static_cast<AudioDevice*>(self);
-    if (device->trackTicks_ > 0 && tick >= device->trackTicks_) device->reachedEnd_ = true;
-    return FLUID_OK;
-}
-
 void AudioDevice::RenderMusic(void* self, unsigned char* stream, int length) {
     static_cast<AudioDevice*>(self)->Render(stream, length);
 }
@@ -710,9 +698,10 @@ void AudioDevice::Render(unsigned char* stream, int length) {
                 const long onFile = file->frames.load(std::memory_order_acquire);
                 const long wanted = std::clamp(onFile - playFrame_, 0L, long(frames));
                 const ssize_t read =
-                    wanted > 0 ? pread(file->descriptor, stream, std::size_t(wanted) * frameBytes,
-                                       off_t(MusicCacheHeaderBytes) + off_t(playFrame_) * frameBytes)
-                               : 0;
+                    wanted > 0
+                        ? pread(file->descriptor, stream, std::size_t(wanted) * frameBytes,
+                                off_t(MusicCacheHeaderBytes) + off_t(playFrame_) * frameBytes)
+                        : 0;
                 got = read > 0 ? int(read / frameBytes) : 0;
                 playFrame_ += got;
                 if (whole && playFrame_ >= onFile && !notified_) {
@@ -746,7 +735,7 @@ void AudioDevice::Render(unsigned char* stream, int length) {
         // The player itself reports its end only once every note has died away and a grace
         // time has passed; the tick of the last end-of-track event is the end one hears.
         if (playing_ && !notified_ && player_ != nullptr &&
-            (reachedEnd_ || fluid_player_get_status(player_) == FLUID_PLAYER_DONE)) {
+            (musicalEnd_.reached || fluid_player_get_status(player_) == FLUID_PLAYER_DONE)) {
             finished_ = true;
             notified_ = true;
             playing_ = false;

@@ -55,6 +55,14 @@ namespace platform {
 
 struct TrackFile;
 
+// How far a track's player has got: whether it has passed the tick of the track's last
+// end-of-track event (its musical end, which the player itself reports only once every note
+// has died away).
+struct TrackEnd {
+    int endTick = -1;
+    bool reached = false;
+};
+
 // 1 when `data` is a complete standard MIDI file: an "MThd" header of at least 6 bytes with
 // format 0 to 2 and at least one track, then as many "MTrk" chunks as it announces, each
 // lying wholly inside the file and ending with its end-of-track event (FF 2F 00).
@@ -135,10 +143,9 @@ class AudioDevice {
 
   private:
     void OpenNow();
-    void Wake();  // sets a resting device going; not under lock_
+    void Wake();           // sets a resting device going; not under lock_
     void FinishOpening();  // waits for an opening in the background
     static void RenderMusic(void* self, unsigned char* stream, int length);
-    static int OnTick(void* self, int tick);
     void Render(unsigned char* stream, int length);
     // Ends the track's player and resets the synthesizer, leaving a program only on the
     // channels in `keepPrograms`. The caller holds lock_.
@@ -166,19 +173,18 @@ class AudioDevice {
     struct _fluid_synth_t* synth_ = nullptr;
     struct _fluid_player_t* player_ = nullptr;  // the open track, if any
     std::vector<unsigned char> track_;          // its MIDI bytes, for a restart from 0
-    int trackTicks_ = -1;                       // the tick where its music ends
+    TrackEnd musicalEnd_;              // where its music ends, and whether its player has passed it
     unsigned trackStartPrograms_ = 0;  // its channels that play on the program they start with
     bool trackOpen_ = false;
     bool playing_ = false;
-    bool preparing_ = false;            // samples are being read: the audio thread keeps off
+    bool preparing_ = false;                   // samples are being read: the audio thread keeps off
     std::vector<std::pair<int, int>> pinned_;  // presets held in memory for the open track
-    bool finished_ = false;    // the open track played to its end
-    bool reachedEnd_ = false;  // its player has passed the last end-of-track tick
+    bool finished_ = false;                    // the open track played to its end
     bool notified_ = false;
 
     // The track played back from a file (see above).
     std::string cacheDirectory_;
-    bool cacheFailed_ = false;  // a rendering could not be written: live from then on
+    bool cacheFailed_ = false;              // a rendering could not be written: live from then on
     std::shared_ptr<TrackFile> trackFile_;  // the open track's, none while it is synthesized live
     long playFrame_ = 0;                    // its next frame to be heard
     std::thread renderer_;                  // the rendering into it, while under way

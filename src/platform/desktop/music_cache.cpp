@@ -96,7 +96,8 @@ void Prune(const std::string& directory) {
     closedir(dir);
     if (kept.size() <= static_cast<std::size_t>(MusicCacheMostFiles)) return;
     std::sort(kept.begin(), kept.end());
-    for (std::size_t i = 0; i + MusicCacheMostFiles < kept.size(); ++i) unlink(kept[i].second.c_str());
+    for (std::size_t i = 0; i + MusicCacheMostFiles < kept.size(); ++i)
+        unlink(kept[i].second.c_str());
 }
 
 }  // namespace
@@ -107,8 +108,8 @@ std::string MusicCacheDirectory() {
     std::string home;
     if (const char* h = getenv("HOME"); h != nullptr && h[0] == '/') {
         home = h;
-    } else if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr &&
-                                                         entry->pw_dir[0] == '/') {
+    } else if (const passwd* entry = getpwuid(getuid());
+               entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/') {
         home = entry->pw_dir;
     }
     return home.empty() ? std::string() : home + "/.cache/vantaro/music";

@@ -2,10 +2,14 @@
 
 #include <time.h>
 
+#include <QKeyEvent>
 #include <QThread>
 #include <cstdio>
 
 #include "platform/system_clock.h"
+#include "rules/game_state.h"
+#include "rules/geometry.h"
+#include "rules/rules.h"
 
 namespace {
 
@@ -15,12 +19,32 @@ int64_t Now(clockid_t clock) {
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
+// The benchmark's F12: a free-marble token on the first empty field cell that has none, so
+// that the idle cost of a sparkling token is measured in every run, not only in the runs whose
+// play happened to leave one.
+bool PlaceBenchToken() {
+    GameState& g = gGameState;
+    for (int row = 0; row < FieldRows; ++row) {
+        for (int column = 0; column < FieldColumns; ++column) {
+            if (g.field[column][row] == Empty && !HasToken(column, row)) {
+                return AddToken(column, row) != 0;
+            }
+        }
+    }
+    return false;
+}
+
 // A chain shorter than this is a plain repaint or timer tick, not an animation.
 constexpr int64_t BusyChainNs = 150 * 1000000LL;
 
 }  // namespace
 
 bool TimedApplication::notify(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && depth_ == 0 &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12) {
+        PlaceBenchToken();
+        return true;
+    }
     const int loopLevel = QThread::currentThread()->loopLevel();
     if (depth_ == 0) {
         nested_ = false;

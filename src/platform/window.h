@@ -168,6 +168,9 @@ struct WindowMessage {
 // (which does nothing for a command, and nothing for Close either).
 using WindowProc = int (*)(const WindowMessage& message);
 using TimerProc = void (*)(int timer);
+// Whether a timer's next tick has anything to do: 0 when its procedure would return at once,
+// changing nothing (no marble selected for the cursor, no token for the sparkle).
+using TimerWanted = int (*)();
 
 // How many times the main window shows its picture enlarged, in the desktop's own pixels: 1 to
 // MaxZoom. Whatever the zoom, each picture pixel shows as a square of whole device pixels.
@@ -262,8 +265,11 @@ class WindowSystem {
     virtual int MainWindowExists() const = 0;
 
     // Starts (or restarts) timer `number` of the main window, every `periodMs` milliseconds.
-    // Ticks arrive through whatever message loop runs, a dialog's included.
-    virtual void StartTimer(int number, int periodMs, TimerProc proc) = 0;
+    // Ticks arrive through whatever message loop runs, a dialog's included. With `wanted`, a
+    // machine may take no ticks while it answers 0 (the thread then sleeps until something
+    // else happens), and takes them again, on the timer's own beat, once it answers 1.
+    virtual void StartTimer(int number, int periodMs, TimerProc proc,
+                            TimerWanted wanted = nullptr) = 0;
     // Ticks or clears the menu item of that command.
     virtual void CheckMenuItem(int command, int checked) = 0;
     virtual int MenuItemChecked(int command) const = 0;

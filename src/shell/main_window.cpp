@@ -277,8 +277,10 @@ int StartUp() {
     RollDialog();
     WipeInScene();
     FrameReady = 1;
-    windows.StartTimer(CursorTimer, CursorTimerPeriod, TimerProc);
-    windows.StartTimer(SparkleTimer, SparkleTimerPeriod, TimerProc);
+    // A tick that would draw nothing need not wake the program: the ticks say when they have
+    // something to show.
+    windows.StartTimer(CursorTimer, CursorTimerPeriod, TimerProc, SelectionCursorTicking);
+    windows.StartTimer(SparkleTimer, SparkleTimerPeriod, TimerProc, TokensSparkling);
     RollDice();
     // When the computer won the roll its whole first turn is played before any input.
     if (gSettings.ComputerPlayer && gGameState.currentPlayer == SideTeal) seam::ComputerTurn();

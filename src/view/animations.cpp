@@ -122,8 +122,12 @@ int HideSelectionCursor() {
     return 1;
 }
 
+int SelectionCursorTicking() {
+    return GraphicsLive() && gGameState.selectedArea != AreaNone ? 1 : 0;
+}
+
 int TickSelectionCursor() {
-    if (!GraphicsLive() || gGameState.selectedArea == AreaNone) return 0;
+    if (!SelectionCursorTicking()) return 0;
     ToWindow(gGameState.cursorX, gGameState.cursorY, CursorWidth, CursorHeight, CursorFrames, 0,
              CursorHeight * CursorFrame);
     CursorFrame = CursorFrame == 4 ? 0 : CursorFrame + 1;
@@ -298,8 +302,12 @@ int DrawTokenSparkle(int column, int row) {
     return 1;
 }
 
+int TokensSparkling() {
+    return GraphicsLive() && gGameState.tokenCount != 0 ? 1 : 0;
+}
+
 int TickTokenSparkle() {
-    if (!GraphicsLive() || gGameState.tokenCount == 0) return 0;
+    if (!TokensSparkling()) return 0;
     SparklePhase = SparklePhase == 12 ? 0 : SparklePhase + 1;
     // All the letters of one tick reach the screen in one update.
     platform::PresentBatch batch;

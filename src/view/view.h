@@ -124,6 +124,7 @@ int ShowSelectionCursor(int x, int y);  // FrameBuffer and window
 int BuildCursorFrames(int x, int y);    // CursorFrames
 int HideSelectionCursor();              // 0 when nothing is selected
 int TickSelectionCursor();              // window; 0 when nothing is selected
+int SelectionCursorTicking();           // 1 when a tick of the cursor has a frame to show
 int ShowDestinationMarkers(int show);   // 0 when Show Moves is off
 // sheet: the bitmap number, BitmapPiecesSheet or BitmapEffectsSheet.
 int BuildMarkerFrames(int sheet, int show, int sx, int sy);
@@ -136,6 +137,7 @@ int AnimateCaptureBurst(int column, int row);          // window
 int AnimateSinkOrForm(int column, int row, int sink);  // window, then FrameBuffer and window
 int DrawTokenSparkle(int column, int row);             // FrameBuffer and window
 int TickTokenSparkle();                                // window; 0 when there is no token
+int TokensSparkling();                                 // 1 when a sparkle tick draws
 
 // Stores the drawing functions (VANTARO_SEAM_DRAWING) in the seam; returns 1.
 int WireView();

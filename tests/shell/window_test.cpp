@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -258,6 +260,36 @@ TEST_F(WindowTest, TimersTickInsideModalDialogs) {
                         [](platform::Dialog&, platform::DialogEvent, int) { return 0; });
     EXPECT_GE(ticksWhenOpen, 0);
     EXPECT_GE(gTicks - ticksWhenOpen, 3);
+}
+
+int gWanted = 1;
+int Wanted() {
+    return gWanted;
+}
+// The loop as the game runs it, waiting for events between them (QTest::qWait never waits).
+void RunLoopFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST_F(WindowTest, AnUnwantedTimerTakesNoTicksUntilItIsWantedAgain) {
+    gWanted = 1;
+    machine_->StartTimer(1, 20, CountTick, Wanted);
+    RunLoopFor(100);
+    EXPECT_GE(gTicks, 2);
+
+    gWanted = 0;
+    RunLoopFor(40);
+    const int ticks = gTicks;
+    RunLoopFor(150);
+    EXPECT_EQ(gTicks, ticks);
+
+    // Wanted again, as a message handler would make it: the ticks come back by themselves,
+    // nothing but the loop's next wait having looked.
+    gWanted = 1;
+    RunLoopFor(200);
+    EXPECT_GE(gTicks - ticks, 2);
 }
 
 TEST_F(WindowTest, OpeningADialogCancelsTheMouseCapture) {

@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -482,9 +483,10 @@ void DesktopMachine::DestroyMainWindow() {
     SendToMainWindow(Message(WindowEvent::Destroy));
     destroyed_ = true;
     access_.Detach();
-    for (const auto& [number, id] : timerIds_) receiver_->killTimer(id);
-    timerIds_.clear();
-    timerNumbers_.clear();
+    for (auto& [number, timer] : timers_) KillQtTimer(timer);
+    timers_.clear();
+    QObject::disconnect(wakeTimers_);
+    wakeTimers_ = QMetaObject::Connection();
     window_->canvas->releaseMouse();
     window_->hide();
     window_->deleteLater();
@@ -494,24 +496,59 @@ int DesktopMachine::MainWindowExists() const {
     return window_ && !destroyed_ ? 1 : 0;
 }
 
-void DesktopMachine::StartTimer(int number, int periodMs, TimerProc proc) {
+void DesktopMachine::StartTimer(int number, int periodMs, TimerProc proc, TimerWanted wanted) {
     if (!MainWindowExists()) return;
-    auto it = timerIds_.find(number);
-    if (it != timerIds_.end()) {
-        receiver_->killTimer(it->second);
-        timerNumbers_.erase(it->second);
+    Timer& timer = timers_[number];
+    KillQtTimer(timer);
+    timer = Timer{std::max(1, periodMs), proc, wanted, 0, false, std::chrono::steady_clock::now()};
+    timer.qtId = receiver_->startTimer(timer.periodMs, Qt::PreciseTimer);
+    timerNumbers_[timer.qtId] = number;
+    if (wanted && !wakeTimers_) {
+        // Emitted before every wait of every loop on this thread, a dialog's included.
+        wakeTimers_ = QObject::connect(QAbstractEventDispatcher::instance(),
+                                       &QAbstractEventDispatcher::aboutToBlock, receiver_.get(),
+                                       [this] { WakeWantedTimers(); });
     }
-    const int id = receiver_->startTimer(periodMs, Qt::PreciseTimer);
-    timerIds_[number] = id;
-    timerNumbers_[id] = number;
-    timerProcs_[number] = proc;
+}
+
+void DesktopMachine::KillQtTimer(Timer& timer) {
+    if (timer.qtId == 0) return;
+    receiver_->killTimer(timer.qtId);
+    timerNumbers_.erase(timer.qtId);
+    timer.qtId = 0;
+}
+
+void DesktopMachine::WakeWantedTimers() {
+    if (!MainWindowExists()) return;
+    for (auto& [number, timer] : timers_) {
+        if (timer.qtId != 0 || !timer.wanted || !timer.wanted()) continue;
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - timer.origin)
+                                 .count();
+        const int untilBeat = timer.periodMs - static_cast<int>(elapsed % timer.periodMs);
+        timer.qtId = receiver_->startTimer(untilBeat, Qt::PreciseTimer);
+        timer.firstBeat = true;
+        timerNumbers_[timer.qtId] = number;
+    }
 }
 
 void DesktopMachine::Tick(int qtTimer) {
     auto it = timerNumbers_.find(qtTimer);
     if (it == timerNumbers_.end() || !MainWindowExists()) return;
     const int number = it->second;
-    if (TimerProc proc = timerProcs_[number]) proc(number);
+    Timer& timer = timers_[number];
+    if (timer.firstBeat) {
+        // The single shot that brought the timer back onto its beat: from here every period.
+        KillQtTimer(timer);
+        timer.firstBeat = false;
+        timer.qtId = receiver_->startTimer(timer.periodMs, Qt::PreciseTimer);
+        timerNumbers_[timer.qtId] = number;
+    }
+    if (timer.wanted && !timer.wanted()) {
+        KillQtTimer(timer);  // asleep until WakeWantedTimers finds it wanted
+        return;
+    }
+    if (timer.proc) timer.proc(number);
 }
 
 void DesktopMachine::CheckMenuItem(int command, int checked) {

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QSize>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -94,7 +95,8 @@ class DesktopMachine final : public Clock,
     void ShowMainWindow() override;
     void DestroyMainWindow() override;
     int MainWindowExists() const override;
-    void StartTimer(int number, int periodMs, TimerProc proc) override;
+    void StartTimer(int number, int periodMs, TimerProc proc,
+                    TimerWanted wanted = nullptr) override;
     void CheckMenuItem(int command, int checked) override;
     int MenuItemChecked(int command) const override;
     void EnableMenuItem(int command, int enabled) override;
@@ -159,9 +161,22 @@ class DesktopMachine final : public Clock,
     std::map<int, QAction*> actions_;  // by command
     std::map<int, bool> checks_;       // by command
     std::map<int, bool> enabled_;      // by command; an item not named is enabled
+    // A timer asleep has no Qt timer: nothing wakes the thread for it. Before the thread next
+    // waits for events, a sleeping timer whose ticks are wanted again starts on its own beat
+    // (a whole number of periods after it was started), its first tick a single shot.
+    struct Timer {
+        int periodMs = 0;
+        TimerProc proc = nullptr;
+        TimerWanted wanted = nullptr;
+        int qtId = 0;  // 0 while asleep
+        bool firstBeat = false;
+        std::chrono::steady_clock::time_point origin;
+    };
+    void KillQtTimer(Timer& timer);
+    void WakeWantedTimers();
     std::map<int, int> timerNumbers_;  // Qt timer id -> timer number
-    std::map<int, int> timerIds_;      // timer number -> Qt timer id
-    std::map<int, TimerProc> timerProcs_;
+    std::map<int, Timer> timers_;      // by timer number
+    QMetaObject::Connection wakeTimers_;
 
     std::vector<DesktopDialog*> dialogs_;
     int nextHandle_ = 100;

@@ -258,7 +258,9 @@ void HeadlessWindowSystem::DestroyMainWindow() {
     queue_.clear();
 }
 
-void HeadlessWindowSystem::StartTimer(int number, int periodMs, TimerProc proc) {
+void HeadlessWindowSystem::StartTimer(int number, int periodMs, TimerProc proc, TimerWanted) {
+    // Every tick comes on the virtual clock, wanted or not: what the host records depends on
+    // nothing but the game.
     if (!MainWindowExists()) return;
     timers_[number] = Timer{periodMs, proc};
 }

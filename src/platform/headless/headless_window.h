@@ -94,7 +94,8 @@ class HeadlessWindowSystem : public WindowSystem {
     void ShowMainWindow() override { shown_ = 1; }
     void DestroyMainWindow() override;
     int MainWindowExists() const override { return created_ && !destroyed_; }
-    void StartTimer(int number, int periodMs, TimerProc proc) override;
+    void StartTimer(int number, int periodMs, TimerProc proc,
+                    TimerWanted wanted = nullptr) override;
     void CheckMenuItem(int command, int checked) override { checks_[command] = checked != 0; }
     int MenuItemChecked(int command) const override;
     void EnableMenuItem(int command, int enabled) override { enabled_[command] = enabled != 0; }

@@ -15,8 +15,9 @@ The order of the subjects rotates from run to run, and each figure is the median
   - resident memory and threads after start-up, once the first game is on the screen;
   - CPU against wall while playing against the computer (a click every 50 ms);
   - CPU (and the audio thread's, both from the scheduler's account of each thread) and wakeups
-    (context switches of all threads) per second, idle mid-game with nothing selected (and in how many runs a free-marble token was left on
-    the board, whose sparkle draws 13 times a second);
+    (context switches of all threads) per second, idle mid-game with nothing selected (and in
+    how many runs a free-marble token was left on the board, whose sparkle draws 13 times a
+    second), and then again with a token laid by the timed build's F12, in every run;
   - exit: from the key that confirms it to the process gone.
 
 A second table gives Vantaro's own account at the defaults: the CPU of its chains of work
@@ -183,6 +184,14 @@ def measure_vantaro(session, binary, sound, seconds, account, font_root=None):
         result["idle_cpu_pct"], result["idle_audio_pct"], result["wakeups"] = idle_figures(proc.pid, 10.0)
         result["threads_idle"] = status_field(proc.pid, "Threads")
         result["rss_idle_kb"] = status_field(proc.pid, "VmRSS")
+
+        # The same with a token sparkling in every run: the timed build's F12 lays one.
+        answer_vantaro(session, proc.pid, wid)
+        session.x.key("F12")
+        time.sleep(1.0)
+        if moving_field_cells(session, proc.pid, wid):
+            result["idle_token_pct"], result["idle_token_audio_pct"], result["idle_token_wakeups"] = \
+                idle_figures(proc.pid, 10.0)
 
         if account:
             selected = select_gold_marble(session, proc.pid, wid, wx, top)
@@ -352,6 +361,14 @@ def measure_iagno(session, binary, seconds):
         result["idle_cpu_pct"], result["idle_audio_pct"], result["wakeups"] = idle_figures(proc.pid, 10.0)
         result["threads_idle"] = status_field(proc.pid, "Threads")
         result["rss_idle_kb"] = status_field(proc.pid, "VmRSS")
+
+        # The same with a token sparkling in every run: the timed build's F12 lays one.
+        answer_vantaro(session, proc.pid, wid)
+        session.x.key("F12")
+        time.sleep(1.0)
+        if moving_field_cells(session, proc.pid, wid):
+            result["idle_token_pct"], result["idle_token_audio_pct"], result["idle_token_wakeups"] = \
+                idle_figures(proc.pid, 10.0)
         result["exit_ms"] = exit_time(session, proc, "q", "Control_L")
     finally:
         if proc.poll() is None:
@@ -414,9 +431,8 @@ def main():
                 wm = wm or (session.wm is not None)
                 result = measure(session, run)
                 # The idle figure apart for the runs with and without a sparkling token.
-                if "idle_sparkling" in result:
-                    moving = "idle_sparkle_pct" if result["idle_sparkling"] else "idle_still_pct"
-                    result[moving] = result["idle_cpu_pct"]
+                if result.get("idle_sparkling") == 0:
+                    result["idle_still_pct"] = result["idle_cpu_pct"]
                 results[name].append(result)
             finally:
                 session.close()
@@ -437,10 +453,13 @@ def main():
         ("CPU while playing against the computer", "play_cpu_pct", "%.2f %%", "at most the peer's + 1 point"),
         ("idle CPU mid-game, nothing selected", "idle_cpu_pct", "%.2f %%", "0.5 % (sound off 0.2 %)"),
         ("of which the audio thread", "idle_audio_pct", "%.2f %%", ""),
-        ("the same, runs with nothing moving on the board", "idle_still_pct", "%.2f %%", ""),
-        ("the same, runs with a free-marble token sparkling", "idle_sparkle_pct", "%.2f %%", ""),
         ("idle wakeups per second", "wakeups", "%.0f", ""),
         ("idle runs with a free-marble token sparkling", "idle_sparkling", "count", ""),
+        ("the same, runs with nothing moving on the board", "idle_still_pct", "%.2f %%", ""),
+        ("idle CPU with a free-marble token sparkling (laid by F12)", "idle_token_pct", "%.2f %%",
+         "0.5 % (sound off 0.2 %)"),
+        ("of which the audio thread", "idle_token_audio_pct", "%.2f %%", ""),
+        ("idle wakeups per second, a token sparkling", "idle_token_wakeups", "%.0f", ""),
         ("exit: confirmation to process gone", "exit_ms", "%.0f ms", "at most 60 ms"),
     ]
     print("%d runs of %.0f s of play each, Xvfb%s, SDL's dummy audio driver%s:" % (

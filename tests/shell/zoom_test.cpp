@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -150,6 +151,14 @@ class ZoomTest : public ::testing::Test {
                                   << x / factor << "," << y / factor;
             }
         }
+        // What reached the window's backing store straight from the presentation, with no
+        // paint event, is the same as what a repaint draws.
+        const auto* store = dynamic_cast<QImage*>(Window()->backingStore()->paintDevice());
+        ASSERT_NE(store, nullptr);
+        const QImage stored = store->convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(stored.size(), shown.size());
+        const QRect pictureShown(origin, picture.size() * factor);
+        EXPECT_EQ(stored.copy(pictureShown), shown.copy(pictureShown));
         // The margin: the device pixels just outside the picture, where there is one.
         const QRect area = layout.PictureArea().translated(canvasAt);
         const QRect canvas(canvasAt, Canvas()->size() * kScale);

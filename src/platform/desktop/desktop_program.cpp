@@ -21,6 +21,13 @@ int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
     // them; the runtime reads this when the library is loaded at the first sound, and setting
     // it here, before any other thread exists, races with no one.
     setenv("OMP_THREAD_LIMIT", "1", 1);
+    // On X11 every picture goes to the server in its request, not through shared memory: a
+    // shared image must wait for the server's round trip before the same pixels are painted
+    // again, which a token's sparkle does thirteen times a second, waking both of Qt's threads
+    // each time (idle with a token: 0.39 % of a core with it, 0.27 % without). A whole window
+    // at zoom 6 costs 16 ms instead of 5 ms this way, which only a resize or a new game's
+    // picture pays.
+    setenv("QT_XCB_NO_MITSHM", "1", 0);
     // The game sees the command line as given: Qt takes its own options out of argv.
     const int argc0 = argc;
     std::vector<char*> given(argv, argv + argc);

@@ -1,5 +1,6 @@
 #include "platform/desktop/scene_canvas.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -155,7 +156,43 @@ void SceneCanvas::ShowPicture(const QRegion& picture) {
     QRegion widget;
     for (const QRect& part : picture) widget += DeviceToWidget(layout.ToDevice(part));
     widget &= rect();
-    if (!widget.isEmpty()) repaint(widget);
+    if (widget.isEmpty()) return;
+    if (!PaintOntoWindow(layout, widget)) repaint(widget);
+}
+
+bool SceneCanvas::PaintOntoWindow(const Presentation& layout, const QRegion& widget) {
+    // What the game shows draws straight into the window's backing store and flushes it: a
+    // token's sparkle, thirteen small pictures a second, need not go through a paint event
+    // (its dirty regions, its painter on the widget, its event's trip through the
+    // application). Anything unusual (the window not yet on the screen, a resize the store has
+    // not followed, a child widget on the canvas) takes the ordinary repaint.
+    QWidget* top = window();
+    QWindow* handle = top->windowHandle();
+    QBackingStore* store = top->backingStore();
+    if (!handle || !store || !handle->isExposed() || !isVisible() || store->size() != top->size())
+        return false;
+    for (const QObject* child : children()) {
+        const auto* childWidget = qobject_cast<const QWidget*>(child);
+        if (childWidget && childWidget->isVisible()) return false;
+    }
+    const QPoint origin = mapTo(top, QPoint(0, 0));
+    const QRegion target = widget.translated(origin);
+    store->beginPaint(target);
+    QPaintDevice* device = store->paintDevice();
+    if (device == nullptr) {
+        store->endPaint();
+        return false;
+    }
+    {
+        QPainter painter(device);
+        painter.setClipRegion(target);
+        QRegion devicePixels;
+        for (const QRect& part : widget) devicePixels += WidgetToDevice(part);
+        PaintDevicePixels(painter, layout, devicePixels, origin);
+    }
+    store->endPaint();
+    store->flush(target, handle);
+    return true;
 }
 
 void SceneCanvas::SetOverlay(Overlay overlay) {
@@ -196,11 +233,19 @@ void SceneCanvas::paintEvent(QPaintEvent* event) {
         }
     }
     QPainter painter(this);
+    PaintDevicePixels(painter, layout, device, QPoint(0, 0));
+}
+
+void SceneCanvas::PaintDevicePixels(QPainter& painter, const Presentation& layout,
+                                    const QRegion& device, QPoint origin) {
+    const QRect pictureArea = layout.PictureArea();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // From here on the painter works in device pixels.
+    // From here on the painter works in device pixels; `origin` is where the canvas begins on
+    // what the painter paints.
     const qreal ratio = DevicePixelRatio();
     const QPointF shift = DeviceShift();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio).translate(shift.x(), shift.y()));
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio).translate(shift.x(), shift.y()) *
+                              QTransform::fromTranslate(origin.x(), origin.y()));
     const QImage& picture = machine_->WindowPicture();
     for (const QRect& part : device - QRegion(pictureArea))
         painter.fillRect(part, QColor::fromRgb(MarginColour));

@@ -112,6 +112,11 @@ class SceneCanvas final : public QWidget {
     QPointF DeviceShift() const;
     QSize DeviceSize() const;
     QRect WidgetToDevice(const QRect& widget) const;
+    // Shows a region of the canvas without a paint event; false where only a repaint can.
+    bool PaintOntoWindow(const Presentation& layout, const QRegion& widget);
+    // The picture (and the margin and overlay) on these device pixels of the canvas.
+    void PaintDevicePixels(QPainter& painter, const Presentation& layout, const QRegion& device,
+                           QPoint origin);
     void SendPointer(WindowEvent event, QPointF position);
 
     DesktopMachine* machine_;

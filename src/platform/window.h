@@ -169,7 +169,8 @@ struct WindowMessage {
 using WindowProc = int (*)(const WindowMessage& message);
 using TimerProc = void (*)(int timer);
 // Whether a timer's next tick has anything to do: 0 when its procedure would return at once,
-// changing nothing (no marble selected for the cursor, no token for the sparkle).
+// changing nothing (no marble selected for the cursor, no token for the sparkle). A timer
+// given one only animates the picture.
 using TimerWanted = int (*)();
 
 // How many times the main window shows its picture enlarged, in the desktop's own pixels: 1 to
@@ -266,8 +267,9 @@ class WindowSystem {
 
     // Starts (or restarts) timer `number` of the main window, every `periodMs` milliseconds.
     // Ticks arrive through whatever message loop runs, a dialog's included. With `wanted`, a
-    // machine may take no ticks while it answers 0 (the thread then sleeps until something
-    // else happens), and takes them again, on the timer's own beat, once it answers 1.
+    // machine may take no ticks while it answers 0 or while the window shows nothing at all
+    // (minimized, on another desktop): the thread then sleeps until something else happens.
+    // It takes them again, on the timer's own beat, once both have changed.
     virtual void StartTimer(int number, int periodMs, TimerProc proc,
                             TimerWanted wanted = nullptr) = 0;
     // Ticks or clears the menu item of that command.

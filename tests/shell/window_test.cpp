@@ -290,6 +290,16 @@ TEST_F(WindowTest, AnUnwantedTimerTakesNoTicksUntilItIsWantedAgain) {
     gWanted = 1;
     RunLoopFor(200);
     EXPECT_GE(gTicks - ticks, 2);
+
+    // A window that shows nothing (minimized, hidden) takes none either, until it shows again.
+    machine_->MainWidget()->hide();
+    RunLoopFor(40);
+    const int hidden = gTicks;
+    RunLoopFor(150);
+    EXPECT_EQ(gTicks, hidden);
+    machine_->MainWidget()->show();
+    RunLoopFor(200);
+    EXPECT_GE(gTicks - hidden, 2);
 }
 
 TEST_F(WindowTest, OpeningADialogCancelsTheMouseCapture) {

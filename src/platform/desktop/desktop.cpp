@@ -518,10 +518,16 @@ void DesktopMachine::KillQtTimer(Timer& timer) {
     timer.qtId = 0;
 }
 
+bool DesktopMachine::TimerTicks(const Timer& timer) const {
+    if (!timer.wanted) return true;
+    const QWindow* handle = window_ ? window_->windowHandle() : nullptr;
+    return handle && handle->isExposed() && timer.wanted();
+}
+
 void DesktopMachine::WakeWantedTimers() {
     if (!MainWindowExists()) return;
     for (auto& [number, timer] : timers_) {
-        if (timer.qtId != 0 || !timer.wanted || !timer.wanted()) continue;
+        if (timer.qtId != 0 || !TimerTicks(timer)) continue;
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::steady_clock::now() - timer.origin)
                                  .count();
@@ -544,7 +550,7 @@ void DesktopMachine::Tick(int qtTimer) {
         timer.qtId = receiver_->startTimer(timer.periodMs, Qt::PreciseTimer);
         timerNumbers_[timer.qtId] = number;
     }
-    if (timer.wanted && !timer.wanted()) {
+    if (!TimerTicks(timer)) {
         KillQtTimer(timer);  // asleep until WakeWantedTimers finds it wanted
         return;
     }

@@ -173,6 +173,7 @@ class DesktopMachine final : public Clock,
         std::chrono::steady_clock::time_point origin;
     };
     void KillQtTimer(Timer& timer);
+    bool TimerTicks(const Timer& timer) const;  // wanted, and the window on the screen
     void WakeWantedTimers();
     std::map<int, int> timerNumbers_;  // Qt timer id -> timer number
     std::map<int, Timer> timers_;      // by timer number

@@ -361,14 +361,6 @@ def measure_iagno(session, binary, seconds):
         result["idle_cpu_pct"], result["idle_audio_pct"], result["wakeups"] = idle_figures(proc.pid, 10.0)
         result["threads_idle"] = status_field(proc.pid, "Threads")
         result["rss_idle_kb"] = status_field(proc.pid, "VmRSS")
-
-        # The same with a token sparkling in every run: the timed build's F12 lays one.
-        answer_vantaro(session, proc.pid, wid)
-        session.x.key("F12")
-        time.sleep(1.0)
-        if moving_field_cells(session, proc.pid, wid):
-            result["idle_token_pct"], result["idle_token_audio_pct"], result["idle_token_wakeups"] = \
-                idle_figures(proc.pid, 10.0)
         result["exit_ms"] = exit_time(session, proc, "q", "Control_L")
     finally:
         if proc.poll() is None:

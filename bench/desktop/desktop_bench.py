@@ -77,14 +77,17 @@ def context_switches(pid):
     return total
 
 
-def thread_run_seconds(pid, audio_only=False):
+def thread_run_seconds(pid, audio_only=False, main_only=False):
     """Run time of the threads now alive, from the scheduler's own account (nanoseconds, where
     the clock-tick figures of cpu_seconds cannot tell 0.2 % from 0.3 % over a few seconds);
-    with audio_only, of the threads that render sound (SDL names its audio thread SDLAudio...)."""
+    with audio_only, of the threads that render sound (SDL names its audio thread SDLAudio...);
+    with main_only, of the main thread."""
     total = 0
     base = "/proc/%d/task" % pid
     for task in os.listdir(base):
         try:
+            if main_only and int(task) != pid:
+                continue
             if audio_only:
                 with open(os.path.join(base, task, "comm")) as f:
                     if not f.read().startswith("SDLAudio"):
@@ -97,16 +100,18 @@ def thread_run_seconds(pid, audio_only=False):
 
 
 def idle_figures(pid, seconds):
-    """CPU per cent of a core, of which the audio thread's, and wakeups per second. Idle, the
-    threads stay the same: the scheduler's account of each is summed."""
+    """CPU per cent of a core, of which the audio thread's and the main thread's, and wakeups per
+    second. The scheduler's account of each thread is summed; what is neither main nor audio is
+    the rendering of a track heard for the first time (a thread of its own while it lasts)."""
     def sample():
-        return (thread_run_seconds(pid), thread_run_seconds(pid, True), context_switches(pid),
-                time.monotonic())
-    c0, a0, s0, w0 = sample()
+        return (thread_run_seconds(pid), thread_run_seconds(pid, audio_only=True),
+                thread_run_seconds(pid, main_only=True), context_switches(pid), time.monotonic())
+    c0, a0, m0, s0, w0 = sample()
     time.sleep(seconds)
-    c1, a1, s1, w1 = sample()
+    c1, a1, m1, s1, w1 = sample()
     wall = w1 - w0
-    return 100.0 * (c1 - c0) / wall, 100.0 * (a1 - a0) / wall, (s1 - s0) / wall
+    return (100.0 * (c1 - c0) / wall, 100.0 * (a1 - a0) / wall, 100.0 * (m1 - m0) / wall,
+            (s1 - s0) / wall)
 
 
 def exit_time(session, proc, key, modifier=None):
@@ -181,7 +186,8 @@ def measure_vantaro(session, binary, sound, seconds, account, font_root=None):
         time.sleep(2.0)
         # A free-marble token left on the board sparkles on (13 pictures a second).
         result["idle_sparkling"] = 1 if moving_field_cells(session, proc.pid, wid) else 0
-        result["idle_cpu_pct"], result["idle_audio_pct"], result["wakeups"] = idle_figures(proc.pid, 10.0)
+        (result["idle_cpu_pct"], result["idle_audio_pct"], result["idle_main_pct"],
+         result["wakeups"]) = idle_figures(proc.pid, 10.0)
         result["threads_idle"] = status_field(proc.pid, "Threads")
         result["rss_idle_kb"] = status_field(proc.pid, "VmRSS")
 
@@ -190,13 +196,13 @@ def measure_vantaro(session, binary, sound, seconds, account, font_root=None):
         session.x.key("F12")
         time.sleep(1.0)
         if moving_field_cells(session, proc.pid, wid):
-            result["idle_token_pct"], result["idle_token_audio_pct"], result["idle_token_wakeups"] = \
-                idle_figures(proc.pid, 10.0)
+            (result["idle_token_pct"], result["idle_token_audio_pct"], result["idle_token_main_pct"],
+             result["idle_token_wakeups"]) = idle_figures(proc.pid, 10.0)
 
         if account:
             selected = select_gold_marble(session, proc.pid, wid, wx, top)
             time.sleep(1.0)
-            cpu, _, _ = idle_figures(proc.pid, 10.0)
+            cpu, _, _, _ = idle_figures(proc.pid, 10.0)
             result["selected_idle_cpu_pct"] = cpu if selected else None
 
         # Leave through the menu, so that the timed build writes its account.
@@ -358,7 +364,8 @@ def measure_iagno(session, binary, seconds):
         result["play_cpu_pct"] = 100.0 * (cpu_seconds(proc.pid) - c0) / (time.monotonic() - w0)
 
         time.sleep(3.0)
-        result["idle_cpu_pct"], result["idle_audio_pct"], result["wakeups"] = idle_figures(proc.pid, 10.0)
+        (result["idle_cpu_pct"], result["idle_audio_pct"], result["idle_main_pct"],
+         result["wakeups"]) = idle_figures(proc.pid, 10.0)
         result["threads_idle"] = status_field(proc.pid, "Threads")
         result["rss_idle_kb"] = status_field(proc.pid, "VmRSS")
         result["exit_ms"] = exit_time(session, proc, "q", "Control_L")
@@ -428,7 +435,10 @@ def main():
                 results[name].append(result)
             finally:
                 session.close()
-            print("run %d: %s done" % (run + 1, name), file=sys.stderr, flush=True)
+            print("run %d: %s done: %s" % (run + 1, name, ", ".join(
+                "%s=%.2f" % (k, v) for k, v in sorted(result.items())
+                if isinstance(v, (int, float)) and not k.startswith("timed_"))),
+                file=sys.stderr, flush=True)
 
     if small_root:
         shutil.rmtree(small_root, ignore_errors=True)
@@ -445,12 +455,14 @@ def main():
         ("CPU while playing against the computer", "play_cpu_pct", "%.2f %%", "at most the peer's + 1 point"),
         ("idle CPU mid-game, nothing selected", "idle_cpu_pct", "%.2f %%", "0.5 % (sound off 0.2 %)"),
         ("of which the audio thread", "idle_audio_pct", "%.2f %%", ""),
+        ("of which the main thread", "idle_main_pct", "%.2f %%", ""),
         ("idle wakeups per second", "wakeups", "%.0f", ""),
         ("idle runs with a free-marble token sparkling", "idle_sparkling", "count", ""),
         ("the same, runs with nothing moving on the board", "idle_still_pct", "%.2f %%", ""),
         ("idle CPU with a free-marble token sparkling (laid by F12)", "idle_token_pct", "%.2f %%",
          "0.5 % (sound off 0.2 %)"),
         ("of which the audio thread", "idle_token_audio_pct", "%.2f %%", ""),
+        ("of which the main thread", "idle_token_main_pct", "%.2f %%", ""),
         ("idle wakeups per second, a token sparkling", "idle_token_wakeups", "%.0f", ""),
         ("exit: confirmation to process gone", "exit_ms", "%.0f ms", "at most 60 ms"),
     ]

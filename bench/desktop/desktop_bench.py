@@ -22,7 +22,7 @@ The order of the subjects rotates from run to run, and each figure is the median
 
 A second table gives Vantaro's own account at the defaults: the CPU of its chains of work
 while moves animate, how its paced waits kept their deadlines (from the timed build), and
-the CPU while idle with a marble selected (both timers drawing).
+the CPU while idle with a marble selected (its cursor turning, and any token sparkling).
 
 Usage: desktop_bench.py BUILD/bench/desktop/vantaro-timed [--seconds 30] [--runs 3]
                         [--peer /usr/games/iagno] [--no-peer]
@@ -517,7 +517,7 @@ def main():
     else:
         print("| timed account | missing (the game did not exit through the menu) | |")
     selected = account.get("selected_idle_cpu_pct")
-    print("| CPU while idle with a marble selected (both timers drawing) | %s | at most 1 %% |" % (
+    print("| CPU while idle with a marble selected (its cursor turning, and any token sparkling) | %s | at most 1 %% |" % (
         "%.2f %% of a core" % selected if selected is not None else "no selection found"))
     return 0
 

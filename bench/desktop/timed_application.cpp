@@ -8,7 +8,6 @@
 
 #include "platform/system_clock.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "rules/rules.h"
 
 namespace {

@@ -309,13 +309,14 @@ int TokensSparkling() {
 int TickTokenSparkle() {
     if (!TokensSparkling()) return 0;
     SparklePhase = SparklePhase == 12 ? 0 : SparklePhase + 1;
-    // All the letters of one tick reach the screen in one update.
+    // All the letters of one tick reach the screen in one update; a letter already showing
+    // this frame (the sequence dwells two ticks on its first one) is not shown again.
     platform::PresentBatch batch;
     for (int t = 0; t < gGameState.tokenCount; ++t) {
         const int x = LetterX(gGameState.tokenColumn[t]);
         const int y = LetterY(gGameState.tokenRow[t]);
         ComposeLetter(TokenWork, x, y);
-        ToWindow(x, y, TokenWidth, TokenHeight, TokenWork, 0, 0);
+        ChangeOnWindow(x, y, TokenWidth, TokenHeight, TokenWork, 0, 0);
     }
     return 1;
 }

@@ -345,6 +345,22 @@ int ToBoth(int x, int y, int w, int h, const QImage& source, int sx, int sy) {
     return ToWindow(x, y, w, h, source, sx, sy);
 }
 
+int ChangeOnWindow(int x, int y, int w, int h, const QImage& source, int sx, int sy) {
+    const QImage& window = platform::WindowPicture();
+    const bool inside = x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= window.width() &&
+                        y + h <= window.height() && sx >= 0 && sy >= 0 &&
+                        sx + w <= source.width() && sy + h <= source.height();
+    if (gLive && inside && source.format() == window.format()) {
+        const qsizetype bytes = static_cast<qsizetype>(w) * (window.depth() / 8);
+        bool same = true;
+        for (int row = 0; row < h && same; ++row)
+            same = std::memcmp(window.constScanLine(y + row) + x * (window.depth() / 8),
+                               source.constScanLine(sy + row) + sx * (source.depth() / 8), bytes) == 0;
+        if (same) return 1;
+    }
+    return ToWindow(x, y, w, h, source, sx, sy);
+}
+
 int ShowOnWindow(int x, int y, int w, int h) {
     if (!gLive) return 0;
     const int l = std::max(x, 0);

@@ -81,6 +81,8 @@ int ShowOnWindow(int x, int y, int w, int h);
 int ToWindow(int x, int y, int w, int h, const QImage& source, int sx, int sy);
 // ... or to the FrameBuffer first and then to the window.
 int ToBoth(int x, int y, int w, int h, const QImage& source, int sx, int sy);
+// ToWindow where the block changes what the window shows; nothing where it holds those pixels.
+int ChangeOnWindow(int x, int y, int w, int h, const QImage& source, int sx, int sy);
 
 // --- The static board
 // A box (l, t)-(r, b): outline one pixel wide, fill inside; nothing when r <= l or b <= t.

@@ -422,6 +422,15 @@ TEST_F(ZoomTest, KeyboardFrameLiesOnTopOfThePictureAtEveryZoom) {
                 << p.x() << "," << p.y();
         }
         EXPECT_EQ(platform::WindowPicture(), before);
+        // A presentation beneath the frame, straight into the backing store, keeps it on top.
+        platform::Present(frame.x() - 2, frame.y() - 2, frame.width() + 4, frame.height() + 4);
+        const auto* store = dynamic_cast<QImage*>(Window()->backingStore()->paintDevice());
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->pixel(device(frame.left(), frame.top()).topLeft()), qRgb(0, 0, 0));
+        EXPECT_EQ(store->pixel(device(frame.left() + 1, frame.top() + 1).center()),
+                  qRgb(255, 255, 255));
+        EXPECT_EQ(store->pixel(device(frame.center().x(), frame.center().y()).center()),
+                  platform::WindowPicture().pixel(frame.center()));
 
         machine_->ShowKeyboardFrame(0, 0, 0, 0);
         ExpectExactEnlargement(factor);

@@ -388,13 +388,33 @@ TEST_F(SparkleTest, LettersPulseOnTheWindowWhileTheFrameBufferKeepsTheirFirstFra
         EXPECT_EQ(p->pixel(LX(3) + 1, LY(3)), 0xFF303030u);  // white mask pixel
         EXPECT_EQ(p->pixel(LX(3) + 8, LY(3) + 10), Effects(61, 10));
     }
+    int shown = 0;
     for (int f : {1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1, 0, 0, 1, 2}) {
+        const uint64_t presents = machine.PresentCount();
         EXPECT_EQ(TickTokenSparkle(), 1);
         EXPECT_EQ(SparkleFrame(), f);
+        // Each letter shown, but not where the frame is the one already showing.
+        EXPECT_EQ(machine.PresentCount() - presents, f == shown ? 0u : 2u) << f;
+        shown = f;
         EXPECT_EQ(Window(LX(3), LY(3)), Letter(f));
         EXPECT_EQ(Window(LX(10), LY(7)), Letter(f));
         EXPECT_EQ(FrameBuffer.pixel(LX(3), LY(3)), Letter(0));
     }
+}
+
+TEST_F(SparkleTest, ALetterCoveredOnTheWindowIsDrawnAgainOnItsRepeatedFrame) {
+    AddToken(3, 3);
+    DrawTokenSparkle(3, 3);
+    SparklePhase = 11;
+    TickTokenSparkle();  // the first frame, then the same again
+    ASSERT_EQ(SparkleFrame(), 0);
+    FillBlock(machine.WindowPicture(), LX(3), LY(3), LX(3) + 2, LY(3) + 1, 0xFF00FF00u);
+    const uint64_t presents = machine.PresentCount();
+    TickTokenSparkle();
+    EXPECT_EQ(SparkleFrame(), 0);
+    EXPECT_EQ(machine.PresentCount() - presents, 1u);
+    EXPECT_EQ(Window(LX(3), LY(3)), Letter(0));
+    EXPECT_EQ(Window(LX(3) + 1, LY(3)), 0xFF303030u);
 }
 
 TEST_F(SparkleTest, PhaseStandsStillWithoutTokensAndGoesOnFromThereAfterwards) {

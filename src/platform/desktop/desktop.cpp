@@ -304,10 +304,12 @@ int DesktopMachine::CreateMainWindow(const MainWindowSpec& spec) {
             presenting_ = false;
         });
     // The keyboard cursor's frame lies on top of the picture, never in it.
-    canvas->SetOverlay([this](QPainter& painter, const Presentation& presentation) {
-        access_.PaintFrame(painter,
-                           [&](const QRect& picture) { return presentation.ToDevice(picture); });
-    });
+    canvas->SetOverlay(
+        [this](QPainter& painter, const Presentation& presentation) {
+            access_.PaintFrame(painter,
+                               [&](const QRect& picture) { return presentation.ToDevice(picture); });
+        },
+        [this] { return access_.FrameArea(); });
 
     QIcon icon;
     for (int number : {spec.icon, spec.smallIcon}) {

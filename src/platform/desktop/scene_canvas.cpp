@@ -183,11 +183,11 @@ bool SceneCanvas::PaintOntoWindow(const Presentation& layout, const QRegion& wid
         store->endPaint();
         return false;
     }
-    {
+    QRegion devicePixels;
+    for (const QRect& part : widget) devicePixels += WidgetToDevice(part);
+    if (!CopyDevicePixels(device, layout, devicePixels, origin)) {
         QPainter painter(device);
         painter.setClipRegion(target);
-        QRegion devicePixels;
-        for (const QRect& part : widget) devicePixels += WidgetToDevice(part);
         PaintDevicePixels(painter, layout, devicePixels, origin);
     }
     store->endPaint();
@@ -195,8 +195,51 @@ bool SceneCanvas::PaintOntoWindow(const Presentation& layout, const QRegion& wid
     return true;
 }
 
-void SceneCanvas::SetOverlay(Overlay overlay) {
+bool SceneCanvas::CopyDevicePixels(QPaintDevice* device, const Presentation& layout,
+                                   const QRegion& devicePixels, QPoint origin) {
+    // Where the store is a plain image of the window's pixels, one device pixel to a widget
+    // pixel, the picture's pixels are copied in as they are (each one a square of the layout's
+    // factor): a painter's set-up would cost more than the copy of a small picture. The
+    // keyboard frame, where it lies on these pixels, still needs the painter.
+    if (device->devType() != QInternal::Image) return false;
+    QImage& image = *static_cast<QImage*>(device);
+    const QImage& picture = machine_->WindowPicture();
+    const auto plain = [](QImage::Format format) {
+        return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+               format == QImage::Format_ARGB32_Premultiplied;
+    };
+    if (!plain(image.format()) || picture.format() != QImage::Format_RGB32 ||
+        image.devicePixelRatio() != 1.0 || DevicePixelRatio() != 1.0 || !DeviceShift().isNull())
+        return false;
+    if (overlayArea_) {
+        const QRect frame = overlayArea_();
+        if (!frame.isEmpty() && devicePixels.intersects(layout.ToDevice(frame))) return false;
+    }
+    const QRect bounds = image.rect().translated(-origin);
+    const QRect pictureArea = layout.PictureArea();
+    const int factor = layout.Factor();
+    for (const QRect& whole : devicePixels) {
+        const QRect part = whole & bounds;
+        for (const QRect& margin : QRegion(part) - QRegion(pictureArea))
+            for (int y = margin.top(); y <= margin.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y + origin.y())) + margin.left() + origin.x(),
+                            margin.width(), MarginColour);
+        const QRect shown = part & pictureArea;
+        if (shown.isEmpty()) continue;
+        for (int y = shown.top(); y <= shown.bottom(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(
+                picture.constScanLine((y - pictureArea.top()) / factor));
+            QRgb* to = reinterpret_cast<QRgb*>(image.scanLine(y + origin.y())) + origin.x();
+            for (int x = shown.left(); x <= shown.right(); ++x)
+                to[x] = from[(x - pictureArea.left()) / factor];
+        }
+    }
+    return true;
+}
+
+void SceneCanvas::SetOverlay(Overlay overlay, OverlayArea area) {
     overlay_ = std::move(overlay);
+    overlayArea_ = std::move(area);
     update();
 }
 

@@ -72,6 +72,8 @@ class SceneCanvas final : public QWidget {
     // Drawn after the picture on every paint, clipped to what is repainted; the painter works in
     // the canvas's device pixels.
     using Overlay = std::function<void(QPainter& painter, const Presentation& presentation)>;
+    // The picture pixels the overlay may draw on now (empty when it draws nothing).
+    using OverlayArea = std::function<QRect()>;
 
     // The plain colour around the picture: the status strip's grey.
     static constexpr QRgb MarginColour = 0xFFC0C0C0;
@@ -90,7 +92,7 @@ class SceneCanvas final : public QWidget {
 
     // Draws these picture pixels on the screen now.
     void ShowPicture(const QRegion& picture);
-    void SetOverlay(Overlay overlay);
+    void SetOverlay(Overlay overlay, OverlayArea area);
     // The least size that shows the picture at zoom 1 on the current screen.
     void UpdateMinimumSize();
 
@@ -117,10 +119,14 @@ class SceneCanvas final : public QWidget {
     // The picture (and the margin and overlay) on these device pixels of the canvas.
     void PaintDevicePixels(QPainter& painter, const Presentation& layout, const QRegion& device,
                            QPoint origin);
+    // The same without a painter, where the store allows it; false where it does not.
+    bool CopyDevicePixels(QPaintDevice* device, const Presentation& layout,
+                          const QRegion& devicePixels, QPoint origin);
     void SendPointer(WindowEvent event, QPointF position);
 
     DesktopMachine* machine_;
     Overlay overlay_;
+    OverlayArea overlayArea_;
 };
 
 }  // namespace platform

@@ -20,7 +20,12 @@ The order of the subjects rotates from run to run, and each figure is the median
     second), and then again with a token laid by the timed build's F12, in every run;
   - exit: from the key that confirms it to the process gone.
 
-A second table gives Vantaro's own account at the defaults: the CPU of its chains of work
+A second table sets beside them the floor on this machine, from vantaro-waking-floor (built
+next to the timed build): what a thread that only wakes costs, 13.3 times a second (the
+sparkle's beat) and 43 times (an audio buffer's), and what a bare Qt Widgets window costs with
+a 75 ms timer that does nothing and with the same timer flushing a letter-sized rectangle.
+
+A third table gives Vantaro's own account at the defaults: the CPU of its chains of work
 while moves animate, how its paced waits kept their deadlines (from the timed build), and
 the CPU while idle with a marble selected (its cursor turning, and any token sparkling).
 
@@ -384,6 +389,31 @@ def measure_iagno(session, binary, seconds):
 LARGE_FONTS = ["/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/FluidR3_GM.sf2"]
 SMALL_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 
+# --- the floor: what waking up costs on this machine, whatever the program
+
+FLOOR_MODES = [
+    ("sleep_13", ["sleep", "75"]),
+    ("sleep_43", ["sleep", "23"]),
+    ("qt_timer", ["timer"]),
+    ("qt_flush", ["flush"]),
+]
+
+
+def measure_floor(session, binary, seconds):
+    result = {}
+    for key, argv in FLOOR_MODES:
+        env = dict(os.environ, DISPLAY=session.display, QT_QPA_PLATFORM="xcb")
+        proc = subprocess.Popen([binary] + argv, env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(2.0)
+            result[key + "_pct"], _, _, result[key + "_wakeups"] = idle_figures(proc.pid, seconds)
+        finally:
+            proc.kill()
+            proc.wait()
+    return result
+
+
 def median(results, key):
     values = [r[key] for r in results if r.get(key) is not None]
     return statistics.median(values) if values else None
@@ -420,6 +450,9 @@ def main():
     subjects.append(("sound off", lambda s, run: measure_vantaro(s, args.binary, False, args.seconds, False)))
     if peer:
         subjects.append(("peer", lambda s, run: measure_iagno(s, peer, args.seconds)))
+    floor = os.path.join(os.path.dirname(os.path.abspath(args.binary)), "vantaro-waking-floor")
+    if os.path.exists(floor):
+        subjects.append(("floor", lambda s, run: measure_floor(s, floor, 10.0)))
     results = {name: [] for name, _ in subjects}
     wm = None
     for run in range(args.runs):
@@ -443,7 +476,7 @@ def main():
     if small_root:
         shutil.rmtree(small_root, ignore_errors=True)
 
-    columns = [name for name, _ in subjects]
+    columns = [name for name, _ in subjects if name != "floor"]
     heads = {"defaults": "Vantaro, defaults" + (" (%s)" % os.path.basename(large) if large else ""),
              "small font": "Vantaro, defaults (%s)" % os.path.basename(SMALL_FONT),
              "sound off": "Vantaro, sound off", "peer": "iagno"}
@@ -498,6 +531,31 @@ def main():
             else:
                 cells.append("%.2f" % (a / b))
         print("| %s | %s | %s |" % (title, " | ".join(cells), goal))
+
+    if results.get("floor"):
+        print()
+        print("The floor on this machine: what waking up costs any program (vantaro-waking-floor, "
+              "medians of the runs):")
+        print()
+        print("| program | CPU | wakeups per second | beside it, Vantaro |")
+        print("|---|---|---|---|")
+        floors = [
+            ("a thread that only sleeps and wakes, 13.3 times a second (75 ms)", "sleep_13",
+             "", "", None),
+            ("a thread that only sleeps and wakes, 43 times a second (23 ms, an audio buffer)",
+             "sleep_43", "the audio thread, music playing", "defaults", "idle_token_audio_pct"),
+            ("a Qt Widgets window with a 75 ms timer that does nothing", "qt_timer", "", "", None),
+            ("the same timer writing a 9 x 11 rectangle into the window's backing store and "
+             "flushing it", "qt_flush", "the main thread, a token sparkling", "sound off",
+             "idle_token_main_pct"),
+        ]
+        for title, key, beside, column, theirs in floors:
+            cpu, wakeups = median(results["floor"], key + "_pct"), median(results["floor"], key + "_wakeups")
+            game = median(results[column], theirs) if theirs else None
+            print("| %s | %s | %s | %s |" % (
+                title, "–" if cpu is None else "%.2f %%" % cpu,
+                "–" if wakeups is None else "%.0f" % wakeups,
+                "%s: %.2f %%" % (beside, game) if game is not None else ""))
 
     account = results["defaults"][0]
     print()

@@ -36,6 +36,12 @@ struct TrackFile {
     std::mutex lock;
     std::condition_variable ended;
     bool done = false;  // under lock: the rendering has ended
+    // What the audio thread has read of it ahead of the music, frames [aheadFrom, aheadFrom +
+    // aheadFrames): one read in sixteen buffers, where a read each buffer cost a fifth of
+    // the thread's time. The thread's own, under the device's lock.
+    std::vector<unsigned char> ahead;
+    long aheadFrom = 0;
+    long aheadFrames = 0;
     ~TrackFile() {
         if (descriptor >= 0) close(descriptor);
     }
@@ -44,6 +50,8 @@ struct TrackFile {
 namespace {
 
 constexpr int OutputChunkFrames = 1024;
+// How much the audio thread reads of a kept track at once (370 ms of music, 64 KB).
+constexpr long ReadAheadFrames = 16 * OutputChunkFrames;
 // A rendering into a file is written in blocks of this many frames (93 ms of music).
 constexpr int FileBlockFrames = 4096;
 // Its thread's niceness: against a busy thread of normal priority it still has a quarter of a
@@ -680,6 +688,24 @@ void AudioDevice::RenderMusic(void* self, unsigned char* stream, int length) {
     static_cast<AudioDevice*>(self)->Render(stream, length);
 }
 
+long AudioDevice::ReadTrackFrames(TrackFile& file, long from, long count, long onFile,
+                                  unsigned char* out) {
+    const long frameBytes = MusicChannels * sizeof(int16_t);
+    if (count <= 0) return 0;
+    if (from < file.aheadFrom || from + count > file.aheadFrom + file.aheadFrames) {
+        const long frames = std::min(std::max(ReadAheadFrames, count), onFile - from);
+        file.ahead.resize(std::size_t(std::max(ReadAheadFrames, count) * frameBytes));
+        const ssize_t read = pread(file.descriptor, file.ahead.data(), std::size_t(frames * frameBytes),
+                                   off_t(MusicCacheHeaderBytes) + off_t(from) * frameBytes);
+        file.aheadFrom = from;
+        file.aheadFrames = read > 0 ? long(read / frameBytes) : 0;
+    }
+    const long got = std::clamp(file.aheadFrom + file.aheadFrames - from, 0L, count);
+    std::memcpy(out, file.ahead.data() + (from - file.aheadFrom) * frameBytes,
+                std::size_t(got * frameBytes));
+    return got;
+}
+
 void AudioDevice::Render(unsigned char* stream, int length) {
     const int frameBytes = static_cast<int>(MusicChannels * sizeof(int16_t));
     std::function<void(unsigned)> handler;
@@ -697,12 +723,7 @@ void AudioDevice::Render(unsigned char* stream, int length) {
                                    file->failed.load(std::memory_order_acquire);
                 const long onFile = file->frames.load(std::memory_order_acquire);
                 const long wanted = std::clamp(onFile - playFrame_, 0L, long(frames));
-                const ssize_t read =
-                    wanted > 0
-                        ? pread(file->descriptor, stream, std::size_t(wanted) * frameBytes,
-                                off_t(MusicCacheHeaderBytes) + off_t(playFrame_) * frameBytes)
-                        : 0;
-                got = read > 0 ? int(read / frameBytes) : 0;
+                got = static_cast<int>(ReadTrackFrames(*file, playFrame_, wanted, onFile, stream));
                 playFrame_ += got;
                 if (whole && playFrame_ >= onFile && !notified_) {
                     finished_ = true;

@@ -156,6 +156,10 @@ class AudioDevice {
     void EndRendering(std::chrono::milliseconds limit = std::chrono::milliseconds::max());
     // Lets go of the file the open track plays back from, if any; the caller holds lock_.
     void DropTrackFile();
+    // Frames [from, from + count) of a kept track, no further than `onFile`, into `out`, read
+    // ahead in large pieces; the number copied.
+    static long ReadTrackFrames(TrackFile& file, long from, long count, long onFile,
+                                unsigned char* out);
     // The part of MusicCommand that runs under lock_, once the file is read.
     int LockedMusicCommand(std::string_view text, bool isOpen, bool readable, int ticks,
                            std::vector<unsigned char>& bytes);

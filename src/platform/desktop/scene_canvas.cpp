@@ -99,29 +99,33 @@ qreal SceneCanvas::DevicePixelRatio() const {
     return devicePixelRatio();
 }
 
-QPointF SceneCanvas::DeviceShift() const {
-    // Where the canvas begins among the window's device pixels; at a fractional scale it may
-    // begin inside one (a 19-pixel menu bar ends at device row 28.5). The canvas's own device
-    // pixels start at the next whole one, so that every picture pixel covers whole ones.
-    const QPointF begin = mapTo(window(), QPointF(0, 0)) * DevicePixelRatio();
-    return QPointF(std::ceil(begin.x() - 1e-6) - begin.x(), std::ceil(begin.y() - 1e-6) - begin.y());
+SceneCanvas::DeviceGrid SceneCanvas::Grid() const {
+    // At a fractional scale the canvas may begin inside a device pixel of the window (a
+    // 19-pixel menu bar ends at device row 28.5); its own device pixels start at the next
+    // whole one, so that every picture pixel covers whole ones.
+    DeviceGrid grid;
+    grid.ratio = DevicePixelRatio();
+    const QPointF begin = mapTo(window(), QPointF(0, 0)) * grid.ratio;
+    grid.shift = QPointF(std::ceil(begin.x() - 1e-6) - begin.x(), std::ceil(begin.y() - 1e-6) - begin.y());
+    return grid;
 }
 
-QSize SceneCanvas::DeviceSize() const {
-    const qreal ratio = DevicePixelRatio();
-    const QPointF shift = DeviceShift();
-    return QSize(static_cast<int>(std::floor(width() * ratio - shift.x() + 1e-6)),
-                 static_cast<int>(std::floor(height() * ratio - shift.y() + 1e-6)));
+Presentation SceneCanvas::LayoutOn(const DeviceGrid& grid) const {
+    const QSize device(static_cast<int>(std::floor(width() * grid.ratio - grid.shift.x() + 1e-6)),
+                       static_cast<int>(std::floor(height() * grid.ratio - grid.shift.y() + 1e-6)));
+    return Presentation::Fit(device, QSize(WindowWidth, WindowHeight));
 }
 
 Presentation SceneCanvas::Layout() const {
-    return Presentation::Fit(DeviceSize(), QSize(WindowWidth, WindowHeight));
+    return LayoutOn(Grid());
 }
 
 QRect SceneCanvas::DeviceToWidget(const QRect& device) const {
+    return Grid().ToWidget(device);
+}
+
+QRect SceneCanvas::DeviceGrid::ToWidget(const QRect& device) const {
     if (device.isEmpty()) return QRect();
-    const qreal ratio = DevicePixelRatio();
-    const QPointF shift = DeviceShift();
     const int left = static_cast<int>(std::floor((device.left() + shift.x()) / ratio));
     const int top = static_cast<int>(std::floor((device.top() + shift.y()) / ratio));
     const int right = static_cast<int>(std::ceil((device.right() + 1 + shift.x()) / ratio));
@@ -129,10 +133,8 @@ QRect SceneCanvas::DeviceToWidget(const QRect& device) const {
     return QRect(left, top, right - left, bottom - top);
 }
 
-QRect SceneCanvas::WidgetToDevice(const QRect& widget) const {
+QRect SceneCanvas::DeviceGrid::ToDevice(const QRect& widget) const {
     if (widget.isEmpty()) return QRect();
-    const qreal ratio = DevicePixelRatio();
-    const QPointF shift = DeviceShift();
     const int left = static_cast<int>(std::floor(widget.left() * ratio - shift.x()));
     const int top = static_cast<int>(std::floor(widget.top() * ratio - shift.y()));
     const int right = static_cast<int>(std::ceil((widget.right() + 1) * ratio - shift.x()));
@@ -141,26 +143,29 @@ QRect SceneCanvas::WidgetToDevice(const QRect& widget) const {
 }
 
 QRectF SceneCanvas::PictureToWidget(const QRect& picture) const {
-    const QRectF device = Layout().ToDevice(picture).toRectF().translated(DeviceShift());
-    const qreal ratio = DevicePixelRatio();
-    return QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
-                  device.height() / ratio);
+    const DeviceGrid grid = Grid();
+    const QRectF device = LayoutOn(grid).ToDevice(picture).toRectF().translated(grid.shift);
+    return QRectF(device.x() / grid.ratio, device.y() / grid.ratio, device.width() / grid.ratio,
+                  device.height() / grid.ratio);
 }
 
 QPoint SceneCanvas::WidgetToPicture(QPointF position) const {
-    return Layout().ToPicture(position * DevicePixelRatio() - DeviceShift());
+    const DeviceGrid grid = Grid();
+    return LayoutOn(grid).ToPicture(position * grid.ratio - grid.shift);
 }
 
 void SceneCanvas::ShowPicture(const QRegion& picture) {
-    const Presentation layout = Layout();
+    const DeviceGrid grid = Grid();
+    const Presentation layout = LayoutOn(grid);
     QRegion widget;
-    for (const QRect& part : picture) widget += DeviceToWidget(layout.ToDevice(part));
+    for (const QRect& part : picture) widget += grid.ToWidget(layout.ToDevice(part));
     widget &= rect();
     if (widget.isEmpty()) return;
-    if (!PaintOntoWindow(layout, widget)) repaint(widget);
+    if (!PaintOntoWindow(grid, layout, widget)) repaint(widget);
 }
 
-bool SceneCanvas::PaintOntoWindow(const Presentation& layout, const QRegion& widget) {
+bool SceneCanvas::PaintOntoWindow(const DeviceGrid& grid, const Presentation& layout,
+                                  const QRegion& widget) {
     // What the game shows draws straight into the window's backing store and flushes it: a
     // token's sparkle, thirteen small pictures a second, need not go through a paint event
     // (its dirty regions, its painter on the widget, its event's trip through the
@@ -184,19 +189,20 @@ bool SceneCanvas::PaintOntoWindow(const Presentation& layout, const QRegion& wid
         return false;
     }
     QRegion devicePixels;
-    for (const QRect& part : widget) devicePixels += WidgetToDevice(part);
-    if (!CopyDevicePixels(device, layout, devicePixels, origin)) {
+    for (const QRect& part : widget) devicePixels += grid.ToDevice(part);
+    if (!CopyDevicePixels(device, grid, layout, devicePixels, origin)) {
         QPainter painter(device);
         painter.setClipRegion(target);
-        PaintDevicePixels(painter, layout, devicePixels, origin);
+        PaintDevicePixels(painter, grid, layout, devicePixels, origin);
     }
     store->endPaint();
     store->flush(target, handle);
     return true;
 }
 
-bool SceneCanvas::CopyDevicePixels(QPaintDevice* device, const Presentation& layout,
-                                   const QRegion& devicePixels, QPoint origin) {
+bool SceneCanvas::CopyDevicePixels(QPaintDevice* device, const DeviceGrid& grid,
+                                   const Presentation& layout, const QRegion& devicePixels,
+                                   QPoint origin) {
     // Where the store is a plain image of the window's pixels, one device pixel to a widget
     // pixel, the picture's pixels are copied in as they are (each one a square of the layout's
     // factor): a painter's set-up would cost more than the copy of a small picture. The
@@ -209,7 +215,7 @@ bool SceneCanvas::CopyDevicePixels(QPaintDevice* device, const Presentation& lay
                format == QImage::Format_ARGB32_Premultiplied;
     };
     if (!plain(image.format()) || picture.format() != QImage::Format_RGB32 ||
-        image.devicePixelRatio() != 1.0 || DevicePixelRatio() != 1.0 || !DeviceShift().isNull())
+        image.devicePixelRatio() != 1.0 || grid.ratio != 1.0 || !grid.shift.isNull())
         return false;
     if (overlayArea_) {
         const QRect frame = overlayArea_();
@@ -258,9 +264,10 @@ bool SceneCanvas::event(QEvent* event) {
 }
 
 void SceneCanvas::paintEvent(QPaintEvent* event) {
-    const Presentation layout = Layout();
+    const DeviceGrid grid = Grid();
+    const Presentation layout = LayoutOn(grid);
     QRegion device;
-    for (const QRect& part : event->region()) device += WidgetToDevice(part & rect());
+    for (const QRect& part : event->region()) device += grid.ToDevice(part & rect());
     const QRect pictureArea = layout.PictureArea();
     if (!machine_->Presenting()) {
         // A repaint the system asked for: the game refreshes its part of the picture first.
@@ -276,19 +283,20 @@ void SceneCanvas::paintEvent(QPaintEvent* event) {
         }
     }
     QPainter painter(this);
-    PaintDevicePixels(painter, layout, device, QPoint(0, 0));
+    PaintDevicePixels(painter, grid, layout, device, QPoint(0, 0));
 }
 
-void SceneCanvas::PaintDevicePixels(QPainter& painter, const Presentation& layout,
-                                    const QRegion& device, QPoint origin) {
+void SceneCanvas::PaintDevicePixels(QPainter& painter, const DeviceGrid& grid,
+                                    const Presentation& layout, const QRegion& device,
+                                    QPoint origin) {
     const QRect pictureArea = layout.PictureArea();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // From here on the painter works in device pixels; `origin` is where the canvas begins on
     // what the painter paints.
-    const qreal ratio = DevicePixelRatio();
-    const QPointF shift = DeviceShift();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio).translate(shift.x(), shift.y()) *
-                              QTransform::fromTranslate(origin.x(), origin.y()));
+    const qreal ratio = grid.ratio;
+    painter.setWorldTransform(
+        QTransform::fromScale(1 / ratio, 1 / ratio).translate(grid.shift.x(), grid.shift.y()) *
+        QTransform::fromTranslate(origin.x(), origin.y()));
     const QImage& picture = machine_->WindowPicture();
     for (const QRect& part : device - QRegion(pictureArea))
         painter.fillRect(part, QColor::fromRgb(MarginColour));

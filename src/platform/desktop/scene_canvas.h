@@ -110,17 +110,24 @@ class SceneCanvas final : public QWidget {
     bool focusNextPrevChild(bool) override { return false; }
 
   private:
-    // From the widget's top-left to its first whole device pixel, in device pixels.
-    QPointF DeviceShift() const;
-    QSize DeviceSize() const;
-    QRect WidgetToDevice(const QRect& widget) const;
+    // The canvas's device pixels against its widget pixels: the ratio, and from the widget's
+    // top-left to its first whole device pixel (in device pixels). Taken once for each thing
+    // shown, since asking the window for them costs more than a small picture's copy.
+    struct DeviceGrid {
+        qreal ratio = 1;
+        QPointF shift;
+        QRect ToWidget(const QRect& device) const;  // the smallest widget rectangle holding it
+        QRect ToDevice(const QRect& widget) const;
+    };
+    DeviceGrid Grid() const;
+    Presentation LayoutOn(const DeviceGrid& grid) const;
     // Shows a region of the canvas without a paint event; false where only a repaint can.
-    bool PaintOntoWindow(const Presentation& layout, const QRegion& widget);
+    bool PaintOntoWindow(const DeviceGrid& grid, const Presentation& layout, const QRegion& widget);
     // The picture (and the margin and overlay) on these device pixels of the canvas.
-    void PaintDevicePixels(QPainter& painter, const Presentation& layout, const QRegion& device,
-                           QPoint origin);
+    void PaintDevicePixels(QPainter& painter, const DeviceGrid& grid, const Presentation& layout,
+                           const QRegion& device, QPoint origin);
     // The same without a painter, where the store allows it; false where it does not.
-    bool CopyDevicePixels(QPaintDevice* device, const Presentation& layout,
+    bool CopyDevicePixels(QPaintDevice* device, const DeviceGrid& grid, const Presentation& layout,
                           const QRegion& devicePixels, QPoint origin);
     void SendPointer(WindowEvent event, QPointF position);
 

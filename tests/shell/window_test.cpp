@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
@@ -241,6 +242,12 @@ TEST_F(WindowTest, PresentShowsThePictureWithoutAskingForAPaint) {
     platform::WindowPicture().fill(qRgb(10, 20, 30));
     platform::Present(0, 0, 489, 254);
     EXPECT_TRUE(EventsOf(WindowEvent::Paint).empty());
+    // Straight into the window's backing store, where the platform's store is an image.
+    QWidget* window = machine_->MainWidget();
+    if (const auto* store = dynamic_cast<QImage*>(window->backingStore()->paintDevice())) {
+        const QPoint at = Canvas()->mapTo(window, QPoint(100, 100)) * store->devicePixelRatio();
+        EXPECT_EQ(store->pixel(at), qRgb(10, 20, 30));
+    }
     // A repaint the system asks for (a grab is one) lets the game refresh the picture first.
     const QImage shown = Canvas()->grab().toImage();
     EXPECT_EQ(shown.pixel(100, 100), qRgb(10, 20, 30));

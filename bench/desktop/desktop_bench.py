@@ -550,7 +550,8 @@ def main():
              "idle_token_main_pct"),
         ]
         for title, key, beside, column, theirs in floors:
-            cpu, wakeups = median(results["floor"], key + "_pct"), median(results["floor"], key + "_wakeups")
+            cpu = median(results["floor"], key + "_pct")
+            wakeups = median(results["floor"], key + "_wakeups")
             game = median(results[column], theirs) if theirs else None
             print("| %s | %s | %s | %s |" % (
                 title, "–" if cpu is None else "%.2f %%" % cpu,

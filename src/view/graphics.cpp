@@ -351,11 +351,12 @@ int ChangeOnWindow(int x, int y, int w, int h, const QImage& source, int sx, int
                         y + h <= window.height() && sx >= 0 && sy >= 0 &&
                         sx + w <= source.width() && sy + h <= source.height();
     if (gLive && inside && source.format() == window.format()) {
-        const qsizetype bytes = static_cast<qsizetype>(w) * (window.depth() / 8);
+        const int pixel = window.depth() / 8;
         bool same = true;
         for (int row = 0; row < h && same; ++row)
-            same = std::memcmp(window.constScanLine(y + row) + x * (window.depth() / 8),
-                               source.constScanLine(sy + row) + sx * (source.depth() / 8), bytes) == 0;
+            same = std::memcmp(window.constScanLine(y + row) + x * pixel,
+                               source.constScanLine(sy + row) + sx * pixel,
+                               std::size_t(w) * pixel) == 0;
         if (same) return 1;
     }
     return ToWindow(x, y, w, h, source, sx, sy);

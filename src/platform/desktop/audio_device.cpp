@@ -695,8 +695,9 @@ long AudioDevice::ReadTrackFrames(TrackFile& file, long from, long count, long o
     if (from < file.aheadFrom || from + count > file.aheadFrom + file.aheadFrames) {
         const long frames = std::min(std::max(ReadAheadFrames, count), onFile - from);
         file.ahead.resize(std::size_t(std::max(ReadAheadFrames, count) * frameBytes));
-        const ssize_t read = pread(file.descriptor, file.ahead.data(), std::size_t(frames * frameBytes),
-                                   off_t(MusicCacheHeaderBytes) + off_t(from) * frameBytes);
+        const ssize_t read =
+            pread(file.descriptor, file.ahead.data(), std::size_t(frames * frameBytes),
+                  off_t(MusicCacheHeaderBytes) + off_t(from) * frameBytes);
         file.aheadFrom = from;
         file.aheadFrames = read > 0 ? long(read / frameBytes) : 0;
     }

@@ -306,8 +306,8 @@ int DesktopMachine::CreateMainWindow(const MainWindowSpec& spec) {
     // The keyboard cursor's frame lies on top of the picture, never in it.
     canvas->SetOverlay(
         [this](QPainter& painter, const Presentation& presentation) {
-            access_.PaintFrame(painter,
-                               [&](const QRect& picture) { return presentation.ToDevice(picture); });
+            access_.PaintFrame(
+                painter, [&](const QRect& picture) { return presentation.ToDevice(picture); });
         },
         [this] { return access_.FrameArea(); });
 

@@ -106,7 +106,8 @@ SceneCanvas::DeviceGrid SceneCanvas::Grid() const {
     DeviceGrid grid;
     grid.ratio = DevicePixelRatio();
     const QPointF begin = mapTo(window(), QPointF(0, 0)) * grid.ratio;
-    grid.shift = QPointF(std::ceil(begin.x() - 1e-6) - begin.x(), std::ceil(begin.y() - 1e-6) - begin.y());
+    grid.shift = QPointF(std::ceil(begin.x() - 1e-6) - begin.x(),
+                         std::ceil(begin.y() - 1e-6) - begin.y());
     return grid;
 }
 
@@ -226,10 +227,12 @@ bool SceneCanvas::CopyDevicePixels(QPaintDevice* device, const DeviceGrid& grid,
     const int factor = layout.Factor();
     for (const QRect& whole : devicePixels) {
         const QRect part = whole & bounds;
-        for (const QRect& margin : QRegion(part) - QRegion(pictureArea))
-            for (int y = margin.top(); y <= margin.bottom(); ++y)
-                std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y + origin.y())) + margin.left() + origin.x(),
-                            margin.width(), MarginColour);
+        for (const QRect& margin : QRegion(part) - QRegion(pictureArea)) {
+            for (int y = margin.top(); y <= margin.bottom(); ++y) {
+                QRgb* to = reinterpret_cast<QRgb*>(image.scanLine(y + origin.y())) + origin.x();
+                std::fill_n(to + margin.left(), margin.width(), MarginColour);
+            }
+        }
         const QRect shown = part & pictureArea;
         if (shown.isEmpty()) continue;
         for (int y = shown.top(); y <= shown.bottom(); ++y) {

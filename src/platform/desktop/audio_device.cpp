@@ -693,8 +693,9 @@ long AudioDevice::ReadTrackFrames(TrackFile& file, long from, long count, long o
     const long frameBytes = MusicChannels * sizeof(int16_t);
     if (count <= 0) return 0;
     if (from < file.aheadFrom || from + count > file.aheadFrom + file.aheadFrames) {
-        const long frames = std::min(std::max(ReadAheadFrames, count), onFile - from);
-        file.ahead.resize(std::size_t(std::max(ReadAheadFrames, count) * frameBytes));
+        const long room = std::max(ReadAheadFrames, count);
+        const long frames = std::min(room, onFile - from);
+        file.ahead.resize(std::size_t(room * frameBytes));
         const ssize_t read =
             pread(file.descriptor, file.ahead.data(), std::size_t(frames * frameBytes),
                   off_t(MusicCacheHeaderBytes) + off_t(from) * frameBytes);

@@ -121,10 +121,6 @@ Presentation SceneCanvas::Layout() const {
     return LayoutOn(Grid());
 }
 
-QRect SceneCanvas::DeviceToWidget(const QRect& device) const {
-    return Grid().ToWidget(device);
-}
-
 QRect SceneCanvas::DeviceGrid::ToWidget(const QRect& device) const {
     if (device.isEmpty()) return QRect();
     const int left = static_cast<int>(std::floor((device.left() + shift.x()) / ratio));

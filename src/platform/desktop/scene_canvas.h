@@ -87,8 +87,6 @@ class SceneCanvas final : public QWidget {
     // under a widget position.
     QRectF PictureToWidget(const QRect& picture) const;
     QPoint WidgetToPicture(QPointF position) const;
-    // The smallest widget rectangle that holds these device pixels.
-    QRect DeviceToWidget(const QRect& device) const;
 
     // Draws these picture pixels on the screen now.
     void ShowPicture(const QRegion& picture);

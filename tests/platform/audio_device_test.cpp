@@ -470,7 +470,8 @@ TEST_F(FontRoot, TheDeviceFallsBackToTheNextFontThatLoads) {
     EXPECT_TRUE(device.EffectsAvailable()) << "effects need no soundfont";
     EXPECT_FALSE(device.MusicAvailable());
     EXPECT_STREQ(device.SoundFontPath(), "");
-    EXPECT_EQ(device.MusicCommand("close all"), 0);
+    // The renderings the game is built with need none: the music device still answers.
+    EXPECT_EQ(device.MusicCommand("close all"), 1);
 }
 
 TEST_F(Device, WithoutAnAudioDeviceEverythingIsQuietlySilent) {

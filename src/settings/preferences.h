@@ -9,6 +9,14 @@
 // that look further ahead.
 enum ComputerStrength : int32_t { StrengthClassic = 0, StrengthStrong = 1, StrengthExpert = 2 };
 
+// The names they are kept under in the platform's preferences, each with its range.
+namespace preference {
+// The main window's zoom, 1 to platform::MaxZoom.
+constexpr const char* Zoom = "window/zoom";
+// The computer's strength: a ComputerStrength.
+constexpr const char* ComputerStrength = "computer/strength";
+}  // namespace preference
+
 struct Preferences {
     int32_t ComputerStrength;
 };

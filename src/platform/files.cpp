@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace platform {
@@ -133,8 +136,80 @@ int CloseFile(File& file) {
     return result == 0 ? 1 : 0;
 }
 
+std::uint64_t FreeSpaceMargin(std::uint64_t fileSystemBytes) {
+    constexpr std::uint64_t MostMargin = 100ull * 1000 * 1000;
+    const std::uint64_t share = fileSystemBytes / 20;
+    return share < MostMargin ? share : MostMargin;
+}
+
+int LeavesFreeSpaceMargin(std::uint64_t availableBytes, std::uint64_t fileSystemBytes,
+                          std::uint64_t bytes) {
+    const std::uint64_t margin = FreeSpaceMargin(fileSystemBytes);
+    // Written as a subtraction so that a huge estimate cannot wrap around.
+    return availableBytes >= margin && availableBytes - margin >= bytes ? 1 : 0;
+}
+
+namespace {
+
+int RoomBy(const struct statvfs& info, std::uint64_t bytes) {
+    const std::uint64_t unit = info.f_frsize != 0 ? info.f_frsize : info.f_bsize;
+    // A file system that reports no size (some virtual ones) cannot be reasoned about.
+    if (unit == 0 || info.f_blocks == 0) return 1;
+    return LeavesFreeSpaceMargin(std::uint64_t(info.f_bavail) * unit,
+                                 std::uint64_t(info.f_blocks) * unit, bytes);
+}
+
+// Says once per `what` that it went unwritten.
+void SayNoRoomOnce(const char* directory, const char* what) {
+    static std::mutex lock;
+    static std::set<std::string> said;
+    const std::string key = what != nullptr ? what : "";
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (!said.insert(key).second) return;
+    }
+    std::fprintf(stderr, "vantaro: not enough free space in %s: %s is not written\n",
+                 directory != nullptr ? directory : "the directory", key.c_str());
+}
+
+}  // namespace
+
+int RoomInDirectory(const char* directory, std::uint64_t bytes) {
+    if (directory == nullptr) return 1;
+    struct statvfs info;
+    if (statvfs(directory, &info) != 0) return 1;
+    return RoomBy(info, bytes);
+}
+
+int RoomInDirectoryAt(int descriptor, std::uint64_t bytes) {
+    struct statvfs info;
+    if (descriptor < 0 || fstatvfs(descriptor, &info) != 0) return 1;
+    return RoomBy(info, bytes);
+}
+
+int RoomToWrite(const char* directory, std::uint64_t bytes, const char* what) {
+    if (RoomInDirectory(directory, bytes) != 0) return 1;
+    SayNoRoomOnce(directory, what);
+    return 0;
+}
+
+int RoomToWriteAt(int descriptor, const char* directory, std::uint64_t bytes, const char* what) {
+    if (RoomInDirectoryAt(descriptor, bytes) != 0) return 1;
+    SayNoRoomOnce(directory, what);
+    return 0;
+}
+
 int WriteWholeFile(const char* path, const void* data, std::size_t n) {
     if (path == nullptr) return 0;
+    {
+        std::string directory = path;
+        const std::size_t slash = directory.rfind('/');
+        directory = slash == std::string::npos ? "." : slash == 0 ? "/" : directory.substr(0, slash);
+        if (RoomInDirectory(directory.c_str(), n) == 0) {
+            errno = ENOSPC;
+            return 0;
+        }
+    }
     std::string temporary = std::string(path) + ".partial-XXXXXX";
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) return 0;

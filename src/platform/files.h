@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace platform {
 
@@ -50,9 +51,37 @@ int WriteToFile(File& file, const void* data, std::size_t n);
 // Releases the lock and closes. 1 when the file was open.
 int CloseFile(File& file);
 
+// The free-space rule. Nothing the game writes may fill a disk: before it writes something of
+// known or estimated size into a directory it asks here, and the write is made only when the
+// file system holding the directory keeps a margin free after it — 5 % of its size or 100 MB,
+// whichever is less (so a small file system keeps a margin in proportion, a large one never
+// more than 100 MB). What cannot be written for want of room the game does without; the
+// caller says so once on standard error (RoomToWrite does that for it).
+//
+// Free space means what an unprivileged user may still use (statvfs's f_bavail), so the
+// blocks kept for root never count. Where the file system tells nothing (statvfs fails) the
+// write goes ahead: the write itself then succeeds or fails on its own.
+
+// The margin a file system of `fileSystemBytes` keeps free: min(5 %, 100 MB).
+std::uint64_t FreeSpaceMargin(std::uint64_t fileSystemBytes);
+// 1 when writing `bytes` more still leaves the margin of a file system of `fileSystemBytes`
+// with `availableBytes` free; the rule itself, on figures.
+int LeavesFreeSpaceMargin(std::uint64_t availableBytes, std::uint64_t fileSystemBytes,
+                          std::uint64_t bytes);
+// The rule for the file system of the directory `directory` (a path, or a descriptor of an
+// open directory or of any file on that file system). 1 when `bytes` may be written there.
+int RoomInDirectory(const char* directory, std::uint64_t bytes);
+int RoomInDirectoryAt(int descriptor, std::uint64_t bytes);
+// RoomInDirectory, and when the answer is no, says once per `what` for the whole run, on
+// standard error, that `what` is not written for want of free space in `directory`. Safe to
+// call from any thread.
+int RoomToWrite(const char* directory, std::uint64_t bytes, const char* what);
+int RoomToWriteAt(int descriptor, const char* directory, std::uint64_t bytes, const char* what);
+
 // Writes `n` bytes as the whole of the file at `path` (any path, not the working directory's):
 // into a new file beside it first, which then takes the name. 1 only when every byte was
-// written and the file closed; otherwise 0, and nothing is left under either name.
+// written and the file closed; otherwise 0, and nothing is left under either name. Made only
+// when the free-space rule allows `n` bytes in the file's directory (errno ENOSPC otherwise).
 int WriteWholeFile(const char* path, const void* data, std::size_t n);
 
 }  // namespace platform

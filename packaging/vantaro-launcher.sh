@@ -13,7 +13,7 @@ game="$prefix/@VANTARO_GAME_RELPATH@"
 tracks="VantMusic1.mid VantMusic2.mid VantMusic3.mid VantMusic4.mid VantMusic5.mid
 VantMusic6.mid VantMusic7.mid VantMusic8.mid"
 # The help text in the player's language, beside the English help.txt.
-helps="help.de.txt help.fr.txt help.es.txt"
+helps="@VANTARO_HELP_NAMES@"
 
 # Started from the desktop menu, nobody reads standard error: the game's own message box
 # shows the reason, in the player's language. fail TEXT [WORD]: TEXT is the reason in English

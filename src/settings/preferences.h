@@ -15,6 +15,10 @@ namespace preference {
 constexpr const char* Zoom = "window/zoom";
 // The computer's strength: a ComputerStrength.
 constexpr const char* ComputerStrength = "computer/strength";
+
+// Every name above. The file keeps these, and whatever else the game used in a run; anything
+// more is not written back.
+constexpr const char* const Known[] = {Zoom, ComputerStrength};
 }  // namespace preference
 
 struct Preferences {

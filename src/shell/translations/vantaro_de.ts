@@ -161,15 +161,6 @@
         <translation>, der Computer</translation>
     </message>
     <message>
-        <source>%s (%s%s): score %d, %d marble left.</source>
-        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left.</extracomment>
-        <translation>%s (%s%s): %d Punkte, noch %d Murmel.</translation>
-    </message>
-    <message>
-        <source>%s (%s%s): score %d, %d marbles left.</source>
-        <translation>%s (%s%s): %d Punkte, noch %d Murmeln.</translation>
-    </message>
-    <message>
         <source> %s to move.</source>
         <translation> %s ist am Zug.</translation>
     </message>
@@ -211,6 +202,15 @@
         <source>; </source>
         <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
         <translation>; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s%s): score %d, %d marbles left.</source>
+        <comment>%s (%s%s): score %d, %d marble left.</comment>
+        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left (the count).</extracomment>
+        <translation>
+            <numerusform>%s (%s%s): %d Punkte, noch %d Murmel.</numerusform>
+            <numerusform>%s (%s%s): %d Punkte, noch %d Murmeln.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -69,5 +69,6 @@ function(vantaro_include_test library)
 set(DIRS \"$<JOIN:$<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>,;>\")\n\
 set(SEES \"${ARG_SEES}\")\nset(HIDES \"${ARG_HIDES}\")\n")
   add_test(NAME ${library}.IncludesOnlyBelow
-           COMMAND ${CMAKE_COMMAND} -DPROBE=${probe} -P ${PROJECT_SOURCE_DIR}/cmake/include_probe.cmake)
+           COMMAND ${CMAKE_COMMAND} -DPROBE=${probe}
+                   -P ${PROJECT_SOURCE_DIR}/cmake/include_probe.cmake)
 endfunction()

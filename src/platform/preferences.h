@@ -46,17 +46,4 @@ void InstallPreferences(Preferences* preferences);
 // The installed ones. A program that forgot to install them stops here with a message.
 Preferences& CurrentPreferences();
 
-// The names in use, each with its range.
-namespace preference {
-// The main window's zoom, 1 to MaxZoom (window.h).
-constexpr const char* Zoom = "window/zoom";
-// The computer's strength: 0 Classic, 1 Strong, 2 Expert (ComputerStrength,
-// settings/preferences.h).
-constexpr const char* ComputerStrength = "computer/strength";
-
-// Every name above. The file keeps these, and whatever else the game used in a run; anything
-// more is not written back.
-constexpr const char* const Known[] = {Zoom, ComputerStrength};
-}  // namespace preference
-
 }  // namespace platform

@@ -19,6 +19,8 @@ namespace {
 using platform::FilePreferences;
 
 constexpr const char* kZoom = "window/zoom";
+// The names the game gives the file to keep.
+constexpr const char* const kKnown[] = {kZoom, "computer/strength"};
 
 class PreferencesFileTest : public ::testing::Test {
   protected:
@@ -30,7 +32,7 @@ class PreferencesFileTest : public ::testing::Test {
         std::ifstream in(path_, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    FilePreferences File() const { return FilePreferences(QString::fromStdString(path_)); }
+    FilePreferences File() const { return FilePreferences(QString::fromStdString(path_), kKnown); }
 
     TempDir scratch_{"preferences"};
     std::string directory_ = scratch_.Path().string();

@@ -67,13 +67,6 @@ std::string Compose(const std::map<std::string, std::string>& entries) {
     return text;
 }
 
-bool IsKnown(const std::string& name) {
-    for (const char* known : preference::Known) {
-        if (name == known) return true;
-    }
-    return false;
-}
-
 // Makes the directory and those above it that are missing, for the player only.
 bool MakeDirectories(const std::string& directory) {
     struct stat info;
@@ -96,14 +89,16 @@ std::string ConfigurationHome() {
     return "";
 }
 
-FilePreferences::FilePreferences()
+FilePreferences::FilePreferences(std::span<const char* const> known)
     : FilePreferences(ConfigurationHome().empty()
                           ? QString()
                           : QString::fromStdString(ConfigurationHome()) +
-                                QStringLiteral("/vantaro/preferences.conf")) {}
+                                QStringLiteral("/vantaro/preferences.conf"),
+                      known) {}
 
-FilePreferences::FilePreferences(QString path)
-    : path_(std::move(path)), file_(path_.toLocal8Bit().toStdString()) {}
+FilePreferences::FilePreferences(QString path, std::span<const char* const> known)
+    : path_(std::move(path)), file_(path_.toLocal8Bit().toStdString()),
+      used_(known.begin(), known.end()) {}
 
 void FilePreferences::Load() const {
     if (loaded_) return;
@@ -152,7 +147,7 @@ int FilePreferences::SetNumber(const char* name, int value) {
 
     std::map<std::string, std::string> kept;
     for (const auto& [key, text] : values_) {
-        if (IsKnown(key) || used_.count(key) != 0) kept[key] = text;
+        if (used_.count(key) != 0) kept[key] = text;
     }
     const std::string text = Compose(kept);
 

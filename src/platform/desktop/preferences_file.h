@@ -11,6 +11,7 @@
 #include <QString>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 
 #include "platform/preferences.h"
@@ -23,10 +24,11 @@ class FilePreferences final : public Preferences {
     // replaces it.
     static constexpr long MaxFileBytes = 64 * 1024;
 
-    // The file in the player's configuration directory.
-    FilePreferences();
+    // The file in the player's configuration directory, keeping the names in `known` (the
+    // game's) besides those used in the run.
+    explicit FilePreferences(std::span<const char* const> known = {});
     // Another file (for tests).
-    explicit FilePreferences(QString path);
+    explicit FilePreferences(QString path, std::span<const char* const> known = {});
 
     const QString& Path() const { return path_; }
 
@@ -36,8 +38,8 @@ class FilePreferences final : public Preferences {
     // Keeps the value and rewrites the file (a new file beside it that then takes its name,
     // so a failed write leaves the old one whole); 1 when the file then holds it, 0 when it
     // could not be written — the value still holds for the rest of the run. Written are the
-    // names the game knows (preference::Known) and those it used this run; anything else in
-    // the file is left out. Nothing waits: no lock is taken, and a pipe, a device or a
+    // names the game knows (given at construction) and those it used this run; anything else
+    // in the file is left out. Nothing waits: no lock is taken, and a pipe, a device or a
     // directory in the file's place is refused at once. Nothing is written that would break
     // the free-space rule (files.h), nor over a file that exists but could not be read.
     int SetNumber(const char* name, int value) override;
@@ -50,7 +52,7 @@ class FilePreferences final : public Preferences {
     mutable bool loaded_ = false;
     mutable bool unreadable_ = false;  // there, but not to be read: never written over
     mutable std::map<std::string, std::string> values_;  // "section/key" -> text
-    mutable std::set<std::string> used_;
+    mutable std::set<std::string> used_;  // the known names, and those used in the run
 };
 
 // The player's configuration directory: $XDG_CONFIG_HOME when it is an absolute path, else

@@ -1,5 +1,5 @@
 // The options file, in a fresh temporary working directory per test.
-#include "settings/settings_file.h"
+#include "settings_file/settings_file.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>

@@ -5,13 +5,13 @@
 #include "platform/files.h"
 #include "platform/language.h"
 #include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "resources/templates.h"
 #include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/templates.h"
+#include "settings_file/settings_file.h"
 #include "shell/shell.h"
 
 MessageParameters gMessage;

@@ -12,16 +12,17 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
+#include "resources/images.h"
+#include "resources/resource_ids.h"
+#include "resources/resources.h"
+#include "resources/templates.h"
 #include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
-#include "shell/resources/images.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/resources.h"
-#include "shell/resources/templates.h"
+#include "settings_file/settings_file.h"
 #include "shell/move_aids.h"
 #include "shell/shell.h"
 #include "view/view.h"
@@ -145,7 +146,7 @@ int gChosenZoom = 0;
 
 int StartZoom() {
     platform::WindowSystem& windows = platform::Windows();
-    int zoom = platform::CurrentPreferences().Number(platform::preference::Zoom, 1,
+    int zoom = platform::CurrentPreferences().Number(preference::Zoom, 1,
                                                      platform::MaxZoom, 0);
     if (zoom == 0) {
         // The frame and menu of the window the placement formula was made for: 6 x 43 pixels.
@@ -164,7 +165,7 @@ int StartZoom() {
 
 int ChangeZoom(int zoom) {
     gChosenZoom = platform::Windows().SetZoom(zoom);
-    platform::CurrentPreferences().SetNumber(platform::preference::Zoom, gChosenZoom);
+    platform::CurrentPreferences().SetNumber(preference::Zoom, gChosenZoom);
     return 1;
 }
 
@@ -174,7 +175,7 @@ int RememberZoom() {
     const int zoom = platform::Windows().Zoom();
     if (zoom == gChosenZoom) return 1;
     gChosenZoom = zoom;
-    return platform::CurrentPreferences().SetNumber(platform::preference::Zoom, zoom);
+    return platform::CurrentPreferences().SetNumber(preference::Zoom, zoom);
 }
 
 int WinMain() {

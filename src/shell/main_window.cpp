@@ -192,6 +192,7 @@ const char* const LauncherReasons[] = {
     VANTARO_TEXT("Launcher", "The game's directory %s can be written by other users."),
     VANTARO_TEXT("Launcher", "%s belongs to another user."),
     VANTARO_TEXT("Launcher", "Cannot enter the game's directory %s."),
+    VANTARO_TEXT("Launcher", "The folder %s above the game's directory can be written by other users."),
 };
 const int LauncherReasonCount = sizeof LauncherReasons / sizeof LauncherReasons[0];
 
@@ -352,15 +353,19 @@ int UpdateMenuChecks() {
     return 1;
 }
 
+// An option chosen from the menu is kept at once, as the preferences are: a game that ends
+// without its exit (the display gone, the session ended) loses nothing the player chose.
 int ToggleOption(int command, int32_t* option) {
     *option = *option == 0 ? 1 : 0;
     platform::Windows().CheckMenuItem(command, *option);
+    seam::SaveSettings();
     return 1;
 }
 
 int ChoosePace(int command) {
     gSettings.PaceFactor = command == CommandFast ? 1.0 : command == CommandMedium ? 2.0 : 3.0;
     CheckPaceItems();
+    seam::SaveSettings();
     return 1;
 }
 

@@ -415,6 +415,27 @@ TEST_F(StartUpTest, TogglesFlipTheirOptionAndCheckMark) {
     EXPECT_EQ(Send(WindowEvent::Command, 104), 0);
 }
 
+// Each menu choice reaches the file at once, so that a display that dies right after it
+// loses nothing.
+TEST_F(StartUpTest, MenuChoicesAreSavedWhenTheyAreMade) {
+    ASSERT_EQ(Start(), 1);
+    const struct {
+        int command;
+        std::size_t offset;  // of its integer in the file
+        char value;
+    } cases[] = {
+        {CommandSoundEffects, 4, 0}, {CommandMusic, 8, 0},  {CommandShowMoves, 12, 0},
+        {CommandFast, 24, 1},        {CommandSlow, 24, 3},  {CommandSoundEffects, 4, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Send(WindowEvent::Command, c.command);
+        const std::string file = SettingsFile();
+        ASSERT_EQ(file.size(), 62u);
+        EXPECT_EQ(file[c.offset], c.value);
+    }
+}
+
 TEST_F(StartUpTest, NewGameRunsTheRollAgain) {
     ASSERT_EQ(Start(), 1);
     windows_.PostCommand(CommandNewGame);

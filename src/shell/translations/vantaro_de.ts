@@ -341,6 +341,10 @@
         <source>Cannot enter the game&apos;s directory %s.</source>
         <translation>In das Spielverzeichnis %s kann nicht gewechselt werden.</translation>
     </message>
+    <message>
+        <source>The folder %s above the game&apos;s directory can be written by other users.</source>
+        <translation>Der Ordner %s oberhalb des Spielverzeichnisses ist für andere Benutzer beschreibbar.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

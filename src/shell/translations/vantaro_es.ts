@@ -341,6 +341,10 @@
         <source>Cannot enter the game&apos;s directory %s.</source>
         <translation>No se puede entrar en la carpeta del juego %s.</translation>
     </message>
+    <message>
+        <source>The folder %s above the game&apos;s directory can be written by other users.</source>
+        <translation>Otros usuarios pueden escribir en la carpeta %s, que contiene la carpeta del juego.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -341,6 +341,10 @@
         <source>Cannot enter the game&apos;s directory %s.</source>
         <translation>Impossible d&apos;entrer dans le dossier du jeu %s.</translation>
     </message>
+    <message>
+        <source>The folder %s above the game&apos;s directory can be written by other users.</source>
+        <translation>D&apos;autres utilisateurs peuvent écrire dans le dossier %s, qui contient le dossier du jeu.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -341,6 +341,10 @@
         <source>Cannot enter the game&apos;s directory %s.</source>
         <translation>Impossibile accedere alla cartella del gioco %s.</translation>
     </message>
+    <message>
+        <source>The folder %s above the game&apos;s directory can be written by other users.</source>
+        <translation>Altri utenti possono scrivere nella cartella %s, che contiene la cartella del gioco.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -341,6 +341,10 @@
         <source>Cannot enter the game&apos;s directory %s.</source>
         <translation>Não foi possível acessar a pasta do jogo %s.</translation>
     </message>
+    <message>
+        <source>The folder %s above the game&apos;s directory can be written by other users.</source>
+        <translation>Outros usuários podem gravar na pasta %s, que contém a pasta do jogo.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -11,11 +11,16 @@ namespace platform {
 
 constexpr int PathBytes = 256;  // the working directory and every resolved path fit in this
 
-// Stores the process's current directory. 1 when it fits in PathBytes (terminator included).
+// Stores the process's current directory, and opens it: from then on the game's files are
+// reached through the directory it was started in, even should another directory later take
+// that name. 1 when it fits in PathBytes (terminator included) and could be opened.
 int CaptureWorkingDirectory();
+// The captured directory, open (-1 before the first capture).
+int WorkingDirectoryDescriptor();
 // The stored directory ("" before the first capture).
 const char* WorkingDirectory();
-// Makes the stored directory current again. 1 when it succeeded.
+// Makes the captured directory (the one opened, not what its name leads to now) current
+// again. 1 when it succeeded.
 int MakeWorkingDirectoryCurrent();
 // Writes "<working directory>/<name>" into `path` (PathBytes long); 1 when it fits.
 int ResolveInWorkingDirectory(const char* name, char* path);
@@ -38,9 +43,13 @@ struct File {
 // FIFO, a socket, a device, a directory) is refused without blocking, with errno EINVAL.
 // Answers the descriptor, or -1.
 int OpenRegularFile(const char* path, int flags);
+// The same for `name` in the open directory `directory` (or AT_FDCWD). With O_NOFOLLOW a link
+// under the name is refused too (errno ELOOP).
+int OpenRegularFileAt(int directory, const char* name, int flags);
 
-// Opens `name` relative to the working directory (made current first), as a regular file
-// only. 1 when opened (and locked where locks exist); 0 otherwise, with `file` left closed.
+// Opens `name` in the captured working directory (made current first), as a regular file
+// only; one that may be created or written is never reached through a link. 1 when opened
+// (and locked where locks exist); 0 otherwise, with `file` left closed.
 int OpenFile(const char* name, FileAccess access, FileCreation creation, File& file);
 // Reads up to `n` bytes from where the file stands; `got` receives how many arrived (fewer
 // at the end of the file). 1 when the read did not fail.
@@ -77,6 +86,16 @@ int RoomInDirectoryAt(int descriptor, std::uint64_t bytes);
 // call from any thread.
 int RoomToWrite(const char* directory, std::uint64_t bytes, const char* what);
 int RoomToWriteAt(int descriptor, const char* directory, std::uint64_t bytes, const char* what);
+
+// Replaces the first `n` bytes of `name` in the captured working directory and keeps what the
+// file held after them (a shorter file, or none, is n bytes long afterwards) and its mode. The
+// bytes go into a new file in that directory first, which then takes the name, so a failed
+// write leaves the old file whole; both are reached through the directory opened at the
+// capture, never through a link, and never by a path looked up again. The old file is locked
+// meanwhile, as OpenFile locks it. The free-space rule is kept (said once on standard error
+// when it refuses; errno ENOSPC). 1 when the file holds the new bytes; 0 otherwise, with
+// `heldElsewhere` set when another process held the lock.
+int ReplaceFileHead(const char* name, const void* data, std::size_t n, int& heldElsewhere);
 
 // Writes `n` bytes as the whole of the file at `path` (any path, not the working directory's):
 // into a new file beside it first, which then takes the name. 1 only when every byte was

@@ -2,7 +2,8 @@
 
 #include "platform/preferences.h"
 #include "platform/window.h"
-#include "shell/resources/resource_ids.h"
+#include "resources/resource_ids.h"
+#include "settings/preferences.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ void ShowLook() {
 
 void StartLook() {
     const platform::Preferences& preferences = platform::CurrentPreferences();
-    gLook = preferences.Number(platform::preference::Look, platform::LookClassic,
+    gLook = preferences.Number(preference::Look, platform::LookClassic,
                                platform::LookSmooth, platform::LookSmooth);
-    gScheme = preferences.Number(platform::preference::Scheme, platform::SchemeDesktop,
+    gScheme = preferences.Number(preference::Scheme, platform::SchemeDesktop,
                                  platform::SchemeDark, platform::SchemeDesktop);
     ShowLook();
 }
@@ -53,8 +54,8 @@ int ChooseLook(int command) {
     // Choosing colours shows them: the Classic look has none to choose.
     if (command != CommandLookClassic && command != CommandLookSmooth) gLook = platform::LookSmooth;
     platform::Preferences& preferences = platform::CurrentPreferences();
-    preferences.SetNumber(platform::preference::Look, gLook);
-    preferences.SetNumber(platform::preference::Scheme, gScheme);
+    preferences.SetNumber(preference::Look, gLook);
+    preferences.SetNumber(preference::Scheme, gScheme);
     ShowLook();
     return 1;
 }

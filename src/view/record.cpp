@@ -1,6 +1,6 @@
 #include "view/record.h"
 
-#include "shell/resources/palette.h"
+#include "resources/palette.h"
 #include "view/sprites.h"
 #include "view/view.h"
 

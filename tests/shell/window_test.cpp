@@ -19,8 +19,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktop_dialog.h"
 #include "platform/platform.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/templates.h"
+#include "resources/resource_ids.h"
+#include "resources/templates.h"
 #include "shell_support.h"
 
 namespace {
@@ -64,7 +64,7 @@ class WindowTest : public ::testing::Test {
         spec.clientHeight = platform::WindowHeight;
         spec.menu = resources::Menu(MenuMain);
         spec.accelerators = resources::Accelerators(AcceleratorsMain);
-        spec.proc = Record;
+        spec.handler = Record;
         ASSERT_EQ(machine_->CreateMainWindow(spec), 1);
         machine_->ShowMainWindow();
         QCoreApplication::processEvents();

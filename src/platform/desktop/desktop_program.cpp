@@ -56,7 +56,7 @@ int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
     {
         DesktopMachine machine;
         if (machine.DisplayAvailable()) machine.EnableAudio(program.soundFontRoot);
-        FilePreferences preferences;
+        FilePreferences preferences(program.preferenceNames);
         Install(&machine);
         InstallWindowSystem(&machine);
         InstallPreferences(&preferences);

@@ -44,8 +44,10 @@ bool Number(std::string_view word, uint64_t limit, uint64_t& value) {
     for (const char c : word) {
         if (c < '0' || c > '9') return false;
         const uint64_t digit = static_cast<uint64_t>(c - '0');
-        if (v > (limit - digit) / 10) return false;
-        v = v * 10 + digit;
+        if (v > limit / 10) return false;
+        v *= 10;
+        if (digit > limit - v) return false;
+        v += digit;
     }
     value = v;
     return true;

@@ -313,8 +313,8 @@ ReplayResult ReplayRecord(const record::Record& rec, const ReplayOptions& option
 
     SeedRandom(rec.header.seed);
     StartNewGame();
-    RollDice();
     if (!replay.failed && options.afterEvent) options.afterEvent(-1);
+    RollDice();
 
     while (!replay.failed && !replay.AtEnd()) {
         const Event& e = replay.Expected();

@@ -18,8 +18,8 @@ struct ReplayOptions {
     // Leave the position, the options and the generator as the replay leaves them (a game
     // picked up again); otherwise they are as they were before the replay.
     bool keepGame = false;
-    // Called with the event's index after every event of the record has been played,
-    // and with -1 once the game is set up and its first roll made: the position is then
+    // Called with the event's index after each event of the record has been played, and
+    // with -1 once the game is set up, before its first roll: the position is then
     // gGameState.
     std::function<void(int event)> afterEvent;
 };

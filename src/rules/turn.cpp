@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "platform/language.h"
+#include "resources/resource_ids.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
 
 namespace {
 

@@ -12,16 +12,17 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
+#include "resources/images.h"
+#include "resources/resource_ids.h"
+#include "resources/resources.h"
+#include "resources/templates.h"
 #include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
-#include "shell/resources/images.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/resources.h"
-#include "shell/resources/templates.h"
+#include "settings_file/settings_file.h"
 #include "shell/move_aids.h"
 #include "shell/shell.h"
 #include "view/view.h"
@@ -145,7 +146,7 @@ int gChosenZoom = 0;
 
 int StartZoom() {
     platform::WindowSystem& windows = platform::Windows();
-    int zoom = platform::CurrentPreferences().Number(platform::preference::Zoom, 1,
+    int zoom = platform::CurrentPreferences().Number(preference::Zoom, 1,
                                                      platform::MaxZoom, 0);
     if (zoom == 0) {
         // The frame and menu of the window the placement formula was made for: 6 x 43 pixels.
@@ -164,7 +165,7 @@ int StartZoom() {
 
 int ChangeZoom(int zoom) {
     gChosenZoom = platform::Windows().SetZoom(zoom);
-    platform::CurrentPreferences().SetNumber(platform::preference::Zoom, gChosenZoom);
+    platform::CurrentPreferences().SetNumber(preference::Zoom, gChosenZoom);
     return 1;
 }
 
@@ -174,7 +175,7 @@ int RememberZoom() {
     const int zoom = platform::Windows().Zoom();
     if (zoom == gChosenZoom) return 1;
     gChosenZoom = zoom;
-    return platform::CurrentPreferences().SetNumber(platform::preference::Zoom, zoom);
+    return platform::CurrentPreferences().SetNumber(preference::Zoom, zoom);
 }
 
 int WinMain() {
@@ -191,6 +192,7 @@ const char* const LauncherReasons[] = {
     VANTARO_TEXT("Launcher", "The game's directory %s can be written by other users."),
     VANTARO_TEXT("Launcher", "%s belongs to another user."),
     VANTARO_TEXT("Launcher", "Cannot enter the game's directory %s."),
+    VANTARO_TEXT("Launcher", "The folder %s above the game's directory can be written by other users."),
 };
 const int LauncherReasonCount = sizeof LauncherReasons / sizeof LauncherReasons[0];
 
@@ -351,15 +353,19 @@ int UpdateMenuChecks() {
     return 1;
 }
 
+// An option chosen from the menu is kept at once, as the preferences are: a game that ends
+// without its exit (the display gone, the session ended) loses nothing the player chose.
 int ToggleOption(int command, int32_t* option) {
     *option = *option == 0 ? 1 : 0;
     platform::Windows().CheckMenuItem(command, *option);
+    seam::SaveSettings();
     return 1;
 }
 
 int ChoosePace(int command) {
     gSettings.PaceFactor = command == CommandFast ? 1.0 : command == CommandMedium ? 2.0 : 3.0;
     CheckPaceItems();
+    seam::SaveSettings();
     return 1;
 }
 

@@ -140,7 +140,10 @@ int HelpDialog(int owner);
 int AboutDialog();
 
 // The help text in English, in the working directory; help.<language>.txt beside it holds it in
-// the player's language (de, fr, es).
+// the player's language (each of the game's languages).
 constexpr const char* HelpFileName = "help.txt";
-// The longest part of a help file that the help dialog shows.
+// The longest part of help.txt that the help dialog shows.
 constexpr int HelpTextBytes = 5120;
+// A translated help text, help.<language>.txt, is shown whole up to this size: a language
+// takes the room it needs to say what the English says.
+constexpr int TranslatedHelpTextBytes = 32768;

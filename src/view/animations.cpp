@@ -2,10 +2,10 @@
 // only; whatever remains afterwards is in the FrameBuffer, put there by the operation itself
 // or by the call its caller makes next.
 #include "platform/screen.h"
+#include "resources/resource_ids.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
 #include "view/sprites.h"
 #include "view/view.h"
 

@@ -15,8 +15,8 @@
 
 #include "platform/fonts.h"
 #include "platform/screen.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/images.h"
+#include "resources/images.h"
+#include "resources/resource_ids.h"
 #include "view/sprites.h"
 #include "view/view.h"
 

@@ -1,8 +1,8 @@
 #include "view/overlay.h"
 
 #include "platform/screen.h"
+#include "resources/resource_ids.h"
 #include "rules/game_state.h"
-#include "shell/resources/resource_ids.h"
 #include "view/sprites.h"
 #include "view/view.h"
 

@@ -25,7 +25,7 @@
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
+#include "settings_file/settings_file.h"
 #include "shell_support.h"
 #include "support/process.h"
 #include "support/temp_dir.h"

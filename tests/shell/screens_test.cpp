@@ -15,11 +15,11 @@
 #include "platform/desktop/desktop_dialog.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "resources/templates.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/templates.h"
 #include "shell/shell.h"
 #include "shell_support.h"
 

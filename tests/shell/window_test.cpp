@@ -19,8 +19,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktop_dialog.h"
 #include "platform/platform.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/templates.h"
+#include "resources/resource_ids.h"
+#include "resources/templates.h"
 #include "shell_support.h"
 
 namespace {

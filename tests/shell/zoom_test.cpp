@@ -21,14 +21,14 @@
 #include "platform/desktop/scene_canvas.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "resources/templates.h"
 #include "rules/board_text.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/templates.h"
 #include "shell_support.h"
 
 namespace {

@@ -234,6 +234,34 @@ TEST(SimRecord, ReplayRefusesWhatDoesNotPlay) {
     }
 }
 
+// The Strong and Expert players' own games, each on both sides: their choices, the sinkholes
+// they meet and the turns that follow are kept as they were recorded.
+TEST(SimRecord, PlanningPlayersMatchTheirGoldenRecords) {
+    struct Golden {
+        const char* file;
+        std::vector<std::string> args;
+    };
+    const std::vector<Golden> records = {
+        {"seed1_games3_strong.txt",
+         {"--seed", "1", "--games", "3", "--gold", "strong", "--teal", "strong"}},
+        {"seed2_games2_expert.txt",
+         {"--seed", "2", "--games", "2", "--gold", "expert", "--teal", "expert", "--cap", "80",
+          "--sinkholes", "30"}},
+    };
+    for (const Golden& record : records) {
+        const std::string path = std::string(VANTARO_SIM_GOLDEN_DIR) + "/" + record.file;
+        std::ifstream in(path);
+        ASSERT_TRUE(in) << "missing " << path << " (tools/sim/regen-golden.sh)";
+        std::stringstream golden;
+        golden << in.rdbuf();
+        const SimRun run = RunSim(record.args);
+        ASSERT_EQ(run.exitCode, 0) << record.file << ": " << run.err;
+        EXPECT_EQ(run.out, golden.str())
+            << record.file << " changed; if on purpose, run tools/sim/regen-golden.sh and give "
+            << "the reason in the commit";
+    }
+}
+
 // The record check must not pass everything: a few faults a host could make are caught.
 TEST(SimRecord, CheckCatchesDamagedRecords) {
     const SimRun run = RunSim({"--seed", "4", "--games", "2", "--cap", "30"});

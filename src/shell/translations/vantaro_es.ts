@@ -161,15 +161,6 @@
         <translation>, el ordenador</translation>
     </message>
     <message>
-        <source>%s (%s%s): score %d, %d marble left.</source>
-        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left.</extracomment>
-        <translation>%s (%s%s): %d puntos, queda %d canica.</translation>
-    </message>
-    <message>
-        <source>%s (%s%s): score %d, %d marbles left.</source>
-        <translation>%s (%s%s): %d puntos, quedan %d canicas.</translation>
-    </message>
-    <message>
         <source> %s to move.</source>
         <translation> Turno de %s.</translation>
     </message>
@@ -211,6 +202,15 @@
         <source>; </source>
         <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
         <translation>; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s%s): score %d, %d marbles left.</source>
+        <comment>%s (%s%s): score %d, %d marble left.</comment>
+        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left (the count).</extracomment>
+        <translation>
+            <numerusform>%s (%s%s): %d puntos, queda %d canica.</numerusform>
+            <numerusform>%s (%s%s): %d puntos, quedan %d canicas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -340,6 +340,10 @@
     <message>
         <source>Cannot enter the game&apos;s directory %s.</source>
         <translation>No se puede entrar en la carpeta del juego %s.</translation>
+    </message>
+    <message>
+        <source>The folder %s above the game&apos;s directory can be written by other users.</source>
+        <translation>Otros usuarios pueden escribir en la carpeta %s, que contiene la carpeta del juego.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
-#include "shell/resources/templates.h"
+#include "resources/templates.h"
 
 #include "platform/language.h"
-#include "shell/resources/resource_ids.h"
+#include "resources/resource_ids.h"
 
 namespace resources {
 

@@ -605,7 +605,7 @@ TEST_P(LayoutTest, MenuBarKeepsOneRowAndNoMenuRepeatsAMnemonic) {
     spec.clientWidth = platform::WindowWidth;
     spec.clientHeight = platform::WindowHeight;
     spec.menu = resources::Menu(MenuMain);
-    spec.proc = [](const platform::WindowMessage&) { return 1; };
+    spec.handler = [](const platform::WindowMessage&) { return 1; };
     ASSERT_EQ(machine_->CreateMainWindow(spec), 1);
     machine_->ShowMainWindow();
     auto* bar = machine_->MainWidget()->findChild<QMenuBar*>();

@@ -498,11 +498,11 @@ int DesktopMachine::MainWindowExists() const {
     return window_ && !destroyed_ ? 1 : 0;
 }
 
-void DesktopMachine::StartTimer(int number, int periodMs, TimerProc proc, TimerWanted wanted) {
+void DesktopMachine::StartTimer(int number, int periodMs, TimerHandler handler, TimerWanted wanted) {
     if (!MainWindowExists()) return;
     Timer& timer = timers_[number];
     KillQtTimer(timer);
-    timer = Timer{std::max(1, periodMs), proc, wanted, 0, false, std::chrono::steady_clock::now()};
+    timer = Timer{std::max(1, periodMs), handler, wanted, 0, false, std::chrono::steady_clock::now()};
     timer.qtId = receiver_->startTimer(timer.periodMs, Qt::PreciseTimer);
     timerNumbers_[timer.qtId] = number;
     if (wanted && !wakeTimers_) {
@@ -556,7 +556,7 @@ void DesktopMachine::Tick(int qtTimer) {
         KillQtTimer(timer);  // asleep until WakeWantedTimers finds it wanted
         return;
     }
-    if (timer.proc) timer.proc(number);
+    if (timer.handler) timer.handler(number);
 }
 
 void DesktopMachine::CheckMenuItem(int command, int checked) {
@@ -700,8 +700,8 @@ void DesktopMachine::DeliverPosted(const WindowMessage& message) {
 }
 
 int DesktopMachine::SendToMainWindow(const WindowMessage& message) {
-    if (!MainWindowExists() || spec_.proc == nullptr) return 0;
-    return spec_.proc(message);
+    if (!MainWindowExists() || spec_.handler == nullptr) return 0;
+    return spec_.handler(message);
 }
 
 }  // namespace platform

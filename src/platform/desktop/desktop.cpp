@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
@@ -217,7 +219,13 @@ void DesktopMachine::EnableAudio(const char* soundFontRoot) {
         PostToMainWindow(Message(WindowEvent::MusicTrackEnded, static_cast<int>(generation)));
     });
     if (soundFontRoot != nullptr) audio_.SetSoundFontRoot(soundFontRoot);
-    // Each track is synthesized once and kept: every later play only reads it back.
+    // The tracks are heard from the renderings the game was built with, found by their place
+    // seen from the program (installed, or in the build tree). A track synthesized through a
+    // player's own font is rendered once and kept: every later play only reads it back.
+    audio_.SetRenderingsDirectory(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/" VANTARO_MUSIC_FROM_PROGRAM))
+            .toStdString());
     audio_.SetMusicCacheDirectory(MusicCacheDirectory());
     audioEnabled_ = true;
 }

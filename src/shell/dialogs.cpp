@@ -73,6 +73,10 @@ void TakeWelcomeChoices(platform::Dialog& dialog) {
 int WelcomeDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         const int computer = gSettings.ComputerPlayer != 0;
+        // A name is kept in 14 bytes: the fields take no more, so the name the player
+        // typed is the one the game shows.
+        dialog.SetItemByteLimit(WelcomeGoldName, PlayerNameBytes - 1);
+        dialog.SetItemByteLimit(WelcomeTealName, PlayerNameBytes - 1);
         dialog.SetItemText(WelcomeGoldName, gSettings.PlayerName[SideGold]);
         dialog.SetItemText(WelcomeTealName,
                            computer ? ComputerName() : gSettings.PlayerName[SideTeal]);

@@ -29,6 +29,7 @@ class DesktopDialog final : public QDialog, public Dialog {
     int IsChecked(int number) const override;
     void SetChecked(int number, int checked) override;
     void SetReadOnly(int number, int readOnly) override;
+    void SetItemByteLimit(int number, int bytes) override;
     void ShowItem(int number, int show) override;
     void MoveItem(int number, int x, int y) override;
     void SetItemIcon(int number, int icon) override;

@@ -23,6 +23,7 @@ class HeadlessDialog : public Dialog {
         std::string text;
         int checked = 0;
         int readOnly = 0;
+        int byteLimit = 0;  // 0: none
         int visible = 1;
         int x = 0, y = 0;
         int icon = 0;
@@ -79,6 +80,9 @@ class HeadlessDialog : public Dialog {
     }
     void SetReadOnly(int number, int readOnly) override {
         if (Item* item = Find(number)) item->readOnly = readOnly ? 1 : 0;
+    }
+    void SetItemByteLimit(int number, int bytes) override {
+        if (Item* item = Find(number)) item->byteLimit = bytes;
     }
     void ShowItem(int number, int show) override {
         if (Item* item = Find(number)) item->visible = show ? 1 : 0;

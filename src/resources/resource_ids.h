@@ -39,6 +39,8 @@ constexpr int DialogRoll = 150;
 constexpr int DialogWelcome = 157;
 constexpr int DialogOptions = 160;
 constexpr int DialogHelp = 169;
+// Help › Keys and Commands: the help dialog's controls, its own caption and text.
+constexpr int DialogKeys = 170;
 
 // Dialog controls, by dialog. Number 2 is also what Esc and the close box send, so a control
 // numbered 2 is the dialog's way out.
@@ -101,3 +103,5 @@ constexpr int CommandHint = 32793;
 constexpr int CommandClassicComputer = 32794;
 constexpr int CommandStrongComputer = 32795;
 constexpr int CommandExpertComputer = 32796;
+// Help › Keys and Commands.
+constexpr int CommandKeysAndCommands = 32830;

@@ -161,7 +161,7 @@ TEST_F(WindowTest, MenuFollowsItsTemplate) {
                          "  Zoom &In", "  Zoom &Out", "  &Actual Size", "  -", "  &Full Screen",
                          "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
                          "    &Classic", "    &Strong", "    &Expert", "&Help",
-                         "  &How To Play...", "  &About ..."}));
+                         "  &How To Play...", "  &About ...", "  &Keys and Commands..."}));
 }
 
 // A greyed item, and its shortcut, send nothing; enabled again it sends its command.

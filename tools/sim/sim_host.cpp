@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "computer/computer.h"
@@ -11,8 +12,11 @@
 #include "platform/headless/headless_window.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "platform/kept_files.h"
+#include "record/record.h"
 #include "resources/resource_ids.h"
 #include "rules/game_state.h"
+#include "rules/recorder.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/preferences.h"
@@ -74,9 +78,9 @@ void NoteGameSetUp() {
     const GameState& g = gGameState;
     char list[SinkholeSlots * 6 + 2] = "-";  // "cc,r " per sinkhole at most
     int used = 0;
-    for (int i = 0; i < gSettings.SinkholeCount; ++i) {
+    for (int i = 0; i < g.sinkholes.count; ++i) {
         used += std::snprintf(list + used, sizeof list - used, "%s%d,%d", i > 0 ? " " : "",
-                              g.sinkholeColumn[i], g.sinkholeRow[i]);
+                              g.sinkholes.column[i], g.sinkholes.row[i]);
     }
     Line("game %d first %d rolls %d %d sinkholes %s\n", gHost.game, g.currentPlayer,
          g.openingRoll[SideGold], g.openingRoll[SideTeal], list);
@@ -99,13 +103,13 @@ void SavePicture() {
     }
 }
 
-void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
+void NoteMoveDone(const Move& move, const Outcome&) {
     ++gHost.movesInGame;
     const GameState& g = gGameState;
-    Line("move %d %d %d %d %d %d score %d %d marbles %d %d tokens %d\n", g.currentPlayer, area,
-         column, row, destColumn, destRow, g.score[0], g.score[1], g.marbleCount[0],
-         g.marbleCount[1], g.tokenCount);
-    if (gHost.options.check) StopIfBroken(BrokenInvariant(1));
+    Line("move %d %d %d %d %d %d score %d %d marbles %d %d tokens %d\n", g.currentPlayer,
+         move.FromArea(), move.AreaColumn(), move.fromRow, move.toColumn, move.toRow, g.score[0],
+         g.score[1], g.marbleCount[0], g.marbleCount[1], g.tokenCount);
+    if (gHost.options.check) StopIfBroken(BrokenInvariant(DiceCheck::MoveMade));
     if (!gHost.options.pngDirectory.empty()) SavePicture();
 }
 
@@ -151,6 +155,43 @@ void WireHost() {
 }
 
 // Input reaches the game as the window's messages do, through the main window's procedure.
+// --record: each game's record in a file of its own as soon as it ends, before the ending's
+// line reaches the standard output (after the last one the host ends the process).
+record::Header RecordHeader() {
+    record::Header h;
+    h.date = record::DateText(static_cast<int64_t>(std::time(nullptr)));
+    // Gold at random moves through the mouse as a person does.
+    h.player[SideGold] = gHost.options.gold == GoldRandom ? record::Player::Person
+                                                          : static_cast<record::Player>(
+                                                                1 + gHost.options.gold);
+    h.player[SideTeal] = static_cast<record::Player>(1 + gHost.options.teal);
+    h.name[SideGold] = gSettings.PlayerName[SideGold];
+    h.name[SideTeal] = gSettings.PlayerName[SideTeal];
+    return h;
+}
+
+void WriteRecordFile(const record::Record& r, bool ended) {
+    if (!ended) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "/game%04d.vrec", r.setup.number);
+    const std::string path = gHost.options.recordDirectory + name;
+    const std::string text = record::Format(r);
+    if (!platform::WriteFileDurably(path, text.data(), text.size())) {
+        std::fflush(gHost.out);
+        std::fprintf(stderr, "vantaro-sim: cannot write %s\n", path.c_str());
+        Finish(1);
+    }
+}
+
+void WireRecorder() {
+    if (gHost.options.recordDirectory.empty()) return;
+    RecorderHooks hooks;
+    hooks.header = RecordHeader;
+    hooks.changed = WriteRecordFile;
+    hooks.clock = [] { return gHost.backend->VirtualTime(); };
+    InstallRecorder(hooks);
+}
+
 void Send(platform::WindowEvent event, int x, int y) {
     platform::WindowMessage message{};
     message.event = event;
@@ -180,12 +221,13 @@ void StartFirstGame() {
 // The move a planning player chooses for Gold, as one of Gold's legal moves: its index in
 // `moves`, or -1 when the plan is none of them.
 int PlannedGoldMove(const GoldMove* moves, int count) {
-    const model::TurnPlan plan = PlanFromGame(gHost.options.gold);
+    const planner::TurnPlan plan = PlanFromGame(gHost.options.gold);
     if (plan.count == 0) return -1;
-    const RulesMove m = ToRulesMove(plan.move[0]);
+    const Move& m = plan.move[0];
     for (int i = 0; i < count; ++i) {
-        if (moves[i].area == m.area && moves[i].column == m.column && moves[i].row == m.row &&
-            moves[i].destColumn == m.destColumn && moves[i].destRow == m.destRow)
+        if (moves[i].area == m.FromArea() && moves[i].column == m.AreaColumn() &&
+            moves[i].row == m.fromRow && moves[i].destColumn == m.toColumn &&
+            moves[i].destRow == m.toRow)
             return i;
     }
     return -1;
@@ -237,13 +279,15 @@ int RunSelfPlay(const SimOptions& options, platform::HeadlessMachine& backend, F
     SeedRandom(options.seed);
     CreateGraphics();
     WireHost();
+    WireRecorder();
 
     StartFirstGame();
     // Here the program waits for input.
     for (;;) {
-        if (options.check) StopIfBroken(BrokenInvariant(1));
+        if (options.check) StopIfBroken(BrokenInvariant(DiceCheck::AwaitingMove));
         if (gHost.movesInGame >= options.cap) {
             Line("cap\n");
+            if (!options.recordDirectory.empty()) RecordCap();
             CountEnding();
             NewGameFromMenu();
         } else if (gGameState.currentPlayer == SideGold) {

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
@@ -27,6 +29,7 @@
 #include <thread>
 
 #include "platform/desktop/desktop_dialog.h"
+#include "platform/smooth/scene_record.h"
 #include "platform/desktop/music_cache.h"
 #include "platform/desktop/scene_canvas.h"
 #include "platform/language.h"
@@ -191,6 +194,9 @@ DesktopMachine::DesktopMachine()
     : picture_(WindowWidth, WindowHeight, QImage::Format_RGB32),
       receiver_(std::make_unique<DesktopReceiver>(this)) {
     picture_.fill(WindowBackground);
+    // What the game draws is kept in words too, so that the smooth look can draw it again
+    // whenever it is chosen, also in the middle of a game.
+    smooth::SetRecording(true);
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, receiver_.get(),
                      [this](Qt::ApplicationState state) {
                          const bool now = state == Qt::ApplicationActive;
@@ -208,6 +214,7 @@ DesktopMachine::~DesktopMachine() {
     audio_.Abandon();
     if (waitCursor_) QGuiApplication::restoreOverrideCursor();
     delete window_.data();
+    smooth::SetRecording(false);
 }
 
 void DesktopMachine::EnableAudio(const char* soundFontRoot) {
@@ -217,7 +224,13 @@ void DesktopMachine::EnableAudio(const char* soundFontRoot) {
         PostToMainWindow(Message(WindowEvent::MusicTrackEnded, static_cast<int>(generation)));
     });
     if (soundFontRoot != nullptr) audio_.SetSoundFontRoot(soundFontRoot);
-    // Each track is synthesized once and kept: every later play only reads it back.
+    // The tracks are heard from the renderings the game was built with, found by their place
+    // seen from the program (installed, or in the build tree). A track synthesized through a
+    // player's own font is rendered once and kept: every later play only reads it back.
+    audio_.SetRenderingsDirectory(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/" VANTARO_MUSIC_FROM_PROGRAM))
+            .toStdString());
     audio_.SetMusicCacheDirectory(MusicCacheDirectory());
     audioEnabled_ = true;
 }
@@ -310,6 +323,7 @@ int DesktopMachine::CreateMainWindow(const MainWindowSpec& spec) {
                 painter, [&](const QRect& picture) { return presentation.ToDevice(picture); });
         },
         [this] { return access_.FrameArea(); });
+    ApplyLook();
 
     QIcon icon;
     for (int number : {spec.icon, spec.smallIcon}) {
@@ -442,14 +456,32 @@ int DesktopMachine::Zoom() const {
     return zoom_;
 }
 
-void DesktopMachine::SetFullScreen(int on) {
+void DesktopMachine::SetFullScreen(bool on) {
     if (!MainWindowExists()) return;
     const Qt::WindowStates state = window_->windowState();
     window_->setWindowState(on ? state | Qt::WindowFullScreen : state & ~Qt::WindowFullScreen);
 }
 
-int DesktopMachine::FullScreen() const {
-    return MainWindowExists() && (window_->windowState() & Qt::WindowFullScreen) ? 1 : 0;
+bool DesktopMachine::FullScreen() const {
+    return MainWindowExists() && (window_->windowState() & Qt::WindowFullScreen);
+}
+
+void DesktopMachine::SetLook(int look, int scheme) {
+    look_ = look == LookSmooth ? LookSmooth : LookClassic;
+    scheme_ = scheme == SchemeLight || scheme == SchemeDark ? scheme : SchemeDesktop;
+    ApplyLook();
+}
+
+bool DesktopMachine::DrawsDark() const {
+    if (look_ != LookSmooth) return false;
+    if (scheme_ == SchemeDesktop) return desktopScheme_.PrefersDark();
+    return scheme_ == SchemeDark;
+}
+
+void DesktopMachine::ApplyLook() {
+    if (!window_) return;
+    window_->canvas->SetLook(look_ == LookSmooth,
+                             DrawsDark() ? smooth::Scheme::Dark : smooth::Scheme::Light);
 }
 
 void DesktopMachine::MainWindowStateChanged() {
@@ -494,8 +526,8 @@ void DesktopMachine::DestroyMainWindow() {
     window_->deleteLater();
 }
 
-int DesktopMachine::MainWindowExists() const {
-    return window_ && !destroyed_ ? 1 : 0;
+bool DesktopMachine::MainWindowExists() const {
+    return window_ && !destroyed_;
 }
 
 void DesktopMachine::StartTimer(int number, int periodMs, TimerHandler handler, TimerWanted wanted) {
@@ -559,29 +591,29 @@ void DesktopMachine::Tick(int qtTimer) {
     if (timer.handler) timer.handler(number);
 }
 
-void DesktopMachine::CheckMenuItem(int command, int checked) {
-    checks_[command] = checked != 0;
+void DesktopMachine::CheckMenuItem(int command, bool checked) {
+    checks_[command] = checked;
     auto it = actions_.find(command);
     if (it == actions_.end()) return;
     // Only a ticked item shows a check mark; a cleared one shows nothing.
-    it->second->setCheckable(checked != 0);
-    it->second->setChecked(checked != 0);
+    it->second->setCheckable(checked);
+    it->second->setChecked(checked);
 }
 
-int DesktopMachine::MenuItemChecked(int command) const {
+bool DesktopMachine::MenuItemChecked(int command) const {
     auto it = checks_.find(command);
-    return it != checks_.end() && it->second ? 1 : 0;
+    return it != checks_.end() && it->second;
 }
 
-void DesktopMachine::EnableMenuItem(int command, int enabled) {
-    enabled_[command] = enabled != 0;
+void DesktopMachine::EnableMenuItem(int command, bool enabled) {
+    enabled_[command] = enabled;
     auto it = actions_.find(command);
-    if (it != actions_.end()) it->second->setEnabled(enabled != 0);
+    if (it != actions_.end()) it->second->setEnabled(enabled);
 }
 
-int DesktopMachine::MenuItemEnabled(int command) const {
+bool DesktopMachine::MenuItemEnabled(int command) const {
     auto it = enabled_.find(command);
-    return it == enabled_.end() || it->second ? 1 : 0;
+    return it == enabled_.end() || it->second;
 }
 
 void DesktopMachine::MenuTriggered(QAction* action, int command) {

@@ -516,6 +516,26 @@ Jeder Wurf, jeder Zug, jedes Schlagen, jedes Schluckloch, jede eingesammelte Mar
         <translation>&amp;Experte</translation>
     </message>
     <message>
+        <source>&amp;Look</source>
+        <translation>&amp;Darstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Glatt</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>&amp;Wie der Desktop</translation>
+    </message>
+    <message>
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Tasten und Befehle...</translation>
     </message>

@@ -516,6 +516,26 @@ Cada tirada, jugada, captura, sumidero, ficha recogida y turno sin jugada se anu
         <translation>&amp;Experto</translation>
     </message>
     <message>
+        <source>&amp;Look</source>
+        <translation>Asp&amp;ecto</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Suave</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>Cla&amp;ro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Oscuro</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>Seguir el &amp;escritorio</translation>
+    </message>
+    <message>
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Teclas y órdenes...</translation>
     </message>

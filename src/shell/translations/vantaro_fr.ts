@@ -516,6 +516,26 @@ Chaque lancer, coup, prise, gouffre, jeton ramassé et tour sans coup possible e
         <translation>&amp;Expert</translation>
     </message>
     <message>
+        <source>&amp;Look</source>
+        <translation>Apparen&amp;ce</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Lisse</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>Cl&amp;air</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sombre</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>Suivre le &amp;bureau</translation>
+    </message>
+    <message>
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Touches et commandes...</translation>
     </message>

@@ -516,6 +516,26 @@ Ogni lancio, mossa, cattura, voragine, gettone raccolto e turno senza mosse vien
         <translation>&amp;Informazioni su Vantaro...</translation>
     </message>
     <message>
+        <source>&amp;Look</source>
+        <translation>&amp;Aspetto</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Liscio</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>C&amp;hiaro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Scuro</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>Come il &amp;desktop</translation>
+    </message>
+    <message>
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Tasti e comandi...</translation>
     </message>

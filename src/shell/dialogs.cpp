@@ -279,6 +279,9 @@ const char* const kKeysSections[] = {
                  "Actual Size (Ctrl+0) - shows the board at its own size.\n"
                  "Full Screen (F11) - fills the screen with the board at the largest size that "
                  "fits; F11 or Esc leaves it.\n"
+                 "Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at "
+                 "any size), and for the smooth look Light, Dark or Follow the Desktop (the "
+                 "desktop's own choice of light or dark).\n"
                  "A resized or maximised window shows the board at the largest size that fits. "
                  "The zoom is kept for the next start."),
     //: Help › Keys and Commands: the Game menu, named as in the menu.

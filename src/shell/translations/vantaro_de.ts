@@ -326,21 +326,6 @@
         <translation>Tasten und Befehle</translation>
     </message>
     <message>
-        <source>THE VIEW MENU
-Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
-Zoom Out (Ctrl+-) - shows it one size smaller.
-Actual Size (Ctrl+0) - shows the board at its own size.
-Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
-A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
-        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
-        <translation>DAS MENÜ ANSICHT
-Vergrößern (Strg++ oder Strg+=) – zeigt das Spielfeld eine Stufe größer; jedes seiner Pixel bleibt ein Quadrat aus ganzen Bildschirmpixeln.
-Verkleinern (Strg+-) – zeigt es eine Stufe kleiner.
-Originalgröße (Strg+0) – zeigt das Spielfeld in seiner eigenen Größe.
-Vollbild (F11) – füllt den Bildschirm mit dem Spielfeld in der größten Stufe, die hineinpasst; F11 oder Esc beendet es.
-Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten Stufe, die hineinpasst. Die Vergrößerung bleibt für den nächsten Start erhalten.</translation>
-    </message>
-    <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
 Hint (H) - flashes the move the Expert computer would make now.
@@ -376,6 +361,23 @@ Every roll, move, capture, sinkhole, collected token and turn without a move is 
 Das Spielfeld ist eine Tabelle aus 10 Reihen und 17 Spalten: die Rinne von Gold, die 15 Spalten des Spielfelds und die Rinne von Türkis. Jedes Feld sagt, was darauf liegt (eine goldene oder türkisfarbene Murmel, eine Marke oder „leer“) und ob es ausgewählt oder ein möglicher Zug ist, und erhält mit dem Tastaturrahmen den Fokus. Ein verstecktes Schluckloch heißt „leer“ wie jedes andere Feld.
 Die Statusleiste nennt die Namen, die Punkte, die verbleibenden Murmeln, wer am Zug ist und die Würfel, mit den schon verwendeten.
 Jeder Wurf, jeder Zug, jedes Schlagen, jedes Schluckloch, jede eingesammelte Marke und jede Runde ohne möglichen Zug wird angesagt, sobald es geschieht, ebenso das Ende einer Partie, ein zurückgenommener Zug und ein Tipp.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>DAS MENÜ ANSICHT
+Vergrößern (Strg++ oder Strg+=) – zeigt das Spielfeld eine Stufe größer; jedes seiner Pixel bleibt ein Quadrat aus ganzen Bildschirmpixeln.
+Verkleinern (Strg+-) – zeigt es eine Stufe kleiner.
+Originalgröße (Strg+0) – zeigt das Spielfeld in seiner eigenen Größe.
+Vollbild (F11) – füllt den Bildschirm mit dem Spielfeld in der größten Stufe, die hineinpasst; F11 oder Esc beendet es.
+Darstellung – Klassisch (die Bilder, die das Spiel immer hatte) oder Glatt (in jeder Größe glatt gezeichnet), und für die glatte Darstellung Hell, Dunkel oder Wie der Desktop (die Wahl des Desktops zwischen hell und dunkel).
+Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten Stufe, die hineinpasst. Die Vergrößerung bleibt für den nächsten Start erhalten.</translation>
     </message>
 </context>
 <context>

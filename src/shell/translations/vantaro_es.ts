@@ -326,21 +326,6 @@
         <translation>Teclas y órdenes</translation>
     </message>
     <message>
-        <source>THE VIEW MENU
-Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
-Zoom Out (Ctrl+-) - shows it one size smaller.
-Actual Size (Ctrl+0) - shows the board at its own size.
-Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
-A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
-        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
-        <translation>EL MENÚ VER
-Ampliar (Control++ o Control+=) – muestra el tablero un tamaño más grande; cada uno de sus píxeles sigue siendo un cuadrado de píxeles enteros de la pantalla.
-Reducir (Control+-) – lo muestra un tamaño más pequeño.
-Tamaño real (Control+0) – muestra el tablero a su tamaño original.
-Pantalla completa (F11) – llena la pantalla con el tablero al mayor tamaño que quepa; F11 o Escape la cierra.
-Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que quepa. El zoom se conserva para la próxima vez.</translation>
-    </message>
-    <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
 Hint (H) - flashes the move the Expert computer would make now.
@@ -376,6 +361,23 @@ Every roll, move, capture, sinkhole, collected token and turn without a move is 
 El tablero es una tabla de 10 filas y 17 columnas: el canal de Oro, las 15 columnas del tablero y el canal de Turquesa. Cada casilla dice qué hay en ella (una canica dorada o turquesa, una ficha, o «vacía») y si está seleccionada o es una jugada posible, y recibe el foco con el cursor del teclado. Un sumidero oculto se lee «vacía» como cualquier otra casilla.
 La barra de estado da los nombres, las puntuaciones, las canicas que quedan, de quién es el turno y los dados, con los ya usados.
 Cada tirada, jugada, captura, sumidero, ficha recogida y turno sin jugada se anuncia en el momento, igual que el final de una partida, una jugada deshecha y una pista.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>EL MENÚ VER
+Ampliar (Control++ o Control+=) – muestra el tablero un tamaño más grande; cada uno de sus píxeles sigue siendo un cuadrado de píxeles enteros de la pantalla.
+Reducir (Control+-) – lo muestra un tamaño más pequeño.
+Tamaño real (Control+0) – muestra el tablero a su tamaño original.
+Pantalla completa (F11) – llena la pantalla con el tablero al mayor tamaño que quepa; F11 o Escape la cierra.
+Aspecto – Clásico (las imágenes de siempre del juego) o Suave (dibujado con suavidad a cualquier tamaño), y para el aspecto suave Claro, Oscuro o Seguir el escritorio (la elección de claro u oscuro del escritorio).
+Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que quepa. El zoom se conserva para la próxima vez.</translation>
     </message>
 </context>
 <context>

@@ -326,21 +326,6 @@
         <translation>Touches et commandes</translation>
     </message>
     <message>
-        <source>THE VIEW MENU
-Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
-Zoom Out (Ctrl+-) - shows it one size smaller.
-Actual Size (Ctrl+0) - shows the board at its own size.
-Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
-A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
-        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
-        <translation>LE MENU AFFICHAGE
-Zoom avant (Ctrl++ ou Ctrl+=) – agrandit le plateau d&apos;un cran&#xa0;; chacun de ses pixels reste un carré de pixels entiers de l&apos;écran.
-Zoom arrière (Ctrl+-) – le réduit d&apos;un cran.
-Taille réelle (Ctrl+0) – montre le plateau à sa taille d&apos;origine.
-Plein écran (F11) – remplit l&apos;écran avec le plateau à la plus grande taille possible&#xa0;; F11 ou Échap en sort.
-Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande taille qui y tient. Le zoom est conservé pour le prochain lancement.</translation>
-    </message>
-    <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
 Hint (H) - flashes the move the Expert computer would make now.
@@ -376,6 +361,23 @@ Every roll, move, capture, sinkhole, collected token and turn without a move is 
 Le plateau est un tableau de 10 rangées et 17 colonnes&#xa0;: la rigole d&apos;Or, les 15 colonnes du plateau et la rigole de Turquoise. Chaque case dit ce qu&apos;elle contient (une bille dorée ou turquoise, un jeton, ou «&#xa0;vide&#xa0;») et si elle est sélectionnée ou un coup possible, et prend le focus avec le curseur clavier. Un gouffre caché se lit «&#xa0;vide&#xa0;» comme n&apos;importe quelle case.
 La barre d&apos;état donne les noms, les scores, les billes restantes, à qui c&apos;est de jouer et les dés, avec ceux déjà joués.
 Chaque lancer, coup, prise, gouffre, jeton ramassé et tour sans coup possible est annoncé au moment où il se produit, de même que la fin d&apos;une partie, un coup annulé et un indice.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>LE MENU AFFICHAGE
+Zoom avant (Ctrl++ ou Ctrl+=) – agrandit le plateau d&apos;un cran&#xa0;; chacun de ses pixels reste un carré de pixels entiers de l&apos;écran.
+Zoom arrière (Ctrl+-) – le réduit d&apos;un cran.
+Taille réelle (Ctrl+0) – montre le plateau à sa taille d&apos;origine.
+Plein écran (F11) – remplit l&apos;écran avec le plateau à la plus grande taille possible&#xa0;; F11 ou Échap en sort.
+Apparence – Classique (les images de toujours du jeu) ou Lisse (dessiné avec netteté à toutes les tailles), et pour l&apos;apparence lisse Clair, Sombre ou Suivre le bureau (le choix clair ou sombre du bureau).
+Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande taille qui y tient. Le zoom est conservé pour le prochain lancement.</translation>
     </message>
 </context>
 <context>

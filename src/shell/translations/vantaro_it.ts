@@ -326,21 +326,6 @@
         <translation>Tasti e comandi</translation>
     </message>
     <message>
-        <source>THE VIEW MENU
-Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
-Zoom Out (Ctrl+-) - shows it one size smaller.
-Actual Size (Ctrl+0) - shows the board at its own size.
-Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
-A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
-        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
-        <translation>IL MENU VISUALIZZA
-Ingrandisci (Ctrl++ o Ctrl+=) – mostra il campo di una misura più grande; ogni suo pixel resta un quadrato di pixel interi dello schermo.
-Riduci (Ctrl+-) – lo mostra di una misura più piccolo.
-Dimensioni reali (Ctrl+0) – mostra il campo nella sua misura originale.
-Schermo intero (F11) – riempie lo schermo con il campo nella misura più grande che ci sta; F11 o Esc lo chiude.
-Una finestra ridimensionata o ingrandita mostra il campo nella misura più grande che ci sta. L&apos;ingrandimento resta per il prossimo avvio.</translation>
-    </message>
-    <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
 Hint (H) - flashes the move the Expert computer would make now.
@@ -376,6 +361,23 @@ Every roll, move, capture, sinkhole, collected token and turn without a move is 
 Il campo è una tabella di 10 righe e 17 colonne: la canaletta di Oro, le 15 colonne del campo e la canaletta di Turchese. Ogni casella dice che cosa contiene (una biglia dorata o turchese, un gettone, o “vuota”) e se è selezionata o è una mossa possibile, e riceve il focus con il cursore della tastiera. Una voragine nascosta si legge “vuota” come ogni altra casella.
 La barra di stato dà i nomi, i punteggi, le biglie rimaste, a chi tocca e i dadi, con quelli già usati.
 Ogni lancio, mossa, cattura, voragine, gettone raccolto e turno senza mosse viene annunciato nel momento in cui avviene, come la fine di una partita, una mossa annullata e un suggerimento.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>IL MENU VISUALIZZA
+Ingrandisci (Ctrl++ o Ctrl+=) – mostra il campo di una misura più grande; ogni suo pixel resta un quadrato di pixel interi dello schermo.
+Riduci (Ctrl+-) – lo mostra di una misura più piccolo.
+Dimensioni reali (Ctrl+0) – mostra il campo nella sua misura originale.
+Schermo intero (F11) – riempie lo schermo con il campo nella misura più grande che ci sta; F11 o Esc lo chiude.
+Aspetto – Classico (le immagini di sempre del gioco) o Liscio (disegnato in modo nitido a ogni misura) e, per l&apos;aspetto liscio, Chiaro, Scuro o Come il desktop (la scelta tra chiaro e scuro del desktop).
+Una finestra ridimensionata o ingrandita mostra il campo nella misura più grande che ci sta. L&apos;ingrandimento resta per il prossimo avvio.</translation>
     </message>
 </context>
 <context>

@@ -326,21 +326,6 @@
         <translation>Teclas e comandos</translation>
     </message>
     <message>
-        <source>THE VIEW MENU
-Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
-Zoom Out (Ctrl+-) - shows it one size smaller.
-Actual Size (Ctrl+0) - shows the board at its own size.
-Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
-A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
-        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
-        <translation>O MENU EXIBIR
-Ampliar (Ctrl++ ou Ctrl+=) – mostra o tabuleiro um tamanho maior; cada pixel dele continua sendo um quadrado de pixels inteiros da tela.
-Reduzir (Ctrl+-) – mostra-o um tamanho menor.
-Tamanho real (Ctrl+0) – mostra o tabuleiro no seu tamanho original.
-Tela cheia (F11) – enche a tela com o tabuleiro no maior tamanho que couber; F11 ou Esc sai dela.
-Uma janela redimensionada ou maximizada mostra o tabuleiro no maior tamanho que couber. O zoom fica guardado para a próxima vez.</translation>
-    </message>
-    <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
 Hint (H) - flashes the move the Expert computer would make now.
@@ -376,6 +361,23 @@ Every roll, move, capture, sinkhole, collected token and turn without a move is 
 O tabuleiro é uma tabela de 10 linhas e 17 colunas: a canaleta de Ouro, as 15 colunas do tabuleiro e a canaleta de Turquesa. Cada casa diz o que há nela (uma bolinha dourada ou turquesa, uma ficha, ou “vazia”) e se está selecionada ou é uma jogada possível, e recebe o foco com o cursor do teclado. Um sumidouro escondido é lido como “vazia”, como qualquer outra casa.
 A barra de status informa os nomes, os pontos, as bolinhas que restam, de quem é a vez e os dados, com os já usados.
 Cada lançamento, jogada, captura, sumidouro, ficha coletada e vez sem jogada é anunciado na hora em que acontece, assim como o fim de uma partida, uma jogada desfeita e uma dica.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>O MENU EXIBIR
+Ampliar (Ctrl++ ou Ctrl+=) – mostra o tabuleiro um tamanho maior; cada pixel dele continua sendo um quadrado de pixels inteiros da tela.
+Reduzir (Ctrl+-) – mostra-o um tamanho menor.
+Tamanho real (Ctrl+0) – mostra o tabuleiro no seu tamanho original.
+Tela cheia (F11) – enche a tela com o tabuleiro no maior tamanho que couber; F11 ou Esc sai dela.
+Aparência – Clássico (as imagens de sempre do jogo) ou Suave (desenhado com suavidade em qualquer tamanho) e, para a aparência suave, Claro, Escuro ou Seguir a área de trabalho (a escolha entre claro e escuro da área de trabalho).
+Uma janela redimensionada ou maximizada mostra o tabuleiro no maior tamanho que couber. O zoom fica guardado para a próxima vez.</translation>
     </message>
 </context>
 <context>

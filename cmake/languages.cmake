@@ -3,7 +3,7 @@
 # where the country's usage is meant ("pt_BR"). Everything that needs the list takes it from
 # here: the build and its checks, the launcher's help texts, the package, the tests, and
 # scripts/update-translations.sh, which runs this file on its own (cmake -P) to print it.
-set(VANTARO_LANGUAGES de fr es)
+set(VANTARO_LANGUAGES de fr es it pt_BR)
 
 if(CMAKE_SCRIPT_MODE_FILE)
   string(REPLACE ";" " " vantaro_printed "${VANTARO_LANGUAGES}")

@@ -1,6 +1,6 @@
 // The window and dialog services of the machine, in the game's own terms: one main window
-// with a menu and a client picture of 489 x 254 pixels, its messages delivered to one window
-// procedure, numbered timers, check marks in the menu, the message loop, and modal dialogs
+// with a menu and a client picture of 489 x 254 pixels, its messages delivered to one handler,
+// numbered timers, check marks in the menu, the message loop, and modal dialogs
 // built from the program's templates with a dialog procedure and item access by number.
 //
 // Two machines implement it: the desktop (Qt Widgets, src/platform/desktop) and the headless
@@ -138,7 +138,7 @@ enum class WindowEvent : uint8_t {
     MouseMove,        // x, y
     LeftButtonUp,     // x, y
     MusicTrackEnded,  // the music device reported the end of the current track
-    BoardKey,         // value: the GameKey pressed on the board; 0 from the procedure leaves
+    BoardKey,         // value: the GameKey pressed on the board; 0 from the handler leaves
                       // the key to the window (the menu bar, the accelerators)
 };
 
@@ -164,11 +164,11 @@ struct WindowMessage {
     int left, top, width, height;
 };
 
-// The window procedure: 1 when it handled the message, 0 to leave it to the default
+// The main window's handler of its messages: 1 when it handled the message, 0 to leave it to the default
 // (which does nothing for a command, and nothing for Close either).
-using WindowProc = int (*)(const WindowMessage& message);
-using TimerProc = void (*)(int timer);
-// Whether a timer's next tick has anything to do: 0 when its procedure would return at once,
+using WindowHandler = int (*)(const WindowMessage& message);
+using TimerHandler = void (*)(int timer);
+// Whether a timer's next tick has anything to do: 0 when its handler would return at once,
 // changing nothing (no marble selected for the cursor, no token for the sparkle). A timer
 // given one only animates the picture.
 using TimerWanted = int (*)();
@@ -189,7 +189,7 @@ struct MainWindowSpec {
     int zoom;
     const MenuTemplate* menu;
     const AcceleratorTable* accelerators;
-    WindowProc proc;
+    WindowHandler handler;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -260,7 +260,7 @@ class WindowSystem {
     virtual int CreateMainWindow(const MainWindowSpec& spec) = 0;
     // Shows the main window and returns once it has been drawn on the screen.
     virtual void ShowMainWindow() = 0;
-    // Destroys the main window: its procedure receives Destroy before this returns; no
+    // Destroys the main window: its handler receives Destroy before this returns; no
     // message reaches it afterwards, its timers stop and its picture no longer shows.
     virtual void DestroyMainWindow() = 0;
     virtual int MainWindowExists() const = 0;
@@ -270,7 +270,7 @@ class WindowSystem {
     // machine may take no ticks while it answers 0 or while the window shows nothing at all
     // (minimized, on another desktop): the thread then sleeps until something else happens.
     // It takes them again, on the timer's own beat, once both have changed.
-    virtual void StartTimer(int number, int periodMs, TimerProc proc,
+    virtual void StartTimer(int number, int periodMs, TimerHandler handler,
                             TimerWanted wanted = nullptr) = 0;
     // Ticks or clears the menu item of that command.
     virtual void CheckMenuItem(int command, int checked) = 0;

@@ -279,7 +279,7 @@ int ShowMessage(int owner, int icon, int sound, const char* text, const char* fi
     CopyMessageText(gMessage.firstButton, first);
     CopyMessageText(gMessage.secondButton, second);
     gMessage.icon = icon;
-    gMessage.oneButton = second == nullptr ? 1 : 0;
+    gMessage.oneButton = second == nullptr;
     if (sound != 0) seam::PlaySoundEffect(sound);
     const int result = RunDialog(DialogMessage, owner, MessageDialogProc);
     return second != nullptr && result == MessageFirst ? 1 : 2;

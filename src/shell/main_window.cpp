@@ -163,10 +163,9 @@ int StartZoom() {
     return std::min(zoom, windows.LargestZoom());
 }
 
-int ChangeZoom(int zoom) {
+void ChangeZoom(int zoom) {
     gChosenZoom = platform::Windows().SetZoom(zoom);
     platform::CurrentPreferences().SetNumber(preference::Zoom, gChosenZoom);
-    return 1;
 }
 
 int RememberZoom() {
@@ -178,7 +177,7 @@ int RememberZoom() {
     return platform::CurrentPreferences().SetNumber(preference::Zoom, zoom);
 }
 
-int WinMain() {
+int RunGame() {
     WireProgram();
     if (!StartUp()) return 1;  // no window: a failure, not a success
     return platform::Windows().RunMessageLoop();
@@ -199,7 +198,7 @@ const int LauncherReasonCount = sizeof LauncherReasons / sizeof LauncherReasons[
 int GameMain(int argc, char** argv) {
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--error-box") == 0)
         return ShowStartError(argv[2], argc == 4 ? argv[3] : nullptr);
-    return WinMain();
+    return RunGame();
 }
 
 int ShowStartError(const char* text, const char* word) {
@@ -214,7 +213,7 @@ int ShowStartError(const char* text, const char* word) {
     return 1;
 }
 
-int WireProgram() {
+void WireProgram() {
     WireView();
     WireComputer();
     WireGameMenu();
@@ -222,7 +221,6 @@ int WireProgram() {
     WireSettingsFile();
     WireShell();
     WireAnnouncer();
-    return 1;
 }
 
 int StartUp() {
@@ -247,7 +245,7 @@ int StartUp() {
     gChosenZoom = zoom;
     spec.menu = resources::Menu(MenuMain);
     spec.accelerators = resources::Accelerators(AcceleratorsMain);
-    spec.proc = MainWindowProc;
+    spec.handler = MainWindowProc;
     if (!windows.CreateMainWindow(spec)) {
         // Where no display exists the box cannot show: the text goes to standard error too.
         std::fprintf(stderr, "vantaro: %s\n", ErrorText(ErrorMainWindow));
@@ -381,7 +379,6 @@ int DestroyMainWindow() {
     return 1;
 }
 
-int WireShell() {
+void WireShell() {
     VANTARO_SEAM_SHELL(VANTARO_SEAM_WIRE)
-    return 1;
 }

@@ -299,6 +299,11 @@ TEST(CatalogueTest, CountedTextsTakeTheLanguagesPluralForms) {
                 "5 billes restantes."}},
         {"es", {"quedan 0 canicas.", "queda 1 canica.", "quedan 2 canicas.",
                 "quedan 5 canicas."}},
+        {"it", {"restano 0 biglie.", "resta 1 biglia.", "restano 2 biglie.",
+                "restano 5 biglie."}},
+        // Brazilian usage, as French, takes the singular for 0.
+        {"pt_BR", {"resta 0 bolinha.", "resta 1 bolinha.", "restam 2 bolinhas.",
+                   "restam 5 bolinhas."}},
     };
     std::vector<std::string> languages = {"en"};
     languages.insert(languages.end(), kLanguages.begin(), kLanguages.end());
@@ -605,7 +610,7 @@ TEST_P(LayoutTest, MenuBarKeepsOneRowAndNoMenuRepeatsAMnemonic) {
     spec.clientWidth = platform::WindowWidth;
     spec.clientHeight = platform::WindowHeight;
     spec.menu = resources::Menu(MenuMain);
-    spec.proc = [](const platform::WindowMessage&) { return 1; };
+    spec.handler = [](const platform::WindowMessage&) { return 1; };
     ASSERT_EQ(machine_->CreateMainWindow(spec), 1);
     machine_->ShowMainWindow();
     auto* bar = machine_->MainWidget()->findChild<QMenuBar*>();

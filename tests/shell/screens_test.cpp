@@ -70,7 +70,7 @@ TEST(ScreensTest, WindowAndDialogsLandOnThePrimaryScreen) {
     spec.top = place.top;
     spec.clientWidth = platform::WindowWidth;
     spec.clientHeight = platform::WindowHeight;
-    spec.proc = [](const platform::WindowMessage&) { return 1; };
+    spec.handler = [](const platform::WindowMessage&) { return 1; };
     ASSERT_EQ(machine.CreateMainWindow(spec), 1);
     machine.ShowMainWindow();
     EXPECT_EQ(machine.MainWidget()->frameGeometry().topLeft(),

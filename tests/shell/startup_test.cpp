@@ -280,7 +280,7 @@ TEST_F(StartUpTest, FailedWindowReportsItsErrorAndExitsWithOne) {
     windows_.FailCreation(true);
     WireProgram();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(WinMain(), 1);
+    EXPECT_EQ(RunGame(), 1);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("An error has occurred during creation of the main window."),
               std::string::npos);

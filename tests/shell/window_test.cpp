@@ -65,7 +65,7 @@ class WindowTest : public ::testing::Test {
         spec.clientHeight = platform::WindowHeight;
         spec.menu = resources::Menu(MenuMain);
         spec.accelerators = resources::Accelerators(AcceleratorsMain);
-        spec.proc = Record;
+        spec.handler = Record;
         ASSERT_EQ(machine_->CreateMainWindow(spec), 1);
         machine_->ShowMainWindow();
         QCoreApplication::processEvents();

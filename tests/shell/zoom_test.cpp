@@ -86,7 +86,7 @@ class ZoomTest : public ::testing::Test {
         seam::Reset();
     }
 
-    void Open(int zoom, platform::WindowProc proc = Record) {
+    void Open(int zoom, platform::WindowHandler handler = Record) {
         platform::MainWindowSpec spec{};
         spec.caption = "Vantaro";
         spec.left = 100;
@@ -96,7 +96,7 @@ class ZoomTest : public ::testing::Test {
         spec.zoom = zoom;
         spec.menu = resources::Menu(MenuMain);
         spec.accelerators = resources::Accelerators(AcceleratorsMain);
-        spec.proc = proc;
+        spec.handler = handler;
         ASSERT_EQ(machine_->CreateMainWindow(spec), 1);
         machine_->ShowMainWindow();
         QCoreApplication::processEvents();

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
@@ -236,7 +238,13 @@ void DesktopMachine::EnableAudio(const char* soundFontRoot) {
         PostToMainWindow(Message(WindowEvent::MusicTrackEnded, static_cast<int>(generation)));
     });
     if (soundFontRoot != nullptr) audio_.SetSoundFontRoot(soundFontRoot);
-    // Each track is synthesized once and kept: every later play only reads it back.
+    // The tracks are heard from the renderings the game was built with, found by their place
+    // seen from the program (installed, or in the build tree). A track synthesized through a
+    // player's own font is rendered once and kept: every later play only reads it back.
+    audio_.SetRenderingsDirectory(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/" VANTARO_MUSIC_FROM_PROGRAM))
+            .toStdString());
     audio_.SetMusicCacheDirectory(MusicCacheDirectory());
     audioEnabled_ = true;
 }
@@ -528,11 +536,11 @@ int DesktopMachine::MainWindowExists() const {
     return window_ && !destroyed_ ? 1 : 0;
 }
 
-void DesktopMachine::StartTimer(int number, int periodMs, TimerProc proc, TimerWanted wanted) {
+void DesktopMachine::StartTimer(int number, int periodMs, TimerHandler handler, TimerWanted wanted) {
     if (!MainWindowExists()) return;
     Timer& timer = timers_[number];
     KillQtTimer(timer);
-    timer = Timer{std::max(1, periodMs), proc, wanted, 0, false, std::chrono::steady_clock::now()};
+    timer = Timer{std::max(1, periodMs), handler, wanted, 0, false, std::chrono::steady_clock::now()};
     timer.qtId = receiver_->startTimer(timer.periodMs, Qt::PreciseTimer);
     timerNumbers_[timer.qtId] = number;
     if (wanted && !wakeTimers_) {
@@ -586,7 +594,7 @@ void DesktopMachine::Tick(int qtTimer) {
         KillQtTimer(timer);  // asleep until WakeWantedTimers finds it wanted
         return;
     }
-    if (timer.proc) timer.proc(number);
+    if (timer.handler) timer.handler(number);
 }
 
 void DesktopMachine::CheckMenuItem(int command, int checked) {
@@ -730,8 +738,8 @@ void DesktopMachine::DeliverPosted(const WindowMessage& message) {
 }
 
 int DesktopMachine::SendToMainWindow(const WindowMessage& message) {
-    if (!MainWindowExists() || spec_.proc == nullptr) return 0;
-    return spec_.proc(message);
+    if (!MainWindowExists() || spec_.handler == nullptr) return 0;
+    return spec_.handler(message);
 }
 
 }  // namespace platform

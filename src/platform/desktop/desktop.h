@@ -95,7 +95,7 @@ class DesktopMachine final : public Clock,
     void ShowMainWindow() override;
     void DestroyMainWindow() override;
     int MainWindowExists() const override;
-    void StartTimer(int number, int periodMs, TimerProc proc,
+    void StartTimer(int number, int periodMs, TimerHandler handler,
                     TimerWanted wanted = nullptr) override;
     void CheckMenuItem(int command, int checked) override;
     int MenuItemChecked(int command) const override;
@@ -167,7 +167,7 @@ class DesktopMachine final : public Clock,
     // (a whole number of periods after it was started), its first tick a single shot.
     struct Timer {
         int periodMs = 0;
-        TimerProc proc = nullptr;
+        TimerHandler handler = nullptr;
         TimerWanted wanted = nullptr;
         int qtId = 0;  // 0 while asleep
         bool firstBeat = false;

@@ -199,14 +199,14 @@ void HeadlessWindowSystem::PostMusicTrackEnded() {
 }
 
 int HeadlessWindowSystem::Send(const WindowMessage& message) {
-    if (!MainWindowExists() || spec_.proc == nullptr) return 0;
-    return spec_.proc(message);
+    if (!MainWindowExists() || spec_.handler == nullptr) return 0;
+    return spec_.handler(message);
 }
 
 void HeadlessWindowSystem::FireTimer(int number) {
     auto it = timers_.find(number);
     if (it == timers_.end() || !MainWindowExists()) return;
-    it->second.proc(number);
+    it->second.handler(number);
 }
 
 int HeadlessWindowSystem::TimerPeriod(int number) const {
@@ -252,17 +252,17 @@ void HeadlessWindowSystem::DestroyMainWindow() {
     if (!MainWindowExists()) return;
     WindowMessage message{};
     message.event = WindowEvent::Destroy;
-    if (spec_.proc) spec_.proc(message);
+    if (spec_.handler) spec_.handler(message);
     destroyed_ = 1;
     timers_.clear();
     queue_.clear();
 }
 
-void HeadlessWindowSystem::StartTimer(int number, int periodMs, TimerProc proc, TimerWanted) {
+void HeadlessWindowSystem::StartTimer(int number, int periodMs, TimerHandler handler, TimerWanted) {
     // Every tick comes on the virtual clock, wanted or not: what the host records depends on
     // nothing but the game.
     if (!MainWindowExists()) return;
-    timers_[number] = Timer{periodMs, proc};
+    timers_[number] = Timer{periodMs, handler};
 }
 
 int HeadlessWindowSystem::MenuItemChecked(int command) const {

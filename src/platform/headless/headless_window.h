@@ -68,7 +68,7 @@ class HeadlessWindowSystem : public WindowSystem {
     void PostMusicTrackEnded();
     // Delivers a message to the main window now (nothing happens once it is destroyed).
     int Send(const WindowMessage& message);
-    // Calls the timer's procedure once, as a tick would (only when it was started).
+    // Calls the timer's handler once, as a tick would (only when it was started).
     void FireTimer(int number);
 
     // --- the main window's state
@@ -94,7 +94,7 @@ class HeadlessWindowSystem : public WindowSystem {
     void ShowMainWindow() override { shown_ = 1; }
     void DestroyMainWindow() override;
     int MainWindowExists() const override { return created_ && !destroyed_; }
-    void StartTimer(int number, int periodMs, TimerProc proc,
+    void StartTimer(int number, int periodMs, TimerHandler handler,
                     TimerWanted wanted = nullptr) override;
     void CheckMenuItem(int command, int checked) override { checks_[command] = checked != 0; }
     int MenuItemChecked(int command) const override;
@@ -117,7 +117,7 @@ class HeadlessWindowSystem : public WindowSystem {
   private:
     struct Timer {
         int period;
-        TimerProc proc;
+        TimerHandler handler;
     };
 
     std::map<int, std::deque<Action>> scripts_;

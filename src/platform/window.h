@@ -173,6 +173,16 @@ using TimerHandler = void (*)(int timer);
 // given one only animates the picture.
 using TimerWanted = int (*)();
 
+// The looks of the main window's picture: Classic shows the picture itself enlarged, each of
+// its pixels a square of whole device pixels; Smooth draws the same scene again at the screen's
+// own resolution, filling the window at any factor.
+constexpr int LookClassic = 0;
+constexpr int LookSmooth = 1;
+// The smooth look's colours: the desktop's preference (light where it states none), or one.
+constexpr int SchemeDesktop = 0;
+constexpr int SchemeLight = 1;
+constexpr int SchemeDark = 2;
+
 // How many times the main window shows its picture enlarged, in the desktop's own pixels: 1 to
 // MaxZoom. Whatever the zoom, each picture pixel shows as a square of whole device pixels.
 constexpr int MaxZoom = 6;
@@ -311,6 +321,13 @@ class WindowSystem {
     // Leaving it brings back the state before (normal or maximised).
     virtual void SetFullScreen(int on) = 0;
     virtual int FullScreen() const = 0;
+
+    // --- The look (LookClassic, LookSmooth) and the smooth look's scheme (SchemeDesktop,
+    // SchemeLight, SchemeDark). A machine without a smooth look keeps the Classic one.
+    virtual void SetLook(int look, int scheme) {
+        (void)look;
+        (void)scheme;
+    }
 };
 
 // Installs the window system (nullptr: none). The caller keeps ownership.

@@ -15,10 +15,14 @@ namespace preference {
 constexpr const char* Zoom = "window/zoom";
 // The computer's strength: a ComputerStrength.
 constexpr const char* ComputerStrength = "computer/strength";
+// The picture's look: platform::LookClassic or LookSmooth; Smooth until the player chooses.
+constexpr const char* Look = "window/look";
+// The smooth look's colours: platform::SchemeDesktop, SchemeLight or SchemeDark.
+constexpr const char* Scheme = "window/scheme";
 
 // Every name above. The file keeps these, and whatever else the game used in a run; anything
 // more is not written back.
-constexpr const char* const Known[] = {Zoom, ComputerStrength};
+constexpr const char* const Known[] = {Zoom, ComputerStrength, Look, Scheme};
 }  // namespace preference
 
 struct Preferences {

@@ -23,6 +23,7 @@
 #include "settings/preferences.h"
 #include "settings/settings.h"
 #include "settings_file/settings_file.h"
+#include "shell/look.h"
 #include "shell/move_aids.h"
 #include "shell/shell.h"
 #include "view/view.h"
@@ -101,6 +102,13 @@ int RunCommand(int command) {
             return 1;
         case CommandLeaveFullScreen:
             if (platform::Windows().FullScreen()) platform::Windows().SetFullScreen(0);
+            return 1;
+        case CommandLookClassic:
+        case CommandLookSmooth:
+        case CommandSchemeLight:
+        case CommandSchemeDark:
+        case CommandSchemeDesktop:
+            ChooseLook(command);
             return 1;
     }
     return 0;  // 104 (the accelerators) and anything else: the default, which does nothing
@@ -252,6 +260,7 @@ int StartUp() {
         ReportError(ErrorMainWindow, OwnerNone);
         return 0;
     }
+    StartLook();
 
     InstallBoardWords();
     SeedRandom(platform::TickCount());

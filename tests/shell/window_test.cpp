@@ -176,7 +176,8 @@ TEST_F(WindowTest, MenuFollowsItsTemplate) {
                          "    &Fast Computer", "    &Medium Computer", "    &Slow Computer",
                          "  &Sound Effects", "  &Music", "  -", "  Show Mo&ves", "&View",
                          "  Zoom &In", "  Zoom &Out", "  &Actual Size", "  -", "  &Full Screen",
-                         "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
+                         "  -", "  &Look", "    &Classic", "    &Smooth", "    -", "    &Light",
+                         "    &Dark", "    &Follow the Desktop", "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
                          "    &Classic", "    &Strong", "    &Expert", "&Help",
                          "  &How To Play...", "  &About ..."}));
 }

@@ -31,6 +31,7 @@
 #include <thread>
 
 #include "platform/desktop/desktop_dialog.h"
+#include "platform/smooth/scene_record.h"
 #include "platform/desktop/music_cache.h"
 #include "platform/desktop/scene_canvas.h"
 #include "platform/language.h"
@@ -212,6 +213,9 @@ DesktopMachine::DesktopMachine()
     : picture_(WindowWidth, WindowHeight, QImage::Format_RGB32),
       receiver_(std::make_unique<DesktopReceiver>(this)) {
     picture_.fill(WindowBackground);
+    // What the game draws is kept in words too, so that the smooth look can draw it again
+    // whenever it is chosen, also in the middle of a game.
+    smooth::SetRecording(true);
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, receiver_.get(),
                      [this](Qt::ApplicationState state) {
                          const bool now = state == Qt::ApplicationActive;
@@ -229,6 +233,7 @@ DesktopMachine::~DesktopMachine() {
     audio_.Abandon();
     if (waitCursor_) QGuiApplication::restoreOverrideCursor();
     delete window_.data();
+    smooth::SetRecording(false);
 }
 
 void DesktopMachine::EnableAudio(const char* soundFontRoot) {
@@ -337,6 +342,7 @@ int DesktopMachine::CreateMainWindow(const MainWindowSpec& spec) {
                 painter, [&](const QRect& picture) { return presentation.ToDevice(picture); });
         },
         [this] { return access_.FrameArea(); });
+    ApplyLook();
 
     QIcon icon;
     for (int number : {spec.icon, spec.smallIcon}) {
@@ -477,6 +483,24 @@ void DesktopMachine::SetFullScreen(int on) {
 
 int DesktopMachine::FullScreen() const {
     return MainWindowExists() && (window_->windowState() & Qt::WindowFullScreen) ? 1 : 0;
+}
+
+void DesktopMachine::SetLook(int look, int scheme) {
+    look_ = look == LookSmooth ? LookSmooth : LookClassic;
+    scheme_ = scheme == SchemeLight || scheme == SchemeDark ? scheme : SchemeDesktop;
+    ApplyLook();
+}
+
+bool DesktopMachine::DrawsDark() const {
+    if (look_ != LookSmooth) return false;
+    if (scheme_ == SchemeDesktop) return desktopScheme_.PrefersDark();
+    return scheme_ == SchemeDark;
+}
+
+void DesktopMachine::ApplyLook() {
+    if (!window_) return;
+    window_->canvas->SetLook(look_ == LookSmooth,
+                             DrawsDark() ? smooth::Scheme::Dark : smooth::Scheme::Light);
 }
 
 void DesktopMachine::MainWindowStateChanged() {

@@ -21,6 +21,7 @@
 
 #include "platform/desktop/audio_device.h"
 #include "platform/desktop/desktop_access.h"
+#include "platform/desktop/desktop_scheme.h"
 #include "platform/desktop/scene_canvas.h"
 #include "platform/platform.h"
 #include "platform/system_clock.h"
@@ -112,6 +113,11 @@ class DesktopMachine final : public Clock,
     int SetZoom(int zoom) override;
     void SetFullScreen(int on) override;
     int FullScreen() const override;
+    void SetLook(int look, int scheme) override;
+    // The look and scheme last set, and whether the smooth look draws dark now.
+    int Look() const { return look_; }
+    int LookScheme() const { return scheme_; }
+    bool DrawsDark() const;
 
     // For tests: the running dialogs, innermost last, and the main window's widget.
     const std::vector<DesktopDialog*>& RunningDialogs() const { return dialogs_; }
@@ -190,6 +196,13 @@ class DesktopMachine final : public Clock,
     QRegion batched_;
     bool active_ = false;  // the program is in the foreground
     bool waitCursor_ = false;
+
+    // The look: Classic until the game sets one. The desktop's preference is asked for only
+    // once the smooth look follows it.
+    void ApplyLook();
+    int look_ = LookClassic;
+    int scheme_ = SchemeDesktop;
+    mutable DesktopScheme desktopScheme_{[this] { ApplyLook(); }};
 
     bool loopRunning_ = false;
     bool quitPosted_ = false;

@@ -452,6 +452,26 @@
         <source>&amp;Expert</source>
         <translation>&amp;Experte</translation>
     </message>
+    <message>
+        <source>&amp;Look</source>
+        <translation>&amp;Darstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Glatt</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>&amp;Wie der Desktop</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

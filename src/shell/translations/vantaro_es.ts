@@ -452,6 +452,26 @@
         <source>&amp;Expert</source>
         <translation>&amp;Experto</translation>
     </message>
+    <message>
+        <source>&amp;Look</source>
+        <translation>Asp&amp;ecto</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Suave</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>Cla&amp;ro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Oscuro</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>Seguir el &amp;escritorio</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -452,6 +452,26 @@
         <source>&amp;Expert</source>
         <translation>&amp;Expert</translation>
     </message>
+    <message>
+        <source>&amp;Look</source>
+        <translation>Apparen&amp;ce</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Lisse</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>Cl&amp;air</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sombre</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>Suivre le &amp;bureau</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -452,6 +452,26 @@
         <source>&amp;About ...</source>
         <translation>&amp;Informazioni su Vantaro...</translation>
     </message>
+    <message>
+        <source>&amp;Look</source>
+        <translation>&amp;Aspetto</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Liscio</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>C&amp;hiaro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Scuro</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>Come il &amp;desktop</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -452,6 +452,26 @@
         <source>&amp;About ...</source>
         <translation>&amp;Sobre o Vantaro...</translation>
     </message>
+    <message>
+        <source>&amp;Look</source>
+        <translation>A&amp;parência</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Suave</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>C&amp;laro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Escuro</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>Seguir a área de &amp;trabalho</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

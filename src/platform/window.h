@@ -223,11 +223,11 @@ class Dialog {
     // the number of bytes stored.
     virtual int ItemText(int number, char* text, int size) const = 0;
     virtual void SetItemText(int number, const char* text) = 0;
-    virtual int IsChecked(int number) const = 0;
+    virtual bool IsChecked(int number) const = 0;
     // Ticks or clears a check box; choosing a radio button clears the others of its group.
-    virtual void SetChecked(int number, int checked) = 0;
-    virtual void SetReadOnly(int number, int readOnly) = 0;
-    virtual void ShowItem(int number, int show) = 0;
+    virtual void SetChecked(int number, bool checked) = 0;
+    virtual void SetReadOnly(int number, bool readOnly) = 0;
+    virtual void ShowItem(int number, bool show) = 0;
     // Moves the item's top-left to (x, y) in client pixels, keeping its size and stacking.
     virtual void MoveItem(int number, int x, int y) = 0;
     virtual void SetItemIcon(int number, int icon) = 0;
@@ -273,7 +273,7 @@ class WindowSystem {
     // Destroys the main window: its handler receives Destroy before this returns; no
     // message reaches it afterwards, its timers stop and its picture no longer shows.
     virtual void DestroyMainWindow() = 0;
-    virtual int MainWindowExists() const = 0;
+    virtual bool MainWindowExists() const = 0;
 
     // Starts (or restarts) timer `number` of the main window, every `periodMs` milliseconds.
     // Ticks arrive through whatever message loop runs, a dialog's included. With `wanted`, a
@@ -283,12 +283,12 @@ class WindowSystem {
     virtual void StartTimer(int number, int periodMs, TimerHandler handler,
                             TimerWanted wanted = nullptr) = 0;
     // Ticks or clears the menu item of that command.
-    virtual void CheckMenuItem(int command, int checked) = 0;
-    virtual int MenuItemChecked(int command) const = 0;
-    // Greys (0) or restores (1) the menu item of that command: a greyed item, and its shortcut
+    virtual void CheckMenuItem(int command, bool checked) = 0;
+    virtual bool MenuItemChecked(int command) const = 0;
+    // Greys (false) or restores (true) the menu item of that command: a greyed item, and its shortcut
     // keys, send nothing. Items start enabled; the state may be set before the window exists.
-    virtual void EnableMenuItem(int command, int enabled) = 0;
-    virtual int MenuItemEnabled(int command) const = 0;
+    virtual void EnableMenuItem(int command, bool enabled) = 0;
+    virtual bool MenuItemEnabled(int command) const = 0;
 
     // Runs the message loop until PostQuit; returns its code. A quit posted before the
     // loop runs ends it at its first turn.
@@ -319,8 +319,8 @@ class WindowSystem {
     virtual int SetZoom(int zoom) = 0;
     // Full screen: the picture at the largest whole factor that fits, on a plain background.
     // Leaving it brings back the state before (normal or maximised).
-    virtual void SetFullScreen(int on) = 0;
-    virtual int FullScreen() const = 0;
+    virtual void SetFullScreen(bool on) = 0;
+    virtual bool FullScreen() const = 0;
 
     // --- The look (LookClassic, LookSmooth) and the smooth look's scheme (SchemeDesktop,
     // SchemeLight, SchemeDark). A machine without a smooth look keeps the Classic one.

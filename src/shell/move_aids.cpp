@@ -165,7 +165,7 @@ int WireGameMenu() {
 
 int LoadComputerStrength() {
     gPreferences.ComputerStrength = platform::CurrentPreferences().Number(
-        preference::ComputerStrength, StrengthClassic, StrengthExpert, StrengthClassic);
+        preference::ComputerStrength, StrengthClassic, StrengthExpert, StrengthStrong);
     return CheckStrengthItems();
 }
 

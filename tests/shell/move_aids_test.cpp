@@ -419,15 +419,16 @@ TEST_F(MoveAidsTest, StrengthItemsChooseTheComputerAndKeepTheChoice) {
         for (int item : {CommandClassicComputer, CommandStrongComputer, CommandExpertComputer})
             EXPECT_EQ(windows_.MenuItemChecked(item), item == c.command) << item;
     }
-    // At start-up: what is stored, or Classic when nothing usable is.
-    preferences_.SetNumber(preference::ComputerStrength, StrengthStrong);
-    LoadComputerStrength();
-    EXPECT_EQ(gPreferences.ComputerStrength, StrengthStrong);
-    EXPECT_EQ(windows_.MenuItemChecked(CommandStrongComputer), 1);
-    preferences_.SetNumber(preference::ComputerStrength, 7);
+    // At start-up: what is stored (the Classic kept as chosen), or Strong when nothing
+    // usable is, as for a new player.
+    preferences_.SetNumber(preference::ComputerStrength, StrengthClassic);
     LoadComputerStrength();
     EXPECT_EQ(gPreferences.ComputerStrength, StrengthClassic);
     EXPECT_EQ(windows_.MenuItemChecked(CommandClassicComputer), 1);
+    preferences_.SetNumber(preference::ComputerStrength, 7);
+    LoadComputerStrength();
+    EXPECT_EQ(gPreferences.ComputerStrength, StrengthStrong);
+    EXPECT_EQ(windows_.MenuItemChecked(CommandStrongComputer), 1);
 }
 
 }  // namespace

@@ -668,7 +668,7 @@ void DesktopMachine::PostQuit(int code) {
     if (loopRunning_) QCoreApplication::exit(code);
 }
 
-int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) {
+int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) {
     if (!DisplayAvailable()) return 2;
     QWidget* parent = nullptr;
     if (owner == OwnerIsMainWindow && MainWindowExists()) {
@@ -681,10 +681,10 @@ int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogPro
     // A dialog that opens cancels the main window's mouse capture, as the release it was
     // taken for may never come to a window that takes no input.
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    auto* running = new DesktopDialog(this, dialog, parent, nextHandle_++, proc);
+    auto* running = new DesktopDialog(this, dialog, parent, nextHandle_++, handler);
     running->setAttribute(Qt::WA_DeleteOnClose, false);
     dialogs_.push_back(running);
-    proc(*running, DialogEvent::Init, 0);
+    handler(*running, DialogEvent::Init, 0);
     if (!running->Ended()) {
         running->PrepareToOpen();
         running->exec();

@@ -104,7 +104,7 @@ class DesktopMachine final : public Clock,
     bool MenuItemEnabled(int command) const override;
     int RunMessageLoop() override;
     void PostQuit(int code) override;
-    int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) override;
+    int RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) override;
     int ScreenWidth() const override;
     int ScreenHeight() const override;
     void ZoomedClientSize(int zoom, int* width, int* height) const override;

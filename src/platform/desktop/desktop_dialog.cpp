@@ -129,13 +129,13 @@ void RefuseMaximisedOrFullScreen(QWidget* window) {
 }
 
 DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dialog, QWidget* parent,
-                             int handle, DialogProc proc)
+                             int handle, DialogHandler handler)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       machine_(machine),
       template_(dialog),
       handle_(handle),
-      proc_(proc) {
+      handler_(handler) {
     // The template's texts are English; the player reads them in their own language.
     const auto shown = [&dialog](const char* text) {
         return QString::fromUtf8(dialog.context ? Translate(dialog.context, text) : text);
@@ -456,7 +456,7 @@ void DesktopDialog::FocusFirstTabStop() {
 
 void DesktopDialog::Command(int number) {
     if (ended_) return;
-    proc_(*this, DialogEvent::Command, number);
+    handler_(*this, DialogEvent::Command, number);
 }
 
 void DesktopDialog::reject() {

@@ -21,7 +21,7 @@ void RefuseMaximisedOrFullScreen(QWidget* window);
 class DesktopDialog final : public QDialog, public Dialog {
   public:
     DesktopDialog(DesktopMachine* machine, const DialogTemplate& dialog, QWidget* parent,
-                  int handle, DialogProc proc);
+                  int handle, DialogHandler handler);
 
     // --- Dialog
     int Handle() const override { return handle_; }
@@ -68,7 +68,7 @@ class DesktopDialog final : public QDialog, public Dialog {
     DesktopMachine* machine_;
     const DialogTemplate& template_;
     int handle_;
-    DialogProc proc_;
+    DialogHandler handler_;
     std::vector<Control> controls_;
     bool placed_ = false;
     bool focused_ = false;

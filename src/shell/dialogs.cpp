@@ -37,13 +37,13 @@ void CopyMessageText(char* buffer, const char* text) {
     buffer[n] = 0;
 }
 
-int RunDialog(int number, int owner, platform::DialogProc proc) {
+int RunDialog(int number, int owner, platform::DialogHandler handler) {
     const platform::DialogTemplate* dialog = resources::Dialog(number);
     if (dialog == nullptr) return 2;
-    return platform::Windows().RunDialog(*dialog, owner, proc);
+    return platform::Windows().RunDialog(*dialog, owner, handler);
 }
 
-int MessageDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int MessageDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         dialog.ShowItem(MessageFirst, gMessage.oneButton ? 0 : 1);
         dialog.SetItemText(MessageText, gMessage.text);
@@ -70,7 +70,7 @@ void TakeWelcomeChoices(platform::Dialog& dialog) {
     gSettings.ComputerPlayer = dialog.IsChecked(WelcomeComputer) ? 1 : 0;
 }
 
-int WelcomeDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int WelcomeDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         const int computer = gSettings.ComputerPlayer != 0;
         // A name is kept in 14 bytes: the fields take no more, so the name the player
@@ -129,7 +129,7 @@ uint32_t ReadUnsignedField(const char* text) {
     return static_cast<uint32_t>(value);
 }
 
-int OptionsDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int OptionsDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         const int pace = gSettings.PaceFactor == 1.0   ? OptionsFast
                          : gSettings.PaceFactor == 2.0 ? OptionsMedium
@@ -173,7 +173,7 @@ int OptionsDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int
     return 1;
 }
 
-int RollDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int RollDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Command) {
         if (command != RollOk) return 0;
         dialog.End(RollOk);
@@ -243,7 +243,7 @@ int OpenHelpFile(platform::File& file) {
                : 0;
 }
 
-int HelpDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int HelpDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         platform::File file;
         const int limit = OpenHelpFile(file);
@@ -323,7 +323,7 @@ const char* const kKeysSections[] = {
 
 char gKeysText[8192];
 
-int KeysDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int KeysDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         std::size_t used = 0;
         gKeysText[0] = 0;
@@ -347,7 +347,7 @@ int KeysDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int co
     return 0;
 }
 
-int AboutDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int AboutDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Command &&
         (command == AboutClose || command == 2)) {  // 2: Esc
         dialog.End(command);
@@ -366,7 +366,7 @@ int ShowMessage(int owner, int icon, int sound, const char* text, const char* fi
     gMessage.icon = icon;
     gMessage.oneButton = second == nullptr;
     if (sound != 0) seam::PlaySoundEffect(sound);
-    const int result = RunDialog(DialogMessage, owner, MessageDialogProc);
+    const int result = RunDialog(DialogMessage, owner, MessageDialogHandler);
     return second != nullptr && result == MessageFirst ? 1 : 2;
 }
 
@@ -385,25 +385,25 @@ int AskToExit(int owner) {
 }
 
 int WelcomeDialog() {
-    return RunDialog(DialogWelcome, OwnerMainWindow, WelcomeDialogProc);
+    return RunDialog(DialogWelcome, OwnerMainWindow, WelcomeDialogHandler);
 }
 
 int OptionsDialog(int owner) {
-    return RunDialog(DialogOptions, owner, OptionsDialogProc);
+    return RunDialog(DialogOptions, owner, OptionsDialogHandler);
 }
 
 int RollDialog() {
-    return RunDialog(DialogRoll, OwnerMainWindow, RollDialogProc);
+    return RunDialog(DialogRoll, OwnerMainWindow, RollDialogHandler);
 }
 
 int HelpDialog(int owner) {
-    return RunDialog(DialogHelp, owner, HelpDialogProc);
+    return RunDialog(DialogHelp, owner, HelpDialogHandler);
 }
 
 int AboutDialog() {
-    return RunDialog(DialogAbout, OwnerMainWindow, AboutDialogProc);
+    return RunDialog(DialogAbout, OwnerMainWindow, AboutDialogHandler);
 }
 
 int KeysDialog() {
-    return RunDialog(DialogKeys, OwnerMainWindow, KeysDialogProc);
+    return RunDialog(DialogKeys, OwnerMainWindow, KeysDialogHandler);
 }

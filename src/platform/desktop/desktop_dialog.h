@@ -8,6 +8,8 @@
 
 #include "platform/window.h"
 
+class QLabel;
+
 namespace platform {
 
 class DesktopMachine;
@@ -19,7 +21,7 @@ void RefuseMaximisedOrFullScreen(QWidget* window);
 class DesktopDialog final : public QDialog, public Dialog {
   public:
     DesktopDialog(DesktopMachine* machine, const DialogTemplate& dialog, QWidget* parent,
-                  int handle, DialogProc proc);
+                  int handle, DialogHandler handler);
 
     // --- Dialog
     int Handle() const override { return handle_; }
@@ -58,13 +60,16 @@ class DesktopDialog final : public QDialog, public Dialog {
     };
 
     void Command(int number);
+    // Makes a wrapping text tall enough for all of its lines, the dialog and what lies below
+    // the text moving down with it; a text that fits changes nothing.
+    void GrowToShow(QLabel* label);
     void FocusFirstTabStop();
     void NameFieldsByTheirLabels();
 
     DesktopMachine* machine_;
     const DialogTemplate& template_;
     int handle_;
-    DialogProc proc_;
+    DialogHandler handler_;
     std::vector<Control> controls_;
     bool placed_ = false;
     bool focused_ = false;

@@ -214,13 +214,15 @@ void DrawDie(QPainter& p, int side, int value, Scheme scheme) {
 
 void DrawBoardMarble(QPainter& p, int side, Scheme scheme) {
     const QPointF c(9.5, 6.5);
-    QRadialGradient shadow(c + QPointF(1.7, 1.5), 7.0);
+    // The shadow at the lower right stays within the cell, as the sprite's does.
+    const QPointF under = c + QPointF(1.4, 1.2);
+    QRadialGradient shadow(under, 6.2);
     shadow.setColorAt(0.0, QColor(0, 0, 0, Dark(scheme) ? 150 : 110));
     shadow.setColorAt(0.7, QColor(0, 0, 0, Dark(scheme) ? 70 : 45));
     shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
-    p.drawEllipse(c + QPointF(1.7, 1.5), 7.0, 6.4);
+    p.drawEllipse(under, 6.2, 6.2);
     const Glass g = GlassOf(side, scheme);
     Sphere(p, c, 6.5, g, Hex(g.rim, 200), 0.45);
 }
@@ -349,21 +351,24 @@ void DrawShot(QPainter& p) {
     p.drawEllipse(QPointF(2.5, 2.5), 2.2, 2.2);
 }
 
+// In row 0 the cell's three top rows are the top rail's: the painter draws them as the rail
+// itself is drawn, so that they meet it exactly (TopRail).
 void DrawCellBackground(QPainter& p, bool topRow, Scheme scheme) {
-    p.fillRect(QRectF(0, 0, 20, 14), Panel(scheme));
-    if (topRow) {
-        // The top rail runs through the row above the holes: the same box as the rail's own,
-        // seen through this cell.
-        BoxShape(p, QRectF(-40, -1, 100, 4), ToneColour(Tone::IdleEdge, 0, scheme),
-                 ToneColour(Tone::Idle, 0, scheme), 2.0, 0.5);
-    }
+    const double top = topRow ? 3 : 0;
+    p.fillRect(QRectF(0, top, 20, 14 - top), Panel(scheme));
     HoleAt(p, QPointF(0, 5), scheme);
+}
+
+// The top rail's box, 4 pixels high from one row above the cells of row 0.
+QRect TopRail(const QRect& cell) {
+    return QRect(cell.left() - 40, cell.top() - 1, cell.width() + 80, 4);
 }
 
 void DrawCursor(QPainter& p, int frame) {
     if (frame >= 5) return;
-    const double cx = 10.5, cy = 8.2, ry = 7.3;
-    static constexpr double Widths[5] = {10.0, 8.0, 3.0, 3.0, 8.0};
+    // A little inside the sprite's arch, so that the tube's round ends stay in the frame.
+    const double cx = 10.5, cy = 8.2, ry = 6.9;
+    static constexpr double Widths[5] = {9.3, 7.5, 3.0, 3.0, 7.5};
     static constexpr int Halves[5] = {0, -1, -1, 1, 1};
     const double rx = Widths[frame];
     const int half = Halves[frame];
@@ -386,7 +391,7 @@ void DrawCursor(QPainter& p, int frame) {
         }
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Hex(0xB00E0E), 2.3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Hex(0xB00E0E), 2.1, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(arch);
     p.setPen(QPen(Hex(0xFF9C1C), 1.5, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(arch);
@@ -676,7 +681,7 @@ QFont TextFontAt(TextFont font, double scale) {
         f.setPixelSize(std::max(1, Round(10.5 * scale)));
     } else {
         f.setFamilies({"Liberation Mono", "DejaVu Sans Mono"});
-        f.setPixelSize(std::max(1, Round(11.0 * scale)));
+        f.setPixelSize(std::max(1, Round(10.0 * scale)));
     }
     f.setBold(true);
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -732,22 +737,36 @@ const QImage& ScenePainter::PieceImage(Art art, int side, int frame, double scal
     return cache_.emplace(key, std::move(image)).first->second;
 }
 
-void ScenePainter::Paint(QImage& device, const Record* record, const QRect& area, double scale,
+void ScenePainter::Paint(QPainter& p, const Record* record, const QRect& area, double scale,
                          Scheme scheme) {
-    const QRect deviceArea = ToDevice(area, scale) & device.rect();
+    const QRect deviceArea = ToDevice(area, scale);
     if (deviceArea.isEmpty()) return;
-    QPainter p(&device);
-    p.setClipRect(deviceArea);
+    p.save();
+    // Each operation's clip lies within the area, so the painter's own clip (a paint event's
+    // region, say) still bounds it.
+    const bool clipped = p.hasClipping();
+    const QRegion outer = clipped ? p.clipRegion() : QRegion();
+    auto clipTo = [&](const QRect& rect) {
+        if (clipped)
+            p.setClipRegion(outer & QRegion(rect));
+        else
+            p.setClipRect(rect);
+    };
+    clipTo(deviceArea);
     p.fillRect(deviceArea, ToneColour(Tone::Ground, 0, scheme));
-    if (record == nullptr) return;
+    if (record == nullptr) {
+        p.restore();
+        return;
+    }
     const QRect probe = area.adjusted(-1, -1, 1, 1);
     const double edgeWidth = std::max(1.0, 0.5 * scale);
+    const double boxRadius = 2.4 * scale;
     const int margin = static_cast<int>(std::ceil(scale));
     for (const Op& op : record->ops) {
         if (!op.clip.intersects(probe)) continue;
         const QRect clip = ToDevice(op.clip, scale) & deviceArea;
         if (clip.isEmpty()) continue;
-        p.setClipRect(clip);
+        clipTo(clip);
         switch (op.kind) {
             case Op::Kind::Fill:
                 p.fillRect(ToDevice(op.rect, scale) & clip, ToneColour(op.fill, op.fillRgb, scheme));
@@ -756,7 +775,7 @@ void ScenePainter::Paint(QImage& device, const Record* record, const QRect& area
                 p.setRenderHint(QPainter::Antialiasing, true);
                 BoxShape(p, QRectF(ToDevice(op.rect, scale)),
                          ToneColour(op.edge, op.edgeRgb, scheme),
-                         ToneColour(op.fill, op.fillRgb, scheme), 2.4 * scale, edgeWidth);
+                         ToneColour(op.fill, op.fillRgb, scheme), boxRadius, edgeWidth);
                 break;
             }
             case Op::Kind::Piece: {
@@ -764,6 +783,12 @@ void ScenePainter::Paint(QImage& device, const Record* record, const QRect& area
                 p.drawImage(QPoint(Round(op.rect.left() * scale) - margin,
                                    Round(op.rect.top() * scale) - margin),
                             image);
+                if (op.art == Art::CellBackground && op.frame == 0) {
+                    p.setRenderHint(QPainter::Antialiasing, true);
+                    BoxShape(p, QRectF(ToDevice(TopRail(op.rect), scale)),
+                             ToneColour(Tone::IdleEdge, 0, scheme),
+                             ToneColour(Tone::Idle, 0, scheme), boxRadius, edgeWidth);
+                }
                 break;
             }
             case Op::Kind::Text: {
@@ -785,6 +810,7 @@ void ScenePainter::Paint(QImage& device, const Record* record, const QRect& area
                 break;
         }
     }
+    p.restore();
 }
 
 Fit FitInto(QSize canvas, QSize picture) {
@@ -800,12 +826,11 @@ Fit FitInto(QSize canvas, QSize picture) {
 QImage PaintCanvas(ScenePainter& painter, const Record* record, QSize picture, QSize canvas,
                    Scheme scheme) {
     const Fit fit = FitInto(canvas, picture);
-    QImage scene(fit.area.size(), QImage::Format_RGB32);
-    painter.Paint(scene, record, QRect(QPoint(0, 0), picture), fit.scale, scheme);
     QImage whole(canvas, QImage::Format_RGB32);
     whole.fill(MarginColour(scheme));
     QPainter p(&whole);
-    p.drawImage(fit.area.topLeft(), scene);
+    p.translate(fit.area.topLeft());
+    painter.Paint(p, record, QRect(QPoint(0, 0), picture), fit.scale, scheme);
     return whole;
 }
 

@@ -155,6 +155,49 @@ void BoxShape(QPainter& p, const QRectF& r, const QColor& edge, const QColor& fi
     p.restore();
 }
 
+// The same box on whole device pixels, drawn where it meets `clip`: its straight parts as
+// plain rectangles and only its four corners as curves, so that a box as large as the board
+// costs little more than filling it, and a small part of it (a sparkling letter's) almost
+// nothing.
+void DeviceBox(QPainter& p, const QRect& r, const QColor& edge, const QColor& fill, double radius,
+               double width, const QRect& clip) {
+    if (r.isEmpty() || !r.intersects(clip)) return;
+    const int w = std::max(1, static_cast<int>(std::lround(width)));
+    const double rr = std::max(0.0, std::min({radius, r.width() / 2.0, r.height() / 2.0}));
+    const int corner = std::max(w, static_cast<int>(std::ceil(rr)));
+    const QRect inner = r.adjusted(w, w, -w, -w);
+    auto fillPart = [&](const QRect& part, const QColor& colour) {
+        const QRect shown = part & clip;
+        if (!shown.isEmpty()) p.fillRect(shown, colour);
+    };
+    // The edge's four sides between the corners, and the inside as a cross.
+    fillPart(QRect(r.left() + corner, r.top(), r.width() - 2 * corner, w), edge);
+    fillPart(QRect(r.left() + corner, r.bottom() - w + 1, r.width() - 2 * corner, w), edge);
+    fillPart(QRect(r.left(), r.top() + corner, w, r.height() - 2 * corner), edge);
+    fillPart(QRect(r.right() - w + 1, r.top() + corner, w, r.height() - 2 * corner), edge);
+    if (!inner.isEmpty()) {
+        fillPart(QRect(r.left() + corner, inner.top(), r.width() - 2 * corner, inner.height()),
+                 fill);
+        fillPart(QRect(inner.left(), r.top() + corner, inner.width(), r.height() - 2 * corner),
+                 fill);
+    }
+    const QRect corners[4] = {
+        QRect(r.left(), r.top(), corner, corner),
+        QRect(r.right() - corner + 1, r.top(), corner, corner),
+        QRect(r.left(), r.bottom() - corner + 1, corner, corner),
+        QRect(r.right() - corner + 1, r.bottom() - corner + 1, corner, corner),
+    };
+    for (const QRect& square : corners) {
+        const QRect shown = square & clip;
+        if (shown.isEmpty()) continue;
+        p.save();
+        p.setClipRect(shown, Qt::IntersectClip);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        BoxShape(p, QRectF(r), edge, fill, rr, w);
+        p.restore();
+    }
+}
+
 // --- The pieces
 
 void DrawDie(QPainter& p, int side, int value, Scheme scheme) {
@@ -752,62 +795,91 @@ void ScenePainter::Paint(QPainter& p, const Record* record, const QRect& area, d
         else
             p.setClipRect(rect);
     };
-    clipTo(deviceArea);
-    p.fillRect(deviceArea, ToneColour(Tone::Ground, 0, scheme));
-    if (record == nullptr) {
-        p.restore();
-        return;
-    }
     const QRect probe = area.adjusted(-1, -1, 1, 1);
     const double edgeWidth = std::max(1.0, 0.5 * scale);
     const double boxRadius = 2.4 * scale;
     const int margin = static_cast<int>(std::ceil(scale));
-    for (const Op& op : record->ops) {
-        if (!op.clip.intersects(probe)) continue;
-        const QRect clip = ToDevice(op.clip, scale) & deviceArea;
-        if (clip.isEmpty()) continue;
-        clipTo(clip);
-        switch (op.kind) {
-            case Op::Kind::Fill:
-                p.fillRect(ToDevice(op.rect, scale) & clip, ToneColour(op.fill, op.fillRgb, scheme));
-                break;
-            case Op::Kind::Box: {
-                p.setRenderHint(QPainter::Antialiasing, true);
-                BoxShape(p, QRectF(ToDevice(op.rect, scale)),
-                         ToneColour(op.edge, op.edgeRgb, scheme),
-                         ToneColour(op.fill, op.fillRgb, scheme), boxRadius, edgeWidth);
-                break;
-            }
-            case Op::Kind::Piece: {
-                const QImage& image = PieceImage(op.art, op.side, op.frame, scale, scheme);
-                p.drawImage(QPoint(Round(op.rect.left() * scale) - margin,
-                                   Round(op.rect.top() * scale) - margin),
-                            image);
-                if (op.art == Art::CellBackground && op.frame == 0) {
-                    p.setRenderHint(QPainter::Antialiasing, true);
-                    BoxShape(p, QRectF(ToDevice(TopRail(op.rect), scale)),
-                             ToneColour(Tone::IdleEdge, 0, scheme),
-                             ToneColour(Tone::Idle, 0, scheme), boxRadius, edgeWidth);
+    // Large rectangles (the frame, the panel, the strip) lie one over the other: what a later
+    // one hides is not drawn at all. Only large ones are counted, so that the hidden part stays
+    // a handful of rectangles.
+    std::vector<const Op*> ops;
+    std::vector<QRect> clips;
+    if (record != nullptr) {
+        for (const Op& op : record->ops) {
+            if (!op.clip.intersects(probe)) continue;
+            const QRect clip = ToDevice(op.clip, scale) & deviceArea;
+            if (clip.isEmpty()) continue;
+            ops.push_back(&op);
+            clips.push_back(clip);
+        }
+    }
+    const qint64 large = static_cast<qint64>(deviceArea.width()) * deviceArea.height() / 40;
+    std::vector<QRegion> shown(ops.size());
+    QRegion hidden;
+    for (std::size_t i = ops.size(); i-- > 0;) {
+        const Op& op = *ops[i];
+        const QRect& clip = clips[i];
+        shown[i] = hidden.isEmpty() ? QRegion(clip) : QRegion(clip) - hidden;
+        const bool plain = op.kind == Op::Kind::Fill || op.kind == Op::Kind::Box;
+        if (!plain || static_cast<qint64>(clip.width()) * clip.height() < large) continue;
+        if (op.kind == Op::Kind::Fill) {
+            hidden += clip;
+        } else {
+            // A box hides all but its round corners.
+            const int corner = static_cast<int>(std::ceil(boxRadius));
+            const QRect box = ToDevice(op.rect, scale);
+            hidden += QRegion(box.adjusted(corner, 0, -corner, 0) & clip) +
+                      QRegion(box.adjusted(0, corner, 0, -corner) & clip);
+        }
+    }
+    const QRegion ground = QRegion(deviceArea) - hidden;
+    for (const QRect& part : ground) {
+        clipTo(part);
+        p.fillRect(part, ToneColour(Tone::Ground, 0, scheme));
+    }
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const Op& op = *ops[i];
+        for (const QRect& clip : shown[i]) {
+            clipTo(clip);
+            switch (op.kind) {
+                case Op::Kind::Fill:
+                    p.fillRect(ToDevice(op.rect, scale) & clip,
+                               ToneColour(op.fill, op.fillRgb, scheme));
+                    break;
+                case Op::Kind::Box:
+                    DeviceBox(p, ToDevice(op.rect, scale), ToneColour(op.edge, op.edgeRgb, scheme),
+                              ToneColour(op.fill, op.fillRgb, scheme), boxRadius, edgeWidth, clip);
+                    break;
+                case Op::Kind::Piece: {
+                    const QImage& image = PieceImage(op.art, op.side, op.frame, scale, scheme);
+                    p.drawImage(QPoint(Round(op.rect.left() * scale) - margin,
+                                       Round(op.rect.top() * scale) - margin),
+                                image);
+                    if (op.art == Art::CellBackground && op.frame == 0) {
+                        DeviceBox(p, ToDevice(TopRail(op.rect), scale),
+                                  ToneColour(Tone::IdleEdge, 0, scheme),
+                                  ToneColour(Tone::Idle, 0, scheme), boxRadius, edgeWidth, clip);
+                    }
+                    break;
                 }
-                break;
+                case Op::Kind::Text: {
+                    p.setRenderHint(QPainter::TextAntialiasing, true);
+                    p.setFont(TextFontAt(op.font, scale));
+                    p.setPen(TextColour(op.fill, op.fillRgb, scheme));
+                    int flags = Qt::TextSingleLine | Qt::AlignVCenter;
+                    flags |= op.align == TextAlign::Right    ? Qt::AlignRight
+                             : op.align == TextAlign::Centre ? Qt::AlignHCenter
+                                                             : Qt::AlignLeft;
+                    const QRectF box(op.rect.left() * scale, op.rect.top() * scale,
+                                     op.rect.width() * scale, op.rect.height() * scale);
+                    p.drawText(box, flags, QString::fromUtf8(op.text ? op.text->c_str() : ""));
+                    break;
+                }
+                case Op::Kind::Pixels:
+                    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                    p.drawImage(QRectF(ToDevice(op.rect, scale)), op.pixels);
+                    break;
             }
-            case Op::Kind::Text: {
-                p.setRenderHint(QPainter::TextAntialiasing, true);
-                p.setFont(TextFontAt(op.font, scale));
-                p.setPen(TextColour(op.fill, op.fillRgb, scheme));
-                int flags = Qt::TextSingleLine | Qt::AlignVCenter;
-                flags |= op.align == TextAlign::Right    ? Qt::AlignRight
-                         : op.align == TextAlign::Centre ? Qt::AlignHCenter
-                                                         : Qt::AlignLeft;
-                const QRectF box(op.rect.left() * scale, op.rect.top() * scale,
-                                 op.rect.width() * scale, op.rect.height() * scale);
-                p.drawText(box, flags, QString::fromUtf8(op.text ? op.text->c_str() : ""));
-                break;
-            }
-            case Op::Kind::Pixels:
-                p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                p.drawImage(QRectF(ToDevice(op.rect, scale)), op.pixels);
-                break;
         }
     }
     p.restore();

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,18 +40,6 @@ std::string DirectoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The margin a file system keeps free after a write: 5 % of its size or 100 MB, whichever
-// is less.
-bool Room(const std::string& directory, std::size_t bytes) {
-    struct statvfs s {};
-    if (statvfs(directory.c_str(), &s) != 0) return true;  // nothing known: the write decides
-    const uint64_t unit = s.f_frsize != 0 ? s.f_frsize : s.f_bsize;
-    const uint64_t size = static_cast<uint64_t>(s.f_blocks) * unit;
-    const uint64_t free = static_cast<uint64_t>(s.f_bavail) * unit;
-    const uint64_t margin = std::min<uint64_t>(size / 20, 100ull << 20);
-    return free >= margin && free - margin >= bytes;
-}
-
 bool WriteAll(int descriptor, const void* data, std::size_t n) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     std::size_t done = 0;
@@ -74,7 +61,7 @@ void SyncDirectory(const std::string& directory) {
 
 // Writes a synced temporary file beside `path`; its name, or "" on failure.
 std::string WriteTemporary(const std::string& path, const void* data, std::size_t n) {
-    if (!Room(DirectoryOf(path), n)) {
+    if (!RoomToWrite(DirectoryOf(path).c_str(), n, "the game's record")) {
         errno = ENOSPC;
         return "";
     }

@@ -712,6 +712,19 @@ void DrawArt(QPainter& p, Art art, int side, int frame, Scheme scheme) {
 
 namespace {
 
+Tone FillOf(Tone edge) {
+    switch (edge) {
+        case Tone::GoldEdge:
+            return Tone::Gold;
+        case Tone::TealEdge:
+            return Tone::Teal;
+        case Tone::IdleEdge:
+            return Tone::Idle;
+        default:
+            return edge;
+    }
+}
+
 int Round(double v) {
     return static_cast<int>(std::floor(v + 0.5));
 }
@@ -846,10 +859,14 @@ void ScenePainter::Paint(QPainter& p, const Record* record, const QRect& area, d
                     p.fillRect(ToDevice(op.rect, scale) & clip,
                                ToneColour(op.fill, op.fillRgb, scheme));
                     break;
-                case Op::Kind::Box:
+                case Op::Kind::Box: {
+                    // A box all in its edge's colour is a banner's sweeping front, its outline
+                    // a pixel wide: here it is the box it leads, whose edge is thinner.
+                    const Tone fill = op.fill == op.edge ? FillOf(op.edge) : op.fill;
                     DeviceBox(p, ToDevice(op.rect, scale), ToneColour(op.edge, op.edgeRgb, scheme),
-                              ToneColour(op.fill, op.fillRgb, scheme), boxRadius, edgeWidth, clip);
+                              ToneColour(fill, op.fillRgb, scheme), boxRadius, edgeWidth, clip);
                     break;
+                }
                 case Op::Kind::Piece: {
                     const QImage& image = PieceImage(op.art, op.side, op.frame, scale, scheme);
                     p.drawImage(QPoint(Round(op.rect.left() * scale) - margin,

@@ -1,7 +1,7 @@
 // The window and dialog services of the machine, in the game's own terms: one main window
 // with a menu and a client picture of 489 x 254 pixels, its messages delivered to one handler,
 // numbered timers, check marks in the menu, the message loop, and modal dialogs
-// built from the program's templates with a dialog procedure and item access by number.
+// built from the program's templates with a dialog handler and item access by number.
 //
 // Two machines implement it: the desktop (Qt Widgets, src/platform/desktop) and the headless
 // one (scripted answers, src/platform/headless/headless_window.h), so that the shell's real logic
@@ -209,7 +209,7 @@ struct MainWindowSpec {
 constexpr int OwnerIsNone = 0;
 constexpr int OwnerIsMainWindow = 1;
 
-// A running dialog, as its procedure sees it. Items are addressed by control number; an
+// A running dialog, as its handler sees it. Items are addressed by control number; an
 // unknown number is ignored (reads give "" and 0).
 class Dialog {
   public:
@@ -223,11 +223,11 @@ class Dialog {
     // the number of bytes stored.
     virtual int ItemText(int number, char* text, int size) const = 0;
     virtual void SetItemText(int number, const char* text) = 0;
-    virtual int IsChecked(int number) const = 0;
+    virtual bool IsChecked(int number) const = 0;
     // Ticks or clears a check box; choosing a radio button clears the others of its group.
-    virtual void SetChecked(int number, int checked) = 0;
-    virtual void SetReadOnly(int number, int readOnly) = 0;
-    virtual void ShowItem(int number, int show) = 0;
+    virtual void SetChecked(int number, bool checked) = 0;
+    virtual void SetReadOnly(int number, bool readOnly) = 0;
+    virtual void ShowItem(int number, bool show) = 0;
     // Moves the item's top-left to (x, y) in client pixels, keeping its size and stacking.
     virtual void MoveItem(int number, int x, int y) = 0;
     virtual void SetItemIcon(int number, int icon) = 0;
@@ -238,17 +238,17 @@ class Dialog {
     virtual void Place(int left, int top) = 0;
     // Shows the dialog and draws it on the screen now (once it can be seen).
     virtual void ShowNow() = 0;
-    // Ends the dialog with that result; RunDialog returns it once the procedure returns.
+    // Ends the dialog with that result; RunDialog returns it once the handler returns.
     virtual void End(int result) = 0;
 };
 
 enum class DialogEvent : uint8_t {
-    Init,     // before the dialog is shown (unless the procedure shows it itself)
+    Init,     // before the dialog is shown (unless the handler shows it itself)
     Command,  // a button or box was clicked; Esc and the close box send command 2
 };
 
-// The dialog procedure: 1 when it handled the event.
-using DialogProc = int (*)(Dialog& dialog, DialogEvent event, int command);
+// The dialog handler: 1 when it handled the event.
+using DialogHandler = int (*)(Dialog& dialog, DialogEvent event, int command);
 
 // Where icons and bitmaps come from, by number (the program's resources), and what each shows
 // in words (null: nothing to read), by which assistive technology names the pictures.
@@ -273,7 +273,7 @@ class WindowSystem {
     // Destroys the main window: its handler receives Destroy before this returns; no
     // message reaches it afterwards, its timers stop and its picture no longer shows.
     virtual void DestroyMainWindow() = 0;
-    virtual int MainWindowExists() const = 0;
+    virtual bool MainWindowExists() const = 0;
 
     // Starts (or restarts) timer `number` of the main window, every `periodMs` milliseconds.
     // Ticks arrive through whatever message loop runs, a dialog's included. With `wanted`, a
@@ -283,12 +283,12 @@ class WindowSystem {
     virtual void StartTimer(int number, int periodMs, TimerHandler handler,
                             TimerWanted wanted = nullptr) = 0;
     // Ticks or clears the menu item of that command.
-    virtual void CheckMenuItem(int command, int checked) = 0;
-    virtual int MenuItemChecked(int command) const = 0;
-    // Greys (0) or restores (1) the menu item of that command: a greyed item, and its shortcut
+    virtual void CheckMenuItem(int command, bool checked) = 0;
+    virtual bool MenuItemChecked(int command) const = 0;
+    // Greys (false) or restores (true) the menu item of that command: a greyed item, and its shortcut
     // keys, send nothing. Items start enabled; the state may be set before the window exists.
-    virtual void EnableMenuItem(int command, int enabled) = 0;
-    virtual int MenuItemEnabled(int command) const = 0;
+    virtual void EnableMenuItem(int command, bool enabled) = 0;
+    virtual bool MenuItemEnabled(int command) const = 0;
 
     // Runs the message loop until PostQuit; returns its code. A quit posted before the
     // loop runs ends it at its first turn.
@@ -298,7 +298,7 @@ class WindowSystem {
     // Runs a modal dialog from its template, owned by `owner` (OwnerIsNone,
     // OwnerIsMainWindow or a dialog's handle; the owner takes no input meanwhile). Returns
     // the result given to End; 2 when the dialog could not be shown.
-    virtual int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) = 0;
+    virtual int RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) = 0;
 
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
@@ -319,8 +319,8 @@ class WindowSystem {
     virtual int SetZoom(int zoom) = 0;
     // Full screen: the picture at the largest whole factor that fits, on a plain background.
     // Leaving it brings back the state before (normal or maximised).
-    virtual void SetFullScreen(int on) = 0;
-    virtual int FullScreen() const = 0;
+    virtual void SetFullScreen(bool on) = 0;
+    virtual bool FullScreen() const = 0;
 
     // --- The look (LookClassic, LookSmooth) and the smooth look's scheme (SchemeDesktop,
     // SchemeLight, SchemeDark). A machine without a smooth look keeps the Classic one.

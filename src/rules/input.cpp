@@ -145,18 +145,21 @@ int ClearSelection() {
 
 int DestinationsOf(int area, int column, int row, int columns[8], int rows[8]) {
     const GameState& g = gGameState;
-    column = SourceColumn(area, column);
+    for (int i = 0; i < 8; ++i) columns[i] = rows[i] = NoPosition;
+    const int from = SourceColumn(area, column);
+    const MoveList moves = LegalMoves(g);
     int found = 0;
-    // Only the landing cell counts: a marble jumps whatever lies between. A spent die reaches
-    // off the field and so offers nothing.
-    for (int k = 0; k < Directions; ++k) {
+    for (int i = 0; i < moves.count; ++i) {
+        const Move& m = moves.move[i];
+        if (m.fromColumn != from || m.fromRow != row) continue;
+        // Slot 2k + 1 and 2k + 2 of direction k for the first and the second die: with a
+        // double both slots of a direction name the same cell.
         for (int d = 0; d < 2; ++d) {
-            const int c = column + StepX[k] * g.die[d];
-            const int r = row + StepY[k] * g.die[d];
-            const bool lands = CellAt(c, r) == Empty;
-            columns[2 * k + d] = lands ? c : NoPosition;
-            rows[2 * k + d] = lands ? r : NoPosition;
-            if (lands) ++found;
+            if (g.die[d] != m.Length()) continue;
+            const int slot = 2 * m.Heading() + d;
+            columns[slot] = m.toColumn;
+            rows[slot] = m.toRow;
+            ++found;
         }
     }
     return found;

@@ -16,11 +16,11 @@
 //
 // so a new entry is one line here and its function in the subsystem that fills it.
 //
-// The seam lives with the rules: the rules are what calls it most, and its quiet stand-in for
-// AddScore keeps the rules' own state (the score) when there is no picture to show it in.
+// The seam lives with the rules: the rules are what calls it most.
 #pragma once
 
 #include "rules/flight.h"
+#include "rules/position.h"
 
 // Owners of a message box (and ReportError's ownerFlag: OwnerNone or OwnerMainWindow).
 constexpr int OwnerNone = 0;
@@ -33,13 +33,6 @@ constexpr int Still = 0, Animated = 1;        // DrawPlayerBanner's and DrawMarb
 constexpr int Form = 0, Sink = 1;             // AnimateSinkOrForm's `sink`
 constexpr int HideRings = 0, ShowRings = 1;   // ShowDestinationMarkers' and BuildMarkerFrames' `show`
 constexpr int FrameNotReady = 0, FrameIsReady = 1;  // SetFrameReady's `ready`
-
-namespace seam {
-
-// The quiet AddScore: the score changes, nothing is drawn.
-int ScoreOnly(int side, int points);
-
-}  // namespace seam
 
 // clang-format off
 
@@ -56,9 +49,11 @@ int ScoreOnly(int side, int points);
     X(int, AnimateCaptureBurst, (int column, int row), (column, row), 1) \
     X(int, AnimateSinkOrForm, (int column, int row, int sink), (column, row, sink), 1) \
     X(int, DrawTokenSparkle, (int column, int row), (column, row), 1) \
-    X(int, DrawMarbleBar, (int side, int animate, int delta), (side, animate, delta), 1) \
-    /* adds to the score, then redraws it */ \
-    X(int, AddScore, (int side, int points), (side, points), seam::ScoreOnly(side, points)) \
+    /* the side's bar and number go from count to count + delta */ \
+    X(int, DrawMarbleBar, (int side, int animate, int count, int delta), \
+      (side, animate, count, delta), 1) \
+    /* shows the side's score as it now is */ \
+    X(int, ShowScore, (int side, int score), (side, score), 1) \
     X(int, ShowSelectionCursor, (int x, int y), (x, y), 1) \
     X(int, HideSelectionCursor, (), (), 1) \
     X(int, ShowDestinationMarkers, (int show), (show), 1) \
@@ -100,8 +95,8 @@ int ScoreOnly(int side, int points);
     X(void, NoteGameSetUp, (), (), ) \
     /* RollDice has drawn both dice */ \
     X(void, NoteDiceRolled, (), (), ) \
-    X(void, NoteMoveDone, (int area, int column, int row, int destColumn, int destRow), \
-      (area, column, row, destColumn, destRow), ) \
+    /* a move and everything it did have been shown; the game holds the position after it */ \
+    X(void, NoteMoveDone, (const Move& move, const Outcome& outcome), (move, outcome), ) \
     /* the no-moves message is about to be shown */ \
     X(void, NoteNoMoves, (int side), (side), ) \
     /* a collected token found the gutter full */ \

@@ -37,13 +37,13 @@ void CopyMessageText(char* buffer, const char* text) {
     buffer[n] = 0;
 }
 
-int RunDialog(int number, int owner, platform::DialogProc proc) {
+int RunDialog(int number, int owner, platform::DialogHandler handler) {
     const platform::DialogTemplate* dialog = resources::Dialog(number);
     if (dialog == nullptr) return 2;
-    return platform::Windows().RunDialog(*dialog, owner, proc);
+    return platform::Windows().RunDialog(*dialog, owner, handler);
 }
 
-int MessageDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int MessageDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         dialog.ShowItem(MessageFirst, gMessage.oneButton ? 0 : 1);
         dialog.SetItemText(MessageText, gMessage.text);
@@ -70,7 +70,7 @@ void TakeWelcomeChoices(platform::Dialog& dialog) {
     gSettings.ComputerPlayer = dialog.IsChecked(WelcomeComputer) ? 1 : 0;
 }
 
-int WelcomeDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int WelcomeDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         const int computer = gSettings.ComputerPlayer != 0;
         dialog.SetItemText(WelcomeGoldName, gSettings.PlayerName[SideGold]);
@@ -125,7 +125,7 @@ uint32_t ReadUnsignedField(const char* text) {
     return static_cast<uint32_t>(value);
 }
 
-int OptionsDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int OptionsDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         const int pace = gSettings.PaceFactor == 1.0   ? OptionsFast
                          : gSettings.PaceFactor == 2.0 ? OptionsMedium
@@ -169,7 +169,7 @@ int OptionsDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int
     return 1;
 }
 
-int RollDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int RollDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Command) {
         if (command != RollOk) return 0;
         dialog.End(RollOk);
@@ -239,7 +239,7 @@ int OpenHelpFile(platform::File& file) {
                : 0;
 }
 
-int HelpDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int HelpDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         platform::File file;
         const int limit = OpenHelpFile(file);
@@ -262,7 +262,7 @@ int HelpDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int co
     return 0;
 }
 
-int AboutDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int AboutDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Command &&
         (command == AboutClose || command == 2)) {  // 2: Esc
         dialog.End(command);
@@ -281,7 +281,7 @@ int ShowMessage(int owner, int icon, int sound, const char* text, const char* fi
     gMessage.icon = icon;
     gMessage.oneButton = second == nullptr;
     if (sound != 0) seam::PlaySoundEffect(sound);
-    const int result = RunDialog(DialogMessage, owner, MessageDialogProc);
+    const int result = RunDialog(DialogMessage, owner, MessageDialogHandler);
     return second != nullptr && result == MessageFirst ? 1 : 2;
 }
 
@@ -300,21 +300,21 @@ int AskToExit(int owner) {
 }
 
 int WelcomeDialog() {
-    return RunDialog(DialogWelcome, OwnerMainWindow, WelcomeDialogProc);
+    return RunDialog(DialogWelcome, OwnerMainWindow, WelcomeDialogHandler);
 }
 
 int OptionsDialog(int owner) {
-    return RunDialog(DialogOptions, owner, OptionsDialogProc);
+    return RunDialog(DialogOptions, owner, OptionsDialogHandler);
 }
 
 int RollDialog() {
-    return RunDialog(DialogRoll, OwnerMainWindow, RollDialogProc);
+    return RunDialog(DialogRoll, OwnerMainWindow, RollDialogHandler);
 }
 
 int HelpDialog(int owner) {
-    return RunDialog(DialogHelp, owner, HelpDialogProc);
+    return RunDialog(DialogHelp, owner, HelpDialogHandler);
 }
 
 int AboutDialog() {
-    return RunDialog(DialogAbout, OwnerMainWindow, AboutDialogProc);
+    return RunDialog(DialogAbout, OwnerMainWindow, AboutDialogHandler);
 }

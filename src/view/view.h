@@ -100,9 +100,10 @@ int DrawPlayerBanner(int side, int animate);  // FrameBuffer; the window when an
 int DrawPlayerIcon(QImage& layer, int side);  // the given banner layer
 // idle: IdleLook always, or ActiveLook when `side` is to move.
 constexpr int ActiveLook = 0, IdleLook = 1;
-int DrawScore(QImage& surface, int idle, int dx, int dy, int side);
-int AddScore(int side, int points);  // adds, then redraws: FrameBuffer, window
-int DrawMarbleBar(int side, int animate, int delta);
+int DrawScore(QImage& surface, int idle, int dx, int dy, int side, int score);
+int ShowScore(int side, int score);  // FrameBuffer, window
+// The bar and its number go from count to count + delta.
+int DrawMarbleBar(int side, int animate, int count, int delta);
 int SlideDie(int out, int side, int value, int k);  // window while moving, FrameBuffer at end
 int MarkDieUsed(int k, int side);                   // FrameBuffer and window
 

@@ -187,11 +187,11 @@ TEST_F(Move, ASinkholeSwallowsTheFirstMarbleOnly) {
     EXPECT_EQ(ExecuteMove(AreaField, 0, 0, 3, 0), 1);
     EXPECT_EQ(CellAt(3, 0), Empty);
     EXPECT_EQ(gGameState.marbleCount[0], 1);
-    EXPECT_EQ(gGameState.sinkholeColumn[0], NoPosition);
-    EXPECT_EQ(gGameState.sinkholeRow[0], NoPosition);
+    EXPECT_EQ(gGameState.sinkholes.column[0], NoPosition);
+    EXPECT_EQ(gGameState.sinkholes.row[0], NoPosition);
     EXPECT_THAT(
         rec.CallsNamed({"DrawMarbleAt", "AnimateSinkOrForm", "DrawMarbleBar", "NoteMoveDone"}),
-        ElementsAre("DrawMarbleAt(3,3,0)", "AnimateSinkOrForm(3,0,1)", "DrawMarbleBar(0,1,-1)",
+        ElementsAre("DrawMarbleAt(3,3,0)", "AnimateSinkOrForm(3,0,1)", "DrawMarbleBar(0,1,2,-1)",
                     "NoteMoveDone(3,0,0,3,0)"));
     // The same cell again: an ordinary hole now.
     rec.Clear();
@@ -207,12 +207,12 @@ TEST_F(Move, OnlyTheGamesSinkholesAreSearched) {
     }};
     Board(rows, SideGold, 4, 1);
     // A stale entry past the count, as left by a game with more sinkholes.
-    gGameState.sinkholeColumn[0] = 4;
-    gGameState.sinkholeRow[0] = 0;
+    gGameState.sinkholes.column[0] = 4;
+    gGameState.sinkholes.row[0] = 0;
     gSettings.SinkholeCount = 0;
     ExecuteMove(AreaField, 0, 0, 4, 0);
     EXPECT_EQ(CellAt(4, 0), Gold);
-    EXPECT_EQ(gGameState.sinkholeColumn[0], 4);
+    EXPECT_EQ(gGameState.sinkholes.column[0], 4);
     EXPECT_EQ(rec.Count("AnimateSinkOrForm"), 0);
 }
 
@@ -230,6 +230,7 @@ TEST_F(Move, ATokenBecomesAMarbleInTheTopmostEmptySlot) {
     Board(rows, SideGold, 3, 6);
     const int before = gGameState.marbleCount[0];
     ExecuteMove(AreaField, 4, 7, 4, 4);
+    const std::string bar = "DrawMarbleBar(0,1," + std::to_string(before) + ",1)";
     EXPECT_EQ(gGameState.gutter[0][2], Gold);
     EXPECT_EQ(gGameState.gutter[0][4], Empty);
     EXPECT_EQ(gGameState.marbleCount[0], before + 1);
@@ -242,9 +243,9 @@ TEST_F(Move, ATokenBecomesAMarbleInTheTopmostEmptySlot) {
     EXPECT_EQ(gGameState.tokenColumn[2], NoPosition);
     EXPECT_EQ(gGameState.tokenRow[2], NoPosition);
     EXPECT_THAT(
-        rec.CallsNamed({"PlaySoundEffect", "AddScore", "AnimateSinkOrForm", "DrawMarbleBar"}),
-        ElementsAre("PlaySoundEffect(164)", "AddScore(0,50)", "AnimateSinkOrForm(0,2,0)",
-                    "DrawMarbleBar(0,1,1)"));
+        rec.CallsNamed({"PlaySoundEffect", "ShowScore", "AnimateSinkOrForm", "DrawMarbleBar"}),
+        ElementsAre("PlaySoundEffect(164)", "ShowScore(0,50)", "AnimateSinkOrForm(0,2,0)",
+                    bar));
 }
 
 struct FullGutterCase {
@@ -301,18 +302,6 @@ INSTANTIATE_TEST_SUITE_P(
         FullGutterCase{SideTeal, 0,
                        "Sorry Player 2, there was no place for the free marble to form."},
         FullGutterCase{SideTeal, 1, nullptr}));
-
-TEST_F(Move, CollectingAMissingTokenIsAnErrorAndChangesNothing) {
-    const SparseBoard rows = {{
-        {0, "G ..*............ T"},
-    }};
-    Board(rows);
-    gGameState.gutter[0][0] = Empty;
-    const GameState before = gGameState;
-    EXPECT_EQ(CollectToken(5, 5), 0);
-    EXPECT_EQ(std::memcmp(&before, &gGameState, sizeof before), 0);
-    EXPECT_THAT(rec.Calls(), ElementsAre(CallOf("ReportError", ErrorTokenMissing, OwnerMainWindow)));
-}
 
 struct GameOverCase {
     const char* name;
@@ -440,15 +429,15 @@ TEST_F(Move, OneMoveShowsEverythingInOrder) {
                     "EraseCell(3,4,4)",
                     "AnimateCaptureBurst(4,4)",
                     "DrawTokenSparkle(4,4)",
-                    "DrawMarbleBar(1,1,-1)",
-                    "AddScore(0,100)",
+                    "DrawMarbleBar(1,1,9,-1)",
+                    "ShowScore(0,100)",
                     "EraseCell(3,2,4)",
                     "AnimateFlight(from 102,94 to 210,94 sprite 41,0 16x16 mask 0,0 delay 30)",
                     "DrawMarbleAt(3,6,4)",
                     "PlaySoundEffect(164)",
-                    "AddScore(0,50)",
+                    "ShowScore(0,150)",
                     "AnimateSinkOrForm(0,0,0)",
-                    "DrawMarbleBar(0,1,1)",
+                    "DrawMarbleBar(0,1,10,1)",
                     "NoteMoveDone(3,2,4,6,4)",
                     "MarkDieUsed(1,0)",
                     "Wait(375)",

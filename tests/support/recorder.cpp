@@ -33,6 +33,17 @@ std::string Shown(const FlightSpec& f) {
     return text;
 }
 
+// A move as the rules' (area, column, row) places name it: "3,5,5,7,5".
+std::string Shown(const Move& m) {
+    return std::to_string(m.FromArea()) + "," + std::to_string(m.AreaColumn()) + "," +
+           std::to_string(m.fromRow) + "," + std::to_string(m.toColumn) + "," +
+           std::to_string(m.toRow);
+}
+// What a move did is not shown: the calls before it show it, and the game holds it.
+std::string Shown(const Outcome&) {
+    return "";
+}
+
 // Notes "Name(arg,arg,...)": Noted("Name")(arguments...), observers only while they are noted.
 struct Noted {
     const char* name;
@@ -42,13 +53,18 @@ struct Noted {
         if (gActive == nullptr || (observer && !gActive->NotingObservers())) return;
         std::string call = std::string(name) + "(";
         bool first = true;
-        ((call += (first ? "" : ",") + Shown(arguments), first = false), ...);
+        auto add = [&](const std::string& shown) {
+            if (shown.empty()) return;
+            call += (first ? "" : ",") + shown;
+            first = false;
+        };
+        (add(Shown(arguments)), ...);
+        (void)add;  // a call without arguments
         gActive->Note(call + ")");
     }
 };
 
-// Every entry notes its call, then answers as the quiet seam does (the quiet AddScore adds to
-// the score, which is what the tests depend on) ...
+// Every entry notes its call, then answers as the quiet seam does ...
 #define RECORDING_STAND_IN(result, name, parameters, arguments, quiet) \
     result Rec##name parameters {                                      \
         Noted{#name} arguments;                                        \

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/desktop/content_hash.h"
 #include "platform/desktop/music_cache.h"
 #include "platform/desktop/music_stream.h"
 #include "platform/desktop/music_synth.h"
@@ -214,7 +215,7 @@ struct RenderJob {
     unsigned startPrograms = 0;  // the channels that play on the program they start with
     std::string font;
     fluid_settings_t* settings = nullptr;  // the device's, which outlive every rendering
-    std::string directory;
+    int folder = -1;  // the directory it is kept in, the job's own descriptor of it
     std::uint64_t key = 0;
 };
 
@@ -243,6 +244,7 @@ void RenderWhole(std::shared_ptr<TrackFile> file, RenderJob job) {
     long written = 0;
     int inBlock = 0;
     bool ended = false;
+    ContentChecksum checksum;
     while (ok && !ended && !file->stop.load(std::memory_order_relaxed)) {
         WriteMusic(synth, MusicSliceFrames, block.data() + std::size_t(inBlock) * MusicChannels);
         inBlock += MusicSliceFrames;
@@ -251,6 +253,7 @@ void RenderWhole(std::shared_ptr<TrackFile> file, RenderJob job) {
         if (inBlock == FileBlockFrames || ended) {
             ok = WriteTrackFrames(file->descriptor, written, block.data(), inBlock);
             if (ok) {
+                checksum.Add(block.data(), std::size_t(inBlock) * MusicFrameBytes);
                 written += inBlock;
                 file->frames.store(written, std::memory_order_release);
             }
@@ -265,11 +268,12 @@ void RenderWhole(std::shared_ptr<TrackFile> file, RenderJob job) {
     malloc_trim(0);
     if (ok && ended && written > 0) {
         file->complete.store(true, std::memory_order_release);
-        KeepTrackFile(file->descriptor, job.directory, job.key, written);
+        KeepTrackFile(file->descriptor, job.folder, job.key, written, checksum.Value());
     } else if (!file->stop.load()) {
         // A full disk, or a track the player would not take: it ends where its file does.
         file->failed.store(true, std::memory_order_release);
     }
+    close(job.folder);
     std::lock_guard<std::mutex> guard(file->lock);
     file->done = true;
     file->ended.notify_all();
@@ -370,6 +374,11 @@ bool AudioDevice::PlayersOwnFont() {
     return own != nullptr && *own != '\0' && stat(own, &info) == 0 && S_ISREG(info.st_mode);
 }
 
+void AudioDevice::DropCacheFolder() {
+    if (cacheFolder_ >= 0) close(cacheFolder_);
+    cacheFolder_ = -1;
+}
+
 void AudioDevice::Wake() {
     if (deviceId_ != 0) SDL_PauseAudioDevice(deviceId_, 0);
 }
@@ -402,6 +411,7 @@ void AudioDevice::Close() {
     settings_ = nullptr;
     soundFont_.clear();
     fontSearched_ = false;
+    DropCacheFolder();
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sdlStarted_ = false;
 }
@@ -545,12 +555,17 @@ int AudioDevice::MusicCommand(const char* command) {
     if (opening && source == nullptr) {
         if (!EnsureSoundFont()) return 0;
         kind = TrackFileKind::Frames;
-        if (!cacheDirectory_.empty() && !cacheFailed_) {
+        if (!cacheDirectory_.empty() && !cacheFailed_ && cacheFolder_ < 0) {
+            cacheFolder_ = OpenMusicCacheDirectory(cacheDirectory_);
+            if (cacheFolder_ < 0) cacheFailed_ = true;
+        }
+        if (cacheFolder_ >= 0 && !cacheFailed_) {
             key = MusicRenderingKey(bytes, soundFont_);
             long keptFrames = 0;
-            int file = OpenKeptTrack(cacheDirectory_, key, keptFrames);
-            if (file < 0) file = NewTrackFile(cacheDirectory_);
-            if (file < 0) cacheFailed_ = true;
+            int file = OpenKeptTrack(cacheFolder_, key, keptFrames);
+            // Where none can be kept (no room, a limit on a file's size) the track is
+            // synthesized live, whole, and the next one looks again.
+            if (file < 0) file = NewTrackFile(cacheFolder_, cacheDirectory_);
             if (file >= 0) {
                 source = std::make_shared<TrackFile>();
                 source->descriptor = file;
@@ -608,7 +623,8 @@ int AudioDevice::MusicCommand(const char* command) {
     if (result == 1 && render) {
         renderer_ = std::thread(RenderWhole, trackFile_,
                                 RenderJob{track_, musicalEnd_.endTick, trackStartPrograms_,
-                                          soundFont_, settings_, cacheDirectory_, key});
+                                          soundFont_, settings_,
+                                          fcntl(cacheFolder_, F_DUPFD_CLOEXEC, 0), key});
     }
     if (resets) malloc_trim(0);
     // Only now that the lock is given up: the audio thread takes it inside the device's own.

@@ -144,6 +144,7 @@ class AudioDevice {
     void SetMusicCacheDirectory(std::string directory) {
         cacheDirectory_ = std::move(directory);
         cacheFailed_ = false;
+        DropCacheFolder();
     }
 
     // Where the tracks' renderings the game was built with are ("" for none). Takes effect at
@@ -173,6 +174,7 @@ class AudioDevice {
     // Stops a rendering under way and waits for its thread, at most `limit` (then the thread
     // is left to end with the process); not under lock_.
     void EndRendering(std::chrono::milliseconds limit = std::chrono::milliseconds::max());
+    void DropCacheFolder();
     // Lets go of the file the open track plays back from, if any; the caller holds lock_.
     void DropTrackFile();
     // The part of MusicCommand that runs under lock_, once the file is read.
@@ -203,7 +205,8 @@ class AudioDevice {
 
     // The track played back from a file (see above).
     std::string cacheDirectory_;
-    bool cacheFailed_ = false;              // a rendering could not be written: live from then on
+    int cacheFolder_ = -1;                  // its descriptor, once a track is first kept there
+    bool cacheFailed_ = false;  // it is not the player's own, or a rendering could not be written
     std::shared_ptr<TrackFile> trackFile_;  // the open track's, none while it is synthesized live
     TrackFileKind trackKind_ = TrackFileKind::Frames;
     std::shared_ptr<MusicStream> stream_;   // what is read ahead of it

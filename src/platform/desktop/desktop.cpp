@@ -456,14 +456,14 @@ int DesktopMachine::Zoom() const {
     return zoom_;
 }
 
-void DesktopMachine::SetFullScreen(int on) {
+void DesktopMachine::SetFullScreen(bool on) {
     if (!MainWindowExists()) return;
     const Qt::WindowStates state = window_->windowState();
     window_->setWindowState(on ? state | Qt::WindowFullScreen : state & ~Qt::WindowFullScreen);
 }
 
-int DesktopMachine::FullScreen() const {
-    return MainWindowExists() && (window_->windowState() & Qt::WindowFullScreen) ? 1 : 0;
+bool DesktopMachine::FullScreen() const {
+    return MainWindowExists() && (window_->windowState() & Qt::WindowFullScreen);
 }
 
 void DesktopMachine::SetLook(int look, int scheme) {
@@ -526,8 +526,8 @@ void DesktopMachine::DestroyMainWindow() {
     window_->deleteLater();
 }
 
-int DesktopMachine::MainWindowExists() const {
-    return window_ && !destroyed_ ? 1 : 0;
+bool DesktopMachine::MainWindowExists() const {
+    return window_ && !destroyed_;
 }
 
 void DesktopMachine::StartTimer(int number, int periodMs, TimerHandler handler, TimerWanted wanted) {
@@ -591,29 +591,29 @@ void DesktopMachine::Tick(int qtTimer) {
     if (timer.handler) timer.handler(number);
 }
 
-void DesktopMachine::CheckMenuItem(int command, int checked) {
-    checks_[command] = checked != 0;
+void DesktopMachine::CheckMenuItem(int command, bool checked) {
+    checks_[command] = checked;
     auto it = actions_.find(command);
     if (it == actions_.end()) return;
     // Only a ticked item shows a check mark; a cleared one shows nothing.
-    it->second->setCheckable(checked != 0);
-    it->second->setChecked(checked != 0);
+    it->second->setCheckable(checked);
+    it->second->setChecked(checked);
 }
 
-int DesktopMachine::MenuItemChecked(int command) const {
+bool DesktopMachine::MenuItemChecked(int command) const {
     auto it = checks_.find(command);
-    return it != checks_.end() && it->second ? 1 : 0;
+    return it != checks_.end() && it->second;
 }
 
-void DesktopMachine::EnableMenuItem(int command, int enabled) {
-    enabled_[command] = enabled != 0;
+void DesktopMachine::EnableMenuItem(int command, bool enabled) {
+    enabled_[command] = enabled;
     auto it = actions_.find(command);
-    if (it != actions_.end()) it->second->setEnabled(enabled != 0);
+    if (it != actions_.end()) it->second->setEnabled(enabled);
 }
 
-int DesktopMachine::MenuItemEnabled(int command) const {
+bool DesktopMachine::MenuItemEnabled(int command) const {
     auto it = enabled_.find(command);
-    return it == enabled_.end() || it->second ? 1 : 0;
+    return it == enabled_.end() || it->second;
 }
 
 void DesktopMachine::MenuTriggered(QAction* action, int command) {
@@ -638,7 +638,7 @@ void DesktopMachine::PostQuit(int code) {
     if (loopRunning_) QCoreApplication::exit(code);
 }
 
-int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) {
+int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) {
     if (!DisplayAvailable()) return 2;
     QWidget* parent = nullptr;
     if (owner == OwnerIsMainWindow && MainWindowExists()) {
@@ -651,10 +651,10 @@ int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogPro
     // A dialog that opens cancels the main window's mouse capture, as the release it was
     // taken for may never come to a window that takes no input.
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    auto* running = new DesktopDialog(this, dialog, parent, nextHandle_++, proc);
+    auto* running = new DesktopDialog(this, dialog, parent, nextHandle_++, handler);
     running->setAttribute(Qt::WA_DeleteOnClose, false);
     dialogs_.push_back(running);
-    proc(*running, DialogEvent::Init, 0);
+    handler(*running, DialogEvent::Init, 0);
     if (!running->Ended()) {
         running->PrepareToOpen();
         running->exec();

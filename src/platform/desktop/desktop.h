@@ -95,24 +95,24 @@ class DesktopMachine final : public Clock,
     int CreateMainWindow(const MainWindowSpec& spec) override;
     void ShowMainWindow() override;
     void DestroyMainWindow() override;
-    int MainWindowExists() const override;
+    bool MainWindowExists() const override;
     void StartTimer(int number, int periodMs, TimerHandler handler,
                     TimerWanted wanted = nullptr) override;
-    void CheckMenuItem(int command, int checked) override;
-    int MenuItemChecked(int command) const override;
-    void EnableMenuItem(int command, int enabled) override;
-    int MenuItemEnabled(int command) const override;
+    void CheckMenuItem(int command, bool checked) override;
+    bool MenuItemChecked(int command) const override;
+    void EnableMenuItem(int command, bool enabled) override;
+    bool MenuItemEnabled(int command) const override;
     int RunMessageLoop() override;
     void PostQuit(int code) override;
-    int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) override;
+    int RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) override;
     int ScreenWidth() const override;
     int ScreenHeight() const override;
     void ZoomedClientSize(int zoom, int* width, int* height) const override;
     int LargestZoom() const override;
     int Zoom() const override;
     int SetZoom(int zoom) override;
-    void SetFullScreen(int on) override;
-    int FullScreen() const override;
+    void SetFullScreen(bool on) override;
+    bool FullScreen() const override;
     void SetLook(int look, int scheme) override;
     // The look and scheme last set, and whether the smooth look draws dark now.
     int Look() const { return look_; }

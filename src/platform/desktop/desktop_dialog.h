@@ -19,17 +19,17 @@ void RefuseMaximisedOrFullScreen(QWidget* window);
 class DesktopDialog final : public QDialog, public Dialog {
   public:
     DesktopDialog(DesktopMachine* machine, const DialogTemplate& dialog, QWidget* parent,
-                  int handle, DialogProc proc);
+                  int handle, DialogHandler handler);
 
     // --- Dialog
     int Handle() const override { return handle_; }
     const DialogTemplate& Template() const override { return template_; }
     int ItemText(int number, char* text, int size) const override;
     void SetItemText(int number, const char* text) override;
-    int IsChecked(int number) const override;
-    void SetChecked(int number, int checked) override;
-    void SetReadOnly(int number, int readOnly) override;
-    void ShowItem(int number, int show) override;
+    bool IsChecked(int number) const override;
+    void SetChecked(int number, bool checked) override;
+    void SetReadOnly(int number, bool readOnly) override;
+    void ShowItem(int number, bool show) override;
     void MoveItem(int number, int x, int y) override;
     void SetItemIcon(int number, int icon) override;
     void RepaintItem(int number) override;
@@ -63,7 +63,7 @@ class DesktopDialog final : public QDialog, public Dialog {
     DesktopMachine* machine_;
     const DialogTemplate& template_;
     int handle_;
-    DialogProc proc_;
+    DialogHandler handler_;
     std::vector<Control> controls_;
     bool placed_ = false;
     bool focused_ = false;

@@ -21,9 +21,9 @@ class HeadlessDialog : public Dialog {
     struct Item {
         const ControlTemplate* control;
         std::string text;
-        int checked = 0;
-        int readOnly = 0;
-        int visible = 1;
+        bool checked = false;
+        bool readOnly = false;
+        bool visible = true;
         int x = 0, y = 0;
         int icon = 0;
         int group = 0;  // index of the control that starts its group
@@ -37,7 +37,7 @@ class HeadlessDialog : public Dialog {
             Item item;
             item.control = &control;
             item.text = control.text;
-            item.readOnly = (control.flags & ControlReadOnly) ? 1 : 0;
+            item.readOnly = (control.flags & ControlReadOnly) != 0;
             item.x = DialogUnitsToPixelsX(control.x);
             item.y = DialogUnitsToPixelsY(control.y);
             item.icon = control.image;
@@ -62,26 +62,26 @@ class HeadlessDialog : public Dialog {
     void SetItemText(int number, const char* text) override {
         if (Item* item = Find(number)) item->text = text ? text : "";
     }
-    int IsChecked(int number) const override {
+    bool IsChecked(int number) const override {
         const Item* item = Find(number);
-        return item ? item->checked : 0;
+        return item && item->checked;
     }
-    void SetChecked(int number, int checked) override {
+    void SetChecked(int number, bool checked) override {
         Item* item = Find(number);
         if (!item) return;
         if (item->control->kind == ControlKind::RadioButton && checked) {
             for (Item& other : items_) {
                 if (other.group == item->group && other.control->kind == ControlKind::RadioButton)
-                    other.checked = 0;
+                    other.checked = false;
             }
         }
-        item->checked = checked ? 1 : 0;
+        item->checked = checked;
     }
-    void SetReadOnly(int number, int readOnly) override {
-        if (Item* item = Find(number)) item->readOnly = readOnly ? 1 : 0;
+    void SetReadOnly(int number, bool readOnly) override {
+        if (Item* item = Find(number)) item->readOnly = readOnly;
     }
-    void ShowItem(int number, int show) override {
-        if (Item* item = Find(number)) item->visible = show ? 1 : 0;
+    void ShowItem(int number, bool show) override {
+        if (Item* item = Find(number)) item->visible = show;
     }
     void MoveItem(int number, int x, int y) override {
         if (Item* item = Find(number)) {
@@ -107,12 +107,12 @@ class HeadlessDialog : public Dialog {
     }
 
     // A click as the person would make it: automatic boxes change first, then the command.
-    void Click(int number, DialogProc proc) {
+    void Click(int number, DialogHandler handler) {
         Item* item = Find(number);
         if (!item || !item->visible) return;
         if (item->control->kind == ControlKind::CheckBox) SetChecked(number, !item->checked);
         if (item->control->kind == ControlKind::RadioButton) SetChecked(number, 1);
-        proc(*this, DialogEvent::Command, number);
+        handler(*this, DialogEvent::Command, number);
     }
     // The button that Enter presses: the focused one (the first visible tab stop, when it is
     // a button), else the default button.
@@ -265,14 +265,14 @@ void HeadlessWindowSystem::StartTimer(int number, int periodMs, TimerHandler han
     timers_[number] = Timer{periodMs, handler};
 }
 
-int HeadlessWindowSystem::MenuItemChecked(int command) const {
+bool HeadlessWindowSystem::MenuItemChecked(int command) const {
     auto it = checks_.find(command);
-    return it != checks_.end() && it->second ? 1 : 0;
+    return it != checks_.end() && it->second;
 }
 
-int HeadlessWindowSystem::MenuItemEnabled(int command) const {
+bool HeadlessWindowSystem::MenuItemEnabled(int command) const {
     auto it = enabled_.find(command);
-    return it == enabled_.end() || it->second ? 1 : 0;
+    return it == enabled_.end() || it->second;
 }
 
 int HeadlessWindowSystem::RunMessageLoop() {
@@ -290,7 +290,8 @@ void HeadlessWindowSystem::PostQuit(int code) {
     quitCode_ = code;
 }
 
-int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) {
+int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner,
+                                    DialogHandler handler) {
     ++depth_;
     HeadlessDialog running(dialog, 100 + depth_);
     const std::size_t index = records_.size();
@@ -298,7 +299,7 @@ int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner, Dia
     records_[index].number = dialog.number;
     records_[index].owner = owner;
 
-    proc(running, DialogEvent::Init, 0);
+    handler(running, DialogEvent::Init, 0);
     bool noted = false;
     int defaultsGiven = 0;
     std::deque<Action>& script = scripts_[dialog.number];
@@ -307,7 +308,7 @@ int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner, Dia
             for (const auto& item : running.items()) {
                 if (item.control->number == NoControlNumber) continue;
                 records_[index].texts[item.control->number] = item.text;
-                records_[index].visible[item.control->number] = item.visible != 0;
+                records_[index].visible[item.control->number] = item.visible;
             }
             noted = true;
         }
@@ -322,7 +323,7 @@ int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner, Dia
                 running.End(command);
                 break;
             }
-            proc(running, DialogEvent::Command, command);
+            handler(running, DialogEvent::Command, command);
             continue;
         }
         Action action = script.front();
@@ -332,14 +333,14 @@ int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner, Dia
                 running.SetItemText(action.number, action.text.c_str());
                 break;
             case Action::Click:
-                running.Click(action.number, proc);
+                running.Click(action.number, handler);
                 break;
             case Action::Enter:
-                proc(running, DialogEvent::Command, running.EnterCommand());
+                handler(running, DialogEvent::Command, running.EnterCommand());
                 break;
             case Action::Escape:
             case Action::Close:
-                proc(running, DialogEvent::Command, 2);
+                handler(running, DialogEvent::Command, 2);
                 break;
         }
     }

@@ -53,7 +53,7 @@ class HeadlessWindowSystem : public WindowSystem {
     void SetDefaultCommand(int dialog, int command) { defaults_[dialog] = command; }
     int ActionsLeft(int dialog) const;
     // Called whenever a dialog waits for input, before the script is consulted: a test may
-    // look at the dialog and act on it (SetItemText, a click through Dialog's procedure...).
+    // look at the dialog and act on it (SetItemText, a click through the dialog's handler...).
     std::function<void(Dialog& dialog)> onWaiting;
 
     const std::vector<DialogRecord>& Dialogs() const { return records_; }
@@ -93,16 +93,16 @@ class HeadlessWindowSystem : public WindowSystem {
     int CreateMainWindow(const MainWindowSpec& spec) override;
     void ShowMainWindow() override { shown_ = 1; }
     void DestroyMainWindow() override;
-    int MainWindowExists() const override { return created_ && !destroyed_; }
+    bool MainWindowExists() const override { return created_ && !destroyed_; }
     void StartTimer(int number, int periodMs, TimerHandler handler,
                     TimerWanted wanted = nullptr) override;
-    void CheckMenuItem(int command, int checked) override { checks_[command] = checked != 0; }
-    int MenuItemChecked(int command) const override;
-    void EnableMenuItem(int command, int enabled) override { enabled_[command] = enabled != 0; }
-    int MenuItemEnabled(int command) const override;
+    void CheckMenuItem(int command, bool checked) override { checks_[command] = checked; }
+    bool MenuItemChecked(int command) const override;
+    void EnableMenuItem(int command, bool enabled) override { enabled_[command] = enabled; }
+    bool MenuItemEnabled(int command) const override;
     int RunMessageLoop() override;
     void PostQuit(int code) override;
-    int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) override;
+    int RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) override;
     int ScreenWidth() const override { return screenWidth_; }
     int ScreenHeight() const override { return screenHeight_; }
     // The picture enlarged by the zoom, pixel for pixel; the window's frame and menu are those
@@ -111,8 +111,8 @@ class HeadlessWindowSystem : public WindowSystem {
     int LargestZoom() const override;
     int Zoom() const override { return zoom_; }
     int SetZoom(int zoom) override;
-    void SetFullScreen(int on) override { fullScreen_ = MainWindowExists() && on; }
-    int FullScreen() const override { return fullScreen_ ? 1 : 0; }
+    void SetFullScreen(bool on) override { fullScreen_ = MainWindowExists() && on; }
+    bool FullScreen() const override { return fullScreen_; }
 
   private:
     struct Timer {

@@ -2,6 +2,7 @@
 // from the last move, with the same dice to come as if it had never stopped.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -71,18 +72,37 @@ TEST(SimKeep, AGameKilledAtAnyMomentGoesOnFromItsLastMoveWithTheSameDice) {
     const fs::path once = dir / "once";
     ASSERT_EQ(RunProcess(Game, In(once)).exitCode, 0);
     const std::vector<std::string> whole = Body(Finished(once));
+    int moves = 0;
+    for (const std::string& line : whole) moves += line.rfind("move ", 0) == 0;
+    ASSERT_GT(moves, 20);
     EXPECT_FALSE(fs::exists(once / "state/vantaro/current.vrec"));  // let go at the end
 
     std::mt19937 random(29);
     int continued = 0;
     for (int run = 0; run < 6; ++run) {
         const fs::path home = dir / ("run" + std::to_string(run));
+        const fs::path keptPath = home / "state/vantaro/current.vrec";
         const pid_t pid = StartProcess(Game, In(home));
         ASSERT_GT(pid, 0);
-        usleep(std::uniform_int_distribution<int>(20000, 220000)(random));
-        kill(pid, SIGKILL);
-        WaitForProcess(pid);
-        const fs::path keptPath = home / "state/vantaro/current.vrec";
+        // Killed at some moment after a chosen number of moves have been kept: wherever the
+        // kill falls, between writes or inside one.
+        const int target = std::uniform_int_distribution<int>(1, moves - 2)(random);
+        for (;;) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid) break;  // the game ended first
+            record::Record sofar;
+            std::string why;
+            int made = 0;
+            if (Read(keptPath, sofar, why)) {
+                for (const record::Event& e : sofar.events) made += e.kind == record::Kind::Move;
+            }
+            if (made >= target) {
+                usleep(std::uniform_int_distribution<int>(0, 3000)(random));
+                kill(pid, SIGKILL);
+                WaitForProcess(pid);
+                break;
+            }
+            usleep(200);
+        }
         if (!fs::exists(keptPath)) continue;  // killed before the first roll, or after the end
 
         // Whole, whatever the moment: its moves are the game's so far.
@@ -106,7 +126,7 @@ TEST(SimKeep, AGameKilledAtAnyMomentGoesOnFromItsLastMoveWithTheSameDice) {
         EXPECT_FALSE(fs::exists(keptPath));
         ++continued;
     }
-    EXPECT_GE(continued, 3);
+    EXPECT_GE(continued, 4);
 }
 
 }  // namespace

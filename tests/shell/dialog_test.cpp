@@ -152,6 +152,37 @@ TEST_F(DialogTest, ErrorShowsItsTextWithTheErrorSound) {
     EXPECT_STREQ(ErrorText(ErrorTokenMissing), "Error: 01");
 }
 
+// A reason with a long path in it (German makes it longer still) shows whole: the box grows
+// and the path wraps after its slashes; a short text leaves the box as it is.
+TEST_F(DialogTest, ALongReasonWrapsAndTheBoxGrows) {
+    const std::string path =
+        "/home/spieler/ein/sehr/langer/pfad/zu/den/daten/des/spielers/.local/share/vantaro";
+    const std::string texts[] = {
+        "Unable to locate help file.",  // fits: the box keeps its size
+        "Das Spielverzeichnis " + path + " ist f\xC3\xBCr andere Benutzer beschreibbar.",
+    };
+    std::vector<QSize> sizes;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        Driver().Then(DialogMessage, [&](platform::DesktopDialog& box) {
+            auto* label = qobject_cast<QLabel*>(box.Item(MessageText));
+            QWidget* ok = box.Item(MessageSecond);
+            ASSERT_NE(label, nullptr);
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "lines cut off";
+            EXPECT_LE(label->minimumSizeHint().width(), label->width()) << "cut at the side";
+            EXPECT_GT(ok->y(), label->geometry().bottom());
+            EXPECT_LE(ok->geometry().bottom(), box.height());
+            EXPECT_EQ(TextOf(box, MessageText), text);
+            sizes.push_back(box.size());
+            Click(box, MessageSecond);
+        });
+        ShowMessage(OwnerNone, IconError, SoundError, text.c_str(), "OK", nullptr);
+    }
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[1].width(), sizes[0].width());
+    EXPECT_GT(sizes[1].height(), sizes[0].height());
+}
+
 // --- The options dialog
 
 struct SinkholeCase {

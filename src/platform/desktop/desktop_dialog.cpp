@@ -318,6 +318,7 @@ int DesktopDialog::ItemText(int number, char* text, int size) const {
         value = field->toPlainText();
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         value = label->text();
+        value.remove(QChar(0x200B));  // the break chances SetItemText gave it
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         value = group->title();
     }
@@ -339,10 +340,30 @@ void DesktopDialog::SetItemText(int number, const char* text) {
     } else if (auto* field = qobject_cast<QPlainTextEdit*>(widget)) {
         field->setPlainText(value);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(value);
+        if (label->wordWrap()) {
+            // A long path has no spaces to wrap at: it may break after each of its slashes.
+            QString shown = value;
+            shown.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+            label->setText(shown);
+            GrowToShow(label);
+        } else {
+            label->setText(value);
+        }
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(value);
     }
+}
+
+void DesktopDialog::GrowToShow(QLabel* label) {
+    const int needed = label->heightForWidth(label->width());
+    const int extra = needed - label->height();
+    if (extra <= 0) return;
+    const int below = label->geometry().bottom();
+    for (const Control& c : controls_) {
+        if (c.widget != label && c.widget->y() > below) c.widget->move(c.widget->x(), c.widget->y() + extra);
+    }
+    label->resize(label->width(), needed);
+    setFixedSize(width(), height() + extra);
 }
 
 bool DesktopDialog::IsChecked(int number) const {

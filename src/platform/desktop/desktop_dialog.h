@@ -8,6 +8,8 @@
 
 #include "platform/window.h"
 
+class QLabel;
+
 namespace platform {
 
 class DesktopMachine;
@@ -57,6 +59,9 @@ class DesktopDialog final : public QDialog, public Dialog {
     };
 
     void Command(int number);
+    // Makes a wrapping text tall enough for all of its lines, the dialog and what lies below
+    // the text moving down with it; a text that fits changes nothing.
+    void GrowToShow(QLabel* label);
     void FocusFirstTabStop();
     void NameFieldsByTheirLabels();
 

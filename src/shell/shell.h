@@ -138,6 +138,9 @@ int RollDialog();
 int HelpDialog(int owner);
 // 1 or 2.
 int AboutDialog();
+// Help › Keys and Commands: the View and Game menus with their keys, keyboard play and the
+// screen reader, in the player's language; 2.
+int KeysDialog();
 
 // The help text in English, in the working directory; help.<language>.txt beside it holds it in
 // the player's language (each of the game's languages).

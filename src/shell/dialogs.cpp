@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "media/cues.h"
 #include "platform/files.h"
 #include "platform/language.h"
 #include "platform/window.h"
@@ -368,6 +369,11 @@ int ShowMessage(int owner, int icon, int sound, const char* text, const char* fi
     if (sound != 0) seam::PlaySoundEffect(sound);
     const int result = RunDialog(DialogMessage, owner, MessageDialogHandler);
     return second != nullptr && result == MessageFirst ? 1 : 2;
+}
+
+int TellPlayer(Notice notice, const char* text, const char* first, const char* second) {
+    return ShowMessage(OwnerMainWindow, NoticeIcon(notice), NoticeSound(notice), text, first,
+                       second);
 }
 
 int ReportError(int number, int ownerFlag) {

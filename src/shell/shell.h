@@ -6,6 +6,7 @@
 
 #include "platform/language.h"
 #include "platform/window.h"
+#include "rules/seam.h"
 
 // --- Start-up, main window, message loop and commands
 // The program: start-up, then the message loop. Returns the exit code: 0 after a normal end,
@@ -122,6 +123,9 @@ extern MessageParameters gMessage;
 // `second` null for a one-button message.
 int ShowMessage(int owner, int icon, int sound, const char* text, const char* first,
                 const char* second);
+// A message of the rules, owned by the main window, with the icon and sound of its kind
+// (media/cues.h); answered as ShowMessage is.
+int TellPlayer(Notice notice, const char* text, const char* first, const char* second);
 // Asks ExitQuestion with "Exit" and "Cancel": 1 for "Exit", 2 to stay.
 int AskToExit(int owner);
 // Shows the error's text (rules/errors.h) owned by the main window (ownerFlag 1) or by nothing (0).

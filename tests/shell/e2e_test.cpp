@@ -482,8 +482,9 @@ TEST_F(EndToEndTest, PlayMovesAndExit) {
 }
 
 // A choice from the Options menu reaches settings.stg at once: the X server dying right after
-// it loses nothing.
-TEST_F(EndToEndTest, AMenuChoiceSurvivesTheDisplayDying) {
+// it loses nothing. Before that, a resize far beyond the screen (there is no window manager
+// here to hold the window to its maximum) is taken back to what the screen shows.
+TEST_F(EndToEndTest, AHugeResizeIsTakenBackAndAMenuChoiceSurvivesTheDisplayDying) {
     gSettings.ComputerPlayer = 0;  // two players: the window answers the menu at once
     ASSERT_EQ(SaveSettings(), 1);
     const std::string runtime = work_ + "/runtime";
@@ -506,6 +507,17 @@ TEST_F(EndToEndTest, AMenuChoiceSurvivesTheDisplayDying) {
     Click(roll.x + 38 + 44, roll.y + 106 + 12);
     const Rect main = WaitForWindow(489, -1);
     ASSERT_GT(main.w, 0) << "no main window";
+    std::this_thread::sleep_for(500ms);
+
+    const std::string id = WaitForCaption("Vantaro");
+    ASSERT_FALSE(id.empty());
+    X("xdotool windowsize " + id + " 20000 20000");
+    std::this_thread::sleep_for(1s);
+    const std::vector<Rect> shown = Windows();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_LE(shown[0].w, 1024);
+    EXPECT_LE(shown[0].h, 768);
+    X("xdotool windowsize " + id + " " + std::to_string(main.w) + " " + std::to_string(main.h));
     std::this_thread::sleep_for(500ms);
 
     // Options > Sound Effects (off in the file the fixture wrote), then the server is gone.

@@ -227,6 +227,10 @@ class Dialog {
     // Ticks or clears a check box; choosing a radio button clears the others of its group.
     virtual void SetChecked(int number, bool checked) = 0;
     virtual void SetReadOnly(int number, bool readOnly) = 0;
+    // A one-line field takes at most `bytes` bytes of UTF-8 from the player: typing or pasting
+    // more is refused, so the field never shows what would not be kept. (What the program
+    // sets with SetItemText is not checked.)
+    virtual void SetItemByteLimit(int number, int bytes) = 0;
     virtual void ShowItem(int number, bool show) = 0;
     // Moves the item's top-left to (x, y) in client pixels, keeping its size and stacking.
     virtual void MoveItem(int number, int x, int y) = 0;

@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "platform/language.h"
-#include "resources/resource_ids.h"
-#include "resources/sheet_layout.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
@@ -94,7 +92,7 @@ int HandleCellClick(int area, int column, int row) {
             seam::HideSelectionCursor();
             seam::ShowDestinationMarkers(HideRings);
         }
-        seam::PlaySoundEffect(SoundSelect);
+        seam::PlayCue(Cue::Select);
         g.selectedArea = area;
         g.cursorX = x;
         g.cursorY = y;
@@ -108,7 +106,7 @@ int HandleCellClick(int area, int column, int row) {
 
     // A marble of the side not to move: a beep, and from the third press on a word as well.
     ++g.wrongClicks;
-    seam::PlaySoundEffect(SoundRefuse);
+    seam::PlayCue(Cue::Refuse);
     if (g.wrongClicks > 2) {
         char text[MessageBytes];
         if (gSettings.ComputerPlayer != 0 && g.currentPlayer == SideGold) {
@@ -128,8 +126,7 @@ int HandleCellClick(int area, int column, int row) {
                 gSettings.PlayerName[1 - g.currentPlayer],
                 g.currentPlayer == SideGold ? gold : teal);
         }
-        seam::ShowMessage(OwnerMainWindow, IconWarning, SoundRefuse, text,
-                          platform::Translate("MessageBox", "OK"), nullptr);
+        seam::TellPlayer(Notice::Refusal, text, platform::Translate("MessageBox", "OK"), nullptr);
     }
     return 1;
 }
@@ -190,13 +187,12 @@ int PressDestination(int column, int row) {
         g.pressOnToken = HasToken(column, row);
         g.pressX = MarkerX(column);
         g.pressY = MarkerY(row);
-        seam::BuildMarkerFrames(BitmapPiecesSheet, ShowRings, sheet::RingFrames.x,
-                                sheet::RingFrames.y);
+        seam::BuildPressedMarkerFrames();
         seam::AnimatePressedMarker();
     } else if (gSettings.ShowMovesOn == 0) {
         // With the rings shown the player can see there is nothing to press; without them
         // the beep says so.
-        seam::PlaySoundEffect(SoundRefuse);
+        seam::PlayCue(Cue::Refuse);
     }
     return 1;
 }
@@ -237,8 +233,8 @@ int ReleaseButton(int x, int y) {
 // in the band, the release only inside the marker.
 int PointerOverTarget(int x, int y) {
     const GameState& g = gGameState;
-    return Within(x, g.pressX, g.pressX + sheet::MarkerWidth - 1) &&
-                   Within(y, g.pressY, g.pressY + sheet::MarkerHeight - 1)
+    return Within(x, g.pressX, g.pressX + MarkerRectWidth - 1) &&
+                   Within(y, g.pressY, g.pressY + MarkerRectHeight - 1)
                ? 1
                : 0;
 }

@@ -5,10 +5,6 @@
 #include <cstdlib>
 
 #include "platform/language.h"
-#include "resources/resource_ids.h"
-#include "resources/sheet_layout.h"
-#include "rules/flight.h"
-#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
@@ -23,25 +19,6 @@ bool OnBoard(int area, int column, int row) {
     return false;
 }
 
-FlightSpec Flight(int fromX, int fromY, int toX, int toY, sheet::Point sprite, int size,
-                  sheet::Point mask, int delay) {
-    return FlightSpec{fromX, fromY, toX,    toY,    sprite.x, sprite.y,
-                      size,  size,  mask.x, mask.y, delay};
-}
-
-// The moving marble, in its side's colour.
-FlightSpec MoveFlight(int area, int column, int row, int destColumn, int destRow) {
-    return Flight(CellX(area, column) + 3, CellY(row), ColumnX(destColumn) + 3, CellY(destRow),
-                  sheet::FlyingMarble(gGameState.currentPlayer), sheet::FlyingMarbleSize,
-                  sheet::FlyingMarbleMask, 30);
-}
-
-// The shot that a capturing marble fires at each marble it passes.
-FlightSpec CaptureShot(int area, int column, int row, int targetColumn, int targetRow) {
-    return Flight(CellX(area, column) + 7, RowY(row) - 7, ColumnX(targetColumn) + 7,
-                  RowY(targetRow) - 7, sheet::Shot, sheet::ShotSize, sheet::ShotMask, 40);
-}
-
 // A free marble found its gutter full: it is lost, the points stay, and a human is told.
 void TellNoFreeSlot(int side) {
     seam::NoteNoFreeSlot(side);
@@ -51,8 +28,7 @@ void TellNoFreeSlot(int side) {
                   platform::Translate(
                       "Messages", "Sorry %.14s, there was no place for the free marble to form."),
                   gSettings.PlayerName[side]);
-    seam::ShowMessage(OwnerMainWindow, IconSorry, SoundSorry, text,
-                      platform::Translate("MessageBox", "OK"), nullptr);
+    seam::TellPlayer(Notice::Apology, text, platform::Translate("MessageBox", "OK"), nullptr);
 }
 
 }  // namespace
@@ -83,7 +59,7 @@ int ExecuteMove(const Move& move) {
     for (int i = 0; i < out.captured && i < MaxCaptures; ++i) {
         const int c = out.capturedColumn[i];
         const int r = out.capturedRow[i];
-        seam::AnimateFlight(CaptureShot(area, column, row, c, r));
+        seam::AnimateCaptureShot(area, column, row, c, r);
         seam::EraseCell(AreaField, c, r);
         // The burst is drawn over the marble, which is still on the board meanwhile.
         seam::AnimateCaptureBurst(c, r);
@@ -94,7 +70,7 @@ int ExecuteMove(const Move& move) {
         seam::ShowScore(side, score);
     }
     seam::EraseCell(area, column, row);
-    seam::AnimateFlight(MoveFlight(area, column, row, move.toColumn, move.toRow));
+    seam::AnimateMoveFlight(area, column, row, move.toColumn, move.toRow);
     seam::DrawMarbleAt(AreaField, move.toColumn, move.toRow);
     if (out.swallowed) {
         seam::AnimateSinkOrForm(move.toColumn, move.toRow, Sink);
@@ -102,7 +78,7 @@ int ExecuteMove(const Move& move) {
         --marbles;
     }
     if (out.collected) {
-        seam::PlaySoundEffect(SoundFreeMarble);
+        seam::PlayCue(Cue::FreeMarble);
         seam::ShowScore(side, score + 50);
         if (out.formedSlot >= 0) {
             seam::AnimateSinkOrForm(0, out.formedSlot, Form);

@@ -250,6 +250,9 @@ void ReplayGameSetUp() {
 int ReplayShowMessage(int, int, int, const char*, const char*, const char*) {
     return 1;
 }
+int ReplayTellPlayer(Notice, const char*, const char*, const char*) {
+    return 1;
+}
 
 // Is the record's move one the rules allow the side to move now?
 bool Legal(const Event& e) {
@@ -310,6 +313,7 @@ ReplayResult ReplayRecord(const record::Record& rec, const ReplayOptions& option
     seam::gTable.NoteError = ReplayError;
     seam::gTable.NoteGameSetUp = ReplayGameSetUp;
     seam::gTable.ShowMessage = ReplayShowMessage;
+    seam::gTable.TellPlayer = ReplayTellPlayer;
     gSettings.SinkholeCount = rec.header.sinkholes;
     gSettings.ComputerPlayer = rec.header.player[SideTeal] != record::Player::Person ? 1 : 0;
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "platform/language.h"
-#include "resources/resource_ids.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
@@ -118,8 +117,7 @@ int ReportNoMoves() {
                       gSettings.PlayerName[gGameState.currentPlayer]);
     }
     seam::NoteNoMoves(gGameState.currentPlayer);
-    seam::ShowMessage(OwnerMainWindow, IconSorry, SoundSorry, text,
-                      platform::Translate("MessageBox", "OK"), nullptr);
+    seam::TellPlayer(Notice::Apology, text, platform::Translate("MessageBox", "OK"), nullptr);
     PassTurn();
     return 0;
 }
@@ -135,9 +133,8 @@ int CheckGameOver() {
         platform::Translate("Messages", "%.14s has won the game! Do you want to play again?"),
         gSettings.PlayerName[winner]);
     seam::NoteGameOver(winner);
-    if (seam::ShowMessage(OwnerMainWindow, IconQuestion, SoundQuestion, text,
-                          platform::Translate("MessageBox", "Quit"),
-                          platform::Translate("MessageBox", "New Game")) == 1) {
+    if (seam::TellPlayer(Notice::Question, text, platform::Translate("MessageBox", "Quit"),
+                         platform::Translate("MessageBox", "New Game")) == 1) {
         seam::SaveSettings();
         seam::DestroyMainWindow();
     } else {

@@ -147,23 +147,21 @@ TEST_F(Move, FlightsStartAtTheSourcesPicture) {
              {3, "G .T............. ."},
          }},
          SideGold, 4, AreaLeftGutter, 0, 3, 3, 3,
-         {"AnimateFlight(from 20,75 to 79,75 sprite 59,91 5x5 mask 22,14 delay 40)",
-          "AnimateFlight(from 16,77 to 129,77 sprite 41,0 16x16 mask 0,0 delay 30)"},
+         {"AnimateCaptureShot(1,0,3,1,3)", "AnimateMoveFlight(1,0,3,3,3)"},
          "EraseCell(1,0,3)"},
         {{{
              {0, "G ............... T"},
              {2, ". .............G. T"},
          }},
          SideTeal, 3, AreaRightGutter, 15, 2, 12, 2,
-         {"AnimateFlight(from 463,58 to 403,58 sprite 59,91 5x5 mask 22,14 delay 40)",
-          "AnimateFlight(from 459,60 to 372,60 sprite 41,15 16x16 mask 0,0 delay 30)"},
+         {"AnimateCaptureShot(2,15,2,13,2)", "AnimateMoveFlight(2,15,2,12,2)"},
          "EraseCell(2,15,2)"},
         {{{
              {0, "G ............... T"},
              {9, ". .......T....... ."},
          }},
          SideTeal, 6, AreaField, 7, 9, 7, 3,
-         {"AnimateFlight(from 237,179 to 237,77 sprite 41,15 16x16 mask 0,0 delay 30)"},
+         {"AnimateMoveFlight(3,7,9,7,3)"},
          "EraseCell(3,7,9)"},
     };
     // clang-format on
@@ -172,7 +170,7 @@ TEST_F(Move, FlightsStartAtTheSourcesPicture) {
         Board(c.rows, c.side, c.die, 6);
         rec.Clear();
         ExecuteMove(c.area, c.column, c.row, c.destColumn, c.destRow);
-        EXPECT_EQ(rec.CallsNamed("AnimateFlight"), c.flights);
+        EXPECT_EQ(rec.CallsNamed({"AnimateCaptureShot", "AnimateMoveFlight"}), c.flights);
         EXPECT_EQ(rec.CallsNamed("EraseCell").back(), c.erase);
         EXPECT_EQ(CellAt(c.destColumn, c.destRow), c.side + 1);
     }
@@ -419,20 +417,20 @@ TEST_F(Move, OneMoveShowsEverythingInOrder) {
                     "ReleaseMouseCapture()",
                     // its destination is pressed
                     "CaptureMouse()",
-                    "BuildMarkerFrames(131,1,41,31)",
+                    "BuildPressedMarkerFrames()",
                     "AnimatePressedMarker()",
                     // and released on
                     "DrawRestingMarker()",
                     "HideSelectionCursor()",
                     "ShowDestinationMarkers(0)",
-                    "AnimateFlight(from 106,92 to 160,92 sprite 59,91 5x5 mask 22,14 delay 40)",
+                    "AnimateCaptureShot(3,2,4,4,4)",
                     "EraseCell(3,4,4)",
                     "AnimateCaptureBurst(4,4)",
                     "DrawTokenSparkle(4,4)",
                     "DrawMarbleBar(1,1,9,-1)",
                     "ShowScore(0,100)",
                     "EraseCell(3,2,4)",
-                    "AnimateFlight(from 102,94 to 210,94 sprite 41,0 16x16 mask 0,0 delay 30)",
+                    "AnimateMoveFlight(3,2,4,6,4)",
                     "DrawMarbleAt(3,6,4)",
                     "PlaySoundEffect(164)",
                     "ShowScore(0,150)",

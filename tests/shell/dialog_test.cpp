@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <cstring>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -374,6 +375,38 @@ TEST_F(DialogTest, WelcomeNamesAreCutToFourteenCharacters) {
     EXPECT_STREQ(gSettings.PlayerName[1], "Ann");
     EXPECT_EQ(gSettings.ComputerPlayer, 0);
     EXPECT_EQ(gSaves, 0);  // "Play" does not write the settings
+}
+
+// A name is kept in 14 bytes of UTF-8, so the fields take no more: a character that would
+// not fit whole is refused as it is typed, and so is a pasted name that is too long.
+TEST_F(DialogTest, WelcomeNameFieldsTakeWhatTheSettingsKeep) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"Begoña Núñez", "Begoña Núñe"},    // ñ, ú: two bytes each; 12 characters, 15 bytes
+        {"Begoña Núñe", "Begoña Núñe"},     // 14 bytes exactly
+        {"Ab€€€€", "Ab€€€€"},               // €: three bytes; 14 bytes
+        {"Abc€€€€", "Abc€€€"},              // the fourth € would end at byte 15
+        {"ABCDEFGHIJKLMN€", "ABCDEFGHIJKLMN"},
+    };
+    for (const Case& c : cases) {
+        Driver().Then(DialogWelcome, [&](platform::DesktopDialog& welcome) {
+            TypeInto(welcome, WelcomeGoldName, c.typed);
+            EXPECT_EQ(TextOf(welcome, WelcomeGoldName), c.kept) << c.typed;
+            // Pasted whole: refused, the field keeps what it held.
+            auto* teal = qobject_cast<QLineEdit*>(welcome.Item(WelcomeTealName));
+            teal->selectAll();
+            QTest::keyClick(teal, Qt::Key_Delete);
+            teal->insert(QString::fromUtf8(c.typed));
+            EXPECT_EQ(TextOf(welcome, WelcomeTealName),
+                      std::strlen(c.typed) <= 14 ? c.typed : "")
+                << c.typed;
+            Click(welcome, WelcomePlay);
+        });
+        EXPECT_EQ(WelcomeDialog(), WelcomePlay);
+        EXPECT_STREQ(gSettings.PlayerName[SideGold], c.kept);
+    }
 }
 
 TEST_F(DialogTest, ComputerBoxRestoresTealsStoredName) {

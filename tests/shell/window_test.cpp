@@ -179,7 +179,7 @@ TEST_F(WindowTest, MenuFollowsItsTemplate) {
                          "  -", "  &Look", "    &Classic", "    &Smooth", "    -", "    &Light",
                          "    &Dark", "    &Follow the Desktop", "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
                          "    &Classic", "    &Strong", "    &Expert", "&Help",
-                         "  &How To Play...", "  &About ..."}));
+                         "  &How To Play...", "  &About ...", "  &Keys and Commands..."}));
 }
 
 // A greyed item, and its shortcut, send nothing; enabled again it sends its command.

@@ -91,6 +91,24 @@ class FittingValidator final : public QValidator {
     bool digitsOnly_;
 };
 
+// A field whose text is kept in so many bytes of UTF-8 refuses what would not fit in them, on
+// top of what the field refuses already.
+class ByteLimitValidator final : public QValidator {
+  public:
+    ByteLimitValidator(QLineEdit* field, int bytes, const QValidator* before)
+        : QValidator(field), bytes_(bytes), before_(before) {}
+
+    State validate(QString& input, int& position) const override {
+        if (input.toUtf8().size() > bytes_) return Invalid;
+        return before_ ? before_->validate(input, position) : Acceptable;
+    }
+    const QValidator* Before() const { return before_; }
+
+  private:
+    int bytes_;
+    const QValidator* before_;
+};
+
 void ShowReadOnlyLook(QLineEdit* edit, bool readOnly) {
     // A read-only field shows the dialog's colour behind its text, as a disabled one would.
     QPalette palette = edit->palette();
@@ -392,6 +410,18 @@ void DesktopDialog::SetReadOnly(int number, bool readOnly) {
     } else if (auto* field = qobject_cast<QPlainTextEdit*>(widget)) {
         field->setReadOnly(readOnly);
     }
+}
+
+void DesktopDialog::SetItemByteLimit(int number, int bytes) {
+    auto* line = qobject_cast<QLineEdit*>(Item(number));
+    if (line == nullptr) return;
+    const QValidator* before = line->validator();
+    if (auto* limit = dynamic_cast<const ByteLimitValidator*>(before)) {
+        before = limit->Before();
+        line->setValidator(nullptr);
+        delete limit;
+    }
+    line->setValidator(new ByteLimitValidator(line, bytes, before));
 }
 
 void DesktopDialog::ShowItem(int number, bool show) {

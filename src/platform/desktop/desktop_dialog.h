@@ -31,6 +31,7 @@ class DesktopDialog final : public QDialog, public Dialog {
     bool IsChecked(int number) const override;
     void SetChecked(int number, bool checked) override;
     void SetReadOnly(int number, bool readOnly) override;
+    void SetItemByteLimit(int number, int bytes) override;
     void ShowItem(int number, bool show) override;
     void MoveItem(int number, int x, int y) override;
     void SetItemIcon(int number, int icon) override;

@@ -23,6 +23,7 @@ class HeadlessDialog : public Dialog {
         std::string text;
         bool checked = false;
         bool readOnly = false;
+        int byteLimit = 0;  // 0: none
         bool visible = true;
         int x = 0, y = 0;
         int icon = 0;
@@ -79,6 +80,9 @@ class HeadlessDialog : public Dialog {
     }
     void SetReadOnly(int number, bool readOnly) override {
         if (Item* item = Find(number)) item->readOnly = readOnly;
+    }
+    void SetItemByteLimit(int number, int bytes) override {
+        if (Item* item = Find(number)) item->byteLimit = bytes;
     }
     void ShowItem(int number, bool show) override {
         if (Item* item = Find(number)) item->visible = show;

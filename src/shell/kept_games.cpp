@@ -178,12 +178,14 @@ int OfferKeptGame() {
     const int found = ReadKeptGame(kept, why);
     if (found < 0) TellCannotContinue(why);
     if (found <= 0) return 0;
+    // Continue is the answer that has the focus, and the one a box closed without a choice
+    // gives: nothing of the game is lost by a key pressed in haste.
     if (seam::ShowMessage(OwnerMainWindow, IconQuestion, SoundQuestion,
                           platform::Translate("KeptGames",
                                               "A game was left unfinished. Do you want to "
                                               "continue it?"),
-                          platform::Translate("KeptGames", "Continue"),
-                          platform::Translate("MessageBox", "New Game")) != 1) {
+                          platform::Translate("MessageBox", "New Game"),
+                          platform::Translate("KeptGames", "Continue")) == 1) {
         platform::RemoveFile(KeptGamePath());
         return 0;
     }

@@ -124,6 +124,28 @@ std::string AddToHistory(const record::Record& r) {
     return "";
 }
 
+std::vector<record::Record> ReadHistory(int* unreadable) {
+    std::vector<record::Record> games;
+    int bad = 0;
+    const std::string directory = HistoryDirectory();
+    if (!directory.empty()) {
+        for (const std::string& name : platform::ListFiles(directory, ".vrec", MaxHistoryGames)) {
+            std::string text, why;
+            record::Record r;
+            record::Failure failure;
+            if (platform::ReadWholeFile(directory + "/" + name, record::MaxRecordBytes, text,
+                                        why) &&
+                record::Parse(text, r, failure) && r.Ending() != nullptr) {
+                games.push_back(std::move(r));
+            } else {
+                ++bad;
+            }
+        }
+    }
+    if (unreadable != nullptr) *unreadable = bad;
+    return games;
+}
+
 int ReadKeptGame(record::Record& kept, std::string& why) {
     if (platform::StateDirectory().empty()) return 0;
     const std::string path = KeptGamePath();

@@ -206,7 +206,8 @@ const char* const LauncherReasons[] = {
     VANTARO_TEXT("Launcher", "The game's directory %s can be written by other users."),
     VANTARO_TEXT("Launcher", "%s belongs to another user."),
     VANTARO_TEXT("Launcher", "Cannot enter the game's directory %s."),
-    VANTARO_TEXT("Launcher", "The folder %s above the game's directory can be written by other users."),
+    VANTARO_TEXT("Launcher",
+                 "The folder %s above the game's directory can be written by other users."),
 };
 const int LauncherReasonCount = sizeof LauncherReasons / sizeof LauncherReasons[0];
 

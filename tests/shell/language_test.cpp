@@ -737,27 +737,19 @@ TEST(SpokenWordsTest, AMoveIsToldWithTheLanguagesOwnPunctuation) {
 
 // --- Help › Keys and Commands in every language
 
-class KeysAndCommandsTest : public ::testing::TestWithParam<std::string> {
+// The layout test's desktop and language, and a driver for the dialog.
+class KeysAndCommandsTest : public LayoutTest {
   protected:
     void SetUp() override {
-        EnsureApplication();
-        machine_ = std::make_unique<platform::DesktopMachine>();
-        platform::Install(machine_.get());
-        platform::InstallWindowSystem(machine_.get());
+        LayoutTest::SetUp();
         driver_ = std::make_unique<DialogDriver>(*machine_);
-        language_ = std::make_unique<Language>(GetParam());
     }
     void TearDown() override {
         driver_.reset();
-        language_.reset();
-        platform::InstallWindowSystem(nullptr);
-        platform::Install(nullptr);
-        machine_.reset();
+        LayoutTest::TearDown();
     }
 
-    std::unique_ptr<platform::DesktopMachine> machine_;
     std::unique_ptr<DialogDriver> driver_;
-    std::unique_ptr<Language> language_;
 };
 
 // It names every command of the View and Game menus as the menu names it, with every key the

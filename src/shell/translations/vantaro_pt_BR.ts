@@ -279,6 +279,10 @@
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Teclas e comandos</translation>
+    </message>
 </context>
 <context>
     <name>ImageNames</name>
@@ -357,14 +361,6 @@
 </context>
 <context>
     <name>KeysDialog</name>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Keys and Commands</source>
-        <translation>Teclas e comandos</translation>
-    </message>
     <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.

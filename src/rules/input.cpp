@@ -167,7 +167,8 @@ void ComputeDestinations(int area, int column, int row) {
 
 bool IsDestination(int column, int row) {
     for (int i = 1; i < SelectionSlots; ++i) {
-        if (gGameState.selectionColumn[i] == column && gGameState.selectionRow[i] == row) return true;
+        if (gGameState.selectionColumn[i] == column && gGameState.selectionRow[i] == row)
+            return true;
     }
     return false;
 }

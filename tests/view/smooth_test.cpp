@@ -59,26 +59,12 @@ class SmoothScene : public ::testing::Test {
     // The board the way play leaves it: gutters emptied where the board has no marble,
     // marbles drawn where it has them, tokens laid, dice rolled.
     void DrawPosition() {
-        GameState& g = gGameState;
         CreateGraphics();
         DrawBoardScene();
         WipeInScene();
         FrameReady = 1;
-        for (int side = 0; side < 2; ++side) {
-            for (int slot = 0; slot < GutterSlots; ++slot)
-                if (g.gutter[side][slot] == Empty) EraseCell(side + 1, 0, slot);
-        }
-        for (int column = 0; column < FieldColumns; ++column) {
-            for (int row = 0; row < FieldRows; ++row) {
-                if (g.field[column][row] == Empty) continue;
-                g.currentPlayer = g.field[column][row] - 1;
-                DrawMarbleAt(AreaField, column, row);
-            }
-        }
-        g.currentPlayer = SideGold;
-        for (int t = 0; t < g.tokenCount; ++t) DrawTokenSparkle(g.tokenColumn[t], g.tokenRow[t]);
-        SlideDie(SlideIn, SideGold, 3, 0);
-        SlideDie(SlideIn, SideGold, 5, 1);
+        const int rolled[2] = {3, 5};
+        DrawPositionOnScene(rolled);
     }
 
     platform::HeadlessMachine machine_;

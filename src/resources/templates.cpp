@@ -110,10 +110,12 @@ constexpr ControlTemplate kHelp[] = {
          Tab},
 };
 
-constexpr ControlTemplate kKeys[] = {
-    {ControlKind::DefaultPushButton, HelpClose, VANTARO_TEXT("KeysDialog", "Close"), 0, 79, 134, 82,
-     16, Tab | Group},
-    {ControlKind::Edit, HelpField, "", 0, 7, 7, 227, 123,
+constexpr ControlTemplate kStatistics[] = {
+    {ControlKind::DefaultPushButton, StatisticsClose, VANTARO_TEXT("StatisticsDialog", "Close"), 0,
+     152, 134, 82, 16, Tab | Group},
+    {ControlKind::PushButton, StatisticsReset, VANTARO_TEXT("StatisticsDialog", "&Reset..."), 0, 7,
+     134, 82, 16, Tab},
+    {ControlKind::Edit, StatisticsField, "", 0, 7, 7, 227, 123,
      platform::ControlBorder | platform::ControlMultiline | platform::ControlReadOnly |
          platform::ControlVScroll | platform::ControlAutoVScroll | platform::ControlWantReturn |
          Tab},
@@ -141,8 +143,12 @@ constexpr DialogTemplate kDialogs[] = {
      kOptions, Count(kOptions), "OptionsDialog"},
     {DialogHelp, VANTARO_TEXT("HelpDialog", "Help"), 241, 157, platform::DialogVisible | Centred,
      FontPoints, kHelp, Count(kHelp), "HelpDialog"},
-    {DialogKeys, VANTARO_TEXT("KeysDialog", "Keys and Commands"), 241, 157,
-     platform::DialogVisible | Centred, FontPoints, kKeys, Count(kKeys), "KeysDialog"},
+    // The help dialog again, with a caption of its own.
+    {DialogKeys, VANTARO_TEXT("HelpDialog", "Keys and Commands"), 241, 157,
+     platform::DialogVisible | Centred, FontPoints, kHelp, Count(kHelp), "HelpDialog"},
+    {DialogStatistics, VANTARO_TEXT("StatisticsDialog", "Statistics"), 241, 157,
+     platform::DialogVisible | Centred, FontPoints, kStatistics, Count(kStatistics),
+     "StatisticsDialog"},
 };
 
 // The Animation items stand in menu order, which is not the order of their numbers.
@@ -182,6 +188,8 @@ constexpr MenuEntry kMainMenu[] = {
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Classic"), CommandClassicComputer},
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Strong"), CommandStrongComputer},
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Expert"), CommandExpertComputer},
+    {1, MenuEntryKind::Separator, "", 0},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "S&tatistics"), CommandStatistics},
     {0, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&Help"), 0},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&How To Play..."), CommandHowToPlay},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&About ..."), CommandAbout},

@@ -74,6 +74,9 @@ int RunCommand(int command) {
         case CommandAbout:
             AboutDialog();
             return 1;
+        case CommandStatistics:
+            StatisticsDialog();
+            return 1;
         case CommandKeysAndCommands:
             KeysDialog();
             return 1;
@@ -203,7 +206,8 @@ const char* const LauncherReasons[] = {
     VANTARO_TEXT("Launcher", "The game's directory %s can be written by other users."),
     VANTARO_TEXT("Launcher", "%s belongs to another user."),
     VANTARO_TEXT("Launcher", "Cannot enter the game's directory %s."),
-    VANTARO_TEXT("Launcher", "The folder %s above the game's directory can be written by other users."),
+    VANTARO_TEXT("Launcher",
+                 "The folder %s above the game's directory can be written by other users."),
 };
 const int LauncherReasonCount = sizeof LauncherReasons / sizeof LauncherReasons[0];
 
@@ -389,14 +393,14 @@ int UpdateMenuChecks() {
 int ToggleOption(int command, int32_t* option) {
     *option = *option == 0 ? 1 : 0;
     platform::Windows().CheckMenuItem(command, *option);
-    seam::SaveSettings();
+    seam::SaveChosenSettings();
     return 1;
 }
 
 int ChoosePace(int command) {
     gSettings.PaceFactor = command == CommandFast ? 1.0 : command == CommandMedium ? 2.0 : 3.0;
     CheckPaceItems();
-    seam::SaveSettings();
+    seam::SaveChosenSettings();
     return 1;
 }
 

@@ -237,6 +237,11 @@
         <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
         <translation>Würfel %d und %d.</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <translation>Der Computer</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -246,15 +251,15 @@
     </message>
     <message>
         <source>Unable to save the settings - make sure this disk is not locked.</source>
-        <translation>Die Einstellungen können nicht gespeichert werden - ist der Datenträger gesperrt?</translation>
+        <translation>Die Einstellungen können nicht gespeichert werden – ist der Datenträger schreibgeschützt?</translation>
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
-        <translation>Die Einstellungen können nicht geladen werden - es gelten die Standardeinstellungen.</translation>
+        <translation>Die Einstellungen können nicht geladen werden – es gelten die Standardeinstellungen.</translation>
     </message>
     <message>
         <source>The computer player has errored and cannot move.</source>
-        <translation>Der Computerspieler hat einen Fehler und kann nicht ziehen.</translation>
+        <translation>Beim Computerspieler ist ein Fehler aufgetreten; er kann nicht ziehen.</translation>
     </message>
     <message>
         <source>Unable to locate help file.</source>
@@ -279,32 +284,36 @@
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Tasten und Befehle</translation>
+    </message>
 </context>
 <context>
     <name>ImageNames</name>
     <message>
         <source>Die showing 1</source>
-        <translation>Würfel mit 1</translation>
+        <translation>Würfel: 1</translation>
     </message>
     <message>
         <source>Die showing 2</source>
-        <translation>Würfel mit 2</translation>
+        <translation>Würfel: 2</translation>
     </message>
     <message>
         <source>Die showing 3</source>
-        <translation>Würfel mit 3</translation>
+        <translation>Würfel: 3</translation>
     </message>
     <message>
         <source>Die showing 4</source>
-        <translation>Würfel mit 4</translation>
+        <translation>Würfel: 4</translation>
     </message>
     <message>
         <source>Die showing 5</source>
-        <translation>Würfel mit 5</translation>
+        <translation>Würfel: 5</translation>
     </message>
     <message>
         <source>Die showing 6</source>
-        <translation>Würfel mit 6</translation>
+        <translation>Würfel: 6</translation>
     </message>
     <message>
         <source>Vantaro</source>
@@ -325,7 +334,7 @@
     <message>
         <source>Sorry</source>
         <extracomment>The sad face of the message that says no move is possible.</extracomment>
-        <translation>Schade</translation>
+        <translation>Trauriges Gesicht</translation>
     </message>
     <message>
         <source>Gold marble</source>
@@ -357,14 +366,6 @@
 </context>
 <context>
     <name>KeysDialog</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Keys and Commands</source>
-        <translation>Tasten und Befehle</translation>
-    </message>
     <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
@@ -418,6 +419,15 @@ Originalgröße (Strg+0) – zeigt das Spielfeld in seiner eigenen Größe.
 Vollbild (F11) – füllt den Bildschirm mit dem Spielfeld in der größten Stufe, die hineinpasst; F11 oder Esc beendet es.
 Darstellung – Klassisch (die Bilder, die das Spiel immer hatte) oder Glatt (in jeder Größe glatt gezeichnet), und für die glatte Darstellung Hell, Dunkel oder Wie der Desktop (die Wahl des Desktops zwischen hell und dunkel).
 Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten Stufe, die hineinpasst. Die Vergrößerung bleibt für den nächsten Start erhalten.</translation>
+    </message>
+    <message>
+        <source>THE GAMES THAT ARE KEPT
+A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.</source>
+        <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
+        <translation>DIE AUFBEWAHRTEN SPIELE
+Ein nicht beendetes Spiel wird nach jedem Zug aufbewahrt und beim nächsten Start angeboten: Fortsetzen macht dort weiter, wo es stand, mit denselben Würfen, die noch kommen. Jedes beendete Spiel wird aufbewahrt.
+Statistik – wie Sie gegen jeden Gegner abschneiden (die Computer Klassisch, Stark und Experte, eine andere Person an diesem Bildschirm): Spiele, gewonnen, verloren, Siegquote, beste Punktzahl, längste und aktuelle Siegesserie. Zurücksetzen beginnt sie neu und behält die Spiele.</translation>
     </message>
 </context>
 <context>
@@ -479,7 +489,7 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
     <message>
         <source>&amp;Medium Computer</source>
-        <translation>&amp;Mittlerer PC</translation>
+        <translation>&amp;Mittelschneller PC</translation>
     </message>
     <message>
         <source>&amp;Slow Computer</source>
@@ -503,7 +513,7 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
     <message>
         <source>&amp;How To Play...</source>
-        <translation>&amp;Spielanleitung...</translation>
+        <translation>&amp;Anleitung...</translation>
     </message>
     <message>
         <source>&amp;About ...</source>
@@ -581,6 +591,10 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Tasten und Befehle...</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>St&amp;atistik</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -627,7 +641,7 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
     <message>
         <source>It is not %.14s&apos;s turn, click on a %s marble.</source>
-        <translation>%.14s ist nicht am Zug, klicken Sie auf eine %s Murmel.</translation>
+        <translation>%.14s ist nicht am Zug: Klicken Sie auf eine %s Murmel.</translation>
     </message>
     <message>
         <source>Sorry %.14s, there was no place for the free marble to form.</source>
@@ -690,7 +704,7 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
     <message>
         <source>Medium Computer</source>
-        <translation>Mittlerer PC</translation>
+        <translation>Mittelschneller PC</translation>
     </message>
     <message>
         <source>Slow Computer</source>
@@ -736,6 +750,65 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
 </context>
 <context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Against the Classic computer</source>
+        <translation>Gegen den Computer Klassisch</translation>
+    </message>
+    <message>
+        <source>Against the Strong computer</source>
+        <translation>Gegen den Computer Stark</translation>
+    </message>
+    <message>
+        <source>Against the Expert computer</source>
+        <translation>Gegen den Computer Experte</translation>
+    </message>
+    <message>
+        <source>Against another player at this screen</source>
+        <translation>Gegen eine andere Person an diesem Bildschirm</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Noch keine beendeten Spiele.</translation>
+    </message>
+    <message>
+        <source>Games: %d. Won: %d. Lost: %d. Winning share: %d %%.</source>
+        <translation>Spiele: %d. Gewonnen: %d. Verloren: %d. Siegquote: %d %%.</translation>
+    </message>
+    <message>
+        <source>Best score: %d. Longest winning streak: %d. Current winning streak: %d.</source>
+        <translation>Beste Punktzahl: %d. Längste Siegesserie: %d. Aktuelle Siegesserie: %d.</translation>
+    </message>
+    <message>
+        <source>%d files in the history are not finished games and are not counted.</source>
+        <translation>%d Dateien im Verlauf sind keine beendeten Spiele und werden nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>Start the statistics afresh? The games played so far are no longer counted; their records are kept.</source>
+        <translation>Die Statistik neu beginnen? Die bisher gespielten Spiele zählen nicht mehr; ihre Aufzeichnungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>WelcomeDialog</name>
     <message>
         <source>Play</source>
@@ -770,7 +843,7 @@ Bitte geben Sie die Namen ein.</translation>
     <message>
         <source>Vantaro 1.0 - marbles, dice and hidden sinkholes.
 Made by the Vantaro team.</source>
-        <translation>Vantaro 1.0 - Murmeln, Würfel und Schlucklöcher.
+        <translation>Vantaro 1.0 – Murmeln, Würfel, versteckte Schlucklöcher.
 Vom Vantaro-Team.</translation>
     </message>
     <message>

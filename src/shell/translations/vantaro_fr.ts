@@ -46,11 +46,11 @@
     </message>
     <message>
         <source>%s (%s) rolls %d and %d.</source>
-        <translation>%s (%s) lance %d et %d.</translation>
+        <translation>%s (%s) obtient %d et %d.</translation>
     </message>
     <message>
         <source>%s (%s) has no move; the turn passes.</source>
-        <translation>%s (%s) ne peut pas jouer&#xa0;; la main passe.</translation>
+        <translation>%s (%s) ne peut pas jouer et passe son tour.</translation>
     </message>
     <message>
         <source>%s (%s) has won the game.</source>
@@ -237,6 +237,11 @@
         <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
         <translation>Dés %d et %d.</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <translation>L&apos;ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -246,15 +251,15 @@
     </message>
     <message>
         <source>Unable to save the settings - make sure this disk is not locked.</source>
-        <translation>Impossible d&apos;enregistrer les réglages - vérifiez que ce disque n&apos;est pas verrouillé.</translation>
+        <translation>Impossible d&apos;enregistrer les réglages&#xa0;: vérifiez que le disque n&apos;est pas protégé en écriture.</translation>
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
-        <translation>Impossible de charger les réglages - les réglages par défaut seront utilisés.</translation>
+        <translation>Impossible de charger les réglages&#xa0;: les réglages par défaut seront utilisés.</translation>
     </message>
     <message>
         <source>The computer player has errored and cannot move.</source>
-        <translation>Le joueur ordinateur a rencontré une erreur et ne peut pas jouer.</translation>
+        <translation>L&apos;ordinateur a rencontré une erreur et ne peut pas jouer.</translation>
     </message>
     <message>
         <source>Unable to locate help file.</source>
@@ -279,32 +284,36 @@
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Touches et commandes</translation>
+    </message>
 </context>
 <context>
     <name>ImageNames</name>
     <message>
         <source>Die showing 1</source>
-        <translation>Dé montrant 1</translation>
+        <translation>Dé&#xa0;: 1</translation>
     </message>
     <message>
         <source>Die showing 2</source>
-        <translation>Dé montrant 2</translation>
+        <translation>Dé&#xa0;: 2</translation>
     </message>
     <message>
         <source>Die showing 3</source>
-        <translation>Dé montrant 3</translation>
+        <translation>Dé&#xa0;: 3</translation>
     </message>
     <message>
         <source>Die showing 4</source>
-        <translation>Dé montrant 4</translation>
+        <translation>Dé&#xa0;: 4</translation>
     </message>
     <message>
         <source>Die showing 5</source>
-        <translation>Dé montrant 5</translation>
+        <translation>Dé&#xa0;: 5</translation>
     </message>
     <message>
         <source>Die showing 6</source>
-        <translation>Dé montrant 6</translation>
+        <translation>Dé&#xa0;: 6</translation>
     </message>
     <message>
         <source>Vantaro</source>
@@ -357,14 +366,6 @@
 </context>
 <context>
     <name>KeysDialog</name>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Keys and Commands</source>
-        <translation>Touches et commandes</translation>
-    </message>
     <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
@@ -419,6 +420,15 @@ Plein écran (F11) – remplit l&apos;écran avec le plateau à la plus grande t
 Apparence – Classique (les images de toujours du jeu) ou Lisse (dessiné avec netteté à toutes les tailles), et pour l&apos;apparence lisse Clair, Sombre ou Suivre le bureau (le choix clair ou sombre du bureau).
 Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande taille qui y tient. Le zoom est conservé pour le prochain lancement.</translation>
     </message>
+    <message>
+        <source>THE GAMES THAT ARE KEPT
+A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.</source>
+        <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
+        <translation>LES PARTIES CONSERVÉES
+Une partie interrompue est conservée après chaque coup et proposée au démarrage suivant&#xa0;: Reprendre la poursuit là où elle en était, avec les mêmes dés à venir. Chaque partie terminée est conservée.
+Statistiques – vos résultats contre chaque adversaire (les ordinateurs Classique, Fort et Expert, un autre joueur devant cet écran)&#xa0;: parties, gagnées, perdues, part de victoires, meilleur score, plus longue série de victoires et série en cours. Réinitialiser les recommence et conserve les parties.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -444,7 +454,7 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     </message>
     <message>
         <source>Cannot enter the game&apos;s directory %s.</source>
-        <translation>Impossible d&apos;entrer dans le dossier du jeu %s.</translation>
+        <translation>Impossible d&apos;accéder au dossier du jeu %s.</translation>
     </message>
     <message>
         <source>The folder %s above the game&apos;s directory can be written by other users.</source>
@@ -503,7 +513,7 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     </message>
     <message>
         <source>&amp;How To Play...</source>
-        <translation>&amp;Comment jouer...</translation>
+        <translation>&amp;Règles du jeu...</translation>
     </message>
     <message>
         <source>&amp;About ...</source>
@@ -581,6 +591,10 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Touches et commandes...</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistiques</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -627,11 +641,11 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     </message>
     <message>
         <source>It is not %.14s&apos;s turn, click on a %s marble.</source>
-        <translation>Ce n&apos;est pas le tour de %.14s, cliquez sur une bille %s.</translation>
+        <translation>Ce n&apos;est pas à %.14s de jouer&#xa0;: cliquez sur une bille %s.</translation>
     </message>
     <message>
         <source>Sorry %.14s, there was no place for the free marble to form.</source>
-        <translation>Désolé %.14s, il n&apos;y avait pas de place pour la bille libre.</translation>
+        <translation>Désolé, %.14s&#xa0;: il n&apos;y avait pas de place pour la bille libre.</translation>
     </message>
     <message>
         <source>The computer has no moves.</source>
@@ -639,7 +653,7 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     </message>
     <message>
         <source>Sorry %.14s, no moves could be detected.</source>
-        <translation>Désolé %.14s, aucun coup n&apos;est possible.</translation>
+        <translation>Désolé, %.14s&#xa0;: aucun coup n&apos;est possible.</translation>
     </message>
     <message>
         <source>%.14s has won the game! Do you want to play again?</source>
@@ -736,6 +750,65 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     </message>
 </context>
 <context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Réinitialiser...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Against the Classic computer</source>
+        <translation>Contre l&apos;ordinateur Classique</translation>
+    </message>
+    <message>
+        <source>Against the Strong computer</source>
+        <translation>Contre l&apos;ordinateur Fort</translation>
+    </message>
+    <message>
+        <source>Against the Expert computer</source>
+        <translation>Contre l&apos;ordinateur Expert</translation>
+    </message>
+    <message>
+        <source>Against another player at this screen</source>
+        <translation>Contre un autre joueur devant cet écran</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Aucune partie terminée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Games: %d. Won: %d. Lost: %d. Winning share: %d %%.</source>
+        <translation>Parties&#xa0;: %d. Gagnées&#xa0;: %d. Perdues&#xa0;: %d. Part de victoires&#xa0;: %d&#xa0;%%.</translation>
+    </message>
+    <message>
+        <source>Best score: %d. Longest winning streak: %d. Current winning streak: %d.</source>
+        <translation>Meilleur score&#xa0;: %d. Plus longue série de victoires&#xa0;: %d. Série en cours&#xa0;: %d.</translation>
+    </message>
+    <message>
+        <source>%d files in the history are not finished games and are not counted.</source>
+        <translation>%d fichiers de l&apos;historique ne sont pas des parties terminées et ne sont pas comptés.</translation>
+    </message>
+    <message>
+        <source>Start the statistics afresh? The games played so far are no longer counted; their records are kept.</source>
+        <translation>Recommencer les statistiques&#xa0;? Les parties jouées jusqu&apos;ici ne sont plus comptées&#xa0;; leurs enregistrements sont conservés.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>WelcomeDialog</name>
     <message>
         <source>Play</source>
@@ -770,7 +843,7 @@ Saisissez le nom des joueurs.</translation>
     <message>
         <source>Vantaro 1.0 - marbles, dice and hidden sinkholes.
 Made by the Vantaro team.</source>
-        <translation>Vantaro 1.0 - billes, dés et gouffres cachés.
+        <translation>Vantaro 1.0 – billes, dés et gouffres cachés.
 Réalisé par l&apos;équipe Vantaro.</translation>
     </message>
     <message>

@@ -2,6 +2,7 @@
 
 #include "computer/computer.h"
 #include "platform/clock.h"
+#include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
@@ -9,9 +10,6 @@
 #include "settings/settings.h"
 
 namespace {
-
-// "The computer player has errored and cannot move."
-constexpr int ErrorComputerCannotMove = 4;
 
 // The same pauses as the Classic computer's; planning happens inside them.
 constexpr uint32_t FirstPause = 1000;
@@ -27,34 +25,20 @@ void WaitOut(uint32_t start, uint32_t pause) {
 // ExecuteMove, or 0 when no move could be planned (error 4 reported).
 int PlanAndPlay(int strength, uint32_t pause) {
     const uint32_t start = platform::TickCount();
-    const model::TurnPlan plan = PlanFromGame(strength);
+    const planner::TurnPlan plan = PlanFromGame(strength);
     WaitOut(start, pause);
     if (plan.count == 0) {
         seam::ReportError(ErrorComputerCannotMove, OwnerMainWindow);
         return 0;
     }
-    const RulesMove m = ToRulesMove(plan.move[0]);
-    return ExecuteMove(m.area, m.column, m.row, m.destColumn, m.destRow);
+    return ExecuteMove(plan.move[0]);
 }
 
 }  // namespace
 
-model::TurnPlan PlanFromGame(int strength) {
-    const model::Position p = model::FromGame(gGameState, gSettings.SinkholeCount);
-    return model::PlanTurn(
-        p, strength == StrengthExpert ? model::Level::Expert : model::Level::Strong);
-}
-
-RulesMove ToRulesMove(const model::Move& move) {
-    RulesMove m{AreaField, move.fromColumn, move.fromRow, move.toColumn, move.toRow};
-    if (move.fromColumn < 0) {
-        m.area = AreaLeftGutter;
-        m.column = 0;
-    } else if (move.fromColumn >= model::Columns) {
-        m.area = AreaRightGutter;
-        m.column = TealGutterColumn;
-    }
-    return m;
+planner::TurnPlan PlanFromGame(int strength) {
+    return planner::PlanTurn(
+        gGameState, strength == StrengthExpert ? planner::Level::Expert : planner::Level::Strong);
 }
 
 // Like Classic's turn, it keeps no state: it may be entered again from within its own last

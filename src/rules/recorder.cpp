@@ -70,8 +70,8 @@ void KeepGameSetUp() {
     r.setup.first = g.currentPlayer;
     r.setup.openingRoll[0] = g.openingRoll[SideGold];
     r.setup.openingRoll[1] = g.openingRoll[SideTeal];
-    for (int i = 0; i < SinkholesInForce(); ++i) {
-        r.setup.sinkholes.push_back({g.sinkholeColumn[i], g.sinkholeRow[i]});
+    for (int i = 0; i < g.sinkholes.count; ++i) {
+        r.setup.sinkholes.push_back({g.sinkholes.column[i], g.sinkholes.row[i]});
     }
     Tell();
     gRecorder.before.NoteGameSetUp();
@@ -88,14 +88,14 @@ void KeepDiceRolled() {
     gRecorder.before.NoteDiceRolled();
 }
 
-void KeepMoveDone(int area, int column, int row, int destColumn, int destRow) {
+void KeepMoveDone(const Move& move, const Outcome& outcome) {
     const GameState& g = gGameState;
     Event e = Simple(Kind::Move, g.currentPlayer);
-    e.value[0] = area;
-    e.value[1] = column;
-    e.value[2] = row;
-    e.value[3] = destColumn;
-    e.value[4] = destRow;
+    e.value[0] = move.FromArea();
+    e.value[1] = move.AreaColumn();
+    e.value[2] = move.fromRow;
+    e.value[3] = move.toColumn;
+    e.value[4] = move.toRow;
     for (int s = 0; s < 2; ++s) {
         e.score[s] = g.score[s];
         e.marbles[s] = g.marbleCount[s];
@@ -103,7 +103,7 @@ void KeepMoveDone(int area, int column, int row, int destColumn, int destRow) {
     e.tokens = g.tokenCount;
     Add(e);
     Tell();
-    gRecorder.before.NoteMoveDone(area, column, row, destColumn, destRow);
+    gRecorder.before.NoteMoveDone(move, outcome);
 }
 
 void KeepNoMoves(int side) {

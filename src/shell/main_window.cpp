@@ -73,6 +73,9 @@ int RunCommand(int command) {
         case CommandAbout:
             AboutDialog();
             return 1;
+        case CommandKeysAndCommands:
+            KeysDialog();
+            return 1;
         case CommandNewGame:
             ForgetMoveToUndo();
             RestartGame();

@@ -24,7 +24,7 @@ struct MoveToUndo {
     // The turn the move left, to know that it has not moved on since.
     int side = 0;
     int die[2] = {0, 0};
-    int sinkholesFound = 0;
+    int sinkholesHidden = 0;
 };
 
 MoveToUndo gUndo;
@@ -80,16 +80,16 @@ void NoteAfterRelease() {
     gUndo.pending = false;
     const GameState& g = gGameState;
     if (BothDiceToPlay(g) && g.currentPlayer == gUndo.before.currentPlayer &&
-        g.sinkholesFound == gUndo.before.sinkholesFound)
+        g.sinkholesHidden == gUndo.before.sinkholesHidden)
         return;  // no move was made: whatever could be taken back still can
     // A move was made. It can be taken back only while its turn goes on: the same side with
     // one die spent, and no sinkhole found by it.
     gUndo.ready = g.currentPlayer == gUndo.before.currentPlayer && OneDieSpent(g) &&
-                  g.sinkholesFound == gUndo.before.sinkholesFound;
+                  g.sinkholesHidden == gUndo.before.sinkholesHidden;
     gUndo.side = g.currentPlayer;
     gUndo.die[0] = g.die[0];
     gUndo.die[1] = g.die[1];
-    gUndo.sinkholesFound = g.sinkholesFound;
+    gUndo.sinkholesHidden = g.sinkholesHidden;
 }
 
 void ForgetMoveToUndo() {
@@ -100,7 +100,7 @@ int CanUndoMove() {
     const GameState& g = gGameState;
     return gUndo.ready && FrameReady && GraphicsLive() && g.currentPlayer == gUndo.side &&
                    !ComputerPlays(g.currentPlayer) && g.die[0] == gUndo.die[0] &&
-                   g.die[1] == gUndo.die[1] && g.sinkholesFound == gUndo.sinkholesFound
+                   g.die[1] == gUndo.die[1] && g.sinkholesHidden == gUndo.sinkholesHidden
                ? 1
                : 0;
 }
@@ -110,8 +110,12 @@ int UndoMove() {
     GameState restored = gUndo.before;
     // Where a marble has landed stays known to every player: that the move's landing held no
     // sinkhole was seen, and is not taken back.
+    restored.landedCount = 0;
     for (int c = 0; c < FieldColumns; ++c) {
-        for (int r = 0; r < FieldRows; ++r) restored.landed[c][r] |= gGameState.landed[c][r];
+        for (int r = 0; r < FieldRows; ++r) {
+            restored.landed[c][r] |= gGameState.landed[c][r];
+            restored.landedCount += restored.landed[c][r];
+        }
     }
     // As before the press that made the move.
     restored.pressActive = 0;
@@ -140,11 +144,11 @@ int CanGiveHint() {
 
 int GiveHint() {
     if (!CanGiveHint()) return 0;
-    const model::TurnPlan plan = PlanFromGame(StrengthExpert);
+    const planner::TurnPlan plan = PlanFromGame(StrengthExpert);
     if (plan.count == 0) return 0;
-    const RulesMove m = ToRulesMove(plan.move[0]);
-    AnnounceHint(m.area, m.column, m.row, m.destColumn, m.destRow);
-    return FlashHint(m.area, m.column, m.row, m.destColumn, m.destRow);
+    const Move& m = plan.move[0];
+    AnnounceHint(m.FromArea(), m.AreaColumn(), m.fromRow, m.toColumn, m.toRow);
+    return FlashHint(m.FromArea(), m.AreaColumn(), m.fromRow, m.toColumn, m.toRow);
 }
 
 int UpdateGameMenu() {

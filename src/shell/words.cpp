@@ -7,6 +7,7 @@
 // like any other, and once used it is an ordinary hole again.
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/access.h"
 #include "platform/language.h"
@@ -94,35 +95,6 @@ void AddPlace(Words& words, int area, int column, int row) {
     }
 }
 
-// --- The announcer's memory: the board before the move that is being made, and the faces
-// of this turn's dice (a spent die keeps only UsedDie in the game state).
-struct BoardBefore {
-    int32_t gutter[2][GutterSlots];
-    int32_t field[FieldColumns][FieldRows];
-    int32_t tokenColumn[TokenSlots];
-    int32_t tokenRow[TokenSlots];
-    int32_t tokenCount;
-};
-
-BoardBefore gBefore{};
-int gRolled[2] = {0, 0};  // 0: no roll yet in this game
-
-void Remember() {
-    const GameState& g = gGameState;
-    std::memcpy(gBefore.gutter, g.gutter, sizeof gBefore.gutter);
-    std::memcpy(gBefore.field, g.field, sizeof gBefore.field);
-    std::memcpy(gBefore.tokenColumn, g.tokenColumn, sizeof gBefore.tokenColumn);
-    std::memcpy(gBefore.tokenRow, g.tokenRow, sizeof gBefore.tokenRow);
-    gBefore.tokenCount = g.tokenCount;
-}
-
-bool TokenBefore(int column, int row) {
-    for (int i = 0; i < gBefore.tokenCount && i < TokenSlots; ++i) {
-        if (gBefore.tokenColumn[i] == column && gBefore.tokenRow[i] == row) return true;
-    }
-    return false;
-}
-
 void Tell(const char* text, bool boardChanged) {
     platform::Access& access = platform::CurrentAccess();
     access.Announce(text);
@@ -133,17 +105,12 @@ void Tell(const char* text, bool boardChanged) {
 // --- The observers. They only read the game; the announcer's memory is theirs.
 
 void NoteGameSetUp() {
-    Remember();
-    gRolled[0] = gRolled[1] = 0;
     platform::CurrentAccess().BoardChanged();
     platform::CurrentAccess().StatusChanged();
 }
 
 void NoteDiceRolled() {
     const GameState& g = gGameState;
-    Remember();
-    gRolled[0] = g.die[0];
-    gRolled[1] = g.die[1];
     char text[TextBytes];
     Words(text, sizeof text)
         .Add(platform::Translate("BoardWords", "%s (%s) rolls %d and %d."), Name(g.currentPlayer),
@@ -151,10 +118,9 @@ void NoteDiceRolled() {
     Tell(text, false);
 }
 
-void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
-    const GameState& g = gGameState;
-    const int mover = g.currentPlayer;
-    const int opponent = 2 - mover;  // the other side's cell value
+void NoteMoveDone(const Move& move, const Outcome& out) {
+    const int mover = gGameState.currentPlayer;
+    const int area = move.FromArea();
     char text[TextBytes];
     Words words(text, sizeof text);
     //: Followed by the cell a marble leaves: "Goldie moves from column 2, row 5".
@@ -163,19 +129,13 @@ void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
                   //: Followed by a gutter: "Goldie moves from the gold gutter, row 1".
                   : platform::Translate("BoardWords", "%s moves from the "),
               Name(mover));
-    AddPlace(words, area, column, row);
+    AddPlace(words, area, move.AreaColumn(), move.fromRow);
     //: Between the cell a marble leaves and the cell it lands on.
     words.Add(platform::Translate("BoardWords", ", to "));
-    AddPlace(words, AreaField, destColumn, destRow);
+    AddPlace(words, AreaField, move.toColumn, move.toRow);
     words.Add(".");
 
-    // Every opposing marble that was on the field before the move and is gone now was jumped.
-    int captured = 0;
-    for (int c = 0; c < FieldColumns; ++c) {
-        for (int r = 0; r < FieldRows; ++r) {
-            if (gBefore.field[c][r] == opponent && g.field[c][r] != opponent) ++captured;
-        }
-    }
+    const int captured = out.captured < MaxCaptures ? out.captured : MaxCaptures;
     if (captured > 0) {
         if (captured == 1) {
             //: Followed by the cell of the captured marble: "... at column 3, row 5."
@@ -188,48 +148,47 @@ void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
                           : platform::Translate("BoardWords", " Captures %d gold marbles at "),
                       captured);
         }
-        int told = 0;
-        for (int c = 0; c < FieldColumns; ++c) {
-            for (int r = 0; r < FieldRows; ++r) {
-                if (gBefore.field[c][r] != opponent || g.field[c][r] == opponent) continue;
-                if (told > 0) {
-                    //: Before the last of several cells of captured marbles.
-                    const char* last = platform::Translate("BoardWords", " and ");
-                    //: Between the cells of captured marbles, before all but the last.
-                    const char* between = platform::Translate("BoardWords", "; ");
-                    words.Add(told == captured - 1 ? last : between);
-                }
-                AddPlace(words, AreaField, c, r);
-                ++told;
+        // The cells are told in the board's reading order, column by column, whichever way
+        // the marble went.
+        int order[MaxCaptures];
+        for (int i = 0; i < captured; ++i) order[i] = i;
+        auto key = [&](int i) { return out.capturedColumn[i] * FieldRows + out.capturedRow[i]; };
+        for (int i = 1; i < captured; ++i) {
+            for (int j = i; j > 0 && key(order[j]) < key(order[j - 1]); --j)
+                std::swap(order[j], order[j - 1]);
+        }
+        for (int told = 0; told < captured; ++told) {
+            if (told > 0) {
+                //: Before the last of several cells of captured marbles.
+                const char* last = platform::Translate("BoardWords", " and ");
+                //: Between the cells of captured marbles, before all but the last.
+                const char* between = platform::Translate("BoardWords", "; ");
+                words.Add(told == captured - 1 ? last : between);
             }
+            AddPlace(words, AreaField, out.capturedColumn[order[told]],
+                     out.capturedRow[order[told]]);
         }
         words.Add(".");
     }
-    // The marble was put on its destination; only a sinkhole takes it away again.
-    if (g.field[destColumn][destRow] != mover + 1) {
+    if (out.swallowed) {
         words.Add(
             platform::Translate("BoardWords", " The marble falls into a sinkhole and is lost."));
     }
-    if (TokenBefore(destColumn, destRow)) {
+    if (out.collected) {
         //: Followed by where the new marble forms, or that it finds no place.
         words.Add(platform::Translate("BoardWords", " Collects a free-marble token, 50 points"));
-        int slot = -1;
-        for (int s = 0; s < GutterSlots && slot < 0; ++s) {
-            if (gBefore.gutter[mover][s] == Empty && g.gutter[mover][s] == mover + 1) slot = s;
-        }
-        if (slot >= 0) {
+        if (out.formedSlot >= 0) {
             words.Add(mover == SideGold
                           ? platform::Translate("BoardWords",
                                                 ": a new marble in the gold gutter, row %d.")
                           : platform::Translate("BoardWords",
                                                 ": a new marble in the teal gutter, row %d."),
-                      slot + 1);
+                      out.formedSlot + 1);
         } else {
             words.Add(platform::Translate(
                 "BoardWords", ", but there is no place in the gutter for the free marble."));
         }
     }
-    Remember();
     Tell(text, true);
 }
 
@@ -259,8 +218,6 @@ void NoteError(int) {}
 
 void AnnounceMoveTakenBack() {
     const GameState& g = gGameState;
-    // The board before the next move is the one put back.
-    Remember();
     char text[TextBytes];
     Words(text, sizeof text)
         //: Undo Move took back the turn's first move: "Goldie (gold) takes back the move."
@@ -365,14 +322,14 @@ int StatusWords(char* text, int size) {
             Name(side), Colour(side), played, g.score[side], left);
     }
     words.Add(platform::Translate("BoardWords", " %s to move."), Name(g.currentPlayer));
-    if (gRolled[0] == 0) {
+    if (g.rolled[0] == 0) {
         words.Add("%s", platform::Translate("BoardWords", " No dice rolled yet."));
     } else {
         //: After a die's face when the die has been used this turn.
         const char* used = platform::Translate("BoardWords", " (used)");
         //: Each die's face, each followed by " (used)" or nothing.
-        words.Add(platform::Translate("BoardWords", " Dice %d%s and %d%s."), gRolled[0],
-                  g.die[0] == UsedDie ? used : "", gRolled[1], g.die[1] == UsedDie ? used : "");
+        words.Add(platform::Translate("BoardWords", " Dice %d%s and %d%s."), g.rolled[0],
+                  g.die[0] == UsedDie ? used : "", g.rolled[1], g.die[1] == UsedDie ? used : "");
     }
     return words.Length();
 }

@@ -63,8 +63,8 @@ std::vector<std::string> GameLanguages() {
     return languages;
 }
 const std::vector<std::string> kLanguages = GameLanguages();
-constexpr int kDialogs[] = {DialogAbout, DialogMessage, DialogRoll,
-                            DialogWelcome, DialogOptions, DialogHelp};
+constexpr int kDialogs[] = {DialogAbout,   DialogMessage, DialogRoll, DialogWelcome,
+                            DialogOptions, DialogHelp,    DialogKeys};
 
 std::string SourceDir() {
     return std::getenv("VANTARO_SOURCE_DIR");
@@ -734,6 +734,70 @@ TEST(SpokenWordsTest, AMoveIsToldWithTheLanguagesOwnPunctuation) {
     seam::Reset();
     ResetSettings();
 }
+
+// --- Help › Keys and Commands in every language
+
+class KeysAndCommandsTest : public ::testing::TestWithParam<std::string> {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        machine_ = std::make_unique<platform::DesktopMachine>();
+        platform::Install(machine_.get());
+        platform::InstallWindowSystem(machine_.get());
+        driver_ = std::make_unique<DialogDriver>(*machine_);
+        language_ = std::make_unique<Language>(GetParam());
+    }
+    void TearDown() override {
+        driver_.reset();
+        language_.reset();
+        platform::InstallWindowSystem(nullptr);
+        platform::Install(nullptr);
+        machine_.reset();
+    }
+
+    std::unique_ptr<platform::DesktopMachine> machine_;
+    std::unique_ptr<DialogDriver> driver_;
+    std::unique_ptr<Language> language_;
+};
+
+// It names every command of the View and Game menus as the menu names it, with every key the
+// menu gives it as the language names that key ("Strg+Z").
+TEST_P(KeysAndCommandsTest, NamesEveryViewAndGameCommandWithItsKeys) {
+    std::string shown;
+    driver_->Then(DialogKeys, [&](platform::DesktopDialog& keys) {
+        shown = TextOf(keys, HelpField);
+        Click(keys, HelpClose);
+    });
+    EXPECT_EQ(KeysDialog(), HelpClose);
+    EXPECT_EQ(driver_->StepsLeft(), 0);
+    const QString text = QString::fromStdString(shown);
+    const bool keyNames = GetParam() == "en" || language_->Translator().QtLoaded();
+    const platform::MenuTemplate* menu = resources::Menu(MenuMain);
+    bool inside = false;
+    int named = 0;
+    for (int i = 0; i < menu->entryCount; ++i) {
+        const platform::MenuEntry& e = menu->entries[i];
+        if (e.level == 0) {
+            inside = std::strcmp(e.text, "&View") == 0 || std::strcmp(e.text, "&Game") == 0;
+            continue;
+        }
+        if (!inside || e.kind == platform::MenuEntryKind::Separator) continue;
+        const QString name = Visible(QString::fromUtf8(platform::Translate("Menu", e.text)));
+        EXPECT_TRUE(text.contains(name)) << GetParam() << ": \"" << name.toStdString() << "\"";
+        ++named;
+        if (e.keys == nullptr || !keyNames) continue;
+        for (const QString& key : QString::fromUtf8(e.keys).split(QStringLiteral("; "))) {
+            const QString shownKey = QKeySequence(key, QKeySequence::PortableText)
+                                         .toString(QKeySequence::NativeText);
+            EXPECT_TRUE(text.contains(shownKey))
+                << GetParam() << ": " << name.toStdString() << " " << shownKey.toStdString();
+        }
+    }
+    EXPECT_GE(named, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeysAndCommandsTest,
+                         ::testing::ValuesIn(EnglishAndTheGamesLanguages()));
 
 // --- the game in French
 

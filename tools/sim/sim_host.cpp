@@ -78,9 +78,9 @@ void NoteGameSetUp() {
     const GameState& g = gGameState;
     char list[SinkholeSlots * 6 + 2] = "-";  // "cc,r " per sinkhole at most
     int used = 0;
-    for (int i = 0; i < gSettings.SinkholeCount; ++i) {
+    for (int i = 0; i < g.sinkholes.count; ++i) {
         used += std::snprintf(list + used, sizeof list - used, "%s%d,%d", i > 0 ? " " : "",
-                              g.sinkholeColumn[i], g.sinkholeRow[i]);
+                              g.sinkholes.column[i], g.sinkholes.row[i]);
     }
     Line("game %d first %d rolls %d %d sinkholes %s\n", gHost.game, g.currentPlayer,
          g.openingRoll[SideGold], g.openingRoll[SideTeal], list);
@@ -103,13 +103,13 @@ void SavePicture() {
     }
 }
 
-void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
+void NoteMoveDone(const Move& move, const Outcome&) {
     ++gHost.movesInGame;
     const GameState& g = gGameState;
-    Line("move %d %d %d %d %d %d score %d %d marbles %d %d tokens %d\n", g.currentPlayer, area,
-         column, row, destColumn, destRow, g.score[0], g.score[1], g.marbleCount[0],
-         g.marbleCount[1], g.tokenCount);
-    if (gHost.options.check) StopIfBroken(BrokenInvariant(1));
+    Line("move %d %d %d %d %d %d score %d %d marbles %d %d tokens %d\n", g.currentPlayer,
+         move.FromArea(), move.AreaColumn(), move.fromRow, move.toColumn, move.toRow, g.score[0],
+         g.score[1], g.marbleCount[0], g.marbleCount[1], g.tokenCount);
+    if (gHost.options.check) StopIfBroken(BrokenInvariant(DiceCheck::MoveMade));
     if (!gHost.options.pngDirectory.empty()) SavePicture();
 }
 
@@ -221,12 +221,13 @@ void StartFirstGame() {
 // The move a planning player chooses for Gold, as one of Gold's legal moves: its index in
 // `moves`, or -1 when the plan is none of them.
 int PlannedGoldMove(const GoldMove* moves, int count) {
-    const model::TurnPlan plan = PlanFromGame(gHost.options.gold);
+    const planner::TurnPlan plan = PlanFromGame(gHost.options.gold);
     if (plan.count == 0) return -1;
-    const RulesMove m = ToRulesMove(plan.move[0]);
+    const Move& m = plan.move[0];
     for (int i = 0; i < count; ++i) {
-        if (moves[i].area == m.area && moves[i].column == m.column && moves[i].row == m.row &&
-            moves[i].destColumn == m.destColumn && moves[i].destRow == m.destRow)
+        if (moves[i].area == m.FromArea() && moves[i].column == m.AreaColumn() &&
+            moves[i].row == m.fromRow && moves[i].destColumn == m.toColumn &&
+            moves[i].destRow == m.toRow)
             return i;
     }
     return -1;
@@ -283,7 +284,7 @@ int RunSelfPlay(const SimOptions& options, platform::HeadlessMachine& backend, F
     StartFirstGame();
     // Here the program waits for input.
     for (;;) {
-        if (options.check) StopIfBroken(BrokenInvariant(1));
+        if (options.check) StopIfBroken(BrokenInvariant(DiceCheck::AwaitingMove));
         if (gHost.movesInGame >= options.cap) {
             Line("cap\n");
             if (!options.recordDirectory.empty()) RecordCap();

@@ -316,6 +316,71 @@
     </message>
 </context>
 <context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Tasten und Befehle</translation>
+    </message>
+    <message>
+        <source>THE GAME MENU
+Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
+Hint (H) - flashes the move the Expert computer would make now.
+Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
+        <translation>DAS MENÜ SPIEL
+Zug zurücknehmen (Strg+Z) – nimmt den ersten Zug Ihrer Runde zurück, solange die Runde läuft, aber keinen Zug, dessen Murmel ein Schluckloch verschluckt hat. Der Befehl ist ausgegraut, wenn es nichts zurückzunehmen gibt und während der Computer zieht.
+Tipp (H) – lässt den Zug aufblinken, den der Computer der Stärke Experte jetzt machen würde.
+Computerstärke – Klassisch (der Computer, wie er immer gespielt hat), Stark oder Experte, alle im selben Tempo. Die Wahl bleibt für den nächsten Start erhalten.</translation>
+    </message>
+    <message>
+        <source>PLAYING WITH THE KEYBOARD
+Arrow keys - move the keyboard cursor, a black and white frame, over the cells of both gutters and the field.
+Tab, Shift+Tab - jump to the next or previous marble that can move; once a marble is selected, through the cells it can reach.
+Space or Enter - presses on the cell under the cursor as the left mouse button would: selects a marble, moves the selected one there, or drops the selection.
+Esc - drops the selection.
+The cursor shows with the first key and hides when the mouse moves. Alt with a menu&apos;s underlined letter opens that menu, and every dialog works from the keyboard too.</source>
+        <extracomment>Help › Keys and Commands: playing without a mouse.</extracomment>
+        <translation>SPIELEN MIT DER TASTATUR
+Pfeiltasten – bewegen den Tastaturrahmen, einen schwarz-weißen Rahmen, über die Felder beider Rinnen und des Spielfelds.
+Tab, Umschalt+Tab – springen zur nächsten oder vorigen Murmel, die ziehen kann; ist eine Murmel ausgewählt, durch die Felder, die sie erreichen kann.
+Leertaste oder Eingabetaste – drückt auf das Feld unter dem Rahmen wie die linke Maustaste: wählt eine Murmel aus, zieht die ausgewählte dorthin oder hebt die Auswahl auf.
+Esc – hebt die Auswahl auf.
+Der Rahmen erscheint mit der ersten Taste und verschwindet, sobald sich die Maus bewegt. Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü, und jeder Dialog lässt sich ebenfalls mit der Tastatur bedienen.</translation>
+    </message>
+    <message>
+        <source>WITH A SCREEN READER
+The board is a table of 10 rows and 17 columns: Gold&apos;s gutter, the field&apos;s 15 columns and Teal&apos;s gutter. Each cell says what is on it (a gold or teal marble, a free-marble token, or “empty”) and whether it is selected or a possible move, and takes the focus with the keyboard cursor. A hidden sinkhole reads “empty” like any other cell.
+The status bar gives the names, the scores, the marbles left, whose turn it is and the dice, with those already used.
+Every roll, move, capture, sinkhole, collected token and turn without a move is spoken as it happens, and so are the end of a game, a move taken back and a hint.</source>
+        <extracomment>Help › Keys and Commands: what a screen reader finds and is told.</extracomment>
+        <translation>MIT EINEM BILDSCHIRMLESER
+Das Spielfeld ist eine Tabelle aus 10 Reihen und 17 Spalten: die Rinne von Gold, die 15 Spalten des Spielfelds und die Rinne von Türkis. Jedes Feld sagt, was darauf liegt (eine goldene oder türkisfarbene Murmel, eine Marke oder „leer“) und ob es ausgewählt oder ein möglicher Zug ist, und erhält mit dem Tastaturrahmen den Fokus. Ein verstecktes Schluckloch heißt „leer“ wie jedes andere Feld.
+Die Statusleiste nennt die Namen, die Punkte, die verbleibenden Murmeln, wer am Zug ist und die Würfel, mit den schon verwendeten.
+Jeder Wurf, jeder Zug, jedes Schlagen, jedes Schluckloch, jede eingesammelte Marke und jede Runde ohne möglichen Zug wird angesagt, sobald es geschieht, ebenso das Ende einer Partie, ein zurückgenommener Zug und ein Tipp.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>DAS MENÜ ANSICHT
+Vergrößern (Strg++ oder Strg+=) – zeigt das Spielfeld eine Stufe größer; jedes seiner Pixel bleibt ein Quadrat aus ganzen Bildschirmpixeln.
+Verkleinern (Strg+-) – zeigt es eine Stufe kleiner.
+Originalgröße (Strg+0) – zeigt das Spielfeld in seiner eigenen Größe.
+Vollbild (F11) – füllt den Bildschirm mit dem Spielfeld in der größten Stufe, die hineinpasst; F11 oder Esc beendet es.
+Darstellung – Klassisch (die Bilder, die das Spiel immer hatte) oder Glatt (in jeder Größe glatt gezeichnet), und für die glatte Darstellung Hell, Dunkel oder Wie der Desktop (die Wahl des Desktops zwischen hell und dunkel).
+Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten Stufe, die hineinpasst. Die Vergrößerung bleibt für den nächsten Start erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Cannot find your home directory, so the game has no directory of its own.</source>
@@ -471,6 +536,10 @@
     <message>
         <source>&amp;Follow the Desktop</source>
         <translation>&amp;Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Commands...</source>
+        <translation>&amp;Tasten und Befehle...</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,71 @@
     </message>
 </context>
 <context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Teclas y órdenes</translation>
+    </message>
+    <message>
+        <source>THE GAME MENU
+Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
+Hint (H) - flashes the move the Expert computer would make now.
+Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
+        <translation>EL MENÚ PARTIDA
+Deshacer jugada (Control+Z) – anula la primera jugada de su turno mientras el turno sigue, salvo una jugada cuya canica se tragó un sumidero. La orden aparece en gris cuando no hay nada que deshacer y mientras juega el ordenador.
+Pista (H) – hace parpadear la jugada que haría ahora el ordenador Experto.
+Nivel del ordenador – Clásico (el ordenador tal como ha jugado siempre), Fuerte o Experto, todos al mismo ritmo. La elección se conserva para la próxima vez.</translation>
+    </message>
+    <message>
+        <source>PLAYING WITH THE KEYBOARD
+Arrow keys - move the keyboard cursor, a black and white frame, over the cells of both gutters and the field.
+Tab, Shift+Tab - jump to the next or previous marble that can move; once a marble is selected, through the cells it can reach.
+Space or Enter - presses on the cell under the cursor as the left mouse button would: selects a marble, moves the selected one there, or drops the selection.
+Esc - drops the selection.
+The cursor shows with the first key and hides when the mouse moves. Alt with a menu&apos;s underlined letter opens that menu, and every dialog works from the keyboard too.</source>
+        <extracomment>Help › Keys and Commands: playing without a mouse.</extracomment>
+        <translation>JUGAR CON EL TECLADO
+Flechas – mueven el cursor del teclado, un marco blanco y negro, por las casillas de ambos canales y del tablero.
+Tabulador, Mayúsculas+Tabulador – saltan a la canica siguiente o anterior que puede mover; con una canica seleccionada, por las casillas a las que puede llegar.
+Espacio o Intro – pulsa la casilla bajo el cursor como lo haría el botón izquierdo del ratón: selecciona una canica, mueve allí la seleccionada o anula la selección.
+Escape – anula la selección.
+El cursor aparece con la primera tecla y desaparece al mover el ratón. Alt con la letra subrayada de un menú abre ese menú, y todas las ventanas funcionan también con el teclado.</translation>
+    </message>
+    <message>
+        <source>WITH A SCREEN READER
+The board is a table of 10 rows and 17 columns: Gold&apos;s gutter, the field&apos;s 15 columns and Teal&apos;s gutter. Each cell says what is on it (a gold or teal marble, a free-marble token, or “empty”) and whether it is selected or a possible move, and takes the focus with the keyboard cursor. A hidden sinkhole reads “empty” like any other cell.
+The status bar gives the names, the scores, the marbles left, whose turn it is and the dice, with those already used.
+Every roll, move, capture, sinkhole, collected token and turn without a move is spoken as it happens, and so are the end of a game, a move taken back and a hint.</source>
+        <extracomment>Help › Keys and Commands: what a screen reader finds and is told.</extracomment>
+        <translation>CON UN LECTOR DE PANTALLA
+El tablero es una tabla de 10 filas y 17 columnas: el canal de Oro, las 15 columnas del tablero y el canal de Turquesa. Cada casilla dice qué hay en ella (una canica dorada o turquesa, una ficha, o «vacía») y si está seleccionada o es una jugada posible, y recibe el foco con el cursor del teclado. Un sumidero oculto se lee «vacía» como cualquier otra casilla.
+La barra de estado da los nombres, las puntuaciones, las canicas que quedan, de quién es el turno y los dados, con los ya usados.
+Cada tirada, jugada, captura, sumidero, ficha recogida y turno sin jugada se anuncia en el momento, igual que el final de una partida, una jugada deshecha y una pista.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>EL MENÚ VER
+Ampliar (Control++ o Control+=) – muestra el tablero un tamaño más grande; cada uno de sus píxeles sigue siendo un cuadrado de píxeles enteros de la pantalla.
+Reducir (Control+-) – lo muestra un tamaño más pequeño.
+Tamaño real (Control+0) – muestra el tablero a su tamaño original.
+Pantalla completa (F11) – llena la pantalla con el tablero al mayor tamaño que quepa; F11 o Escape la cierra.
+Aspecto – Clásico (las imágenes de siempre del juego) o Suave (dibujado con suavidad a cualquier tamaño), y para el aspecto suave Claro, Oscuro o Seguir el escritorio (la elección de claro u oscuro del escritorio).
+Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que quepa. El zoom se conserva para la próxima vez.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Cannot find your home directory, so the game has no directory of its own.</source>
@@ -471,6 +536,10 @@
     <message>
         <source>&amp;Follow the Desktop</source>
         <translation>Seguir el &amp;escritorio</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Commands...</source>
+        <translation>&amp;Teclas y órdenes...</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,71 @@
     </message>
 </context>
 <context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Touches et commandes</translation>
+    </message>
+    <message>
+        <source>THE GAME MENU
+Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
+Hint (H) - flashes the move the Expert computer would make now.
+Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
+        <translation>LE MENU PARTIE
+Annuler le coup (Ctrl+Z) – reprend le premier coup de votre tour tant que le tour continue, sauf un coup dont la bille a été engloutie par un gouffre. La commande est grisée quand il n&apos;y a rien à reprendre et pendant que l&apos;ordinateur joue.
+Indice (H) – fait clignoter le coup que jouerait maintenant l&apos;ordinateur Expert.
+Force de l&apos;ordinateur – Classique (l&apos;ordinateur tel qu&apos;il a toujours joué), Fort ou Expert, tous au même rythme. Le choix est conservé pour le prochain lancement.</translation>
+    </message>
+    <message>
+        <source>PLAYING WITH THE KEYBOARD
+Arrow keys - move the keyboard cursor, a black and white frame, over the cells of both gutters and the field.
+Tab, Shift+Tab - jump to the next or previous marble that can move; once a marble is selected, through the cells it can reach.
+Space or Enter - presses on the cell under the cursor as the left mouse button would: selects a marble, moves the selected one there, or drops the selection.
+Esc - drops the selection.
+The cursor shows with the first key and hides when the mouse moves. Alt with a menu&apos;s underlined letter opens that menu, and every dialog works from the keyboard too.</source>
+        <extracomment>Help › Keys and Commands: playing without a mouse.</extracomment>
+        <translation>JOUER AU CLAVIER
+Flèches – déplacent le curseur clavier, un cadre noir et blanc, sur les cases des deux rigoles et du plateau.
+Tab, Maj+Tab – passent à la bille suivante ou précédente qui peut jouer&#xa0;; une fois une bille sélectionnée, aux cases qu&apos;elle peut atteindre.
+Espace ou Entrée – appuie sur la case sous le curseur comme le bouton gauche de la souris&#xa0;: sélectionne une bille, y joue la bille sélectionnée ou annule la sélection.
+Échap – annule la sélection.
+Le curseur apparaît à la première touche et disparaît dès que la souris bouge. Alt avec la lettre soulignée d&apos;un menu ouvre ce menu, et chaque fenêtre se pilote aussi au clavier.</translation>
+    </message>
+    <message>
+        <source>WITH A SCREEN READER
+The board is a table of 10 rows and 17 columns: Gold&apos;s gutter, the field&apos;s 15 columns and Teal&apos;s gutter. Each cell says what is on it (a gold or teal marble, a free-marble token, or “empty”) and whether it is selected or a possible move, and takes the focus with the keyboard cursor. A hidden sinkhole reads “empty” like any other cell.
+The status bar gives the names, the scores, the marbles left, whose turn it is and the dice, with those already used.
+Every roll, move, capture, sinkhole, collected token and turn without a move is spoken as it happens, and so are the end of a game, a move taken back and a hint.</source>
+        <extracomment>Help › Keys and Commands: what a screen reader finds and is told.</extracomment>
+        <translation>AVEC UN LECTEUR D&apos;ÉCRAN
+Le plateau est un tableau de 10 rangées et 17 colonnes&#xa0;: la rigole d&apos;Or, les 15 colonnes du plateau et la rigole de Turquoise. Chaque case dit ce qu&apos;elle contient (une bille dorée ou turquoise, un jeton, ou «&#xa0;vide&#xa0;») et si elle est sélectionnée ou un coup possible, et prend le focus avec le curseur clavier. Un gouffre caché se lit «&#xa0;vide&#xa0;» comme n&apos;importe quelle case.
+La barre d&apos;état donne les noms, les scores, les billes restantes, à qui c&apos;est de jouer et les dés, avec ceux déjà joués.
+Chaque lancer, coup, prise, gouffre, jeton ramassé et tour sans coup possible est annoncé au moment où il se produit, de même que la fin d&apos;une partie, un coup annulé et un indice.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>LE MENU AFFICHAGE
+Zoom avant (Ctrl++ ou Ctrl+=) – agrandit le plateau d&apos;un cran&#xa0;; chacun de ses pixels reste un carré de pixels entiers de l&apos;écran.
+Zoom arrière (Ctrl+-) – le réduit d&apos;un cran.
+Taille réelle (Ctrl+0) – montre le plateau à sa taille d&apos;origine.
+Plein écran (F11) – remplit l&apos;écran avec le plateau à la plus grande taille possible&#xa0;; F11 ou Échap en sort.
+Apparence – Classique (les images de toujours du jeu) ou Lisse (dessiné avec netteté à toutes les tailles), et pour l&apos;apparence lisse Clair, Sombre ou Suivre le bureau (le choix clair ou sombre du bureau).
+Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande taille qui y tient. Le zoom est conservé pour le prochain lancement.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Cannot find your home directory, so the game has no directory of its own.</source>
@@ -471,6 +536,10 @@
     <message>
         <source>&amp;Follow the Desktop</source>
         <translation>Suivre le &amp;bureau</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Commands...</source>
+        <translation>&amp;Touches et commandes...</translation>
     </message>
 </context>
 <context>

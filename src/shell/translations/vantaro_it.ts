@@ -316,6 +316,71 @@
     </message>
 </context>
 <context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Tasti e comandi</translation>
+    </message>
+    <message>
+        <source>THE GAME MENU
+Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
+Hint (H) - flashes the move the Expert computer would make now.
+Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
+        <translation>IL MENU PARTITA
+Annulla mossa (Ctrl+Z) – annulla la prima mossa del tuo turno finché il turno continua, ma non una mossa la cui biglia è stata inghiottita da una voragine. Il comando è disattivato quando non c&apos;è nulla da annullare e mentre gioca il computer.
+Suggerimento (H) – fa lampeggiare la mossa che farebbe ora il computer Esperto.
+Forza del computer – Classico (il computer come ha sempre giocato), Forte o Esperto, tutti allo stesso ritmo. La scelta resta per il prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>PLAYING WITH THE KEYBOARD
+Arrow keys - move the keyboard cursor, a black and white frame, over the cells of both gutters and the field.
+Tab, Shift+Tab - jump to the next or previous marble that can move; once a marble is selected, through the cells it can reach.
+Space or Enter - presses on the cell under the cursor as the left mouse button would: selects a marble, moves the selected one there, or drops the selection.
+Esc - drops the selection.
+The cursor shows with the first key and hides when the mouse moves. Alt with a menu&apos;s underlined letter opens that menu, and every dialog works from the keyboard too.</source>
+        <extracomment>Help › Keys and Commands: playing without a mouse.</extracomment>
+        <translation>GIOCARE CON LA TASTIERA
+Frecce – spostano il cursore della tastiera, una cornice bianca e nera, sulle caselle delle due canalette e del campo.
+Tab, Shift+Tab – passano alla biglia successiva o precedente che può muovere; con una biglia selezionata, alle caselle che può raggiungere.
+Spazio o Invio – premono sulla casella sotto il cursore come farebbe il tasto sinistro del mouse: selezionano una biglia, vi muovono quella selezionata o annullano la selezione.
+Esc – annulla la selezione.
+Il cursore compare al primo tasto e scompare quando si muove il mouse. Alt con la lettera sottolineata di un menu apre quel menu, e ogni finestra si usa anche con la tastiera.</translation>
+    </message>
+    <message>
+        <source>WITH A SCREEN READER
+The board is a table of 10 rows and 17 columns: Gold&apos;s gutter, the field&apos;s 15 columns and Teal&apos;s gutter. Each cell says what is on it (a gold or teal marble, a free-marble token, or “empty”) and whether it is selected or a possible move, and takes the focus with the keyboard cursor. A hidden sinkhole reads “empty” like any other cell.
+The status bar gives the names, the scores, the marbles left, whose turn it is and the dice, with those already used.
+Every roll, move, capture, sinkhole, collected token and turn without a move is spoken as it happens, and so are the end of a game, a move taken back and a hint.</source>
+        <extracomment>Help › Keys and Commands: what a screen reader finds and is told.</extracomment>
+        <translation>CON UN LETTORE DI SCHERMO
+Il campo è una tabella di 10 righe e 17 colonne: la canaletta di Oro, le 15 colonne del campo e la canaletta di Turchese. Ogni casella dice che cosa contiene (una biglia dorata o turchese, un gettone, o “vuota”) e se è selezionata o è una mossa possibile, e riceve il focus con il cursore della tastiera. Una voragine nascosta si legge “vuota” come ogni altra casella.
+La barra di stato dà i nomi, i punteggi, le biglie rimaste, a chi tocca e i dadi, con quelli già usati.
+Ogni lancio, mossa, cattura, voragine, gettone raccolto e turno senza mosse viene annunciato nel momento in cui avviene, come la fine di una partita, una mossa annullata e un suggerimento.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>IL MENU VISUALIZZA
+Ingrandisci (Ctrl++ o Ctrl+=) – mostra il campo di una misura più grande; ogni suo pixel resta un quadrato di pixel interi dello schermo.
+Riduci (Ctrl+-) – lo mostra di una misura più piccolo.
+Dimensioni reali (Ctrl+0) – mostra il campo nella sua misura originale.
+Schermo intero (F11) – riempie lo schermo con il campo nella misura più grande che ci sta; F11 o Esc lo chiude.
+Aspetto – Classico (le immagini di sempre del gioco) o Liscio (disegnato in modo nitido a ogni misura) e, per l&apos;aspetto liscio, Chiaro, Scuro o Come il desktop (la scelta tra chiaro e scuro del desktop).
+Una finestra ridimensionata o ingrandita mostra il campo nella misura più grande che ci sta. L&apos;ingrandimento resta per il prossimo avvio.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Cannot find your home directory, so the game has no directory of its own.</source>
@@ -471,6 +536,10 @@
     <message>
         <source>&amp;Follow the Desktop</source>
         <translation>Come il &amp;desktop</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Commands...</source>
+        <translation>&amp;Tasti e comandi...</translation>
     </message>
 </context>
 <context>

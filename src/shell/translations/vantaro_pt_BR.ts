@@ -316,6 +316,71 @@
     </message>
 </context>
 <context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Teclas e comandos</translation>
+    </message>
+    <message>
+        <source>THE GAME MENU
+Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
+Hint (H) - flashes the move the Expert computer would make now.
+Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
+        <translation>O MENU PARTIDA
+Desfazer jogada (Ctrl+Z) – desfaz a primeira jogada da sua vez enquanto a vez continua, mas não uma jogada cuja bolinha um sumidouro engoliu. O comando fica cinza quando não há nada a desfazer e enquanto o computador joga.
+Dica (H) – faz piscar a jogada que o computador Especialista faria agora.
+Força do computador – Clássico (o computador como sempre jogou), Forte ou Especialista, todos no mesmo ritmo. A escolha fica guardada para a próxima vez.</translation>
+    </message>
+    <message>
+        <source>PLAYING WITH THE KEYBOARD
+Arrow keys - move the keyboard cursor, a black and white frame, over the cells of both gutters and the field.
+Tab, Shift+Tab - jump to the next or previous marble that can move; once a marble is selected, through the cells it can reach.
+Space or Enter - presses on the cell under the cursor as the left mouse button would: selects a marble, moves the selected one there, or drops the selection.
+Esc - drops the selection.
+The cursor shows with the first key and hides when the mouse moves. Alt with a menu&apos;s underlined letter opens that menu, and every dialog works from the keyboard too.</source>
+        <extracomment>Help › Keys and Commands: playing without a mouse.</extracomment>
+        <translation>JOGANDO COM O TECLADO
+Setas – movem o cursor do teclado, uma moldura preta e branca, pelas casas das duas canaletas e do tabuleiro.
+Tab, Shift+Tab – pulam para a próxima bolinha ou para a anterior que pode jogar; com uma bolinha selecionada, pelas casas que ela alcança.
+Espaço ou Enter – pressiona a casa sob o cursor como o botão esquerdo do mouse faria: seleciona uma bolinha, move a selecionada para lá ou desfaz a seleção.
+Esc – desfaz a seleção.
+O cursor aparece com a primeira tecla e some quando o mouse se move. Alt com a letra sublinhada de um menu abre esse menu, e todas as janelas também funcionam pelo teclado.</translation>
+    </message>
+    <message>
+        <source>WITH A SCREEN READER
+The board is a table of 10 rows and 17 columns: Gold&apos;s gutter, the field&apos;s 15 columns and Teal&apos;s gutter. Each cell says what is on it (a gold or teal marble, a free-marble token, or “empty”) and whether it is selected or a possible move, and takes the focus with the keyboard cursor. A hidden sinkhole reads “empty” like any other cell.
+The status bar gives the names, the scores, the marbles left, whose turn it is and the dice, with those already used.
+Every roll, move, capture, sinkhole, collected token and turn without a move is spoken as it happens, and so are the end of a game, a move taken back and a hint.</source>
+        <extracomment>Help › Keys and Commands: what a screen reader finds and is told.</extracomment>
+        <translation>COM UM LEITOR DE TELA
+O tabuleiro é uma tabela de 10 linhas e 17 colunas: a canaleta de Ouro, as 15 colunas do tabuleiro e a canaleta de Turquesa. Cada casa diz o que há nela (uma bolinha dourada ou turquesa, uma ficha, ou “vazia”) e se está selecionada ou é uma jogada possível, e recebe o foco com o cursor do teclado. Um sumidouro escondido é lido como “vazia”, como qualquer outra casa.
+A barra de status informa os nomes, os pontos, as bolinhas que restam, de quem é a vez e os dados, com os já usados.
+Cada lançamento, jogada, captura, sumidouro, ficha coletada e vez sem jogada é anunciado na hora em que acontece, assim como o fim de uma partida, uma jogada desfeita e uma dica.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>O MENU EXIBIR
+Ampliar (Ctrl++ ou Ctrl+=) – mostra o tabuleiro um tamanho maior; cada pixel dele continua sendo um quadrado de pixels inteiros da tela.
+Reduzir (Ctrl+-) – mostra-o um tamanho menor.
+Tamanho real (Ctrl+0) – mostra o tabuleiro no seu tamanho original.
+Tela cheia (F11) – enche a tela com o tabuleiro no maior tamanho que couber; F11 ou Esc sai dela.
+Aparência – Clássico (as imagens de sempre do jogo) ou Suave (desenhado com suavidade em qualquer tamanho) e, para a aparência suave, Claro, Escuro ou Seguir a área de trabalho (a escolha entre claro e escuro da área de trabalho).
+Uma janela redimensionada ou maximizada mostra o tabuleiro no maior tamanho que couber. O zoom fica guardado para a próxima vez.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Cannot find your home directory, so the game has no directory of its own.</source>
@@ -471,6 +536,10 @@
     <message>
         <source>&amp;Follow the Desktop</source>
         <translation>Seguir a área de &amp;trabalho</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Commands...</source>
+        <translation>&amp;Teclas e comandos...</translation>
     </message>
 </context>
 <context>

@@ -89,7 +89,7 @@ def context_switches(pid):
     return total
 
 
-def thread_run_seconds(pid, audio_only=False, main_only=False):
+def thread_run_seconds(pid, audio_only=False, main_only=False, named=None):
     """Run time of the threads now alive, from the scheduler's own account (nanoseconds, where
     the clock-tick figures of cpu_seconds cannot tell 0.2 % from 0.3 % over a few seconds);
     with audio_only, of the threads that render sound (SDL names its audio thread SDLAudio...);
@@ -100,15 +100,18 @@ def thread_run_seconds(pid, audio_only=False, main_only=False):
         try:
             if main_only and int(task) != pid:
                 continue
-            if audio_only:
+            if audio_only or named:
                 with open(os.path.join(base, task, "comm")) as f:
-                    if not f.read().startswith("SDLAudio"):
+                    if not f.read().startswith(named or "SDLAudio"):
                         continue
             with open(os.path.join(base, task, "schedstat")) as f:
                 total += int(f.read().split()[0])
         except OSError:
             pass  # the thread ended meanwhile
     return total / 1e9
+
+
+last_reader_pct = [0.0]
 
 
 def idle_figures(pid, seconds):
@@ -119,9 +122,13 @@ def idle_figures(pid, seconds):
         return (thread_run_seconds(pid), thread_run_seconds(pid, audio_only=True),
                 thread_run_seconds(pid, main_only=True), context_switches(pid), time.monotonic())
     c0, a0, m0, s0, w0 = sample()
+    r0 = thread_run_seconds(pid, named="music reader")
     time.sleep(seconds)
     c1, a1, m1, s1, w1 = sample()
     wall = w1 - w0
+    # The thread that decodes the music ahead of it; it lives as long as a track is open, so
+    # only one that lived through the whole window is counted.
+    last_reader_pct[0] = 100.0 * max(0.0, thread_run_seconds(pid, named="music reader") - r0) / wall
     return (100.0 * (c1 - c0) / wall, 100.0 * (a1 - a0) / wall, 100.0 * (m1 - m0) / wall,
             (s1 - s0) / wall)
 
@@ -220,6 +227,7 @@ def measure_vantaro(session, binary, sound, seconds, account, own_font=None):
         result["idle_sparkling"] = 1 if moving_field_cells(session, proc.pid, wid) else 0
         (result["idle_cpu_pct"], result["idle_audio_pct"], result["idle_main_pct"],
          result["wakeups"]) = idle_figures(proc.pid, 10.0)
+        result["idle_reader_pct"] = last_reader_pct[0]
         result["threads_idle"] = status_field(proc.pid, "Threads")
         result["rss_idle_kb"] = status_field(proc.pid, "VmRSS")
 
@@ -550,6 +558,7 @@ def main():
         ("idle CPU mid-game, nothing selected", "idle_cpu_pct", "%.2f %%", "0.5 % (sound off 0.2 %)"),
         ("of which the audio thread", "idle_audio_pct", "%.2f %%", ""),
         ("of which the main thread", "idle_main_pct", "%.2f %%", ""),
+        ("of which the music's reader (decoding ahead)", "idle_reader_pct", "%.2f %%", ""),
         ("idle wakeups per second", "wakeups", "%.0f", ""),
         ("idle runs with a free-marble token sparkling", "idle_sparkling", "count", ""),
         ("the same, runs with nothing moving on the board", "idle_still_pct", "%.2f %%", ""),

@@ -50,6 +50,17 @@ int PlannedComputerTurn(int strength) {
     return 1;
 }
 
+int ComputerSecondMoveAtChosenStrength() {
+    const int strength = gPreferences.ComputerStrength;
+    if (strength == StrengthStrong || strength == StrengthExpert) {
+        PlanAndPlay(strength, SecondPause);
+    } else {
+        BusyWait(SecondPause);
+        ComputerMove();
+    }
+    return 1;
+}
+
 int ComputerTurnAtChosenStrength() {
     const int strength = gPreferences.ComputerStrength;
     if (strength == StrengthStrong || strength == StrengthExpert)

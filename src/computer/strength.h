@@ -20,3 +20,7 @@ planner::TurnPlan PlanFromGame(int strength);
 int ComputerTurnAtChosenStrength();
 // The planned turn of Strong or Expert. Returns 1.
 int PlannedComputerTurn(int strength);
+// The rest of a turn whose first move was made before the game stopped (a game picked up
+// again): the second move alone, at the chosen strength, after the second move's pause.
+// Returns 1.
+int ComputerSecondMoveAtChosenStrength();

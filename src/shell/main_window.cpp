@@ -24,6 +24,7 @@
 #include "settings/settings.h"
 #include "settings_file/settings_file.h"
 #include "shell/look.h"
+#include "shell/kept_games.h"
 #include "shell/move_aids.h"
 #include "shell/shell.h"
 #include "view/view.h"
@@ -202,7 +203,8 @@ const char* const LauncherReasons[] = {
     VANTARO_TEXT("Launcher", "The game's directory %s can be written by other users."),
     VANTARO_TEXT("Launcher", "%s belongs to another user."),
     VANTARO_TEXT("Launcher", "Cannot enter the game's directory %s."),
-    VANTARO_TEXT("Launcher", "The folder %s above the game's directory can be written by other users."),
+    VANTARO_TEXT("Launcher",
+                 "The folder %s above the game's directory can be written by other users."),
 };
 const int LauncherReasonCount = sizeof LauncherReasons / sizeof LauncherReasons[0];
 
@@ -232,7 +234,20 @@ void WireProgram() {
     WireSettingsFile();
     WireShell();
     WireAnnouncer();
+    WireKeeping();  // last: the record hears every moment before the others
 }
+
+namespace {
+
+// A tick that would draw nothing need not wake the program: the ticks say when they have
+// something to show.
+void StartIdleTimers() {
+    platform::WindowSystem& windows = platform::Windows();
+    windows.StartTimer(CursorTimer, CursorTimerPeriod, TimerProc, SelectionCursorTicking);
+    windows.StartTimer(SparkleTimer, SparkleTimerPeriod, TimerProc, TokensSparkling);
+}
+
+}  // namespace
 
 int StartUp() {
     platform::WindowSystem& windows = platform::Windows();
@@ -275,7 +290,10 @@ int StartUp() {
     CreateGraphics();
     windows.ShowMainWindow();  // only the grey background shows: no scene is ready yet
 
-    if (WelcomeDialog() == 2) {
+    // A game left unfinished is offered before the welcome; continued, it goes on exactly
+    // where it stood, its dice to come included.
+    const int continued = OfferKeptGame();
+    if (!continued && WelcomeDialog() == 2) {
         // The settings were saved by the dialog; the quit ends the loop at its first turn.
         DestroyMainWindow();
         return 1;
@@ -283,19 +301,22 @@ int StartUp() {
     PrepareSound();  // the welcome dialog's options may have switched sound on
     ShowWaitCursor();
     UpdateMenuChecks();
-    StartNewGame();
-    DrawBoardScene();
-    StartMusic();
-    RollDialog();
-    WipeInScene();
-    FrameReady = 1;
-    // A tick that would draw nothing need not wake the program: the ticks say when they have
-    // something to show.
-    windows.StartTimer(CursorTimer, CursorTimerPeriod, TimerProc, SelectionCursorTicking);
-    windows.StartTimer(SparkleTimer, SparkleTimerPeriod, TimerProc, TokensSparkling);
-    RollDice();
-    // When the computer won the roll its whole first turn is played before any input.
-    if (gSettings.ComputerPlayer && gGameState.currentPlayer == SideTeal) seam::ComputerTurn();
+    if (continued) {
+        // The music's order and the wipe draw from the game's generator; a continued game's
+        // dice to come are the ones it stood at.
+        const RandomGenerator dice = gRandom;
+        DrawBoardScene();
+        StartMusic();
+        WipeInScene();
+        gRandom = dice;
+        FrameReady = 1;
+        DrawKeptPosition();
+        StartIdleTimers();
+        ContinueKeptTurn();
+    } else {
+        // When the computer wins the roll its whole first turn is played before any input.
+        OpenGame(GameOpening{[] { StartMusic(); }, StartIdleTimers});
+    }
     UpdateGameMenu();
     return 1;
 }
@@ -310,6 +331,7 @@ int MainWindowProc(const platform::WindowMessage& message) {
             ConfirmExit(OwnerMainWindow);
             return 1;
         case platform::WindowEvent::Destroy:
+            KeepGameNow();
             RememberZoom();
             MusicOnDestroy();
             ReleaseGraphics();

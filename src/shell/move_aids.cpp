@@ -5,6 +5,7 @@
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "rules/game_state.h"
+#include "rules/recorder.h"
 #include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
@@ -122,6 +123,7 @@ int UndoMove() {
     restored.pressHover = 0;
     restored.buttonDown = 0;
     gGameState = restored;
+    RecordMoveTakenBack();
     RestorePicture(gUndo.picture);
     // The kept picture shows the rings as Show Moves was then; the option may have changed.
     if (gUndo.showMoves != gSettings.ShowMovesOn) {

@@ -88,6 +88,9 @@ int ChangeOnWindow(int x, int y, int w, int h, const QImage& source, int sx, int
 // A box (l, t)-(r, b): outline one pixel wide, fill inside; nothing when r <= l or b <= t.
 int DrawBox(QImage& surface, QRgb outline, QRgb fill, int l, int t, int r, int b);
 int DrawBoardScene();                             // FrameBuffer
+// After DrawBoardScene (and its wipe): the rest of gGameState's position, the marbles, the
+// emptied gutter slots, the tokens and the dice as `rolled` (a spent die marked used).
+int DrawPositionOnScene(const int rolled[2]);  // FrameBuffer and window
 int DrawGutterMarbles(int side);                  // FrameBuffer
 int EraseCell(int area, int column, int row);     // FrameBuffer and window
 int DrawMarbleAt(int area, int column, int row);  // FrameBuffer and window

@@ -314,9 +314,9 @@ TEST(CatalogueTest, CountedTextsTakeTheLanguagesPluralForms) {
         for (int i = 0; i < 4; ++i) {
             char text[128];
             std::snprintf(text, sizeof text,
-                          platform::Translate("BoardWords", "%s (%s%s): score %d, %d marbles left.",
-                                              "%s (%s%s): score %d, %d marble left.", counts[i]),
-                          "A", "b", "", 0, counts[i]);
+                          platform::Translate("BoardWords", "%s (%s): score %d, %d marbles left.",
+                                              "%s (%s): score %d, %d marble left.", counts[i]),
+                          "A", "b", 0, counts[i]);
             const std::string ending = expected.at(language)[static_cast<std::size_t>(i)];
             const std::string told = text;
             EXPECT_EQ(told.substr(told.size() - std::min(told.size(), ending.size())), ending)
@@ -707,8 +707,8 @@ TEST(SpokenWordsTest, TheBoardReadsInThePlayersLanguage) {
     ResetSettings();
 }
 
-// A move as it is told, in French: the pieces of the sentence and the separators between the
-// captured marbles' cells join with the language's own punctuation.
+// A move as it is told, in French: whole sentences, and the captured marbles' cells listed with
+// the language's own punctuation.
 TEST(SpokenWordsTest, AMoveIsToldWithTheLanguagesOwnPunctuation) {
     EnsureApplication();
     Language french("fr");
@@ -727,7 +727,7 @@ TEST(SpokenWordsTest, AMoveIsToldWithTheLanguagesOwnPunctuation) {
     ASSERT_FALSE(machine.Announcements().empty());
     EXPECT_EQ(
         machine.Announcements().front(),
-        "Goldie joue de la colonne 2, rangée 5 à la colonne 8, rangée 5. Prend 3 billes "
+        "Goldie joue de la colonne 2, rangée 5, vers la colonne 8, rangée 5. Prend 3 billes "
         "turquoise en colonne 3, rangée 5\u00a0; colonne 4, rangée 5 et colonne 5, rangée 5. "
         "Ramasse un jeton, 50 points\u00a0: une nouvelle bille dans la rigole d'Or, rangée 1.");
     platform::Install(nullptr);

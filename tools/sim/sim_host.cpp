@@ -21,6 +21,7 @@
 #include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
+#include "shell/kept_games.h"
 #include "shell/shell.h"
 #include "sim_check.h"
 #include "sim_moves.h"
@@ -207,16 +208,6 @@ void NewGameFromMenu() {
     MainWindowProc(message);
 }
 
-// The first game, from the start-up's new game on.
-void StartFirstGame() {
-    StartNewGame();
-    seam::DrawBoardScene();
-    seam::RollDialog();
-    seam::WipeInScene();
-    seam::SetFrameReady(FrameIsReady);
-    RollDice();
-    if (gSettings.ComputerPlayer && gGameState.currentPlayer == SideTeal) seam::ComputerTurn();
-}
 
 // The move a planning player chooses for Gold, as one of Gold's legal moves: its index in
 // `moves`, or -1 when the plan is none of them.
@@ -281,7 +272,31 @@ int RunSelfPlay(const SimOptions& options, platform::HeadlessMachine& backend, F
     WireHost();
     WireRecorder();
 
-    StartFirstGame();
+    record::Record kept;
+    std::string why;
+    if (options.keep) {
+        // As the game keeps its game in progress: after every roll and move, and a kept one
+        // is continued at the start, from where it stood.
+        WireKeeping();
+        if (ReadKeptGame(kept, why) < 0) {
+            std::fprintf(stderr, "vantaro-sim: the kept game cannot be continued: %s\n",
+                         why.c_str());
+            return 1;
+        }
+    }
+    if (options.keep && kept.haveSetup && ContinueKeptGame(kept)) {
+        gHost.game = kept.setup.number;
+        for (const record::Event& e : kept.events) gHost.movesInGame += e.kind == record::Kind::Move;
+        const RandomGenerator dice = gRandom;
+        seam::DrawBoardScene();
+        seam::WipeInScene();
+        gRandom = dice;
+        seam::SetFrameReady(FrameIsReady);
+        DrawKeptPosition();
+        ContinueKeptTurn();
+    } else {
+        OpenGame();
+    }
     // Here the program waits for input.
     for (;;) {
         if (options.check) StopIfBroken(BrokenInvariant(DiceCheck::AwaitingMove));

@@ -130,6 +130,13 @@ class DesktopMainWindow final : public QWidget {
         if (event->type() == QEvent::WindowStateChange) machine_->MainWindowStateChanged();
     }
     void resizeEvent(QResizeEvent* event) override {
+        // The maximum is only a hint to the window manager; without one (or past one that
+        // ignores it) the window is sized back before anything is painted at the larger size.
+        const QSize capped = event->size().boundedTo(maximumSize());
+        if (capped != event->size()) {
+            resize(capped);
+            return;
+        }
         QWidget::resizeEvent(event);
         machine_->MainWindowResized();
     }

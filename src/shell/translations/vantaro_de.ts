@@ -49,63 +49,6 @@
         <translation>%s (%s) würfelt %d und %d.</translation>
     </message>
     <message>
-        <source>%s moves from </source>
-        <extracomment>Followed by the cell a marble leaves: &quot;Goldie moves from column 2, row 5&quot;.</extracomment>
-        <translation>%s zieht von </translation>
-    </message>
-    <message>
-        <source>%s moves from the </source>
-        <translation>%s zieht aus der </translation>
-    </message>
-    <message>
-        <source>, to </source>
-        <extracomment>Between the cell a marble leaves and the cell it lands on.</extracomment>
-        <translation>, nach </translation>
-    </message>
-    <message>
-        <source> Captures the teal marble at </source>
-        <extracomment>Followed by the cell of the captured marble: &quot;... at column 3, row 5.&quot;</extracomment>
-        <translation> Schlägt die türkisfarbene Murmel in </translation>
-    </message>
-    <message>
-        <source> Captures the gold marble at </source>
-        <translation> Schlägt die goldene Murmel in </translation>
-    </message>
-    <message>
-        <source> Captures %d teal marbles at </source>
-        <translation> Schlägt %d türkisfarbene Murmeln in </translation>
-    </message>
-    <message>
-        <source> Captures %d gold marbles at </source>
-        <translation> Schlägt %d goldene Murmeln in </translation>
-    </message>
-    <message>
-        <source> and </source>
-        <extracomment>Before the last of several cells of captured marbles.</extracomment>
-        <translation> und </translation>
-    </message>
-    <message>
-        <source> The marble falls into a sinkhole and is lost.</source>
-        <translation> Die Murmel fällt in ein Schluckloch und ist verloren.</translation>
-    </message>
-    <message>
-        <source> Collects a free-marble token, 50 points</source>
-        <extracomment>Followed by where the new marble forms, or that it finds no place.</extracomment>
-        <translation> Sammelt eine Marke ein, 50 Punkte</translation>
-    </message>
-    <message>
-        <source>: a new marble in the gold gutter, row %d.</source>
-        <translation>: eine neue Murmel in der Rinne Gold, Reihe %d.</translation>
-    </message>
-    <message>
-        <source>: a new marble in the teal gutter, row %d.</source>
-        <translation>: eine neue Murmel in der Rinne Türkis, Reihe %d.</translation>
-    </message>
-    <message>
-        <source>, but there is no place in the gutter for the free marble.</source>
-        <translation>, aber in der Rinne ist kein Platz für die freie Murmel.</translation>
-    </message>
-    <message>
         <source>%s (%s) has no move; the turn passes.</source>
         <translation>%s (%s) kann nicht ziehen; die andere Seite ist am Zug.</translation>
     </message>
@@ -127,17 +70,7 @@
     </message>
     <message>
         <source>empty</source>
-        <extracomment>A cell with nothing on it (an unused sinkhole reads the same).</extracomment>
         <translation>leer</translation>
-    </message>
-    <message>
-        <source>, selected</source>
-        <translation>, gewählt</translation>
-    </message>
-    <message>
-        <source>, possible move</source>
-        <extracomment>After &quot;empty&quot;: the selected marble can land here.</extracomment>
-        <translation>, möglicher Zug</translation>
     </message>
     <message>
         <source>gold gutter</source>
@@ -156,29 +89,6 @@
         <translation>Reihe %d</translation>
     </message>
     <message>
-        <source>, the computer</source>
-        <extracomment>After the colour of the side the computer plays: &quot;Tealia (teal, the computer)&quot;.</extracomment>
-        <translation>, der Computer</translation>
-    </message>
-    <message>
-        <source> %s to move.</source>
-        <translation> %s ist am Zug.</translation>
-    </message>
-    <message>
-        <source> No dice rolled yet.</source>
-        <translation> Noch nicht gewürfelt.</translation>
-    </message>
-    <message>
-        <source> (used)</source>
-        <extracomment>After a die&apos;s face when the die has been used this turn.</extracomment>
-        <translation> (verbraucht)</translation>
-    </message>
-    <message>
-        <source> Dice %d%s and %d%s.</source>
-        <extracomment>Each die&apos;s face, each followed by &quot; (used)&quot; or nothing.</extracomment>
-        <translation> Würfel %d%s und %d%s.</translation>
-    </message>
-    <message>
         <source>Announcements</source>
         <extracomment>The list of what was announced, each roll, move and end of a game, the latest last.</extracomment>
         <translation>Ansagen</translation>
@@ -189,28 +99,143 @@
         <translation>%s (%s) nimmt den Zug zurück.</translation>
     </message>
     <message>
-        <source>Hint: move from </source>
-        <extracomment>Followed by the cell the hinted move leaves: &quot;Hint: move from column 2, row 5&quot;.</extracomment>
-        <translation>Tipp: Zug von </translation>
+        <source> </source>
+        <extracomment>Between two sentences of one announcement or of the status strip&apos;s words: a space, or nothing in a language that writes its sentences without one.</extracomment>
+        <translation> </translation>
     </message>
     <message>
-        <source>Hint: move from the </source>
-        <extracomment>Followed by a gutter: &quot;Hint: move from the gold gutter, row 1&quot;.</extracomment>
-        <translation>Tipp: Zug aus der </translation>
+        <source>%s and %s</source>
+        <extracomment>The last two of several cells in a list: &quot;column 4, row 5 and column 5, row 5&quot;.</extracomment>
+        <translation>%s und %s</translation>
     </message>
     <message>
-        <source>; </source>
-        <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
-        <translation>; </translation>
+        <source>%s; %s</source>
+        <extracomment>A cell before the rest of a list: &quot;column 3, row 5; column 4, row 5 and ...&quot;.</extracomment>
+        <translation>%s; %s</translation>
+    </message>
+    <message>
+        <source>%s moves from %s, to %s.</source>
+        <extracomment>A move: the mover&apos;s name, the cell it leaves, the cell it lands on: &quot;Goldie moves from column 2, row 5, to column 8, row 5.&quot;</extracomment>
+        <translation>%s zieht von %s, nach %s.</translation>
+    </message>
+    <message>
+        <source>%s moves from the %s, to %s.</source>
+        <translation>%s zieht aus der %s, nach %s.</translation>
+    </message>
+    <message>
+        <source>Captures the teal marble at %s.</source>
+        <extracomment>One captured marble and its cell: &quot;Captures the teal marble at column 3, row 5.&quot;</extracomment>
+        <translation>Geschlagen: die türkisfarbene Murmel auf %s.</translation>
+    </message>
+    <message>
+        <source>Captures the gold marble at %s.</source>
+        <translation>Geschlagen: die goldene Murmel auf %s.</translation>
     </message>
     <message numerus="yes">
-        <source>%s (%s%s): score %d, %d marbles left.</source>
-        <comment>%s (%s%s): score %d, %d marble left.</comment>
-        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left (the count).</extracomment>
+        <source>Captures %d teal marbles at %s.</source>
+        <comment>Captures %d teal marble at %s.</comment>
+        <extracomment>Several captured marbles (the count) and the list of their cells.</extracomment>
         <translation>
-            <numerusform>%s (%s%s): %d Punkte, noch %d Murmel.</numerusform>
-            <numerusform>%s (%s%s): %d Punkte, noch %d Murmeln.</numerusform>
+            <numerusform>Geschlagen: %d türkisfarbene Murmel auf %s.</numerusform>
+            <numerusform>Geschlagen: %d türkisfarbene Murmeln auf %s.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Captures %d gold marbles at %s.</source>
+        <comment>Captures %d gold marble at %s.</comment>
+        <translation>
+            <numerusform>Geschlagen: %d goldene Murmel auf %s.</numerusform>
+            <numerusform>Geschlagen: %d goldene Murmeln auf %s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The marble falls into a sinkhole and is lost.</source>
+        <translation>Die Murmel fällt in ein Schluckloch und ist verloren.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points, but there is no place in the gutter for the free marble.</source>
+        <translation>Marke eingesammelt, 50 Punkte, aber in der Rinne ist kein Platz für die freie Murmel.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points: a new marble in the gold gutter, row %d.</source>
+        <extracomment>The gutter row where the new marble forms.</extracomment>
+        <translation>Marke eingesammelt, 50 Punkte: eine neue Murmel in der Rinne Gold, Reihe %d.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points: a new marble in the teal gutter, row %d.</source>
+        <translation>Marke eingesammelt, 50 Punkte: eine neue Murmel in der Rinne Türkis, Reihe %d.</translation>
+    </message>
+    <message>
+        <source>Hint: move from %s, to %s.</source>
+        <extracomment>The hinted move: the cell it leaves, the cell it lands on.</extracomment>
+        <translation>Tipp: Zug von %s, nach %s.</translation>
+    </message>
+    <message>
+        <source>Hint: move from the %s, to %s.</source>
+        <translation>Tipp: Zug aus der %s, nach %s.</translation>
+    </message>
+    <message>
+        <source>Gold marble, selected</source>
+        <translation>Goldene Murmel, ausgewählt</translation>
+    </message>
+    <message>
+        <source>Teal marble, selected</source>
+        <translation>Türkisfarbene Murmel, ausgewählt</translation>
+    </message>
+    <message>
+        <source>free-marble token, possible move</source>
+        <extracomment>A token the selected marble can land on.</extracomment>
+        <translation>Marke, möglicher Zug</translation>
+    </message>
+    <message>
+        <source>empty, possible move</source>
+        <extracomment>An empty cell the selected marble can land on.</extracomment>
+        <translation>leer, möglicher Zug</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s, the computer): score %d, %d marbles left.</source>
+        <comment>%s (%s, the computer): score %d, %d marble left.</comment>
+        <extracomment>The side the computer plays: name, colour, score, marbles left (the count). The name there is always the computer&apos;s (&quot;Computer&quot;), so a language need not say it twice.</extracomment>
+        <translation>
+            <numerusform>%s (%s): %d Punkte, noch %d Murmel.</numerusform>
+            <numerusform>%s (%s): %d Punkte, noch %d Murmeln.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s): score %d, %d marbles left.</source>
+        <comment>%s (%s): score %d, %d marble left.</comment>
+        <translation>
+            <numerusform>%s (%s): %d Punkte, noch %d Murmel.</numerusform>
+            <numerusform>%s (%s): %d Punkte, noch %d Murmeln.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s to move.</source>
+        <translation>%s ist am Zug.</translation>
+    </message>
+    <message>
+        <source>No dice rolled yet.</source>
+        <translation>Noch nicht gewürfelt.</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d (used).</source>
+        <extracomment>This turn&apos;s dice, both used.</extracomment>
+        <translation>Würfel %d (verbraucht) und %d (verbraucht).</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d.</source>
+        <extracomment>This turn&apos;s dice, the first one used.</extracomment>
+        <translation>Würfel %d (verbraucht) und %d.</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d (used).</source>
+        <extracomment>This turn&apos;s dice, the second one used.</extracomment>
+        <translation>Würfel %d und %d (verbraucht).</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d.</source>
+        <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
+        <translation>Würfel %d und %d.</translation>
     </message>
 </context>
 <context>
@@ -221,7 +246,7 @@
     </message>
     <message>
         <source>Unable to save the settings - make sure this disk is not locked.</source>
-        <translation>Die Einstellungen können nicht gespeichert werden - ist der Datenträger gesperrt?</translation>
+        <translation>Die Einstellungen können nicht gespeichert werden – ist der Datenträger schreibgeschützt?</translation>
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
@@ -229,7 +254,7 @@
     </message>
     <message>
         <source>The computer player has errored and cannot move.</source>
-        <translation>Der Computerspieler hat einen Fehler und kann nicht ziehen.</translation>
+        <translation>Beim Computerspieler ist ein Fehler aufgetreten; er kann nicht ziehen.</translation>
     </message>
     <message>
         <source>Unable to locate help file.</source>
@@ -259,27 +284,27 @@
     <name>ImageNames</name>
     <message>
         <source>Die showing 1</source>
-        <translation>Würfel mit 1</translation>
+        <translation>Würfel: 1</translation>
     </message>
     <message>
         <source>Die showing 2</source>
-        <translation>Würfel mit 2</translation>
+        <translation>Würfel: 2</translation>
     </message>
     <message>
         <source>Die showing 3</source>
-        <translation>Würfel mit 3</translation>
+        <translation>Würfel: 3</translation>
     </message>
     <message>
         <source>Die showing 4</source>
-        <translation>Würfel mit 4</translation>
+        <translation>Würfel: 4</translation>
     </message>
     <message>
         <source>Die showing 5</source>
-        <translation>Würfel mit 5</translation>
+        <translation>Würfel: 5</translation>
     </message>
     <message>
         <source>Die showing 6</source>
-        <translation>Würfel mit 6</translation>
+        <translation>Würfel: 6</translation>
     </message>
     <message>
         <source>Vantaro</source>
@@ -300,7 +325,7 @@
     <message>
         <source>Sorry</source>
         <extracomment>The sad face of the message that says no move is possible.</extracomment>
-        <translation>Schade</translation>
+        <translation>Trauriges Gesicht</translation>
     </message>
     <message>
         <source>Gold marble</source>
@@ -313,6 +338,21 @@
     <message>
         <source>Vantaro, with gold and teal marbles on the board</source>
         <translation>Vantaro, mit goldenen und türkisfarbenen Murmeln auf dem Spielfeld</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGames</name>
+    <message>
+        <source>The unfinished game cannot be continued: %s</source>
+        <translation>Das unterbrochene Spiel kann nicht fortgesetzt werden: %s</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished. Do you want to continue it?</source>
+        <translation>Ein Spiel wurde nicht beendet. Möchten Sie es fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
     </message>
 </context>
 <context>
@@ -439,7 +479,7 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
     <message>
         <source>&amp;Medium Computer</source>
-        <translation>&amp;Mittlerer PC</translation>
+        <translation>&amp;Mittelschneller PC</translation>
     </message>
     <message>
         <source>&amp;Slow Computer</source>
@@ -463,7 +503,7 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
     <message>
         <source>&amp;How To Play...</source>
-        <translation>&amp;Spielanleitung...</translation>
+        <translation>&amp;Anleitung...</translation>
     </message>
     <message>
         <source>&amp;About ...</source>
@@ -650,7 +690,7 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
     <message>
         <source>Medium Computer</source>
-        <translation>Mittlerer PC</translation>
+        <translation>Mittelschneller PC</translation>
     </message>
     <message>
         <source>Slow Computer</source>
@@ -730,7 +770,7 @@ Bitte geben Sie die Namen ein.</translation>
     <message>
         <source>Vantaro 1.0 - marbles, dice and hidden sinkholes.
 Made by the Vantaro team.</source>
-        <translation>Vantaro 1.0 - Murmeln, Würfel und Schlucklöcher.
+        <translation>Vantaro 1.0 – Murmeln, Würfel, versteckte Schlucklöcher.
 Vom Vantaro-Team.</translation>
     </message>
     <message>

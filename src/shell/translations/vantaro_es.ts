@@ -49,65 +49,8 @@
         <translation>%s (%s) saca %d y %d.</translation>
     </message>
     <message>
-        <source>%s moves from </source>
-        <extracomment>Followed by the cell a marble leaves: &quot;Goldie moves from column 2, row 5&quot;.</extracomment>
-        <translation>%s mueve desde la </translation>
-    </message>
-    <message>
-        <source>%s moves from the </source>
-        <translation>%s mueve desde el </translation>
-    </message>
-    <message>
-        <source>, to </source>
-        <extracomment>Between the cell a marble leaves and the cell it lands on.</extracomment>
-        <translation> a la </translation>
-    </message>
-    <message>
-        <source> Captures the teal marble at </source>
-        <extracomment>Followed by the cell of the captured marble: &quot;... at column 3, row 5.&quot;</extracomment>
-        <translation> Captura la canica turquesa en </translation>
-    </message>
-    <message>
-        <source> Captures the gold marble at </source>
-        <translation> Captura la canica dorada en </translation>
-    </message>
-    <message>
-        <source> Captures %d teal marbles at </source>
-        <translation> Captura %d canicas turquesa en </translation>
-    </message>
-    <message>
-        <source> Captures %d gold marbles at </source>
-        <translation> Captura %d canicas doradas en </translation>
-    </message>
-    <message>
-        <source> and </source>
-        <extracomment>Before the last of several cells of captured marbles.</extracomment>
-        <translation> y </translation>
-    </message>
-    <message>
-        <source> The marble falls into a sinkhole and is lost.</source>
-        <translation> La canica cae en un sumidero y se pierde.</translation>
-    </message>
-    <message>
-        <source> Collects a free-marble token, 50 points</source>
-        <extracomment>Followed by where the new marble forms, or that it finds no place.</extracomment>
-        <translation> Recoge una ficha, 50 puntos</translation>
-    </message>
-    <message>
-        <source>: a new marble in the gold gutter, row %d.</source>
-        <translation>: una canica nueva en el canal de Oro, fila %d.</translation>
-    </message>
-    <message>
-        <source>: a new marble in the teal gutter, row %d.</source>
-        <translation>: una canica nueva en el canal de Turquesa, fila %d.</translation>
-    </message>
-    <message>
-        <source>, but there is no place in the gutter for the free marble.</source>
-        <translation>, pero no hay sitio en el canal para la canica libre.</translation>
-    </message>
-    <message>
         <source>%s (%s) has no move; the turn passes.</source>
-        <translation>%s (%s) no tiene jugada; el turno pasa.</translation>
+        <translation>%s (%s) no puede mover y pasa el turno.</translation>
     </message>
     <message>
         <source>%s (%s) has won the game.</source>
@@ -127,17 +70,7 @@
     </message>
     <message>
         <source>empty</source>
-        <extracomment>A cell with nothing on it (an unused sinkhole reads the same).</extracomment>
         <translation>vacía</translation>
-    </message>
-    <message>
-        <source>, selected</source>
-        <translation>, seleccionada</translation>
-    </message>
-    <message>
-        <source>, possible move</source>
-        <extracomment>After &quot;empty&quot;: the selected marble can land here.</extracomment>
-        <translation>, jugada posible</translation>
     </message>
     <message>
         <source>gold gutter</source>
@@ -156,32 +89,9 @@
         <translation>fila %d</translation>
     </message>
     <message>
-        <source>, the computer</source>
-        <extracomment>After the colour of the side the computer plays: &quot;Tealia (teal, the computer)&quot;.</extracomment>
-        <translation>, el ordenador</translation>
-    </message>
-    <message>
-        <source> %s to move.</source>
-        <translation> Turno de %s.</translation>
-    </message>
-    <message>
-        <source> No dice rolled yet.</source>
-        <translation> Aún no se han tirado los dados.</translation>
-    </message>
-    <message>
-        <source> (used)</source>
-        <extracomment>After a die&apos;s face when the die has been used this turn.</extracomment>
-        <translation> (usado)</translation>
-    </message>
-    <message>
-        <source> Dice %d%s and %d%s.</source>
-        <extracomment>Each die&apos;s face, each followed by &quot; (used)&quot; or nothing.</extracomment>
-        <translation> Dados %d%s y %d%s.</translation>
-    </message>
-    <message>
         <source>Announcements</source>
         <extracomment>The list of what was announced, each roll, move and end of a game, the latest last.</extracomment>
-        <translation>Anuncios</translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>%s (%s) takes back the move.</source>
@@ -189,28 +99,143 @@
         <translation>%s (%s) deshace la jugada.</translation>
     </message>
     <message>
-        <source>Hint: move from </source>
-        <extracomment>Followed by the cell the hinted move leaves: &quot;Hint: move from column 2, row 5&quot;.</extracomment>
-        <translation>Pista: mover desde la </translation>
+        <source> </source>
+        <extracomment>Between two sentences of one announcement or of the status strip&apos;s words: a space, or nothing in a language that writes its sentences without one.</extracomment>
+        <translation> </translation>
     </message>
     <message>
-        <source>Hint: move from the </source>
-        <extracomment>Followed by a gutter: &quot;Hint: move from the gold gutter, row 1&quot;.</extracomment>
-        <translation>Pista: mover desde el </translation>
+        <source>%s and %s</source>
+        <extracomment>The last two of several cells in a list: &quot;column 4, row 5 and column 5, row 5&quot;.</extracomment>
+        <translation>%s y la %s</translation>
     </message>
     <message>
-        <source>; </source>
-        <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
-        <translation>; </translation>
+        <source>%s; %s</source>
+        <extracomment>A cell before the rest of a list: &quot;column 3, row 5; column 4, row 5 and ...&quot;.</extracomment>
+        <translation>%s; la %s</translation>
+    </message>
+    <message>
+        <source>%s moves from %s, to %s.</source>
+        <extracomment>A move: the mover&apos;s name, the cell it leaves, the cell it lands on: &quot;Goldie moves from column 2, row 5, to column 8, row 5.&quot;</extracomment>
+        <translation>%s mueve de la %s, a la %s.</translation>
+    </message>
+    <message>
+        <source>%s moves from the %s, to %s.</source>
+        <translation>%s mueve del %s, a la %s.</translation>
+    </message>
+    <message>
+        <source>Captures the teal marble at %s.</source>
+        <extracomment>One captured marble and its cell: &quot;Captures the teal marble at column 3, row 5.&quot;</extracomment>
+        <translation>Captura la canica turquesa en la %s.</translation>
+    </message>
+    <message>
+        <source>Captures the gold marble at %s.</source>
+        <translation>Captura la canica dorada en la %s.</translation>
     </message>
     <message numerus="yes">
-        <source>%s (%s%s): score %d, %d marbles left.</source>
-        <comment>%s (%s%s): score %d, %d marble left.</comment>
-        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left (the count).</extracomment>
+        <source>Captures %d teal marbles at %s.</source>
+        <comment>Captures %d teal marble at %s.</comment>
+        <extracomment>Several captured marbles (the count) and the list of their cells.</extracomment>
         <translation>
-            <numerusform>%s (%s%s): %d puntos, queda %d canica.</numerusform>
-            <numerusform>%s (%s%s): %d puntos, quedan %d canicas.</numerusform>
+            <numerusform>Captura %d canica turquesa en la %s.</numerusform>
+            <numerusform>Captura %d canicas turquesa en la %s.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Captures %d gold marbles at %s.</source>
+        <comment>Captures %d gold marble at %s.</comment>
+        <translation>
+            <numerusform>Captura %d canica dorada en la %s.</numerusform>
+            <numerusform>Captura %d canicas doradas en la %s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The marble falls into a sinkhole and is lost.</source>
+        <translation>La canica cae en un sumidero y se pierde.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points, but there is no place in the gutter for the free marble.</source>
+        <translation>Recoge una ficha, 50 puntos, pero no hay sitio en el canal para la canica libre.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points: a new marble in the gold gutter, row %d.</source>
+        <extracomment>The gutter row where the new marble forms.</extracomment>
+        <translation>Recoge una ficha, 50 puntos: una canica nueva en el canal de Oro, fila %d.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points: a new marble in the teal gutter, row %d.</source>
+        <translation>Recoge una ficha, 50 puntos: una canica nueva en el canal de Turquesa, fila %d.</translation>
+    </message>
+    <message>
+        <source>Hint: move from %s, to %s.</source>
+        <extracomment>The hinted move: the cell it leaves, the cell it lands on.</extracomment>
+        <translation>Pista: mover de la %s, a la %s.</translation>
+    </message>
+    <message>
+        <source>Hint: move from the %s, to %s.</source>
+        <translation>Pista: mover del %s, a la %s.</translation>
+    </message>
+    <message>
+        <source>Gold marble, selected</source>
+        <translation>Canica dorada, seleccionada</translation>
+    </message>
+    <message>
+        <source>Teal marble, selected</source>
+        <translation>Canica turquesa, seleccionada</translation>
+    </message>
+    <message>
+        <source>free-marble token, possible move</source>
+        <extracomment>A token the selected marble can land on.</extracomment>
+        <translation>ficha, jugada posible</translation>
+    </message>
+    <message>
+        <source>empty, possible move</source>
+        <extracomment>An empty cell the selected marble can land on.</extracomment>
+        <translation>vacía, jugada posible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s, the computer): score %d, %d marbles left.</source>
+        <comment>%s (%s, the computer): score %d, %d marble left.</comment>
+        <extracomment>The side the computer plays: name, colour, score, marbles left (the count). The name there is always the computer&apos;s (&quot;Computer&quot;), so a language need not say it twice.</extracomment>
+        <translation>
+            <numerusform>%s (%s): %d puntos, queda %d canica.</numerusform>
+            <numerusform>%s (%s): %d puntos, quedan %d canicas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s): score %d, %d marbles left.</source>
+        <comment>%s (%s): score %d, %d marble left.</comment>
+        <translation>
+            <numerusform>%s (%s): %d puntos, queda %d canica.</numerusform>
+            <numerusform>%s (%s): %d puntos, quedan %d canicas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s to move.</source>
+        <translation>Turno de %s.</translation>
+    </message>
+    <message>
+        <source>No dice rolled yet.</source>
+        <translation>Aún no se han tirado los dados.</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d (used).</source>
+        <extracomment>This turn&apos;s dice, both used.</extracomment>
+        <translation>Dados %d (usado) y %d (usado).</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d.</source>
+        <extracomment>This turn&apos;s dice, the first one used.</extracomment>
+        <translation>Dados %d (usado) y %d.</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d (used).</source>
+        <extracomment>This turn&apos;s dice, the second one used.</extracomment>
+        <translation>Dados %d y %d (usado).</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d.</source>
+        <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
+        <translation>Dados %d y %d.</translation>
     </message>
 </context>
 <context>
@@ -229,7 +254,7 @@
     </message>
     <message>
         <source>The computer player has errored and cannot move.</source>
-        <translation>El jugador ordenador ha fallado y no puede mover.</translation>
+        <translation>Se ha producido un error en el ordenador y no puede mover.</translation>
     </message>
     <message>
         <source>Unable to locate help file.</source>
@@ -259,27 +284,27 @@
     <name>ImageNames</name>
     <message>
         <source>Die showing 1</source>
-        <translation>Dado con 1</translation>
+        <translation>Dado: 1</translation>
     </message>
     <message>
         <source>Die showing 2</source>
-        <translation>Dado con 2</translation>
+        <translation>Dado: 2</translation>
     </message>
     <message>
         <source>Die showing 3</source>
-        <translation>Dado con 3</translation>
+        <translation>Dado: 3</translation>
     </message>
     <message>
         <source>Die showing 4</source>
-        <translation>Dado con 4</translation>
+        <translation>Dado: 4</translation>
     </message>
     <message>
         <source>Die showing 5</source>
-        <translation>Dado con 5</translation>
+        <translation>Dado: 5</translation>
     </message>
     <message>
         <source>Die showing 6</source>
-        <translation>Dado con 6</translation>
+        <translation>Dado: 6</translation>
     </message>
     <message>
         <source>Vantaro</source>
@@ -300,7 +325,7 @@
     <message>
         <source>Sorry</source>
         <extracomment>The sad face of the message that says no move is possible.</extracomment>
-        <translation>Lo siento</translation>
+        <translation>Cara triste</translation>
     </message>
     <message>
         <source>Gold marble</source>
@@ -313,6 +338,21 @@
     <message>
         <source>Vantaro, with gold and teal marbles on the board</source>
         <translation>Vantaro, con canicas doradas y turquesa en el tablero</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGames</name>
+    <message>
+        <source>The unfinished game cannot be continued: %s</source>
+        <translation>La partida sin terminar no se puede continuar: %s</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished. Do you want to continue it?</source>
+        <translation>Quedó una partida sin terminar. ¿Quiere continuarla?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
@@ -658,7 +698,7 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
     </message>
     <message>
         <source>Number Of Sinkholes:</source>
-        <translation>N.º de sumideros:</translation>
+        <translation>Sumideros:</translation>
     </message>
     <message>
         <source>Vantaro Options</source>
@@ -716,8 +756,8 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
     <message>
         <source>Welcome To Vantaro.
 Please type the players&apos; names.</source>
-        <translation>Bienvenido a Vantaro.
-Escriba los nombres.</translation>
+        <translation>Bienvenidos a Vantaro.
+Escriban los nombres.</translation>
     </message>
     <message>
         <source>Computer Player</source>

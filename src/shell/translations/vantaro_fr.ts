@@ -46,68 +46,11 @@
     </message>
     <message>
         <source>%s (%s) rolls %d and %d.</source>
-        <translation>%s (%s) lance %d et %d.</translation>
-    </message>
-    <message>
-        <source>%s moves from </source>
-        <extracomment>Followed by the cell a marble leaves: &quot;Goldie moves from column 2, row 5&quot;.</extracomment>
-        <translation>%s joue de la </translation>
-    </message>
-    <message>
-        <source>%s moves from the </source>
-        <translation>%s joue de la </translation>
-    </message>
-    <message>
-        <source>, to </source>
-        <extracomment>Between the cell a marble leaves and the cell it lands on.</extracomment>
-        <translation> à la </translation>
-    </message>
-    <message>
-        <source> Captures the teal marble at </source>
-        <extracomment>Followed by the cell of the captured marble: &quot;... at column 3, row 5.&quot;</extracomment>
-        <translation> Prend la bille turquoise en </translation>
-    </message>
-    <message>
-        <source> Captures the gold marble at </source>
-        <translation> Prend la bille dorée en </translation>
-    </message>
-    <message>
-        <source> Captures %d teal marbles at </source>
-        <translation> Prend %d billes turquoise en </translation>
-    </message>
-    <message>
-        <source> Captures %d gold marbles at </source>
-        <translation> Prend %d billes dorées en </translation>
-    </message>
-    <message>
-        <source> and </source>
-        <extracomment>Before the last of several cells of captured marbles.</extracomment>
-        <translation> et </translation>
-    </message>
-    <message>
-        <source> The marble falls into a sinkhole and is lost.</source>
-        <translation> La bille tombe dans un gouffre et est perdue.</translation>
-    </message>
-    <message>
-        <source> Collects a free-marble token, 50 points</source>
-        <extracomment>Followed by where the new marble forms, or that it finds no place.</extracomment>
-        <translation> Ramasse un jeton, 50 points</translation>
-    </message>
-    <message>
-        <source>: a new marble in the gold gutter, row %d.</source>
-        <translation>&#xa0;: une nouvelle bille dans la rigole d&apos;Or, rangée %d.</translation>
-    </message>
-    <message>
-        <source>: a new marble in the teal gutter, row %d.</source>
-        <translation>&#xa0;: une nouvelle bille dans la rigole de Turquoise, rangée %d.</translation>
-    </message>
-    <message>
-        <source>, but there is no place in the gutter for the free marble.</source>
-        <translation>, mais la rigole n&apos;a pas de place pour la bille libre.</translation>
+        <translation>%s (%s) obtient %d et %d.</translation>
     </message>
     <message>
         <source>%s (%s) has no move; the turn passes.</source>
-        <translation>%s (%s) ne peut pas jouer&#xa0;; la main passe.</translation>
+        <translation>%s (%s) ne peut pas jouer et passe son tour.</translation>
     </message>
     <message>
         <source>%s (%s) has won the game.</source>
@@ -127,17 +70,7 @@
     </message>
     <message>
         <source>empty</source>
-        <extracomment>A cell with nothing on it (an unused sinkhole reads the same).</extracomment>
         <translation>vide</translation>
-    </message>
-    <message>
-        <source>, selected</source>
-        <translation>, sélectionnée</translation>
-    </message>
-    <message>
-        <source>, possible move</source>
-        <extracomment>After &quot;empty&quot;: the selected marble can land here.</extracomment>
-        <translation>, coup possible</translation>
     </message>
     <message>
         <source>gold gutter</source>
@@ -156,29 +89,6 @@
         <translation>rangée %d</translation>
     </message>
     <message>
-        <source>, the computer</source>
-        <extracomment>After the colour of the side the computer plays: &quot;Tealia (teal, the computer)&quot;.</extracomment>
-        <translation>, l&apos;ordinateur</translation>
-    </message>
-    <message>
-        <source> %s to move.</source>
-        <translation> À %s de jouer.</translation>
-    </message>
-    <message>
-        <source> No dice rolled yet.</source>
-        <translation> Aucun dé lancé pour l&apos;instant.</translation>
-    </message>
-    <message>
-        <source> (used)</source>
-        <extracomment>After a die&apos;s face when the die has been used this turn.</extracomment>
-        <translation> (joué)</translation>
-    </message>
-    <message>
-        <source> Dice %d%s and %d%s.</source>
-        <extracomment>Each die&apos;s face, each followed by &quot; (used)&quot; or nothing.</extracomment>
-        <translation> Dés %d%s et %d%s.</translation>
-    </message>
-    <message>
         <source>Announcements</source>
         <extracomment>The list of what was announced, each roll, move and end of a game, the latest last.</extracomment>
         <translation>Annonces</translation>
@@ -189,28 +99,143 @@
         <translation>%s (%s) annule le coup.</translation>
     </message>
     <message>
-        <source>Hint: move from </source>
-        <extracomment>Followed by the cell the hinted move leaves: &quot;Hint: move from column 2, row 5&quot;.</extracomment>
-        <translation>Indice&#xa0;: jouer de la </translation>
+        <source> </source>
+        <extracomment>Between two sentences of one announcement or of the status strip&apos;s words: a space, or nothing in a language that writes its sentences without one.</extracomment>
+        <translation> </translation>
     </message>
     <message>
-        <source>Hint: move from the </source>
-        <extracomment>Followed by a gutter: &quot;Hint: move from the gold gutter, row 1&quot;.</extracomment>
-        <translation>Indice&#xa0;: jouer de la </translation>
+        <source>%s and %s</source>
+        <extracomment>The last two of several cells in a list: &quot;column 4, row 5 and column 5, row 5&quot;.</extracomment>
+        <translation>%s et %s</translation>
     </message>
     <message>
-        <source>; </source>
-        <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
-        <translation>&#xa0;; </translation>
+        <source>%s; %s</source>
+        <extracomment>A cell before the rest of a list: &quot;column 3, row 5; column 4, row 5 and ...&quot;.</extracomment>
+        <translation>%s&#xa0;; %s</translation>
+    </message>
+    <message>
+        <source>%s moves from %s, to %s.</source>
+        <extracomment>A move: the mover&apos;s name, the cell it leaves, the cell it lands on: &quot;Goldie moves from column 2, row 5, to column 8, row 5.&quot;</extracomment>
+        <translation>%s joue de la %s, vers la %s.</translation>
+    </message>
+    <message>
+        <source>%s moves from the %s, to %s.</source>
+        <translation>%s joue de la %s, vers la %s.</translation>
+    </message>
+    <message>
+        <source>Captures the teal marble at %s.</source>
+        <extracomment>One captured marble and its cell: &quot;Captures the teal marble at column 3, row 5.&quot;</extracomment>
+        <translation>Prend la bille turquoise en %s.</translation>
+    </message>
+    <message>
+        <source>Captures the gold marble at %s.</source>
+        <translation>Prend la bille dorée en %s.</translation>
     </message>
     <message numerus="yes">
-        <source>%s (%s%s): score %d, %d marbles left.</source>
-        <comment>%s (%s%s): score %d, %d marble left.</comment>
-        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left (the count).</extracomment>
+        <source>Captures %d teal marbles at %s.</source>
+        <comment>Captures %d teal marble at %s.</comment>
+        <extracomment>Several captured marbles (the count) and the list of their cells.</extracomment>
         <translation>
-            <numerusform>%s (%s%s)&#xa0;: %d points, %d bille restante.</numerusform>
-            <numerusform>%s (%s%s)&#xa0;: %d points, %d billes restantes.</numerusform>
+            <numerusform>Prend %d bille turquoise en %s.</numerusform>
+            <numerusform>Prend %d billes turquoise en %s.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Captures %d gold marbles at %s.</source>
+        <comment>Captures %d gold marble at %s.</comment>
+        <translation>
+            <numerusform>Prend %d bille dorée en %s.</numerusform>
+            <numerusform>Prend %d billes dorées en %s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The marble falls into a sinkhole and is lost.</source>
+        <translation>La bille tombe dans un gouffre et est perdue.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points, but there is no place in the gutter for the free marble.</source>
+        <translation>Ramasse un jeton, 50 points, mais la rigole n&apos;a pas de place pour la bille libre.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points: a new marble in the gold gutter, row %d.</source>
+        <extracomment>The gutter row where the new marble forms.</extracomment>
+        <translation>Ramasse un jeton, 50 points&#xa0;: une nouvelle bille dans la rigole d&apos;Or, rangée %d.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points: a new marble in the teal gutter, row %d.</source>
+        <translation>Ramasse un jeton, 50 points&#xa0;: une nouvelle bille dans la rigole de Turquoise, rangée %d.</translation>
+    </message>
+    <message>
+        <source>Hint: move from %s, to %s.</source>
+        <extracomment>The hinted move: the cell it leaves, the cell it lands on.</extracomment>
+        <translation>Indice&#xa0;: jouer de la %s, vers la %s.</translation>
+    </message>
+    <message>
+        <source>Hint: move from the %s, to %s.</source>
+        <translation>Indice&#xa0;: jouer de la %s, vers la %s.</translation>
+    </message>
+    <message>
+        <source>Gold marble, selected</source>
+        <translation>Bille dorée, sélectionnée</translation>
+    </message>
+    <message>
+        <source>Teal marble, selected</source>
+        <translation>Bille turquoise, sélectionnée</translation>
+    </message>
+    <message>
+        <source>free-marble token, possible move</source>
+        <extracomment>A token the selected marble can land on.</extracomment>
+        <translation>jeton, coup possible</translation>
+    </message>
+    <message>
+        <source>empty, possible move</source>
+        <extracomment>An empty cell the selected marble can land on.</extracomment>
+        <translation>vide, coup possible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s, the computer): score %d, %d marbles left.</source>
+        <comment>%s (%s, the computer): score %d, %d marble left.</comment>
+        <extracomment>The side the computer plays: name, colour, score, marbles left (the count). The name there is always the computer&apos;s (&quot;Computer&quot;), so a language need not say it twice.</extracomment>
+        <translation>
+            <numerusform>%s (%s)&#xa0;: %d points, %d bille restante.</numerusform>
+            <numerusform>%s (%s)&#xa0;: %d points, %d billes restantes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s): score %d, %d marbles left.</source>
+        <comment>%s (%s): score %d, %d marble left.</comment>
+        <translation>
+            <numerusform>%s (%s)&#xa0;: %d points, %d bille restante.</numerusform>
+            <numerusform>%s (%s)&#xa0;: %d points, %d billes restantes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s to move.</source>
+        <translation>À %s de jouer.</translation>
+    </message>
+    <message>
+        <source>No dice rolled yet.</source>
+        <translation>Aucun dé lancé pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d (used).</source>
+        <extracomment>This turn&apos;s dice, both used.</extracomment>
+        <translation>Dés %d (joué) et %d (joué).</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d.</source>
+        <extracomment>This turn&apos;s dice, the first one used.</extracomment>
+        <translation>Dés %d (joué) et %d.</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d (used).</source>
+        <extracomment>This turn&apos;s dice, the second one used.</extracomment>
+        <translation>Dés %d et %d (joué).</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d.</source>
+        <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
+        <translation>Dés %d et %d.</translation>
     </message>
 </context>
 <context>
@@ -221,7 +246,7 @@
     </message>
     <message>
         <source>Unable to save the settings - make sure this disk is not locked.</source>
-        <translation>Impossible d&apos;enregistrer les réglages - vérifiez que ce disque n&apos;est pas verrouillé.</translation>
+        <translation>Impossible d&apos;enregistrer les réglages&#xa0;: vérifiez que le disque n&apos;est pas protégé en écriture.</translation>
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
@@ -259,27 +284,27 @@
     <name>ImageNames</name>
     <message>
         <source>Die showing 1</source>
-        <translation>Dé montrant 1</translation>
+        <translation>Dé&#xa0;: 1</translation>
     </message>
     <message>
         <source>Die showing 2</source>
-        <translation>Dé montrant 2</translation>
+        <translation>Dé&#xa0;: 2</translation>
     </message>
     <message>
         <source>Die showing 3</source>
-        <translation>Dé montrant 3</translation>
+        <translation>Dé&#xa0;: 3</translation>
     </message>
     <message>
         <source>Die showing 4</source>
-        <translation>Dé montrant 4</translation>
+        <translation>Dé&#xa0;: 4</translation>
     </message>
     <message>
         <source>Die showing 5</source>
-        <translation>Dé montrant 5</translation>
+        <translation>Dé&#xa0;: 5</translation>
     </message>
     <message>
         <source>Die showing 6</source>
-        <translation>Dé montrant 6</translation>
+        <translation>Dé&#xa0;: 6</translation>
     </message>
     <message>
         <source>Vantaro</source>
@@ -313,6 +338,21 @@
     <message>
         <source>Vantaro, with gold and teal marbles on the board</source>
         <translation>Vantaro, avec des billes dorées et turquoise sur le plateau</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGames</name>
+    <message>
+        <source>The unfinished game cannot be continued: %s</source>
+        <translation>La partie interrompue ne peut pas être reprise&#xa0;: %s</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished. Do you want to continue it?</source>
+        <translation>Une partie n&apos;a pas été terminée. Voulez-vous la reprendre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Reprendre</translation>
     </message>
 </context>
 <context>
@@ -404,7 +444,7 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     </message>
     <message>
         <source>Cannot enter the game&apos;s directory %s.</source>
-        <translation>Impossible d&apos;entrer dans le dossier du jeu %s.</translation>
+        <translation>Impossible d&apos;accéder au dossier du jeu %s.</translation>
     </message>
     <message>
         <source>The folder %s above the game&apos;s directory can be written by other users.</source>
@@ -463,7 +503,7 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     </message>
     <message>
         <source>&amp;How To Play...</source>
-        <translation>&amp;Comment jouer...</translation>
+        <translation>&amp;Règles du jeu...</translation>
     </message>
     <message>
         <source>&amp;About ...</source>
@@ -587,11 +627,11 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     </message>
     <message>
         <source>It is not %.14s&apos;s turn, click on a %s marble.</source>
-        <translation>Ce n&apos;est pas le tour de %.14s, cliquez sur une bille %s.</translation>
+        <translation>Ce n&apos;est pas à %.14s de jouer&#xa0;: cliquez sur une bille %s.</translation>
     </message>
     <message>
         <source>Sorry %.14s, there was no place for the free marble to form.</source>
-        <translation>Désolé %.14s, il n&apos;y avait pas de place pour la bille libre.</translation>
+        <translation>Désolé, %.14s&#xa0;: il n&apos;y avait pas de place pour la bille libre.</translation>
     </message>
     <message>
         <source>The computer has no moves.</source>
@@ -599,7 +639,7 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     </message>
     <message>
         <source>Sorry %.14s, no moves could be detected.</source>
-        <translation>Désolé %.14s, aucun coup n&apos;est possible.</translation>
+        <translation>Désolé, %.14s&#xa0;: aucun coup n&apos;est possible.</translation>
     </message>
     <message>
         <source>%.14s has won the game! Do you want to play again?</source>

@@ -54,68 +54,6 @@
         <translation>%s (%s) ottiene %d e %d.</translation>
     </message>
     <message>
-        <source>%s moves from </source>
-        <extracomment>Followed by the cell a marble leaves: &quot;Goldie moves from column 2, row 5&quot;.</extracomment>
-        <translation>%s muove dalla </translation>
-    </message>
-    <message>
-        <source>%s moves from the </source>
-        <translation>%s muove dalla </translation>
-    </message>
-    <message>
-        <source>, to </source>
-        <extracomment>Between the cell a marble leaves and the cell it lands on.</extracomment>
-        <translation>, alla </translation>
-    </message>
-    <message>
-        <source> Captures the teal marble at </source>
-        <extracomment>Followed by the cell of the captured marble: &quot;... at column 3, row 5.&quot;</extracomment>
-        <translation> Cattura la biglia turchese nella </translation>
-    </message>
-    <message>
-        <source> Captures the gold marble at </source>
-        <translation> Cattura la biglia dorata nella </translation>
-    </message>
-    <message>
-        <source> Captures %d teal marbles at </source>
-        <translation> Cattura %d biglie turchesi: </translation>
-    </message>
-    <message>
-        <source> Captures %d gold marbles at </source>
-        <translation> Cattura %d biglie dorate: </translation>
-    </message>
-    <message>
-        <source> and </source>
-        <extracomment>Before the last of several cells of captured marbles.</extracomment>
-        <translation> e </translation>
-    </message>
-    <message>
-        <source>; </source>
-        <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
-        <translation>; </translation>
-    </message>
-    <message>
-        <source> The marble falls into a sinkhole and is lost.</source>
-        <translation> La biglia cade in una voragine ed è perduta.</translation>
-    </message>
-    <message>
-        <source> Collects a free-marble token, 50 points</source>
-        <extracomment>Followed by where the new marble forms, or that it finds no place.</extracomment>
-        <translation> Gettone raccolto, 50 punti</translation>
-    </message>
-    <message>
-        <source>: a new marble in the gold gutter, row %d.</source>
-        <translation>: una nuova biglia nella canaletta dorata, riga %d.</translation>
-    </message>
-    <message>
-        <source>: a new marble in the teal gutter, row %d.</source>
-        <translation>: una nuova biglia nella canaletta turchese, riga %d.</translation>
-    </message>
-    <message>
-        <source>, but there is no place in the gutter for the free marble.</source>
-        <translation>, ma nella canaletta non c&apos;è posto per la biglia libera.</translation>
-    </message>
-    <message>
         <source>%s (%s) has no move; the turn passes.</source>
         <translation>%s (%s) non può muovere e passa il turno.</translation>
     </message>
@@ -127,16 +65,6 @@
         <source>%s (%s) takes back the move.</source>
         <extracomment>Undo Move took back the turn&apos;s first move: &quot;Goldie (gold) takes back the move.&quot;</extracomment>
         <translation>%s (%s) annulla la mossa.</translation>
-    </message>
-    <message>
-        <source>Hint: move from </source>
-        <extracomment>Followed by the cell the hinted move leaves: &quot;Hint: move from column 2, row 5&quot;.</extracomment>
-        <translation>Suggerimento: muovi dalla </translation>
-    </message>
-    <message>
-        <source>Hint: move from the </source>
-        <extracomment>Followed by a gutter: &quot;Hint: move from the gold gutter, row 1&quot;.</extracomment>
-        <translation>Suggerimento: muovi dalla </translation>
     </message>
     <message>
         <source>Gold marble</source>
@@ -152,17 +80,7 @@
     </message>
     <message>
         <source>empty</source>
-        <extracomment>A cell with nothing on it (an unused sinkhole reads the same).</extracomment>
         <translation>vuota</translation>
-    </message>
-    <message>
-        <source>, selected</source>
-        <translation>, selezionata</translation>
-    </message>
-    <message>
-        <source>, possible move</source>
-        <extracomment>After &quot;empty&quot;: the selected marble can land here.</extracomment>
-        <translation>, mossa possibile</translation>
     </message>
     <message>
         <source>gold gutter</source>
@@ -181,36 +99,143 @@
         <translation>riga %d</translation>
     </message>
     <message>
-        <source>, the computer</source>
-        <extracomment>After the colour of the side the computer plays: &quot;Tealia (teal, the computer)&quot;.</extracomment>
-        <translation>, il computer</translation>
+        <source> </source>
+        <extracomment>Between two sentences of one announcement or of the status strip&apos;s words: a space, or nothing in a language that writes its sentences without one.</extracomment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>%s and %s</source>
+        <extracomment>The last two of several cells in a list: &quot;column 4, row 5 and column 5, row 5&quot;.</extracomment>
+        <translation>%s e %s</translation>
+    </message>
+    <message>
+        <source>%s; %s</source>
+        <extracomment>A cell before the rest of a list: &quot;column 3, row 5; column 4, row 5 and ...&quot;.</extracomment>
+        <translation>%s; %s</translation>
+    </message>
+    <message>
+        <source>%s moves from %s, to %s.</source>
+        <extracomment>A move: the mover&apos;s name, the cell it leaves, the cell it lands on: &quot;Goldie moves from column 2, row 5, to column 8, row 5.&quot;</extracomment>
+        <translation>%s muove dalla %s, alla %s.</translation>
+    </message>
+    <message>
+        <source>%s moves from the %s, to %s.</source>
+        <translation>%s muove dalla %s, alla %s.</translation>
+    </message>
+    <message>
+        <source>Captures the teal marble at %s.</source>
+        <extracomment>One captured marble and its cell: &quot;Captures the teal marble at column 3, row 5.&quot;</extracomment>
+        <translation>Cattura la biglia turchese nella %s.</translation>
+    </message>
+    <message>
+        <source>Captures the gold marble at %s.</source>
+        <translation>Cattura la biglia dorata nella %s.</translation>
     </message>
     <message numerus="yes">
-        <source>%s (%s%s): score %d, %d marbles left.</source>
-        <comment>%s (%s%s): score %d, %d marble left.</comment>
-        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left (the count).</extracomment>
+        <source>Captures %d teal marbles at %s.</source>
+        <comment>Captures %d teal marble at %s.</comment>
+        <extracomment>Several captured marbles (the count) and the list of their cells.</extracomment>
         <translation>
-            <numerusform>%s (%s%s): %d punti, resta %d biglia.</numerusform>
-            <numerusform>%s (%s%s): %d punti, restano %d biglie.</numerusform>
+            <numerusform>Cattura %d biglia turchese: %s.</numerusform>
+            <numerusform>Cattura %d biglie turchesi: %s.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Captures %d gold marbles at %s.</source>
+        <comment>Captures %d gold marble at %s.</comment>
+        <translation>
+            <numerusform>Cattura %d biglia dorata: %s.</numerusform>
+            <numerusform>Cattura %d biglie dorate: %s.</numerusform>
         </translation>
     </message>
     <message>
-        <source> %s to move.</source>
-        <translation> Tocca a %s.</translation>
+        <source>The marble falls into a sinkhole and is lost.</source>
+        <translation>La biglia cade in una voragine ed è perduta.</translation>
     </message>
     <message>
-        <source> No dice rolled yet.</source>
-        <translation> Dadi non ancora lanciati.</translation>
+        <source>Collects a free-marble token, 50 points, but there is no place in the gutter for the free marble.</source>
+        <translation>Gettone raccolto, 50 punti, ma nella canaletta non c&apos;è posto per la biglia libera.</translation>
     </message>
     <message>
-        <source> (used)</source>
-        <extracomment>After a die&apos;s face when the die has been used this turn.</extracomment>
-        <translation> (usato)</translation>
+        <source>Collects a free-marble token, 50 points: a new marble in the gold gutter, row %d.</source>
+        <extracomment>The gutter row where the new marble forms.</extracomment>
+        <translation>Gettone raccolto, 50 punti: una nuova biglia nella canaletta dorata, riga %d.</translation>
     </message>
     <message>
-        <source> Dice %d%s and %d%s.</source>
-        <extracomment>Each die&apos;s face, each followed by &quot; (used)&quot; or nothing.</extracomment>
-        <translation> Dadi %d%s e %d%s.</translation>
+        <source>Collects a free-marble token, 50 points: a new marble in the teal gutter, row %d.</source>
+        <translation>Gettone raccolto, 50 punti: una nuova biglia nella canaletta turchese, riga %d.</translation>
+    </message>
+    <message>
+        <source>Hint: move from %s, to %s.</source>
+        <extracomment>The hinted move: the cell it leaves, the cell it lands on.</extracomment>
+        <translation>Suggerimento: muovi dalla %s, alla %s.</translation>
+    </message>
+    <message>
+        <source>Hint: move from the %s, to %s.</source>
+        <translation>Suggerimento: muovi dalla %s, alla %s.</translation>
+    </message>
+    <message>
+        <source>Gold marble, selected</source>
+        <translation>Biglia dorata, selezionata</translation>
+    </message>
+    <message>
+        <source>Teal marble, selected</source>
+        <translation>Biglia turchese, selezionata</translation>
+    </message>
+    <message>
+        <source>free-marble token, possible move</source>
+        <extracomment>A token the selected marble can land on.</extracomment>
+        <translation>gettone, mossa possibile</translation>
+    </message>
+    <message>
+        <source>empty, possible move</source>
+        <extracomment>An empty cell the selected marble can land on.</extracomment>
+        <translation>vuota, mossa possibile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s, the computer): score %d, %d marbles left.</source>
+        <comment>%s (%s, the computer): score %d, %d marble left.</comment>
+        <extracomment>The side the computer plays: name, colour, score, marbles left (the count). The name there is always the computer&apos;s (&quot;Computer&quot;), so a language need not say it twice.</extracomment>
+        <translation>
+            <numerusform>%s (%s): %d punti, resta %d biglia.</numerusform>
+            <numerusform>%s (%s): %d punti, restano %d biglie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s): score %d, %d marbles left.</source>
+        <comment>%s (%s): score %d, %d marble left.</comment>
+        <translation>
+            <numerusform>%s (%s): %d punti, resta %d biglia.</numerusform>
+            <numerusform>%s (%s): %d punti, restano %d biglie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s to move.</source>
+        <translation>Tocca a %s.</translation>
+    </message>
+    <message>
+        <source>No dice rolled yet.</source>
+        <translation>Dadi non ancora lanciati.</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d (used).</source>
+        <extracomment>This turn&apos;s dice, both used.</extracomment>
+        <translation>Dadi %d (usato) e %d (usato).</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d.</source>
+        <extracomment>This turn&apos;s dice, the first one used.</extracomment>
+        <translation>Dadi %d (usato) e %d.</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d (used).</source>
+        <extracomment>This turn&apos;s dice, the second one used.</extracomment>
+        <translation>Dadi %d e %d (usato).</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d.</source>
+        <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
+        <translation>Dadi %d e %d.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +338,21 @@
     <message>
         <source>Vantaro, with gold and teal marbles on the board</source>
         <translation>Vantaro, con biglie dorate e turchesi sul campo</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGames</name>
+    <message>
+        <source>The unfinished game cannot be continued: %s</source>
+        <translation>La partita interrotta non può essere ripresa: %s</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished. Do you want to continue it?</source>
+        <translation>Una partita è rimasta incompiuta. Vuole riprenderla?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Riprendi</translation>
     </message>
 </context>
 <context>

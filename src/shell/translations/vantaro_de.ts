@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
-        <translation>Die Einstellungen können nicht geladen werden - es gelten die Standardeinstellungen.</translation>
+        <translation>Die Einstellungen können nicht geladen werden – es gelten die Standardeinstellungen.</translation>
     </message>
     <message>
         <source>The computer player has errored and cannot move.</source>
@@ -628,7 +628,7 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
     <message>
         <source>It is not %.14s&apos;s turn, click on a %s marble.</source>
-        <translation>%.14s ist nicht am Zug, klicken Sie auf eine %s Murmel.</translation>
+        <translation>%.14s ist nicht am Zug: Klicken Sie auf eine %s Murmel.</translation>
     </message>
     <message>
         <source>Sorry %.14s, there was no place for the free marble to form.</source>

@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Unable to save the settings - make sure this disk is not locked.</source>
-        <translation>No se pueden guardar los ajustes: compruebe que el disco no esté bloqueado.</translation>
+        <translation>No se pueden guardar los ajustes: compruebe que el disco no esté protegido contra escritura.</translation>
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
@@ -445,7 +445,7 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
     </message>
     <message>
         <source>Cannot enter the game&apos;s directory %s.</source>
-        <translation>No se puede entrar en la carpeta del juego %s.</translation>
+        <translation>No se puede acceder a la carpeta del juego %s.</translation>
     </message>
     <message>
         <source>The folder %s above the game&apos;s directory can be written by other users.</source>
@@ -628,7 +628,7 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
     </message>
     <message>
         <source>It is not %.14s&apos;s turn, click on a %s marble.</source>
-        <translation>No es el turno de %.14s, haga clic en una canica %s.</translation>
+        <translation>No es el turno de %.14s: haga clic en una canica %s.</translation>
     </message>
     <message>
         <source>Sorry %.14s, there was no place for the free marble to form.</source>
@@ -771,7 +771,7 @@ Escriban los nombres.</translation>
     <message>
         <source>Vantaro 1.0 - marbles, dice and hidden sinkholes.
 Made by the Vantaro team.</source>
-        <translation>Vantaro 1.0 - canicas, dados y sumideros ocultos.
+        <translation>Vantaro 1.0 – canicas, dados y sumideros ocultos.
 Hecho por el equipo de Vantaro.</translation>
     </message>
     <message>

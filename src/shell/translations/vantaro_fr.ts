@@ -255,11 +255,11 @@
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
-        <translation>Impossible de charger les réglages - les réglages par défaut seront utilisés.</translation>
+        <translation>Impossible de charger les réglages&#xa0;: les réglages par défaut seront utilisés.</translation>
     </message>
     <message>
         <source>The computer player has errored and cannot move.</source>
-        <translation>Le joueur ordinateur a rencontré une erreur et ne peut pas jouer.</translation>
+        <translation>L&apos;ordinateur a rencontré une erreur et ne peut pas jouer.</translation>
     </message>
     <message>
         <source>Unable to locate help file.</source>
@@ -771,7 +771,7 @@ Saisissez le nom des joueurs.</translation>
     <message>
         <source>Vantaro 1.0 - marbles, dice and hidden sinkholes.
 Made by the Vantaro team.</source>
-        <translation>Vantaro 1.0 - billes, dés et gouffres cachés.
+        <translation>Vantaro 1.0 – billes, dés et gouffres cachés.
 Réalisé par l&apos;équipe Vantaro.</translation>
     </message>
     <message>

@@ -110,15 +110,6 @@ constexpr ControlTemplate kHelp[] = {
          Tab},
 };
 
-constexpr ControlTemplate kKeys[] = {
-    {ControlKind::DefaultPushButton, HelpClose, VANTARO_TEXT("KeysDialog", "Close"), 0, 79, 134, 82,
-     16, Tab | Group},
-    {ControlKind::Edit, HelpField, "", 0, 7, 7, 227, 123,
-     platform::ControlBorder | platform::ControlMultiline | platform::ControlReadOnly |
-         platform::ControlVScroll | platform::ControlAutoVScroll | platform::ControlWantReturn |
-         Tab},
-};
-
 constexpr ControlTemplate kAbout[] = {
     {ControlKind::DefaultPushButton, AboutClose, VANTARO_TEXT("AboutDialog", "Close"), 0, 64, 152,
      90, 15, Tab | Group},
@@ -141,8 +132,9 @@ constexpr DialogTemplate kDialogs[] = {
      kOptions, Count(kOptions), "OptionsDialog"},
     {DialogHelp, VANTARO_TEXT("HelpDialog", "Help"), 241, 157, platform::DialogVisible | Centred,
      FontPoints, kHelp, Count(kHelp), "HelpDialog"},
-    {DialogKeys, VANTARO_TEXT("KeysDialog", "Keys and Commands"), 241, 157,
-     platform::DialogVisible | Centred, FontPoints, kKeys, Count(kKeys), "KeysDialog"},
+    // The help dialog again, with a caption of its own.
+    {DialogKeys, VANTARO_TEXT("HelpDialog", "Keys and Commands"), 241, 157,
+     platform::DialogVisible | Centred, FontPoints, kHelp, Count(kHelp), "HelpDialog"},
 };
 
 // The Animation items stand in menu order, which is not the order of their numbers.

@@ -237,6 +237,11 @@
         <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
         <translation>Würfel %d und %d.</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <translation>Der Computer</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -250,7 +255,7 @@
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
-        <translation>Die Einstellungen können nicht geladen werden - es gelten die Standardeinstellungen.</translation>
+        <translation>Die Einstellungen können nicht geladen werden – es gelten die Standardeinstellungen.</translation>
     </message>
     <message>
         <source>The computer player has errored and cannot move.</source>
@@ -278,6 +283,10 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Tasten und Befehle</translation>
     </message>
 </context>
 <context>
@@ -357,14 +366,6 @@
 </context>
 <context>
     <name>KeysDialog</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Keys and Commands</source>
-        <translation>Tasten und Befehle</translation>
-    </message>
     <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
@@ -627,7 +628,7 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
     <message>
         <source>It is not %.14s&apos;s turn, click on a %s marble.</source>
-        <translation>%.14s ist nicht am Zug, klicken Sie auf eine %s Murmel.</translation>
+        <translation>%.14s ist nicht am Zug: Klicken Sie auf eine %s Murmel.</translation>
     </message>
     <message>
         <source>Sorry %.14s, there was no place for the free marble to form.</source>

@@ -237,6 +237,11 @@
         <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
         <translation>Dados %d y %d.</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <translation>El ordenador</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -246,7 +251,7 @@
     </message>
     <message>
         <source>Unable to save the settings - make sure this disk is not locked.</source>
-        <translation>No se pueden guardar los ajustes: compruebe que el disco no esté bloqueado.</translation>
+        <translation>No se pueden guardar los ajustes: compruebe que el disco no esté protegido contra escritura.</translation>
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
@@ -278,6 +283,10 @@
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Teclas y órdenes</translation>
     </message>
 </context>
 <context>
@@ -358,14 +367,6 @@
 <context>
     <name>KeysDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Keys and Commands</source>
-        <translation>Teclas y órdenes</translation>
-    </message>
-    <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
 Hint (H) - flashes the move the Expert computer would make now.
@@ -444,7 +445,7 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
     </message>
     <message>
         <source>Cannot enter the game&apos;s directory %s.</source>
-        <translation>No se puede entrar en la carpeta del juego %s.</translation>
+        <translation>No se puede acceder a la carpeta del juego %s.</translation>
     </message>
     <message>
         <source>The folder %s above the game&apos;s directory can be written by other users.</source>
@@ -627,7 +628,7 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
     </message>
     <message>
         <source>It is not %.14s&apos;s turn, click on a %s marble.</source>
-        <translation>No es el turno de %.14s, haga clic en una canica %s.</translation>
+        <translation>No es el turno de %.14s: haga clic en una canica %s.</translation>
     </message>
     <message>
         <source>Sorry %.14s, there was no place for the free marble to form.</source>
@@ -770,7 +771,7 @@ Escriban los nombres.</translation>
     <message>
         <source>Vantaro 1.0 - marbles, dice and hidden sinkholes.
 Made by the Vantaro team.</source>
-        <translation>Vantaro 1.0 - canicas, dados y sumideros ocultos.
+        <translation>Vantaro 1.0 – canicas, dados y sumideros ocultos.
 Hecho por el equipo de Vantaro.</translation>
     </message>
     <message>

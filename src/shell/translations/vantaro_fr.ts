@@ -237,6 +237,11 @@
         <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
         <translation>Dés %d et %d.</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <translation>L&apos;ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -250,11 +255,11 @@
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
-        <translation>Impossible de charger les réglages - les réglages par défaut seront utilisés.</translation>
+        <translation>Impossible de charger les réglages&#xa0;: les réglages par défaut seront utilisés.</translation>
     </message>
     <message>
         <source>The computer player has errored and cannot move.</source>
-        <translation>Le joueur ordinateur a rencontré une erreur et ne peut pas jouer.</translation>
+        <translation>L&apos;ordinateur a rencontré une erreur et ne peut pas jouer.</translation>
     </message>
     <message>
         <source>Unable to locate help file.</source>
@@ -278,6 +283,10 @@
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Touches et commandes</translation>
     </message>
 </context>
 <context>
@@ -357,14 +366,6 @@
 </context>
 <context>
     <name>KeysDialog</name>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Keys and Commands</source>
-        <translation>Touches et commandes</translation>
-    </message>
     <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
@@ -770,7 +771,7 @@ Saisissez le nom des joueurs.</translation>
     <message>
         <source>Vantaro 1.0 - marbles, dice and hidden sinkholes.
 Made by the Vantaro team.</source>
-        <translation>Vantaro 1.0 - billes, dés et gouffres cachés.
+        <translation>Vantaro 1.0 – billes, dés et gouffres cachés.
 Réalisé par l&apos;équipe Vantaro.</translation>
     </message>
     <message>

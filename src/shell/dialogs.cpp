@@ -89,7 +89,7 @@ int WelcomeDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, 
         case WelcomePlay:
             TakeWelcomeChoices(dialog);
             // Kept at once, as a menu choice is: a game that ends without its exit keeps them.
-            seam::SaveSettings();
+            seam::SaveChosenSettings();
             dialog.End(WelcomePlay);
             return 1;
         case WelcomeExit:

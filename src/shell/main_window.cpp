@@ -390,14 +390,14 @@ int UpdateMenuChecks() {
 int ToggleOption(int command, int32_t* option) {
     *option = *option == 0 ? 1 : 0;
     platform::Windows().CheckMenuItem(command, *option);
-    seam::SaveSettings();
+    seam::SaveChosenSettings();
     return 1;
 }
 
 int ChoosePace(int command) {
     gSettings.PaceFactor = command == CommandFast ? 1.0 : command == CommandMedium ? 2.0 : 3.0;
     CheckPaceItems();
-    seam::SaveSettings();
+    seam::SaveChosenSettings();
     return 1;
 }
 

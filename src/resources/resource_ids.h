@@ -41,6 +41,8 @@ constexpr int DialogOptions = 160;
 constexpr int DialogHelp = 169;
 // Help › Keys and Commands: the help dialog's controls, its own caption and text.
 constexpr int DialogKeys = 170;
+// Game › Statistics: how the player does against each opponent, from the kept games.
+constexpr int DialogStatistics = 180;
 
 // Dialog controls, by dialog. Number 2 is also what Esc and the close box send, so a control
 // numbered 2 is the dialog's way out.
@@ -79,6 +81,10 @@ constexpr int HelpField = 3;
 
 constexpr int AboutClose = 1;
 
+constexpr int StatisticsClose = 2;
+constexpr int StatisticsField = 3;
+constexpr int StatisticsReset = 4;
+
 // Menu commands
 constexpr int CommandExit = 105;
 constexpr int CommandFast = 32775;
@@ -111,3 +117,5 @@ constexpr int CommandSchemeDark = 32803;
 constexpr int CommandSchemeDesktop = 32804;
 // Help › Keys and Commands.
 constexpr int CommandKeysAndCommands = 32830;
+// The games that are kept: Game › Statistics.
+constexpr int CommandStatistics = 32810;

@@ -110,6 +110,17 @@ constexpr ControlTemplate kHelp[] = {
          Tab},
 };
 
+constexpr ControlTemplate kStatistics[] = {
+    {ControlKind::DefaultPushButton, StatisticsClose, VANTARO_TEXT("StatisticsDialog", "Close"), 0,
+     152, 134, 82, 16, Tab | Group},
+    {ControlKind::PushButton, StatisticsReset, VANTARO_TEXT("StatisticsDialog", "&Reset..."), 0, 7,
+     134, 82, 16, Tab},
+    {ControlKind::Edit, StatisticsField, "", 0, 7, 7, 227, 123,
+     platform::ControlBorder | platform::ControlMultiline | platform::ControlReadOnly |
+         platform::ControlVScroll | platform::ControlAutoVScroll | platform::ControlWantReturn |
+         Tab},
+};
+
 constexpr ControlTemplate kAbout[] = {
     {ControlKind::DefaultPushButton, AboutClose, VANTARO_TEXT("AboutDialog", "Close"), 0, 64, 152,
      90, 15, Tab | Group},
@@ -135,6 +146,9 @@ constexpr DialogTemplate kDialogs[] = {
     // The help dialog again, with a caption of its own.
     {DialogKeys, VANTARO_TEXT("HelpDialog", "Keys and Commands"), 241, 157,
      platform::DialogVisible | Centred, FontPoints, kHelp, Count(kHelp), "HelpDialog"},
+    {DialogStatistics, VANTARO_TEXT("StatisticsDialog", "Statistics"), 241, 157,
+     platform::DialogVisible | Centred, FontPoints, kStatistics, Count(kStatistics),
+     "StatisticsDialog"},
 };
 
 // The Animation items stand in menu order, which is not the order of their numbers.
@@ -174,6 +188,8 @@ constexpr MenuEntry kMainMenu[] = {
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Classic"), CommandClassicComputer},
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Strong"), CommandStrongComputer},
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Expert"), CommandExpertComputer},
+    {1, MenuEntryKind::Separator, "", 0},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "S&tatistics"), CommandStatistics},
     {0, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&Help"), 0},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&How To Play..."), CommandHowToPlay},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&About ..."), CommandAbout},

@@ -322,6 +322,16 @@ const char* const kKeysSections[] = {
                  "Every roll, move, capture, sinkhole, collected token and turn without a move is "
                  "spoken as it happens, and so are the end of a game, a move taken back and a "
                  "hint."),
+    //: Help › Keys and Commands: the games the program keeps, and the Game menu's Statistics.
+    VANTARO_TEXT("KeysDialog",
+                 "THE GAMES THAT ARE KEPT\n"
+                 "A game left unfinished is kept after every move and offered at the next start: "
+                 "Continue goes on where it stood, with the same dice to come. Every finished "
+                 "game is kept.\n"
+                 "Statistics - how you do against each opponent (the Classic, Strong and Expert "
+                 "computers, another player at this screen): games, won, lost, winning share, "
+                 "best score, longest and current winning streak. Reset starts them afresh and "
+                 "keeps the games."),
 };
 
 char gKeysText[8192];

@@ -74,6 +74,9 @@ int RunCommand(int command) {
         case CommandAbout:
             AboutDialog();
             return 1;
+        case CommandStatistics:
+            StatisticsDialog();
+            return 1;
         case CommandKeysAndCommands:
             KeysDialog();
             return 1;

@@ -420,6 +420,15 @@ Vollbild (F11) – füllt den Bildschirm mit dem Spielfeld in der größten Stuf
 Darstellung – Klassisch (die Bilder, die das Spiel immer hatte) oder Glatt (in jeder Größe glatt gezeichnet), und für die glatte Darstellung Hell, Dunkel oder Wie der Desktop (die Wahl des Desktops zwischen hell und dunkel).
 Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten Stufe, die hineinpasst. Die Vergrößerung bleibt für den nächsten Start erhalten.</translation>
     </message>
+    <message>
+        <source>THE GAMES THAT ARE KEPT
+A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.</source>
+        <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
+        <translation>DIE AUFBEWAHRTEN SPIELE
+Ein nicht beendetes Spiel wird nach jedem Zug aufbewahrt und beim nächsten Start angeboten: Fortsetzen macht dort weiter, wo es stand, mit denselben Würfen, die noch kommen. Jedes beendete Spiel wird aufbewahrt.
+Statistik – wie Sie gegen jeden Gegner abschneiden (die Computer Klassisch, Stark und Experte, eine andere Person an diesem Bildschirm): Spiele, gewonnen, verloren, Siegquote, beste Punktzahl, längste und aktuelle Siegesserie. Zurücksetzen beginnt sie neu und behält die Spiele.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -582,6 +591,10 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Tasten und Befehle...</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>St&amp;atistik</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -734,6 +747,65 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Against the Classic computer</source>
+        <translation>Gegen den Computer Klassisch</translation>
+    </message>
+    <message>
+        <source>Against the Strong computer</source>
+        <translation>Gegen den Computer Stark</translation>
+    </message>
+    <message>
+        <source>Against the Expert computer</source>
+        <translation>Gegen den Computer Experte</translation>
+    </message>
+    <message>
+        <source>Against another player at this screen</source>
+        <translation>Gegen eine andere Person an diesem Bildschirm</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Noch keine beendeten Spiele.</translation>
+    </message>
+    <message>
+        <source>Games: %d. Won: %d. Lost: %d. Winning share: %d %%.</source>
+        <translation>Spiele: %d. Gewonnen: %d. Verloren: %d. Siegquote: %d %%.</translation>
+    </message>
+    <message>
+        <source>Best score: %d. Longest winning streak: %d. Current winning streak: %d.</source>
+        <translation>Beste Punktzahl: %d. Längste Siegesserie: %d. Aktuelle Siegesserie: %d.</translation>
+    </message>
+    <message>
+        <source>%d files in the history are not finished games and are not counted.</source>
+        <translation>%d Dateien im Verlauf sind keine beendeten Spiele und werden nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>Start the statistics afresh? The games played so far are no longer counted; their records are kept.</source>
+        <translation>Die Statistik neu beginnen? Die bisher gespielten Spiele zählen nicht mehr; ihre Aufzeichnungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

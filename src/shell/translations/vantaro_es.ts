@@ -420,6 +420,15 @@ Pantalla completa (F11) – llena la pantalla con el tablero al mayor tamaño qu
 Aspecto – Clásico (las imágenes de siempre del juego) o Suave (dibujado con suavidad a cualquier tamaño), y para el aspecto suave Claro, Oscuro o Seguir el escritorio (la elección de claro u oscuro del escritorio).
 Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que quepa. El zoom se conserva para la próxima vez.</translation>
     </message>
+    <message>
+        <source>THE GAMES THAT ARE KEPT
+A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.</source>
+        <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
+        <translation>LAS PARTIDAS QUE SE GUARDAN
+Una partida sin terminar se guarda después de cada jugada y se ofrece al iniciar la próxima vez: Continuar la retoma donde estaba, con los mismos dados por venir. Cada partida terminada se guarda.
+Estadísticas: cómo le va contra cada rival (los ordenadores Clásico, Fuerte y Experto, otra persona en esta pantalla): partidas, ganadas, perdidas, porcentaje de victorias, mejor puntuación, racha de victorias más larga y actual. Reiniciar las empieza de nuevo y conserva las partidas.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -582,6 +591,10 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Teclas y órdenes...</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>Es&amp;tadísticas</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -734,6 +747,65 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Reiniciar...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Against the Classic computer</source>
+        <translation>Contra el ordenador Clásico</translation>
+    </message>
+    <message>
+        <source>Against the Strong computer</source>
+        <translation>Contra el ordenador Fuerte</translation>
+    </message>
+    <message>
+        <source>Against the Expert computer</source>
+        <translation>Contra el ordenador Experto</translation>
+    </message>
+    <message>
+        <source>Against another player at this screen</source>
+        <translation>Contra otra persona en esta pantalla</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Todavía no hay partidas terminadas.</translation>
+    </message>
+    <message>
+        <source>Games: %d. Won: %d. Lost: %d. Winning share: %d %%.</source>
+        <translation>Partidas: %d. Ganadas: %d. Perdidas: %d. Porcentaje de victorias: %d %%.</translation>
+    </message>
+    <message>
+        <source>Best score: %d. Longest winning streak: %d. Current winning streak: %d.</source>
+        <translation>Mejor puntuación: %d. Racha de victorias más larga: %d. Racha actual: %d.</translation>
+    </message>
+    <message>
+        <source>%d files in the history are not finished games and are not counted.</source>
+        <translation>%d archivos del historial no son partidas terminadas y no se cuentan.</translation>
+    </message>
+    <message>
+        <source>Start the statistics afresh? The games played so far are no longer counted; their records are kept.</source>
+        <translation>¿Empezar las estadísticas de nuevo? Las partidas jugadas hasta ahora dejan de contar; sus registros se conservan.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,15 @@ Plein écran (F11) – remplit l&apos;écran avec le plateau à la plus grande t
 Apparence – Classique (les images de toujours du jeu) ou Lisse (dessiné avec netteté à toutes les tailles), et pour l&apos;apparence lisse Clair, Sombre ou Suivre le bureau (le choix clair ou sombre du bureau).
 Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande taille qui y tient. Le zoom est conservé pour le prochain lancement.</translation>
     </message>
+    <message>
+        <source>THE GAMES THAT ARE KEPT
+A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.</source>
+        <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
+        <translation>LES PARTIES CONSERVÉES
+Une partie interrompue est conservée après chaque coup et proposée au démarrage suivant&#xa0;: Reprendre la poursuit là où elle en était, avec les mêmes dés à venir. Chaque partie terminée est conservée.
+Statistiques – vos résultats contre chaque adversaire (les ordinateurs Classique, Fort et Expert, un autre joueur devant cet écran)&#xa0;: parties, gagnées, perdues, part de victoires, meilleur score, plus longue série de victoires et série en cours. Réinitialiser les recommence et conserve les parties.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -582,6 +591,10 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Touches et commandes...</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistiques</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -734,6 +747,65 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Réinitialiser...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Against the Classic computer</source>
+        <translation>Contre l&apos;ordinateur Classique</translation>
+    </message>
+    <message>
+        <source>Against the Strong computer</source>
+        <translation>Contre l&apos;ordinateur Fort</translation>
+    </message>
+    <message>
+        <source>Against the Expert computer</source>
+        <translation>Contre l&apos;ordinateur Expert</translation>
+    </message>
+    <message>
+        <source>Against another player at this screen</source>
+        <translation>Contre un autre joueur devant cet écran</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Aucune partie terminée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Games: %d. Won: %d. Lost: %d. Winning share: %d %%.</source>
+        <translation>Parties&#xa0;: %d. Gagnées&#xa0;: %d. Perdues&#xa0;: %d. Part de victoires&#xa0;: %d&#xa0;%%.</translation>
+    </message>
+    <message>
+        <source>Best score: %d. Longest winning streak: %d. Current winning streak: %d.</source>
+        <translation>Meilleur score&#xa0;: %d. Plus longue série de victoires&#xa0;: %d. Série en cours&#xa0;: %d.</translation>
+    </message>
+    <message>
+        <source>%d files in the history are not finished games and are not counted.</source>
+        <translation>%d fichiers de l&apos;historique ne sont pas des parties terminées et ne sont pas comptés.</translation>
+    </message>
+    <message>
+        <source>Start the statistics afresh? The games played so far are no longer counted; their records are kept.</source>
+        <translation>Recommencer les statistiques&#xa0;? Les parties jouées jusqu&apos;ici ne sont plus comptées&#xa0;; leurs enregistrements sont conservés.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

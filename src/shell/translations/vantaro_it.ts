@@ -420,6 +420,15 @@ Schermo intero (F11) – riempie lo schermo con il campo nella misura più grand
 Aspetto – Classico (le immagini di sempre del gioco) o Liscio (disegnato in modo nitido a ogni misura) e, per l&apos;aspetto liscio, Chiaro, Scuro o Come il desktop (la scelta tra chiaro e scuro del desktop).
 Una finestra ridimensionata o ingrandita mostra il campo nella misura più grande che ci sta. L&apos;ingrandimento resta per il prossimo avvio.</translation>
     </message>
+    <message>
+        <source>THE GAMES THAT ARE KEPT
+A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.</source>
+        <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
+        <translation>LE PARTITE CONSERVATE
+Una partita interrotta viene conservata dopo ogni mossa e proposta all&apos;avvio successivo: Riprendi la continua da dove era rimasta, con gli stessi dadi a venire. Ogni partita conclusa viene conservata.
+Statistiche - come va contro ogni avversario (i computer Classico, Forte ed Esperto, un&apos;altra persona davanti a questo schermo): partite, vinte, perse, percentuale di vittorie, punteggio migliore, serie di vittorie più lunga e attuale. Azzera le fa ripartire da capo e conserva le partite.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -582,6 +591,10 @@ Una finestra ridimensionata o ingrandita mostra il campo nella misura più grand
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Tasti e comandi...</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistiche</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -734,6 +747,65 @@ Una finestra ridimensionata o ingrandita mostra il campo nella misura più grand
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Azzera...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Against the Classic computer</source>
+        <translation>Contro il computer Classico</translation>
+    </message>
+    <message>
+        <source>Against the Strong computer</source>
+        <translation>Contro il computer Forte</translation>
+    </message>
+    <message>
+        <source>Against the Expert computer</source>
+        <translation>Contro il computer Esperto</translation>
+    </message>
+    <message>
+        <source>Against another player at this screen</source>
+        <translation>Contro un&apos;altra persona davanti a questo schermo</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Ancora nessuna partita conclusa.</translation>
+    </message>
+    <message>
+        <source>Games: %d. Won: %d. Lost: %d. Winning share: %d %%.</source>
+        <translation>Partite: %d. Vinte: %d. Perse: %d. Percentuale di vittorie: %d%%.</translation>
+    </message>
+    <message>
+        <source>Best score: %d. Longest winning streak: %d. Current winning streak: %d.</source>
+        <translation>Punteggio migliore: %d. Serie di vittorie più lunga: %d. Serie attuale: %d.</translation>
+    </message>
+    <message>
+        <source>%d files in the history are not finished games and are not counted.</source>
+        <translation>%d file della cronologia non sono partite concluse e non vengono contati.</translation>
+    </message>
+    <message>
+        <source>Start the statistics afresh? The games played so far are no longer counted; their records are kept.</source>
+        <translation>Ricominciare le statistiche? Le partite giocate finora non vengono più contate; le loro registrazioni restano.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

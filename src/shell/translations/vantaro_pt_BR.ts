@@ -420,6 +420,15 @@ Tela cheia (F11) – enche a tela com o tabuleiro no maior tamanho que couber; F
 Aparência – Clássico (as imagens de sempre do jogo) ou Suave (desenhado com suavidade em qualquer tamanho) e, para a aparência suave, Claro, Escuro ou Seguir a área de trabalho (a escolha entre claro e escuro da área de trabalho).
 Uma janela redimensionada ou maximizada mostra o tabuleiro no maior tamanho que couber. O zoom fica guardado para a próxima vez.</translation>
     </message>
+    <message>
+        <source>THE GAMES THAT ARE KEPT
+A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.</source>
+        <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
+        <translation>AS PARTIDAS GUARDADAS
+Uma partida não terminada é guardada depois de cada jogada e oferecida na próxima vez que o jogo abrir: Continuar retoma de onde parou, com os mesmos dados por vir. Toda partida terminada é guardada.
+Estatísticas - como você se sai contra cada adversário (os computadores Clássico, Forte e Especialista, outra pessoa nesta tela): partidas, vitórias, derrotas, aproveitamento, melhor pontuação, maior sequência de vitórias e sequência atual. Zerar recomeça as estatísticas e mantém as partidas.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -582,6 +591,10 @@ Uma janela redimensionada ou maximizada mostra o tabuleiro no maior tamanho que 
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Teclas e comandos...</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>Es&amp;tatísticas</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -734,6 +747,65 @@ Uma janela redimensionada ou maximizada mostra o tabuleiro no maior tamanho que 
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zerar...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Against the Classic computer</source>
+        <translation>Contra o computador Clássico</translation>
+    </message>
+    <message>
+        <source>Against the Strong computer</source>
+        <translation>Contra o computador Forte</translation>
+    </message>
+    <message>
+        <source>Against the Expert computer</source>
+        <translation>Contra o computador Especialista</translation>
+    </message>
+    <message>
+        <source>Against another player at this screen</source>
+        <translation>Contra outra pessoa nesta tela</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Ainda não há partidas terminadas.</translation>
+    </message>
+    <message>
+        <source>Games: %d. Won: %d. Lost: %d. Winning share: %d %%.</source>
+        <translation>Partidas: %d. Vitórias: %d. Derrotas: %d. Aproveitamento: %d%%.</translation>
+    </message>
+    <message>
+        <source>Best score: %d. Longest winning streak: %d. Current winning streak: %d.</source>
+        <translation>Melhor pontuação: %d. Maior sequência de vitórias: %d. Sequência atual: %d.</translation>
+    </message>
+    <message>
+        <source>%d files in the history are not finished games and are not counted.</source>
+        <translation>%d arquivos do histórico não são partidas terminadas e não são contados.</translation>
+    </message>
+    <message>
+        <source>Start the statistics afresh? The games played so far are no longer counted; their records are kept.</source>
+        <translation>Recomeçar as estatísticas? As partidas jogadas até agora deixam de contar; seus registros são mantidos.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,7 @@ void ShowStep(platform::Dialog& dialog) {
     PaintWindow();
     DrawPositionOnScene(s.rolled.data());
     PaintWindow();
+    ShowOnWindow(0, 0, SceneWidth, SceneHeight + 1);
 
     const record::Event* end = r.Ending();
     char text[MessageTextBytes * 2];

@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>A game was left unfinished. Do you want to continue it?</source>
-        <translation>Una partita è rimasta incompiuta. Vuole riprenderla?</translation>
+        <translation>Una partita è rimasta a metà. Vuoi riprenderla?</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -9,7 +9,10 @@ namespace platform {
 
 namespace {
 using Clock = std::chrono::steady_clock;
-const Clock::time_point gEpoch = Clock::now();
+// The counter runs from the clock's own start, the system's boot, not from this program's: the
+// game seeds its dice and sinkholes with it at start-up, and a count from the program's start
+// would be a few dozen milliseconds at every launch, giving nearly the same first game.
+const Clock::time_point gEpoch{};
 // Only the user-interface thread waits, so plain counters do.
 WaitStatistics gStatistics;
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <chrono>
 
 #include "platform/headless/headless.h"
@@ -32,6 +34,18 @@ TEST(SystemClock, WrapOfTheTickCounterKeepsTheFullWait) {
     const uint32_t after = clock.TickCount();
     EXPECT_LT(after, before);            // it did wrap
     EXPECT_GE(after - before, 20u);      // and modular difference shows the whole wait
+}
+
+// The game seeds its generator with the tick count at start-up: counted from the program's own
+// start it would be about the same small number at every launch, and so would the first game.
+TEST(SystemClock, TickCountRunsFromTheSystemsStartNotTheProgramsStart) {
+    timespec now{};
+    ASSERT_EQ(clock_gettime(CLOCK_MONOTONIC, &now), 0);
+    const uint64_t sinceBoot = static_cast<uint64_t>(now.tv_sec) * 1000u +
+                               static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+    const uint32_t ticks = platform::SystemClock().TickCount();
+    EXPECT_LE(static_cast<uint32_t>(ticks - static_cast<uint32_t>(sinceBoot)), 1000u)
+        << "ticks " << ticks << ", milliseconds since boot " << sinceBoot;
 }
 
 class HeadlessPace : public ::testing::Test {

@@ -331,7 +331,10 @@ const char* const kKeysSections[] = {
                  "Statistics - how you do against each opponent (the Classic, Strong and Expert "
                  "computers, another player at this screen): games, won, lost, winning share, "
                  "best score, longest and current winning streak. Reset starts them afresh and "
-                 "keeps the games."),
+                 "keeps the games.\n"
+                 "Replay - watches the finished games again on the board, move by move (First, "
+                 "Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were "
+                 "found, and all of them at the last move."),
 };
 
 char gKeysText[8192];

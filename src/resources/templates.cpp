@@ -121,6 +121,24 @@ constexpr ControlTemplate kStatistics[] = {
          Tab},
 };
 
+constexpr ControlTemplate kReplay[] = {
+    {ControlKind::StaticText, ReplayText, "", 0, 7, 7, 227, 36, platform::ControlWrap | Group},
+    {ControlKind::PushButton, ReplayFirst, VANTARO_TEXT("ReplayDialog", "&First"), 0, 7, 48, 52,
+     14, Tab | Group},
+    {ControlKind::PushButton, ReplayBack, VANTARO_TEXT("ReplayDialog", "&Back"), 0, 65, 48, 52, 14,
+     Tab},
+    {ControlKind::DefaultPushButton, ReplayNext, VANTARO_TEXT("ReplayDialog", "&Next"), 0, 123, 48,
+     52, 14, Tab},
+    {ControlKind::PushButton, ReplayLast, VANTARO_TEXT("ReplayDialog", "&Last"), 0, 181, 48, 52, 14,
+     Tab},
+    {ControlKind::PushButton, ReplayOlder, VANTARO_TEXT("ReplayDialog", "&Older Game"), 0, 7, 67,
+     72, 14, Tab},
+    {ControlKind::PushButton, ReplayNewer, VANTARO_TEXT("ReplayDialog", "Ne&wer Game"), 0, 85, 67,
+     72, 14, Tab},
+    {ControlKind::PushButton, ReplayClose, VANTARO_TEXT("ReplayDialog", "Close"), 0, 181, 67, 52,
+     14, Tab},
+};
+
 constexpr ControlTemplate kAbout[] = {
     {ControlKind::DefaultPushButton, AboutClose, VANTARO_TEXT("AboutDialog", "Close"), 0, 64, 152,
      90, 15, Tab | Group},
@@ -146,6 +164,9 @@ constexpr DialogTemplate kDialogs[] = {
     // The help dialog again, with a caption of its own.
     {DialogKeys, VANTARO_TEXT("HelpDialog", "Keys and Commands"), 241, 157,
      platform::DialogVisible | Centred, FontPoints, kHelp, Count(kHelp), "HelpDialog"},
+    // Placed by its own code below the board, which shows the game it replays.
+    {DialogReplay, VANTARO_TEXT("ReplayDialog", "Replay"), 241, 88, Caption, FontPoints, kReplay,
+     Count(kReplay), "ReplayDialog"},
     {DialogStatistics, VANTARO_TEXT("StatisticsDialog", "Statistics"), 241, 157,
      platform::DialogVisible | Centred, FontPoints, kStatistics, Count(kStatistics),
      "StatisticsDialog"},
@@ -190,6 +211,7 @@ constexpr MenuEntry kMainMenu[] = {
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Expert"), CommandExpertComputer},
     {1, MenuEntryKind::Separator, "", 0},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "S&tatistics"), CommandStatistics},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Replay"), CommandReplay},
     {0, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&Help"), 0},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&How To Play..."), CommandHowToPlay},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&About ..."), CommandAbout},

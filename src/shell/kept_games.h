@@ -45,6 +45,10 @@ std::vector<record::Record> ReadHistory(int* unreadable);
 // Reset that asks first. Returns 1.
 int StatisticsDialog();
 
+// Game › Replay: the finished games of the history, newest first, watched again on the board
+// move by move; the game being played comes back as it was. Returns 1.
+int ReplayDialog();
+
 // Keeps `r` in the history (a finished game): a new file, never one that exists. The file's
 // path, or "" when it could not be written.
 std::string AddToHistory(const record::Record& r);

@@ -179,6 +179,7 @@ TEST_F(WindowTest, MenuFollowsItsTemplate) {
                          "  -", "  &Look", "    &Classic", "    &Smooth", "    -", "    &Light",
                          "    &Dark", "    &Follow the Desktop", "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
                          "    &Classic", "    &Strong", "    &Expert", "  -", "  S&tatistics",
+                         "  &Replay",
                          "&Help",
                          "  &How To Play...", "  &About ...", "  &Keys and Commands..."}));
 }

@@ -334,7 +334,9 @@ const char* const kKeysSections[] = {
                  "keeps the games.\n"
                  "Replay - watches the finished games again on the board, move by move (First, "
                  "Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were "
-                 "found, and all of them at the last move."),
+                 "found, and all of them at the last move.\n"
+                 "Move History (View menu) - the game's rolls, moves and endings so far, in the "
+                 "words they were announced in."),
 };
 
 char gKeysText[8192];

@@ -121,6 +121,33 @@ constexpr ControlTemplate kStatistics[] = {
          Tab},
 };
 
+constexpr ControlTemplate kReplay[] = {
+    {ControlKind::StaticText, ReplayText, "", 0, 7, 7, 227, 36, platform::ControlWrap | Group},
+    {ControlKind::PushButton, ReplayFirst, VANTARO_TEXT("ReplayDialog", "&First"), 0, 7, 48, 52,
+     14, Tab | Group},
+    {ControlKind::PushButton, ReplayBack, VANTARO_TEXT("ReplayDialog", "&Back"), 0, 65, 48, 52, 14,
+     Tab},
+    {ControlKind::DefaultPushButton, ReplayNext, VANTARO_TEXT("ReplayDialog", "&Next"), 0, 123, 48,
+     52, 14, Tab},
+    {ControlKind::PushButton, ReplayLast, VANTARO_TEXT("ReplayDialog", "&Last"), 0, 181, 48, 52, 14,
+     Tab},
+    {ControlKind::PushButton, ReplayOlder, VANTARO_TEXT("ReplayDialog", "&Older Game"), 0, 7, 67,
+     72, 14, Tab},
+    {ControlKind::PushButton, ReplayNewer, VANTARO_TEXT("ReplayDialog", "Ne&wer Game"), 0, 85, 67,
+     72, 14, Tab},
+    {ControlKind::PushButton, ReplayClose, VANTARO_TEXT("ReplayDialog", "Close"), 0, 181, 67, 52,
+     14, Tab},
+};
+
+constexpr ControlTemplate kMoveHistory[] = {
+    {ControlKind::DefaultPushButton, HelpClose, VANTARO_TEXT("MoveHistoryDialog", "Close"), 0, 79,
+     134, 82, 16, Tab | Group},
+    {ControlKind::Edit, HelpField, "", 0, 7, 7, 227, 123,
+     platform::ControlBorder | platform::ControlMultiline | platform::ControlReadOnly |
+         platform::ControlVScroll | platform::ControlAutoVScroll | platform::ControlWantReturn |
+         Tab},
+};
+
 constexpr ControlTemplate kAbout[] = {
     {ControlKind::DefaultPushButton, AboutClose, VANTARO_TEXT("AboutDialog", "Close"), 0, 64, 152,
      90, 15, Tab | Group},
@@ -146,6 +173,12 @@ constexpr DialogTemplate kDialogs[] = {
     // The help dialog again, with a caption of its own.
     {DialogKeys, VANTARO_TEXT("HelpDialog", "Keys and Commands"), 241, 157,
      platform::DialogVisible | Centred, FontPoints, kHelp, Count(kHelp), "HelpDialog"},
+    // Placed by its own code below the board, which shows the game it replays.
+    {DialogReplay, VANTARO_TEXT("ReplayDialog", "Replay"), 241, 88, Caption, FontPoints, kReplay,
+     Count(kReplay), "ReplayDialog"},
+    {DialogMoveHistory, VANTARO_TEXT("MoveHistoryDialog", "Move History"), 241, 157,
+     platform::DialogVisible | Centred, FontPoints, kMoveHistory, Count(kMoveHistory),
+     "MoveHistoryDialog"},
     {DialogStatistics, VANTARO_TEXT("StatisticsDialog", "Statistics"), 241, 157,
      platform::DialogVisible | Centred, FontPoints, kStatistics, Count(kStatistics),
      "StatisticsDialog"},
@@ -180,6 +213,8 @@ constexpr MenuEntry kMainMenu[] = {
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Light"), CommandSchemeLight},
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Dark"), CommandSchemeDark},
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Follow the Desktop"), CommandSchemeDesktop},
+    {1, MenuEntryKind::Separator, "", 0},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "Move &History"), CommandMoveHistory},
     {0, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&Game"), 0},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Undo Move"), CommandUndoMove, "Ctrl+Z"},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Hint"), CommandHint, "H"},
@@ -190,6 +225,7 @@ constexpr MenuEntry kMainMenu[] = {
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Expert"), CommandExpertComputer},
     {1, MenuEntryKind::Separator, "", 0},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "S&tatistics"), CommandStatistics},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Replay"), CommandReplay},
     {0, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&Help"), 0},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&How To Play..."), CommandHowToPlay},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&About ..."), CommandAbout},

@@ -77,6 +77,12 @@ int RunCommand(int command) {
         case CommandStatistics:
             StatisticsDialog();
             return 1;
+        case CommandReplay:
+            ReplayDialog();
+            return 1;
+        case CommandMoveHistory:
+            MoveHistoryDialog();
+            return 1;
         case CommandKeysAndCommands:
             KeysDialog();
             return 1;

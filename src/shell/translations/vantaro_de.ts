@@ -423,11 +423,15 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     <message>
         <source>THE GAMES THAT ARE KEPT
 A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
-Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.</source>
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.
+Move History (View menu) - the game&apos;s rolls, moves and endings so far, in the words they were announced in.</source>
         <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
         <translation>DIE AUFBEWAHRTEN SPIELE
 Ein nicht beendetes Spiel wird nach jedem Zug aufbewahrt und beim nächsten Start angeboten: Fortsetzen macht dort weiter, wo es stand, mit denselben Würfen, die noch kommen. Jedes beendete Spiel wird aufbewahrt.
-Statistik – wie Sie gegen jeden Gegner abschneiden (die Computer Klassisch, Stark und Experte, eine andere Person an diesem Bildschirm): Spiele, gewonnen, verloren, Siegquote, beste Punktzahl, längste und aktuelle Siegesserie. Zurücksetzen beginnt sie neu und behält die Spiele.</translation>
+Statistik – wie Sie gegen jeden Gegner abschneiden (die Computer Klassisch, Stark und Experte, eine andere Person an diesem Bildschirm): Spiele, gewonnen, verloren, Siegquote, beste Punktzahl, längste und aktuelle Siegesserie. Zurücksetzen beginnt sie neu und behält die Spiele.
+Wiederholung – zeigt die beendeten Spiele noch einmal auf dem Spielfeld, Zug um Zug (Erster, Zurück, Weiter, Letzter; Älteres Spiel, Neueres Spiel). Die Schlucklöcher erscheinen dort, wo sie gefunden wurden, und beim letzten Zug alle.
+Zugverlauf (Menü Ansicht) – die bisherigen Würfe, Züge und Spielenden, in den Worten, in denen sie angesagt wurden.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +599,14 @@ Statistik – wie Sie gegen jeden Gegner abschneiden (die Computer Klassisch, St
         <source>S&amp;tatistics</source>
         <translation>St&amp;atistik</translation>
     </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Wiederholung</translation>
+    </message>
+    <message>
+        <source>Move &amp;History</source>
+        <translation>&amp;Zugverlauf</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -669,6 +681,21 @@ Statistik – wie Sie gegen jeden Gegner abschneiden (die Computer Klassisch, St
     </message>
 </context>
 <context>
+    <name>MoveHistoryDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Zugverlauf</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Bisher ist nichts geschehen.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>OK</source>
@@ -732,6 +759,71 @@ Statistik – wie Sie gegen jeden Gegner abschneiden (die Computer Klassisch, St
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayDialog</name>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Erster</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Letzter</translation>
+    </message>
+    <message>
+        <source>&amp;Older Game</source>
+        <translation>&amp;Älteres Spiel</translation>
+    </message>
+    <message>
+        <source>Ne&amp;wer Game</source>
+        <translation>&amp;Neueres Spiel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>the Classic computer</source>
+        <translation>den Computer Klassisch</translation>
+    </message>
+    <message>
+        <source>the Strong computer</source>
+        <translation>den Computer Stark</translation>
+    </message>
+    <message>
+        <source>the Expert computer</source>
+        <translation>den Computer Experte</translation>
+    </message>
+    <message>
+        <source>another player</source>
+        <translation>eine andere Person</translation>
+    </message>
+    <message>
+        <source>%s won, %d to %d.</source>
+        <translation>%s hat gewonnen, %d zu %d.</translation>
+    </message>
+    <message>
+        <source>Game %d of %d: %s against %s, begun %s. %s
+Move %d of %d.</source>
+        <translation>Spiel %d von %d: %s gegen %s, begonnen %s. %s
+Zug %d von %d.</translation>
+    </message>
+    <message>
+        <source>No finished game has been kept yet.</source>
+        <translation>Es wurde noch kein beendetes Spiel aufbewahrt.</translation>
     </message>
 </context>
 <context>

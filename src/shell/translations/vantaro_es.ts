@@ -423,11 +423,15 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
     <message>
         <source>THE GAMES THAT ARE KEPT
 A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
-Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.</source>
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.
+Move History (View menu) - the game&apos;s rolls, moves and endings so far, in the words they were announced in.</source>
         <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
         <translation>LAS PARTIDAS QUE SE GUARDAN
 Una partida sin terminar se guarda después de cada jugada y se ofrece al iniciar la próxima vez: Continuar la retoma donde estaba, con los mismos dados por venir. Cada partida terminada se guarda.
-Estadísticas: cómo le va contra cada rival (los ordenadores Clásico, Fuerte y Experto, otra persona en esta pantalla): partidas, ganadas, perdidas, porcentaje de victorias, mejor puntuación, racha de victorias más larga y actual. Reiniciar las empieza de nuevo y conserva las partidas.</translation>
+Estadísticas: cómo le va contra cada rival (los ordenadores Clásico, Fuerte y Experto, otra persona en esta pantalla): partidas, ganadas, perdidas, porcentaje de victorias, mejor puntuación, racha de victorias más larga y actual. Reiniciar las empieza de nuevo y conserva las partidas.
+Repetición: muestra de nuevo las partidas terminadas en el tablero, jugada a jugada (Primera, Atrás, Siguiente, Última; Partida anterior, Partida posterior). Los sumideros aparecen donde se encontraron, y todos en la última jugada.
+Historial de jugadas (menú Ver): las tiradas, jugadas y finales de la partida hasta ahora, con las palabras con que se anunciaron.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +599,14 @@ Estadísticas: cómo le va contra cada rival (los ordenadores Clásico, Fuerte y
         <source>S&amp;tatistics</source>
         <translation>Es&amp;tadísticas</translation>
     </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Repetición</translation>
+    </message>
+    <message>
+        <source>Move &amp;History</source>
+        <translation>&amp;Historial de jugadas</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -669,6 +681,21 @@ Estadísticas: cómo le va contra cada rival (los ordenadores Clásico, Fuerte y
     </message>
 </context>
 <context>
+    <name>MoveHistoryDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Historial de jugadas</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Todavía no ha pasado nada.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>OK</source>
@@ -732,6 +759,71 @@ Estadísticas: cómo le va contra cada rival (los ordenadores Clásico, Fuerte y
     <message>
         <source>Computer</source>
         <translation>Ordenador</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayDialog</name>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Primera</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>A&amp;trás</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>Ú&amp;ltima</translation>
+    </message>
+    <message>
+        <source>&amp;Older Game</source>
+        <translation>Partida &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Ne&amp;wer Game</source>
+        <translation>Partida p&amp;osterior</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetición</translation>
+    </message>
+    <message>
+        <source>the Classic computer</source>
+        <translation>el ordenador Clásico</translation>
+    </message>
+    <message>
+        <source>the Strong computer</source>
+        <translation>el ordenador Fuerte</translation>
+    </message>
+    <message>
+        <source>the Expert computer</source>
+        <translation>el ordenador Experto</translation>
+    </message>
+    <message>
+        <source>another player</source>
+        <translation>otra persona</translation>
+    </message>
+    <message>
+        <source>%s won, %d to %d.</source>
+        <translation>%s ganó, %d a %d.</translation>
+    </message>
+    <message>
+        <source>Game %d of %d: %s against %s, begun %s. %s
+Move %d of %d.</source>
+        <translation>Partida %d de %d: %s contra %s, empezada el %s. %s
+Jugada %d de %d.</translation>
+    </message>
+    <message>
+        <source>No finished game has been kept yet.</source>
+        <translation>Todavía no se ha guardado ninguna partida terminada.</translation>
     </message>
 </context>
 <context>

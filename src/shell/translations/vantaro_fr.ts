@@ -423,11 +423,15 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     <message>
         <source>THE GAMES THAT ARE KEPT
 A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
-Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.</source>
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.
+Move History (View menu) - the game&apos;s rolls, moves and endings so far, in the words they were announced in.</source>
         <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
         <translation>LES PARTIES CONSERVÉES
 Une partie interrompue est conservée après chaque coup et proposée au démarrage suivant&#xa0;: Reprendre la poursuit là où elle en était, avec les mêmes dés à venir. Chaque partie terminée est conservée.
-Statistiques – vos résultats contre chaque adversaire (les ordinateurs Classique, Fort et Expert, un autre joueur devant cet écran)&#xa0;: parties, gagnées, perdues, part de victoires, meilleur score, plus longue série de victoires et série en cours. Réinitialiser les recommence et conserve les parties.</translation>
+Statistiques – vos résultats contre chaque adversaire (les ordinateurs Classique, Fort et Expert, un autre joueur devant cet écran)&#xa0;: parties, gagnées, perdues, part de victoires, meilleur score, plus longue série de victoires et série en cours. Réinitialiser les recommence et conserve les parties.
+Revoir la partie – rejoue les parties terminées sur le plateau, coup par coup (Début, Précédent, Suivant, Fin&#xa0;; Partie plus ancienne, Partie plus récente). Les gouffres apparaissent là où ils ont été trouvés, et tous au dernier coup.
+Historique des coups (menu Affichage) – les lancers, coups et fins de partie jusqu&apos;ici, dans les mots où ils ont été annoncés.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +599,14 @@ Statistiques – vos résultats contre chaque adversaire (les ordinateurs Classi
         <source>S&amp;tatistics</source>
         <translation>S&amp;tatistiques</translation>
     </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Revoir la partie</translation>
+    </message>
+    <message>
+        <source>Move &amp;History</source>
+        <translation>&amp;Historique des coups</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -669,6 +681,21 @@ Statistiques – vos résultats contre chaque adversaire (les ordinateurs Classi
     </message>
 </context>
 <context>
+    <name>MoveHistoryDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Historique des coups</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Il ne s&apos;est encore rien passé.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>OK</source>
@@ -732,6 +759,71 @@ Statistiques – vos résultats contre chaque adversaire (les ordinateurs Classi
     <message>
         <source>Computer</source>
         <translation>Ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayDialog</name>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Début</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Fin</translation>
+    </message>
+    <message>
+        <source>&amp;Older Game</source>
+        <translation>Partie plus &amp;ancienne</translation>
+    </message>
+    <message>
+        <source>Ne&amp;wer Game</source>
+        <translation>Partie plus &amp;récente</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Revoir la partie</translation>
+    </message>
+    <message>
+        <source>the Classic computer</source>
+        <translation>l&apos;ordinateur Classique</translation>
+    </message>
+    <message>
+        <source>the Strong computer</source>
+        <translation>l&apos;ordinateur Fort</translation>
+    </message>
+    <message>
+        <source>the Expert computer</source>
+        <translation>l&apos;ordinateur Expert</translation>
+    </message>
+    <message>
+        <source>another player</source>
+        <translation>un autre joueur</translation>
+    </message>
+    <message>
+        <source>%s won, %d to %d.</source>
+        <translation>%s a gagné, %d à %d.</translation>
+    </message>
+    <message>
+        <source>Game %d of %d: %s against %s, begun %s. %s
+Move %d of %d.</source>
+        <translation>Partie %d sur %d&#xa0;: %s contre %s, commencée le %s. %s
+Coup %d sur %d.</translation>
+    </message>
+    <message>
+        <source>No finished game has been kept yet.</source>
+        <translation>Aucune partie terminée n&apos;a encore été conservée.</translation>
     </message>
 </context>
 <context>

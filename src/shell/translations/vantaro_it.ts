@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>A game was left unfinished. Do you want to continue it?</source>
-        <translation>Una partita è rimasta incompiuta. Vuole riprenderla?</translation>
+        <translation>Una partita è rimasta a metà. Vuoi riprenderla?</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -423,11 +423,15 @@ Una finestra ridimensionata o ingrandita mostra il campo nella misura più grand
     <message>
         <source>THE GAMES THAT ARE KEPT
 A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
-Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.</source>
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.
+Move History (View menu) - the game&apos;s rolls, moves and endings so far, in the words they were announced in.</source>
         <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
         <translation>LE PARTITE CONSERVATE
 Una partita interrotta viene conservata dopo ogni mossa e proposta all&apos;avvio successivo: Riprendi la continua da dove era rimasta, con gli stessi dadi a venire. Ogni partita conclusa viene conservata.
-Statistiche - come va contro ogni avversario (i computer Classico, Forte ed Esperto, un&apos;altra persona davanti a questo schermo): partite, vinte, perse, percentuale di vittorie, punteggio migliore, serie di vittorie più lunga e attuale. Azzera le fa ripartire da capo e conserva le partite.</translation>
+Statistiche - come va contro ogni avversario (i computer Classico, Forte ed Esperto, un&apos;altra persona davanti a questo schermo): partite, vinte, perse, percentuale di vittorie, punteggio migliore, serie di vittorie più lunga e attuale. Azzera le fa ripartire da capo e conserva le partite.
+Rivedi partita - mostra di nuovo le partite concluse sul tavoliere, mossa per mossa (Prima, Indietro, Avanti, Ultima; Partita precedente, Partita successiva). Le voragini compaiono dove sono state trovate, e tutte all&apos;ultima mossa.
+Cronologia mosse (menu Visualizza) - i lanci, le mosse e le fini di partita finora, con le parole con cui sono stati annunciati.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +599,14 @@ Statistiche - come va contro ogni avversario (i computer Classico, Forte ed Espe
         <source>S&amp;tatistics</source>
         <translation>S&amp;tatistiche</translation>
     </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Rivedi partita</translation>
+    </message>
+    <message>
+        <source>Move &amp;History</source>
+        <translation>&amp;Cronologia mosse</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -669,6 +681,21 @@ Statistiche - come va contro ogni avversario (i computer Classico, Forte ed Espe
     </message>
 </context>
 <context>
+    <name>MoveHistoryDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Cronologia mosse</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Non è ancora successo nulla.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>OK</source>
@@ -732,6 +759,71 @@ Statistiche - come va contro ogni avversario (i computer Classico, Forte ed Espe
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayDialog</name>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Prima</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>A&amp;vanti</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Ultima</translation>
+    </message>
+    <message>
+        <source>&amp;Older Game</source>
+        <translation>Partita p&amp;recedente</translation>
+    </message>
+    <message>
+        <source>Ne&amp;wer Game</source>
+        <translation>Partita &amp;successiva</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Rivedi partita</translation>
+    </message>
+    <message>
+        <source>the Classic computer</source>
+        <translation>il computer Classico</translation>
+    </message>
+    <message>
+        <source>the Strong computer</source>
+        <translation>il computer Forte</translation>
+    </message>
+    <message>
+        <source>the Expert computer</source>
+        <translation>il computer Esperto</translation>
+    </message>
+    <message>
+        <source>another player</source>
+        <translation>un&apos;altra persona</translation>
+    </message>
+    <message>
+        <source>%s won, %d to %d.</source>
+        <translation>%s ha vinto, %d a %d.</translation>
+    </message>
+    <message>
+        <source>Game %d of %d: %s against %s, begun %s. %s
+Move %d of %d.</source>
+        <translation>Partita %d di %d: %s contro %s, iniziata il %s. %s
+Mossa %d di %d.</translation>
+    </message>
+    <message>
+        <source>No finished game has been kept yet.</source>
+        <translation>Non è ancora stata conservata nessuna partita conclusa.</translation>
     </message>
 </context>
 <context>

@@ -388,28 +388,20 @@ int ShowMessage(int owner, int icon, int sound, const char* text, const char* fi
     return second != nullptr && result == MessageFirst ? 1 : 2;
 }
 
-namespace {
-
-int Show(const GameMessage& m) {
-    return ShowMessage(OwnerMainWindow, m.icon, m.sound, m.text, m.first, m.second);
-}
-
-}  // namespace
-
 void TellNoMoves(int side) {
-    Show(NoMovesMessage(side));
+    TellNoMovesIn(ShowMessage, side);
 }
 
 void TellNoFreeSlot(int side) {
-    if (TellsNoFreeSlot(side)) Show(NoFreeSlotMessage(side));
+    TellNoFreeSlotIn(ShowMessage, side);
 }
 
 void TellWrongSide(int side) {
-    Show(WrongSideMessage(side));
+    TellWrongSideIn(ShowMessage, side);
 }
 
 int AskPlayAgain(int winner) {
-    return Show(PlayAgainMessage(winner));
+    return AskPlayAgainIn(ShowMessage, winner);
 }
 
 int ReportError(int number, int ownerFlag) {

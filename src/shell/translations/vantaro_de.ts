@@ -242,6 +242,34 @@
         <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
         <translation>Der Computer</translation>
     </message>
+    <message>
+        <source>%d%%</source>
+        <extracomment>A chance of winning in whole percents, on the board beside a hinted move and in the hint&apos;s words: &quot;62%&quot;.</extracomment>
+        <translation>%d&#xa0;%%</translation>
+    </message>
+    <message>
+        <source>Then from %s, to %s.</source>
+        <extracomment>The hinted turn&apos;s second move, after &quot;Hint: move from ..., to ...&quot;.</extracomment>
+        <translation>Dann von %s, nach %s.</translation>
+    </message>
+    <message>
+        <source>Then from the %s, to %s.</source>
+        <translation>Dann aus der %s, nach %s.</translation>
+    </message>
+    <message>
+        <source>Chance of winning: %s.</source>
+        <extracomment>The hinted turn&apos;s chance of winning, as a percent text: &quot;Chance of winning: 62%.&quot;</extracomment>
+        <translation>Gewinnchance: %s.</translation>
+    </message>
+    <message>
+        <source>Next best, %s: from %s, to %s.</source>
+        <extracomment>One of the next best turns after the hint, its chance first: &quot;Next best, 58%: from column 2, row 4, to column 5, row 4.&quot;</extracomment>
+        <translation>Ein weiterer guter Zug, %s: von %s, nach %s.</translation>
+    </message>
+    <message>
+        <source>Next best, %s: from the %s, to %s.</source>
+        <translation>Ein weiterer guter Zug, %s: aus der %s, nach %s.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -424,12 +452,14 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
         <source>THE GAMES THAT ARE KEPT
 A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
 Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
-Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.</source>
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.
+Move History (View menu) - the game&apos;s rolls, moves and endings so far, in the words they were announced in.</source>
         <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
         <translation>DIE AUFBEWAHRTEN SPIELE
 Ein nicht beendetes Spiel wird nach jedem Zug aufbewahrt und beim nächsten Start angeboten: Fortsetzen macht dort weiter, wo es stand, mit denselben Würfen, die noch kommen. Jedes beendete Spiel wird aufbewahrt.
 Statistik – wie Sie gegen jeden Gegner abschneiden (die Computer Klassisch, Stark und Experte, eine andere Person an diesem Bildschirm): Spiele, gewonnen, verloren, Siegquote, beste Punktzahl, längste und aktuelle Siegesserie. Zurücksetzen beginnt sie neu und behält die Spiele.
-Wiederholung – zeigt die beendeten Spiele noch einmal auf dem Spielfeld, Zug um Zug (Erster, Zurück, Weiter, Letzter; Älteres Spiel, Neueres Spiel). Die Schlucklöcher erscheinen dort, wo sie gefunden wurden, und beim letzten Zug alle.</translation>
+Wiederholung – zeigt die beendeten Spiele noch einmal auf dem Spielfeld, Zug um Zug (Erster, Zurück, Weiter, Letzter; Älteres Spiel, Neueres Spiel). Die Schlucklöcher erscheinen dort, wo sie gefunden wurden, und beim letzten Zug alle.
+Zugverlauf (Menü Ansicht) – die bisherigen Würfe, Züge und Spielenden, in den Worten, in denen sie angesagt wurden.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +631,10 @@ Wiederholung – zeigt die beendeten Spiele noch einmal auf dem Spielfeld, Zug u
         <source>&amp;Replay</source>
         <translation>&amp;Wiederholung</translation>
     </message>
+    <message>
+        <source>Move &amp;History</source>
+        <translation>&amp;Zugverlauf</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -672,6 +706,21 @@ Wiederholung – zeigt die beendeten Spiele noch einmal auf dem Spielfeld, Zug u
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Möchten Sie das Spiel wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>MoveHistoryDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Zugverlauf</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Bisher ist nichts geschehen.</translation>
     </message>
 </context>
 <context>

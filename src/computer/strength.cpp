@@ -17,6 +17,10 @@ constexpr int ErrorComputerCannotMove = 4;
 constexpr uint32_t FirstPause = 1000;
 constexpr uint32_t SecondPause = 500;
 
+model::Level LevelOf(int strength) {
+    return strength == StrengthExpert ? model::Level::Expert : model::Level::Strong;
+}
+
 // Waits until `pause` milliseconds have passed since `start` (at once when they have).
 void WaitOut(uint32_t start, uint32_t pause) {
     const uint32_t used = platform::TickCount() - start;
@@ -27,7 +31,11 @@ void WaitOut(uint32_t start, uint32_t pause) {
 // ExecuteMove, or 0 when no move could be planned (error 4 reported).
 int PlanAndPlay(int strength, uint32_t pause) {
     const uint32_t start = platform::TickCount();
-    const model::TurnPlan plan = PlanFromGame(strength);
+    // A plan can take longer than a frame: it is made on its own copy of the game, so that
+    // the window goes on answering meanwhile.
+    const model::Position p = model::FromGame(gGameState, gSettings.SinkholeCount);
+    model::TurnPlan plan{};
+    platform::WaitFor([&] { plan = model::PlanTurn(p, LevelOf(strength)); });
     WaitOut(start, pause);
     if (plan.count == 0) {
         seam::ReportError(ErrorComputerCannotMove, OwnerMainWindow);
@@ -41,8 +49,7 @@ int PlanAndPlay(int strength, uint32_t pause) {
 
 model::TurnPlan PlanFromGame(int strength) {
     const model::Position p = model::FromGame(gGameState, gSettings.SinkholeCount);
-    return model::PlanTurn(
-        p, strength == StrengthExpert ? model::Level::Expert : model::Level::Strong);
+    return model::PlanTurn(p, LevelOf(strength));
 }
 
 RulesMove ToRulesMove(const model::Move& move) {

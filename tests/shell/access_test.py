@@ -221,12 +221,15 @@ def board(table):
 
 
 def wait_for_gold(game):
-    """The status once Gold is to move with the game at rest (no dialog open)."""
+    """The status once Gold is to move with the game at rest (no dialog open). The window
+    answers while the game waits, so the status is read mid-turn too: Gold's spent dice before
+    the turn passes, or the dice still rolling in, are no rest."""
     def ready():
         if game.dialog_window_open():
             return None
         text = game.status()
-        return text if text and "Goldie to move." in text and "No dice" not in text else None
+        return text if text and "Goldie to move." in text and "No dice" not in text \
+            and not re.search(r"Dice \d \(used\) and \d \(used\)", text) else None
     return wait_for("Gold to move", ready)
 
 

@@ -19,8 +19,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -31,6 +33,8 @@
 #include "platform/desktop/music_cache.h"
 #include "platform/desktop/scene_canvas.h"
 #include "platform/language.h"
+
+#include <xcb/xcb.h>
 
 namespace platform {
 
@@ -692,8 +696,7 @@ void DesktopMachine::ShowAndWaitForExposure(QWidget* window) {
                                         QEventLoop::X11ExcludeTimers);
         if (!handle->isExposed()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (--waitDepth_ == 0 && !held_.empty())
-        QCoreApplication::postEvent(receiver_.get(), new QEvent(HeldType));
+    EndWait();
 }
 
 void DesktopMachine::Wait(uint32_t ms) {
@@ -736,8 +739,31 @@ void DesktopMachine::AnswerWhile(const std::function<bool()>& done,
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::WaitForMoreEvents);
     }
-    if (--waitDepth_ == 0 && !held_.empty())
-        QCoreApplication::postEvent(receiver_.get(), new QEvent(HeldType));
+    EndWait();
+}
+
+void DesktopMachine::EndWait() {
+    if (--waitDepth_ > 0) return;
+    if (!held_.empty()) QCoreApplication::postEvent(receiver_.get(), new QEvent(HeldType));
+    // On X, Qt keeps the input it held back in a queue of its own that it looks at only when
+    // the next event comes from the X server: a click made during the wait would wait for
+    // the pointer to move. A property of the window's own, changed, is such an event.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QWindow* handle = window_ ? window_->windowHandle() : nullptr;
+    if (x11 == nullptr || handle == nullptr) return;
+    xcb_connection_t* connection = x11->connection();
+    if (wakeAtom_ == 0) {
+        static const char name[] = "_VANTARO_WAKE";
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        if (reply == nullptr) return;
+        wakeAtom_ = reply->atom;
+        free(reply);
+    }
+    const uint8_t nothing = 0;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(handle->winId()),
+                        wakeAtom_, XCB_ATOM_CARDINAL, 8, 1, &nothing);
+    xcb_flush(connection);
 }
 
 void DesktopMachine::AfterWaits(std::function<void()> action) {

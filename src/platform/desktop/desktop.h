@@ -199,7 +199,10 @@ class DesktopMachine final : public Clock,
     // at `wakeAt` where it is given (nothing else may come to end the loop).
     void AnswerWhile(const std::function<bool()>& done,
                      const std::chrono::steady_clock::time_point* wakeAt);
+    // The end of a wait: what was held back is delivered once no wait runs.
+    void EndWait();
     int waitDepth_ = 0;
+    uint32_t wakeAtom_ = 0;
     std::deque<std::function<void()>> held_;
     bool presenting_ = false;
     int batchDepth_ = 0;

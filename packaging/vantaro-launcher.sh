@@ -5,7 +5,8 @@
 # The directory is always inside the player's own home: $XDG_DATA_HOME/vantaro, else
 # $HOME/.local/share/vantaro, with the home taken from the password database when HOME is
 # not set. A directory, or a file of the game's in it, that belongs to someone else is
-# refused: the game would read and write through it.
+# refused: the game would read and write through it; so is one below a folder that someone
+# else may write.
 set -eu
 prefix="$(cd "$(dirname "$0")/.." && pwd)"
 share="$prefix/@VANTARO_DATA_RELDIR@"
@@ -13,18 +14,19 @@ game="$prefix/@VANTARO_GAME_RELPATH@"
 tracks="VantMusic1.mid VantMusic2.mid VantMusic3.mid VantMusic4.mid VantMusic5.mid
 VantMusic6.mid VantMusic7.mid VantMusic8.mid"
 # The help text in the player's language, beside the English help.txt.
-helps="help.de.txt help.fr.txt help.es.txt"
+helps="@VANTARO_HELP_NAMES@"
 
 # Started from the desktop menu, nobody reads standard error: the game's own message box
 # shows the reason, in the player's language. fail TEXT [WORD]: TEXT is the reason in English
 # as the game knows it, with %s where WORD (a path) goes; both travel as arguments, never
 # through a shell.
+# printf, never echo: echo would read the backslashes in a path as escapes.
 fail() {
   if [ $# -gt 1 ]; then
-    echo "vantaro: $(printf "$1" "$2")" >&2
+    printf 'vantaro: %s\n' "$(printf "$1" "$2")" >&2
     if [ -x "$game" ]; then "$game" --error-box "$1" "$2" >/dev/null 2>&1 || true; fi
   else
-    echo "vantaro: $1" >&2
+    printf 'vantaro: %s\n' "$1" >&2
     if [ -x "$game" ]; then "$game" --error-box "$1" >/dev/null 2>&1 || true; fi
   fi
   exit 1
@@ -63,6 +65,32 @@ case "$(stat -L -c %A -- "$home_dir")" in
   ?????w????|????????w?)
     fail "The game's directory %s can be written by other users." "$home_dir" ;;
 esac
+# Nor may anybody else write a folder above it: they could rename the game's directory away
+# and put one of theirs in its place. In a sticky folder (as /tmp is) only an entry's owner,
+# the folder's owner and root can rename the entry, so such a folder is safe where the entry
+# below it on the way is the player's (or root's) and the folder itself is root's or the
+# player's. The way is the one the directory is really reached by, links resolved.
+cd "$home_dir" 2>/dev/null || fail "Cannot enter the game's directory %s." "$home_dir"
+below="$(pwd -P)"
+unsafe=""
+while [ -z "$unsafe" ] && [ "$below" != / ]; do
+  above="$(dirname -- "$below")"
+  above_owner="$(stat -c %u -- "$above")"
+  below_owner="$(stat -c %u -- "$below")"
+  if [ "$above_owner" != "$uid" ] && [ "$above_owner" != 0 ]; then
+    unsafe="$above"
+  else
+    case "$(stat -c %A -- "$above")" in
+      ?????????t|?????????T)
+        [ "$below_owner" = "$uid" ] || [ "$below_owner" = 0 ] || unsafe="$above" ;;
+      ?????w????|????????w?) unsafe="$above" ;;
+    esac
+  fi
+  below="$above"
+done
+if [ -n "$unsafe" ]; then
+  fail "The folder %s above the game's directory can be written by other users." "$unsafe"
+fi
 for name in settings.stg help.txt $helps $tracks; do
   if [ -e "$home_dir/$name" ] || [ -L "$home_dir/$name" ]; then
     if [ "$(owner_of "$home_dir/$name")" != "$uid" ]; then
@@ -78,5 +106,4 @@ for name in help.txt $helps $tracks; do
     ln -sf -- "$share/$name" "$home_dir/$name" 2>/dev/null || true
   fi
 done
-cd "$home_dir" 2>/dev/null || fail "Cannot enter the game's directory %s." "$home_dir"
 exec "$game" "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the options file reader with libFuzzer (clang) for a while: ./scripts/fuzz.sh [seconds]
-# New inputs go to a scratch copy of the kept corpus; pass --keep to add them to the corpus.
+# Fuzzes the options file reader and the game record reader with libFuzzer (clang), the
+# seconds shared between them: ./scripts/fuzz.sh [seconds]
+# New inputs go to scratch copies of the kept corpora; pass --keep to add them to the corpora.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
@@ -11,13 +12,22 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVANTARO_BUILD_BENCHMARKS=OFF -DVANTARO_BUILD_DESKTOP=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build build-fuzz --target settings_fuzz
-corpus="$here/tests/fuzz/corpus"
-work="$(mktemp -d)"
-cp -r "$corpus"/. "$work"/ 2>/dev/null || true
-./build-fuzz/tests/fuzz/settings_fuzz "$work" -max_total_time="$seconds" -max_len=256 \
-  -print_final_stats=1 2>&1 | tail -n 12
-if [ "$keep" = "--keep" ]; then
-  ./build-fuzz/tests/fuzz/settings_fuzz -merge=1 "$corpus" "$work" >/dev/null 2>&1
-fi
-echo "fuzz: settings reader ran ${seconds}s without a failure"
+cmake --build build-fuzz --target settings_fuzz record_fuzz
+settingsSeconds=$(( (seconds + 1) / 2 ))
+recordSeconds=$(( seconds - settingsSeconds ))
+# fuzz TARGET CORPUS SECONDS MAXLEN
+fuzz() {
+  local corpus="$here/tests/fuzz/$2"
+  local work
+  work="$(mktemp -d)"
+  cp -r "$corpus"/. "$work"/ 2>/dev/null || true
+  ./build-fuzz/tests/fuzz/"$1" "$work" -max_total_time="$3" -max_len="$4" \
+    -print_final_stats=1 2>&1 | tail -n 12
+  if [ "$keep" = "--keep" ]; then
+    ./build-fuzz/tests/fuzz/"$1" -merge=1 "$corpus" "$work" >/dev/null 2>&1
+  fi
+  rm -rf "$work"
+}
+fuzz settings_fuzz corpus "$settingsSeconds" 256
+fuzz record_fuzz record_corpus "$recordSeconds" 16384
+echo "fuzz: settings reader ${settingsSeconds}s, record reader ${recordSeconds}s, without a failure"

@@ -7,7 +7,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 lupdate="$(command -v lupdate || true)"
 [ -n "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
-for language in de fr es; do
+# The languages come from the one list the build has (cmake/languages.cmake).
+for language in $(cmake -P "$here/cmake/languages.cmake"); do
   "$lupdate" -no-obsolete -locations none -extensions cpp,h -target-language "$language" \
     -tr-function-alias QT_TRANSLATE_NOOP+=VANTARO_TEXT,translate+=Translate \
     "$here/src" -ts "$here/src/shell/translations/vantaro_$language.ts"

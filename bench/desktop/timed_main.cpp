@@ -4,12 +4,14 @@
 #include <cstdlib>
 
 #include "platform/desktop/desktop_program.h"
+#include "settings/preferences.h"
 #include "shell/shell.h"
 #include "timed_application.h"
 
 int main(int argc, char** argv) {
     platform::DesktopProgram program;
     program.game = GameMain;
+    program.preferenceNames = preference::Known;
     program.makeApplication = [](int& argc, char** argv) -> QApplication* {
         return new TimedApplication(argc, argv);
     };

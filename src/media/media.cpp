@@ -4,10 +4,10 @@
 
 #include "platform/files.h"
 #include "platform/sound.h"
+#include "resources/resources.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "shell/resources/resources.h"
 
 MusicState gMusic = {0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 

@@ -30,6 +30,8 @@ class Clock {
 void InstallClock(Clock* clock);
 // The installed clock. A program that forgot to install one stops here with a message.
 Clock& CurrentClock();
+// The installed clock, or nullptr: for a caller that puts another in its place for a while.
+Clock* InstalledClock();
 
 inline uint32_t TickCount() {
     return CurrentClock().TickCount();

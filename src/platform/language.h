@@ -11,6 +11,15 @@
 // builds them, and whoever fills a text in (a player's name into a message) looks up its
 // template first, with Translate, and fills in the translation.
 //
+// A text that holds a count has an English form for one and one for every other count, and
+// is looked up with the count: a catalogue holds as many forms as its language's plural
+// rules have (French takes the singular for 0 as well, Polish has three forms), and the
+// lookup gives the one the count asks for.
+//
+// A translation may put the English text's arguments in its own order by numbering them as
+// printf does ("%2$s ... %1$s"): every argument of the English must appear in it exactly
+// once, with the English text's conversion, all of them numbered or none.
+//
 // Without a translator, on the headless machine and when the player reads English, every
 // lookup gives the English text itself, byte for byte.
 #pragma once
@@ -29,7 +38,14 @@ class Translator {
     // The translation of `source` in `context` as UTF-8, alive as long as the translator;
     // nullptr when the catalogue has none.
     virtual const char* Find(const char* context, const char* source) = 0;
-    // Its language as a two-letter code ("de").
+    // The form of a counted text for `count`, the English `other` form being its source and
+    // the English form for one its comment; nullptr when the catalogue has none.
+    virtual const char* FindCounted(const char* context, const char* other, const char* one,
+                                    int count) {
+        (void)context, (void)other, (void)one, (void)count;
+        return nullptr;
+    }
+    // Its language as its catalogue is named ("de", "pt_BR").
     virtual const char* Language() const = 0;
 };
 
@@ -37,27 +53,39 @@ class Translator {
 void InstallTranslator(Translator* translator);
 
 // The text as the player reads it: the translation of `source` in `context`, or `source`
-// itself when there is none. A translation whose printf conversions differ from the English
-// text's in any way is never given out, so a format stays safe to fill with the arguments that
-// the English one takes.
+// itself when there is none. A translation that does not fill like the English (FillsLike)
+// is never given out, so a format stays safe to fill with the arguments that the English one
+// takes.
 const char* Translate(const char* context, const char* source) __attribute__((format_arg(2)));
+
+// A counted text as the player reads it: `other` is the English for every count but one,
+// `one` the English for one (both fill alike); the language's form for `count`, or the
+// English form for it when the catalogue has none that fills like `other`.
+//
+//     Translate("BoardWords", "%d marbles left.", "%d marble left.", n)
+const char* Translate(const char* context, const char* other, const char* one, int count)
+    __attribute__((format_arg(2)));
 
 // The language of the texts: the installed translator's, "en" without one.
 const char* Language();
 
-// The languages the locale asks for, best first, as two-letter codes, from the values of
-// LANGUAGE, LC_ALL, LC_MESSAGES and LANG (nullptr for a variable that is not set). The locale is
-// the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty; when it is "C" or
-// "POSIX" (with any codeset) the answer is English whatever LANGUAGE says. Otherwise LANGUAGE's
-// list (entries such as "de_AT:fr") comes first, then the locale's own language. English ends
-// the list: what follows "en" is never asked for, and English needs no catalogue.
+// The languages the locale asks for, best first, from the values of LANGUAGE, LC_ALL,
+// LC_MESSAGES and LANG (nullptr for a variable that is not set). The locale is the first of
+// LC_ALL, LC_MESSAGES and LANG that is set and not empty; when it is "C" or "POSIX" (with any
+// codeset) the answer is English whatever LANGUAGE says. Otherwise LANGUAGE's list (entries
+// such as "de_AT:fr") comes first, then the locale's own language. An entry with a country
+// asks for the language of that country first ("pt_BR"), then for the language itself
+// ("pt"). English ends the list: what follows "en" is never asked for, and English needs no
+// catalogue.
 std::vector<std::string> LanguagesAskedFor(const char* language, const char* lcAll,
                                            const char* lcMessages, const char* lang);
 // The same from the process's environment.
 std::vector<std::string> LanguagesAskedFor();
 
-// True when both texts hold the same printf conversions in the same order ("%.14s" and "%d"
-// count, "%%" does not).
-bool SameConversions(const char* a, const char* b);
+// True when `translation` takes the arguments of `english`, a printf format with unnumbered
+// conversions: every one of them exactly once, with the same conversion ("%.14s" is not
+// "%s"), either in the English order without numbers or numbered in any order ("%2$d, %1$s");
+// nothing else ("%%" is no argument).
+bool FillsLike(const char* translation, const char* english);
 
 }  // namespace platform

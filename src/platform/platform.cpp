@@ -40,6 +40,9 @@ void InstallClock(Clock* clock) {
 Clock& CurrentClock() {
     return Required(gClock, "clock");
 }
+Clock* InstalledClock() {
+    return gClock;
+}
 
 void InstallSound(SoundOutput* sound) {
     gSound = sound;

@@ -46,13 +46,4 @@ void InstallPreferences(Preferences* preferences);
 // The installed ones. A program that forgot to install them stops here with a message.
 Preferences& CurrentPreferences();
 
-// The names in use, each with its range.
-namespace preference {
-// The main window's zoom, 1 to MaxZoom (window.h).
-constexpr const char* Zoom = "window/zoom";
-// The computer's strength: 0 Classic, 1 Strong, 2 Expert (ComputerStrength,
-// settings/preferences.h).
-constexpr const char* ComputerStrength = "computer/strength";
-}  // namespace preference
-
 }  // namespace platform

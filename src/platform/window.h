@@ -1,6 +1,6 @@
 // The window and dialog services of the machine, in the game's own terms: one main window
-// with a menu and a client picture of 489 x 254 pixels, its messages delivered to one window
-// procedure, numbered timers, check marks in the menu, the message loop, and modal dialogs
+// with a menu and a client picture of 489 x 254 pixels, its messages delivered to one handler,
+// numbered timers, check marks in the menu, the message loop, and modal dialogs
 // built from the program's templates with a dialog procedure and item access by number.
 //
 // Two machines implement it: the desktop (Qt Widgets, src/platform/desktop) and the headless
@@ -139,7 +139,7 @@ enum class WindowEvent : uint8_t {
     MouseMove,        // x, y
     LeftButtonUp,     // x, y
     MusicTrackEnded,  // the music device reported the end of the current track
-    BoardKey,         // value: the GameKey pressed on the board; 0 from the procedure leaves
+    BoardKey,         // value: the GameKey pressed on the board; 0 from the handler leaves
                       // the key to the window (the menu bar, the accelerators)
 };
 
@@ -165,14 +165,24 @@ struct WindowMessage {
     int left, top, width, height;
 };
 
-// The window procedure: 1 when it handled the message, 0 to leave it to the default
+// The main window's handler of its messages: 1 when it handled the message, 0 to leave it to the default
 // (which does nothing for a command, and nothing for Close either).
-using WindowProc = int (*)(const WindowMessage& message);
-using TimerProc = void (*)(int timer);
-// Whether a timer's next tick has anything to do: 0 when its procedure would return at once,
+using WindowHandler = int (*)(const WindowMessage& message);
+using TimerHandler = void (*)(int timer);
+// Whether a timer's next tick has anything to do: 0 when its handler would return at once,
 // changing nothing (no marble selected for the cursor, no token for the sparkle). A timer
 // given one only animates the picture.
 using TimerWanted = int (*)();
+
+// The looks of the main window's picture: Classic shows the picture itself enlarged, each of
+// its pixels a square of whole device pixels; Smooth draws the same scene again at the screen's
+// own resolution, filling the window at any factor.
+constexpr int LookClassic = 0;
+constexpr int LookSmooth = 1;
+// The smooth look's colours: the desktop's preference (light where it states none), or one.
+constexpr int SchemeDesktop = 0;
+constexpr int SchemeLight = 1;
+constexpr int SchemeDark = 2;
 
 // How many times the main window shows its picture enlarged, in the desktop's own pixels: 1 to
 // MaxZoom. Whatever the zoom, each picture pixel shows as a square of whole device pixels.
@@ -190,7 +200,7 @@ struct MainWindowSpec {
     int zoom;
     const MenuTemplate* menu;
     const AcceleratorTable* accelerators;
-    WindowProc proc;
+    WindowHandler handler;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -214,11 +224,11 @@ class Dialog {
     // the number of bytes stored.
     virtual int ItemText(int number, char* text, int size) const = 0;
     virtual void SetItemText(int number, const char* text) = 0;
-    virtual int IsChecked(int number) const = 0;
+    virtual bool IsChecked(int number) const = 0;
     // Ticks or clears a check box; choosing a radio button clears the others of its group.
-    virtual void SetChecked(int number, int checked) = 0;
-    virtual void SetReadOnly(int number, int readOnly) = 0;
-    virtual void ShowItem(int number, int show) = 0;
+    virtual void SetChecked(int number, bool checked) = 0;
+    virtual void SetReadOnly(int number, bool readOnly) = 0;
+    virtual void ShowItem(int number, bool show) = 0;
     // Moves the item's top-left to (x, y) in client pixels, keeping its size and stacking.
     virtual void MoveItem(int number, int x, int y) = 0;
     virtual void SetItemIcon(int number, int icon) = 0;
@@ -261,25 +271,25 @@ class WindowSystem {
     virtual int CreateMainWindow(const MainWindowSpec& spec) = 0;
     // Shows the main window and returns once it has been drawn on the screen.
     virtual void ShowMainWindow() = 0;
-    // Destroys the main window: its procedure receives Destroy before this returns; no
+    // Destroys the main window: its handler receives Destroy before this returns; no
     // message reaches it afterwards, its timers stop and its picture no longer shows.
     virtual void DestroyMainWindow() = 0;
-    virtual int MainWindowExists() const = 0;
+    virtual bool MainWindowExists() const = 0;
 
     // Starts (or restarts) timer `number` of the main window, every `periodMs` milliseconds.
     // Ticks arrive through whatever message loop runs, a dialog's included. With `wanted`, a
     // machine may take no ticks while it answers 0 or while the window shows nothing at all
     // (minimized, on another desktop): the thread then sleeps until something else happens.
     // It takes them again, on the timer's own beat, once both have changed.
-    virtual void StartTimer(int number, int periodMs, TimerProc proc,
+    virtual void StartTimer(int number, int periodMs, TimerHandler handler,
                             TimerWanted wanted = nullptr) = 0;
     // Ticks or clears the menu item of that command.
-    virtual void CheckMenuItem(int command, int checked) = 0;
-    virtual int MenuItemChecked(int command) const = 0;
-    // Greys (0) or restores (1) the menu item of that command: a greyed item, and its shortcut
+    virtual void CheckMenuItem(int command, bool checked) = 0;
+    virtual bool MenuItemChecked(int command) const = 0;
+    // Greys (false) or restores (true) the menu item of that command: a greyed item, and its shortcut
     // keys, send nothing. Items start enabled; the state may be set before the window exists.
-    virtual void EnableMenuItem(int command, int enabled) = 0;
-    virtual int MenuItemEnabled(int command) const = 0;
+    virtual void EnableMenuItem(int command, bool enabled) = 0;
+    virtual bool MenuItemEnabled(int command) const = 0;
 
     // Runs the message loop until PostQuit; returns its code. A quit posted before the
     // loop runs ends it at its first turn.
@@ -310,8 +320,15 @@ class WindowSystem {
     virtual int SetZoom(int zoom) = 0;
     // Full screen: the picture at the largest whole factor that fits, on a plain background.
     // Leaving it brings back the state before (normal or maximised).
-    virtual void SetFullScreen(int on) = 0;
-    virtual int FullScreen() const = 0;
+    virtual void SetFullScreen(bool on) = 0;
+    virtual bool FullScreen() const = 0;
+
+    // --- The look (LookClassic, LookSmooth) and the smooth look's scheme (SchemeDesktop,
+    // SchemeLight, SchemeDark). A machine without a smooth look keeps the Classic one.
+    virtual void SetLook(int look, int scheme) {
+        (void)look;
+        (void)scheme;
+    }
 };
 
 // Installs the window system (nullptr: none). The caller keeps ownership.

@@ -5,14 +5,14 @@
 #include <cstdlib>
 
 #include "platform/language.h"
+#include "resources/resource_ids.h"
+#include "resources/sheet_layout.h"
 #include "rules/errors.h"
 #include "rules/flight.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/sheet_layout.h"
 
 namespace {
 

@@ -111,6 +111,11 @@ int ScoreOnly(int side, int points);
     /* an error is about to be reported */ \
     X(void, NoteError, (int number), (number), )
 
+// --- the game's record: what it needs besides the observers, wired by the recorder alone.
+#define VANTARO_SEAM_KEEPING(X) \
+    /* StartNewGame is about to draw the new game: gRandom holds the game's seed */ \
+    X(void, NoteGameSettingUp, (), (), )
+
 // Every entry, in the table's order.
 #define VANTARO_SEAM_ENTRIES(X) \
     VANTARO_SEAM_DRAWING(X) \
@@ -118,7 +123,8 @@ int ScoreOnly(int side, int points);
     VANTARO_SEAM_SHELL(X) \
     VANTARO_SEAM_COMPUTER(X) \
     VANTARO_SEAM_OPTIONS_FILE(X) \
-    VANTARO_SEAM_OBSERVERS(X)
+    VANTARO_SEAM_OBSERVERS(X) \
+    VANTARO_SEAM_KEEPING(X)
 
 // Stores the function of the entry's own name, as the caller's scope sees it, in the table.
 #define VANTARO_SEAM_WIRE(result, name, parameters, arguments, quiet) seam::gTable.name = name;

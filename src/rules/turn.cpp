@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "platform/language.h"
+#include "resources/resource_ids.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
 
 namespace {
 
@@ -22,6 +22,7 @@ bool ComputerMovesTeal() {
 int StartNewGame() {
     GameState& g = gGameState;
     bool taken[FieldColumns][FieldRows] = {};
+    seam::NoteGameSettingUp();
 
     // The first sinkhole's cell is drawn before anything else, even when no sinkhole is
     // placed: the opening roll and every later draw follow from these two.

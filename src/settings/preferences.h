@@ -9,6 +9,22 @@
 // that look further ahead.
 enum ComputerStrength : int32_t { StrengthClassic = 0, StrengthStrong = 1, StrengthExpert = 2 };
 
+// The names they are kept under in the platform's preferences, each with its range.
+namespace preference {
+// The main window's zoom, 1 to platform::MaxZoom.
+constexpr const char* Zoom = "window/zoom";
+// The computer's strength: a ComputerStrength.
+constexpr const char* ComputerStrength = "computer/strength";
+// The picture's look: platform::LookClassic or LookSmooth; Smooth until the player chooses.
+constexpr const char* Look = "window/look";
+// The smooth look's colours: platform::SchemeDesktop, SchemeLight or SchemeDark.
+constexpr const char* Scheme = "window/scheme";
+
+// Every name above. The file keeps these, and whatever else the game used in a run; anything
+// more is not written back.
+constexpr const char* const Known[] = {Zoom, ComputerStrength, Look, Scheme};
+}  // namespace preference
+
 struct Preferences {
     int32_t ComputerStrength;
 };

@@ -5,13 +5,13 @@
 #include "platform/files.h"
 #include "platform/language.h"
 #include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "resources/templates.h"
 #include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/templates.h"
+#include "settings_file/settings_file.h"
 #include "shell/shell.h"
 
 MessageParameters gMessage;
@@ -219,10 +219,11 @@ int RollDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int co
     return 1;
 }
 
-char gHelpText[HelpTextBytes + 1];
+char gHelpText[TranslatedHelpTextBytes + 1];
 
 // The help in the player's language, help.<language>.txt, where the working directory has it;
-// help.txt otherwise, and always in English.
+// help.txt otherwise, and always in English. The answer is how much of it to show: 0 when
+// there is none.
 int OpenHelpFile(platform::File& file) {
     const char* language = platform::Language();
     if (std::strcmp(language, "en") != 0) {
@@ -230,22 +231,25 @@ int OpenHelpFile(platform::File& file) {
         std::snprintf(name, sizeof name, "help.%.8s.txt", language);
         if (platform::OpenFile(name, platform::FileAccess::Read,
                                platform::FileCreation::OpenExisting, file))
-            return 1;
+            return TranslatedHelpTextBytes;
     }
     return platform::OpenFile(HelpFileName, platform::FileAccess::Read,
-                              platform::FileCreation::OpenExisting, file);
+                              platform::FileCreation::OpenExisting, file)
+               ? HelpTextBytes
+               : 0;
 }
 
 int HelpDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         platform::File file;
-        if (!OpenHelpFile(file)) {
+        const int limit = OpenHelpFile(file);
+        if (limit == 0) {
             ReportError(ErrorHelpFileMissing, OwnerMainWindow);
             dialog.End(HelpClose);  // closed without ever showing
             return 1;
         }
         std::size_t got = 0;
-        if (!platform::ReadFromFile(file, gHelpText, HelpTextBytes, got)) got = 0;
+        if (!platform::ReadFromFile(file, gHelpText, static_cast<std::size_t>(limit), got)) got = 0;
         platform::CloseFile(file);
         gHelpText[got] = 0;
         dialog.SetItemText(HelpField, gHelpText);
@@ -275,7 +279,7 @@ int ShowMessage(int owner, int icon, int sound, const char* text, const char* fi
     CopyMessageText(gMessage.firstButton, first);
     CopyMessageText(gMessage.secondButton, second);
     gMessage.icon = icon;
-    gMessage.oneButton = second == nullptr ? 1 : 0;
+    gMessage.oneButton = second == nullptr;
     if (sound != 0) seam::PlaySoundEffect(sound);
     const int result = RunDialog(DialogMessage, owner, MessageDialogProc);
     return second != nullptr && result == MessageFirst ? 1 : 2;

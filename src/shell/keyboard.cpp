@@ -6,11 +6,11 @@
 // moves; the cell under it has the focus for assistive technology.
 #include "platform/access.h"
 #include "platform/window.h"
+#include "resources/sheet_layout.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
-#include "shell/resources/sheet_layout.h"
 #include "shell/shell.h"
 #include "view/view.h"
 

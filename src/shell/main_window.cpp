@@ -12,16 +12,18 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
+#include "resources/images.h"
+#include "resources/resource_ids.h"
+#include "resources/resources.h"
+#include "resources/templates.h"
 #include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
-#include "shell/resources/images.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/resources.h"
-#include "shell/resources/templates.h"
+#include "settings_file/settings_file.h"
+#include "shell/look.h"
 #include "shell/move_aids.h"
 #include "shell/shell.h"
 #include "view/view.h"
@@ -101,6 +103,13 @@ int RunCommand(int command) {
         case CommandLeaveFullScreen:
             if (platform::Windows().FullScreen()) platform::Windows().SetFullScreen(0);
             return 1;
+        case CommandLookClassic:
+        case CommandLookSmooth:
+        case CommandSchemeLight:
+        case CommandSchemeDark:
+        case CommandSchemeDesktop:
+            ChooseLook(command);
+            return 1;
     }
     return 0;  // 104 (the accelerators) and anything else: the default, which does nothing
 }
@@ -145,7 +154,7 @@ int gChosenZoom = 0;
 
 int StartZoom() {
     platform::WindowSystem& windows = platform::Windows();
-    int zoom = platform::CurrentPreferences().Number(platform::preference::Zoom, 1,
+    int zoom = platform::CurrentPreferences().Number(preference::Zoom, 1,
                                                      platform::MaxZoom, 0);
     if (zoom == 0) {
         // The frame and menu of the window the placement formula was made for: 6 x 43 pixels.
@@ -162,10 +171,9 @@ int StartZoom() {
     return std::min(zoom, windows.LargestZoom());
 }
 
-int ChangeZoom(int zoom) {
+void ChangeZoom(int zoom) {
     gChosenZoom = platform::Windows().SetZoom(zoom);
-    platform::CurrentPreferences().SetNumber(platform::preference::Zoom, gChosenZoom);
-    return 1;
+    platform::CurrentPreferences().SetNumber(preference::Zoom, gChosenZoom);
 }
 
 int RememberZoom() {
@@ -174,10 +182,10 @@ int RememberZoom() {
     const int zoom = platform::Windows().Zoom();
     if (zoom == gChosenZoom) return 1;
     gChosenZoom = zoom;
-    return platform::CurrentPreferences().SetNumber(platform::preference::Zoom, zoom);
+    return platform::CurrentPreferences().SetNumber(preference::Zoom, zoom);
 }
 
-int WinMain() {
+int RunGame() {
     WireProgram();
     if (!StartUp()) return 1;  // no window: a failure, not a success
     return platform::Windows().RunMessageLoop();
@@ -191,13 +199,14 @@ const char* const LauncherReasons[] = {
     VANTARO_TEXT("Launcher", "The game's directory %s can be written by other users."),
     VANTARO_TEXT("Launcher", "%s belongs to another user."),
     VANTARO_TEXT("Launcher", "Cannot enter the game's directory %s."),
+    VANTARO_TEXT("Launcher", "The folder %s above the game's directory can be written by other users."),
 };
 const int LauncherReasonCount = sizeof LauncherReasons / sizeof LauncherReasons[0];
 
 int GameMain(int argc, char** argv) {
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--error-box") == 0)
         return ShowStartError(argv[2], argc == 4 ? argv[3] : nullptr);
-    return WinMain();
+    return RunGame();
 }
 
 int ShowStartError(const char* text, const char* word) {
@@ -212,7 +221,7 @@ int ShowStartError(const char* text, const char* word) {
     return 1;
 }
 
-int WireProgram() {
+void WireProgram() {
     WireView();
     WireComputer();
     WireGameMenu();
@@ -220,7 +229,6 @@ int WireProgram() {
     WireSettingsFile();
     WireShell();
     WireAnnouncer();
-    return 1;
 }
 
 int StartUp() {
@@ -245,13 +253,14 @@ int StartUp() {
     gChosenZoom = zoom;
     spec.menu = resources::Menu(MenuMain);
     spec.accelerators = resources::Accelerators(AcceleratorsMain);
-    spec.proc = MainWindowProc;
+    spec.handler = MainWindowProc;
     if (!windows.CreateMainWindow(spec)) {
         // Where no display exists the box cannot show: the text goes to standard error too.
         std::fprintf(stderr, "vantaro: %s\n", ErrorText(ErrorMainWindow));
         ReportError(ErrorMainWindow, OwnerNone);
         return 0;
     }
+    StartLook();
 
     InstallBoardWords();
     SeedRandom(platform::TickCount());
@@ -351,15 +360,19 @@ int UpdateMenuChecks() {
     return 1;
 }
 
+// An option chosen from the menu is kept at once, as the preferences are: a game that ends
+// without its exit (the display gone, the session ended) loses nothing the player chose.
 int ToggleOption(int command, int32_t* option) {
     *option = *option == 0 ? 1 : 0;
     platform::Windows().CheckMenuItem(command, *option);
+    seam::SaveSettings();
     return 1;
 }
 
 int ChoosePace(int command) {
     gSettings.PaceFactor = command == CommandFast ? 1.0 : command == CommandMedium ? 2.0 : 3.0;
     CheckPaceItems();
+    seam::SaveSettings();
     return 1;
 }
 
@@ -375,7 +388,6 @@ int DestroyMainWindow() {
     return 1;
 }
 
-int WireShell() {
+void WireShell() {
     VANTARO_SEAM_SHELL(VANTARO_SEAM_WIRE)
-    return 1;
 }

@@ -3,11 +3,11 @@
 #include "computer/strength.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
+#include "resources/resource_ids.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
 #include "shell/shell.h"
 #include "view/overlay.h"
 #include "view/view.h"
@@ -165,7 +165,7 @@ int WireGameMenu() {
 
 int LoadComputerStrength() {
     gPreferences.ComputerStrength = platform::CurrentPreferences().Number(
-        platform::preference::ComputerStrength, StrengthClassic, StrengthExpert, StrengthClassic);
+        preference::ComputerStrength, StrengthClassic, StrengthExpert, StrengthStrong);
     return CheckStrengthItems();
 }
 
@@ -175,7 +175,7 @@ int ChooseStrength(int command) {
                                                             : StrengthClassic;
     gPreferences.ComputerStrength = strength;
     CheckStrengthItems();
-    platform::CurrentPreferences().SetNumber(platform::preference::ComputerStrength, strength);
+    platform::CurrentPreferences().SetNumber(preference::ComputerStrength, strength);
     return 1;
 }
 

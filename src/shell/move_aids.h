@@ -33,8 +33,8 @@ int UpdateGameMenu();
 // Returns 1.
 int WireGameMenu();
 
-// The strength of the computer: the preference from the player's preferences (Classic when
-// none is stored), its item ticked.
+// The strength of the computer: the preference from the player's preferences (Strong, for a
+// new player, when none is stored), its item ticked.
 int LoadComputerStrength();
 // One of the three strength items: the strength in force from the computer's next move on,
 // ticked and kept in the preferences. Returns 1.

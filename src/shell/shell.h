@@ -10,14 +10,14 @@
 // --- Start-up, main window, message loop and commands
 // The program: start-up, then the message loop. Returns the exit code: 0 after a normal end,
 // 1 when the main window could not be created.
-int WinMain();
+int RunGame();
 // The program as the desktop starts it, given its command line: "--error-box TEXT" (the one
 // option, for the launcher) shows TEXT in the error box and returns 1 (ShowStartError);
-// anything else runs WinMain.
+// anything else runs RunGame.
 int GameMain(int argc, char** argv);
 // Stores every subsystem's real functions in the seam (the view, the computer, the media,
-// the options file, the shell's own and its announcer). Returns 1.
-int WireProgram();
+// the options file, the shell's own and its announcer).
+void WireProgram();
 // 1 when the message loop is to run (also after leaving from the welcome dialog); 0 when
 // the main window could not be created.
 int StartUp();
@@ -32,8 +32,8 @@ int ConfirmExit(int owner);
 // Destroys the main window; its Destroy message closes the music, releases the graphics and
 // posts the quit. Returns 1.
 int DestroyMainWindow();
-// Stores the shell's functions (VANTARO_SEAM_SHELL) in the seam. Returns 1.
-int WireShell();
+// Stores the shell's functions (VANTARO_SEAM_SHELL) in the seam.
+void WireShell();
 
 // The launcher's way to tell a player who started the game from the desktop menu why it
 // cannot start: "--error-box TEXT [WORD]", where TEXT is one of the LauncherReasons in English
@@ -57,8 +57,8 @@ MainWindowPlace MainWindowPlaceFor(int screenWidth, int screenHeight, int client
 // The zoom the window opens at: the player's last, else the largest whose window fits in 60 %
 // of the screen's width and height; never more than fits the screen.
 int StartZoom();
-// Gives the window that zoom (Zoom In, Zoom Out, Actual Size) and remembers it. Returns 1.
-int ChangeZoom(int zoom);
+// Gives the window that zoom (Zoom In, Zoom Out, Actual Size) and remembers it.
+void ChangeZoom(int zoom);
 // At the end: remembers the window's zoom when the player resized the window to another one
 // since the start or the last zoom command. Returns 1 when it was written or nothing had to be.
 int RememberZoom();
@@ -112,7 +112,7 @@ struct MessageParameters {
     char firstButton[MessageTextBytes];
     char secondButton[MessageTextBytes];
     int icon;
-    int oneButton;
+    bool oneButton;
 };
 
 extern MessageParameters gMessage;
@@ -140,7 +140,10 @@ int HelpDialog(int owner);
 int AboutDialog();
 
 // The help text in English, in the working directory; help.<language>.txt beside it holds it in
-// the player's language (de, fr, es).
+// the player's language (each of the game's languages).
 constexpr const char* HelpFileName = "help.txt";
-// The longest part of a help file that the help dialog shows.
+// The longest part of help.txt that the help dialog shows.
 constexpr int HelpTextBytes = 5120;
+// A translated help text, help.<language>.txt, is shown whole up to this size: a language
+// takes the room it needs to say what the English says.
+constexpr int TranslatedHelpTextBytes = 32768;

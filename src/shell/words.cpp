@@ -357,12 +357,12 @@ int StatusWords(char* text, int size) {
     for (int side = SideGold; side <= SideTeal; ++side) {
         if (side != SideGold) words.Add(" ");
         const char* played = gSettings.ComputerPlayer != 0 && side == SideTeal ? computer : "";
-        //: Name, colour, ", the computer" or nothing, the score, the marbles left.
-        words.Add(g.marbleCount[side] == 1
-                      ? platform::Translate("BoardWords", "%s (%s%s): score %d, %d marble left.")
-                      //: Name, colour, ", the computer" or nothing, the score, the marbles left.
-                      : platform::Translate("BoardWords", "%s (%s%s): score %d, %d marbles left."),
-                  Name(side), Colour(side), played, g.score[side], g.marbleCount[side]);
+        const int left = g.marbleCount[side];
+        words.Add(
+            //: Name, colour, ", the computer" or nothing, the score, the marbles left (the count).
+            platform::Translate("BoardWords", "%s (%s%s): score %d, %d marbles left.",
+                                "%s (%s%s): score %d, %d marble left.", left),
+            Name(side), Colour(side), played, g.score[side], left);
     }
     words.Add(platform::Translate("BoardWords", " %s to move."), Name(g.currentPlayer));
     if (gRolled[0] == 0) {

@@ -2,10 +2,11 @@
 // only; whatever remains afterwards is in the FrameBuffer, put there by the operation itself
 // or by the call its caller makes next.
 #include "platform/screen.h"
+#include "resources/resource_ids.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
+#include "view/record.h"
 #include "view/sprites.h"
 #include "view/view.h"
 
@@ -273,6 +274,11 @@ int AnimateSinkOrForm(int column, int row, int sink) {
     AndBlock(strip, 2, 0, DomeWidth, FrameHeight * Frames, EffectsSheet, DomeMasks.x, DomeMasks.y);
     for (int k = 0; k < Frames; ++k)
         XorBlock(strip, 2, 15 * k, DomeWidth, FrameHeight, PiecesSheet, marble.x, marble.y);
+    for (int k = 0; k < Frames; ++k) {
+        record::Piece(strip, platform::smooth::Art::SinkingMarble, side, k,
+                      QRect(2, FrameHeight * k + 2 * k, DomeWidth, FrameHeight),
+                      QRect(0, FrameHeight * k, CellWidth, FrameHeight));
+    }
 
     for (int n = 0; n < Frames; ++n) {
         const int k = sink ? n : Frames - 1 - n;

@@ -15,8 +15,9 @@
 
 #include "platform/fonts.h"
 #include "platform/screen.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/images.h"
+#include "resources/images.h"
+#include "resources/resource_ids.h"
+#include "view/record.h"
 #include "view/sprites.h"
 #include "view/view.h"
 
@@ -64,6 +65,7 @@ enum class BlockOp { Copy, Xor, And };
 int Transfer(QImage& target, int x, int y, int w, int h, const QImage& source, int sx, int sy,
              BlockOp op) {
     if (!gLive || w <= 0 || h <= 0 || target.isNull() || source.isNull()) return 0;
+    const int64_t before = platform::smooth::KeyOf(target);
     // Clip against the source and the target at once, in terms of the offset (i, j) into the
     // rectangle.
     const int i0 = std::max({0, -sx, -x});
@@ -104,6 +106,11 @@ int Transfer(QImage& target, int x, int y, int w, int h, const QImage& source, i
                 break;
         }
     }
+    // Exclusive or and and only make sense as parts of a masked draw, which records itself.
+    if (op == BlockOp::Copy && record::On()) {
+        record::Block(before, target, QPoint(x, y), source, QRect(sx, sy, w, h),
+                      QRect(x + i0, y + j0, n, j1 - j0), false);
+    }
     return 1;
 }
 
@@ -112,6 +119,7 @@ int Transfer(QImage& target, int x, int y, int w, int h, const QImage& source, i
 QImage MakeSurface(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(0xFF000000u);  // black: what a fresh memory bitmap holds
+    platform::smooth::Fresh(image);
     return image;
 }
 
@@ -133,7 +141,10 @@ int CreateGraphics() {
     FrameBuffer = MakeSurface(FrameBufferWidth, FrameBufferHeight);
     // No drawing reaches the bottom row; in the strip's colour it reads as part of the strip
     // instead of a line along the window's bottom.
+    const int64_t fresh = platform::smooth::KeyOf(FrameBuffer);
     for (int x = 0; x < FrameBufferWidth; ++x) FrameBuffer.setPixel(x, SceneHeight, FillStrip);
+    platform::smooth::Fill(fresh, FrameBuffer, QRect(0, SceneHeight, FrameBufferWidth, 1),
+                           platform::smooth::Tone::Strip, FillStrip);
     PiecesSheet = AsSheet(resources::Bitmap(BitmapPiecesSheet));
     MaskSheet = AsSheet(resources::Bitmap(BitmapMaskSheet));
     EffectsSheet = AsSheet(resources::Bitmap(BitmapEffectsSheet));
@@ -197,14 +208,27 @@ int AndBlock(QImage& target, int x, int y, int w, int h, const QImage& source, i
 int DrawMasked(QImage& target, int x, int y, int w, int h, const QImage& sprite, int sx, int sy,
                const QImage& mask, int mx, int my) {
     if (!gLive) return 0;
-    XorBlock(target, x, y, w, h, sprite, sx, sy);
-    AndBlock(target, x, y, w, h, mask, mx, my);
-    XorBlock(target, x, y, w, h, sprite, sx, sy);
+    const int64_t before = platform::smooth::KeyOf(target);
+    {
+        record::Quiet parts;
+        XorBlock(target, x, y, w, h, sprite, sx, sy);
+        AndBlock(target, x, y, w, h, mask, mx, my);
+        XorBlock(target, x, y, w, h, sprite, sx, sy);
+    }
+    if (record::On()) {
+        // Shown where the sprite, its mask and the target all reach.
+        const QRect shown = QRect(x, y, w, h) & target.rect() &
+                            sprite.rect().translated(x - sx, y - sy) &
+                            mask.rect().translated(x - mx, y - my);
+        if (!shown.isEmpty())
+            record::Block(before, target, QPoint(x, y), sprite, QRect(sx, sy, w, h), shown, true);
+    }
     return 1;
 }
 
 int FillBlock(QImage& target, int l, int t, int r, int b, QRgb fill) {
     if (!gLive || target.isNull()) return 0;
+    const int64_t before = platform::smooth::KeyOf(target);
     l = std::max(l, 0);
     t = std::max(t, 0);
     r = std::min(r, target.width());
@@ -217,14 +241,24 @@ int FillBlock(QImage& target, int l, int t, int r, int b, QRgb fill) {
         QRgb* d = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(d + l, d + r, colour);
     }
+    if (record::On())
+        platform::smooth::Fill(before, target, QRect(l, t, r - l, b - t), record::ToneOf(fill), fill);
     return 1;
 }
 
 int DrawBox(QImage& surface, QRgb outline, QRgb fill, int l, int t, int r, int b) {
     if (!gLive) return 0;
     if (r <= l || b <= t) return 1;
-    FillBlock(surface, l, t, r, b, outline);
-    FillBlock(surface, l + 1, t + 1, r - 1, b - 1, fill);
+    const int64_t before = platform::smooth::KeyOf(surface);
+    {
+        record::Quiet parts;
+        FillBlock(surface, l, t, r, b, outline);
+        FillBlock(surface, l + 1, t + 1, r - 1, b - 1, fill);
+    }
+    if (record::On()) {
+        platform::smooth::Box(before, surface, QRect(l, t, r - l, b - t), record::ToneOf(outline),
+                              outline, record::ToneOf(fill), fill);
+    }
     return 1;
 }
 
@@ -307,15 +341,13 @@ const TextStamp& StampFor(const char* text, const QFont& font, int w, int h, int
 
 }  // namespace
 
-int DrawTextIn(QImage& target, const char* text, const QFont& font, QRgb colour, int l, int t,
-               int r, int b, int align) {
-    if (!gLive || target.isNull() || !text) return 0;
-    if (r <= l || b <= t) return 1;
-    const int w = r - l;
-    const int h = b - t;
+namespace {
+
+void StampText(QImage& target, const char* text, const QFont& font, QRgb colour, int l, int t,
+               int w, int h, int align) {
     if (w > StampWidth || h > StampHeight || std::strlen(text) >= StampTextBytes) {
         LayOutText(target, text, font, colour, QRect(l, t, w, h), align);
-        return 1;
+        return;
     }
     const TextStamp& stamp = StampFor(text, font, w, h, align);
     const QRgb pixel = 0xFF000000u | colour;
@@ -331,6 +363,27 @@ int DrawTextIn(QImage& target, const char* text, const QFont& font, QRgb colour,
         for (int x = x0; x < x1; ++x) {
             if (covered[x]) row[x] = pixel;
         }
+    }
+}
+
+}  // namespace
+
+int DrawTextIn(QImage& target, const char* text, const QFont& font, QRgb colour, int l, int t,
+               int r, int b, int align) {
+    if (!gLive || target.isNull() || !text) return 0;
+    if (r <= l || b <= t) return 1;
+    const int64_t before = platform::smooth::KeyOf(target);
+    StampText(target, text, font, colour, l, t, r - l, b - t, align);
+    if (record::On()) {
+        using platform::smooth::TextAlign;
+        const TextAlign place = align == AlignTextRight    ? TextAlign::Right
+                                : align == AlignTextCentre ? TextAlign::Centre
+                                                           : TextAlign::Left;
+        const auto face = &font == CountFont ? platform::smooth::TextFont::Count
+                                             : platform::smooth::TextFont::Name;
+        const QRect box(l, t, r - l, b - t);
+        platform::smooth::Text(before, target, text, face, place, record::ToneOf(colour), colour,
+                               box, box);
     }
     return 1;
 }

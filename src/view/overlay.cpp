@@ -1,8 +1,8 @@
 #include "view/overlay.h"
 
 #include "platform/screen.h"
+#include "resources/resource_ids.h"
 #include "rules/game_state.h"
-#include "shell/resources/resource_ids.h"
 #include "view/sprites.h"
 #include "view/view.h"
 
@@ -53,7 +53,8 @@ int RestorePicture(const PictureSnapshot& snapshot) {
 
 int FlashHint(int area, int column, int row, int destColumn, int destRow) {
     if (!GraphicsLive()) return 0;
-    const QImage before = Window().copy();
+    QImage before = MakeSurface(platform::WindowWidth, platform::WindowHeight);
+    CopyBlock(before, 0, 0, platform::WindowWidth, platform::WindowHeight, Window(), 0, 0);
     const QImage strip = MarkerStrip;
     // The rings of a pressed destination, on a plain cell and on a token.
     BuildMarkerFrames(BitmapPiecesSheet, 1, RingFrames.x, RingFrames.y);

@@ -1,10 +1,10 @@
-// The sprites as the drawing code names them (shell/resources/sheet_layout.h says where each
+// The sprites as the drawing code names them (resources/sheet_layout.h says where each
 // lies on its sheet), and a few places on the screen that more than one drawing file needs.
 #pragma once
 
+#include "resources/sheet_layout.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
-#include "shell/resources/sheet_layout.h"
 
 // The drawing code names the sprites without their namespace.
 using namespace sheet;

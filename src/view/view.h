@@ -14,13 +14,13 @@
 #include <QImage>
 #include <QRgb>
 
+#include "resources/palette.h"
 #include "rules/flight.h"
 #include "rules/seam.h"  // the flags by name: Animated, SlideOut, ShowRings, ...
-#include "shell/resources/palette.h"
 
 class QFont;
 
-// --- Drawing objects: the colours (shell/resources/palette.h) and two fonts.
+// --- Drawing objects: the colours (resources/palette.h) and two fonts.
 // Bold sans-serif at 10 pixels (names and scores) and bold fixed-pitch at 14 pixels (bar
 // numbers). Null until CreateDrawingObjects (which needs a QGuiApplication).
 extern QFont* NameFont;

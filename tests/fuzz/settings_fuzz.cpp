@@ -10,7 +10,7 @@
 
 #include "platform/files.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
+#include "settings_file/settings_file.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/silent_sound.h"
+#include "resources/resource_ids.h"
+#include "resources/resources.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/resources.h"
 #include "support/temp_dir.h"
 
 namespace {

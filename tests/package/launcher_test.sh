@@ -93,6 +93,28 @@ mkdir -p "$work/open/vantaro" && chmod 0777 "$work/open/vantaro"
 run XDG_DATA_HOME="$work/open"
 refused_with "can be written by other users"
 
+case="a folder above the directory that others can write"
+mkdir -p "$work/common/data" && chmod 0777 "$work/common"
+run XDG_DATA_HOME="$work/common/data"
+refused_with "The folder $work/common above the game's directory can be written by other users."
+[ ! -e "$work/ran" ] || fail "started"
+
+case="a sticky folder above the directory, the way below it the player's"
+mkdir -p "$work/sticky" && chmod 1777 "$work/sticky"
+run XDG_DATA_HOME="$work/sticky/mine"
+started_in "$work/sticky/mine/vantaro"
+
+case="a link to a directory below a folder others can write"
+mkdir -p "$work/common2/real" "$work/links" && chmod 0777 "$work/common2"
+ln -s "$work/common2/real" "$work/links/data"
+run XDG_DATA_HOME="$work/links/data"
+refused_with "The folder $work/common2 above the game's directory can be written by other users."
+
+case="backslashes in a path are shown as they are"
+touch "$work/back\\cslash"
+run XDG_DATA_HOME="$work/back\\cslash"
+refused_with "Cannot make the game's directory $work/back\\cslash/vantaro."
+
 # Another user's files need a second user, and root to make them.
 if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1; then
   case="a directory of another user"
@@ -105,6 +127,16 @@ if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1; then
   ln -s "$work/elsewhere" "$work/linked/vantaro"
   run XDG_DATA_HOME="$work/linked"
   refused_with "belongs to another user"
+
+  case="a sticky folder above the directory, the way below it another user's"
+  mkdir -p "$work/sticky2/theirs" && chmod 1777 "$work/sticky2" && chown nobody "$work/sticky2/theirs"
+  run XDG_DATA_HOME="$work/sticky2/theirs/data"
+  refused_with "The folder $work/sticky2/theirs above the game's directory can be written by other users."
+
+  case="a folder above the directory that belongs to another user"
+  mkdir -p "$work/owned/data" && chown nobody "$work/owned" && chmod 0755 "$work/owned"
+  run XDG_DATA_HOME="$work/owned/data"
+  refused_with "The folder $work/owned above the game's directory can be written by other users."
 
   for name in settings.stg help.txt help.de.txt VantMusic3.mid; do
     case="a $name link planted by another user"

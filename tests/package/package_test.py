@@ -6,7 +6,7 @@ working directory must be made with the help texts and music linked in, and the 
 speak German. Where the directory cannot be made, the launcher shows why in the game's error
 box and ends with 1.
 
-Usage: package_test.py BUILD_DIR
+Usage: package_test.py BUILD_DIR LANGUAGE...   (the game's languages, as the build lists them)
 """
 import glob
 import os
@@ -23,9 +23,6 @@ DEPENDS = ["libqt6widgets6", "libsdl2-mixer", "timgm6mb-soundfont", "fonts-dejav
            "qt6-wayland"]
 CONTENTS = [
     "usr/bin/vantaro", "usr/libexec/vantaro/vantaro", "usr/share/vantaro/help.txt",
-    "usr/share/vantaro/help.de.txt", "usr/share/vantaro/help.fr.txt",
-    "usr/share/vantaro/help.es.txt", "usr/share/vantaro/translations/vantaro_de.qm",
-    "usr/share/vantaro/translations/vantaro_fr.qm", "usr/share/vantaro/translations/vantaro_es.qm",
     "usr/share/vantaro/VantMusic1.mid", "usr/share/vantaro/VantMusic8.mid",
     "usr/share/applications/io.vantaro.Vantaro.desktop",
     "usr/share/metainfo/io.vantaro.Vantaro.metainfo.xml",
@@ -42,7 +39,16 @@ def run(*argv, **kwargs):
     return subprocess.run(argv, capture_output=True, text=True, **kwargs)
 
 
-def check_package(build, work):
+def contents(languages):
+    """Every file the package must hold: the fixed ones, and each language's help and catalogue."""
+    files = list(CONTENTS)
+    for language in languages:
+        files += ["usr/share/vantaro/help.%s.txt" % language,
+                  "usr/share/vantaro/translations/vantaro_%s.qm" % language]
+    return files
+
+
+def check_package(build, work, languages):
     run("cpack", "-G", "DEB", "-B", os.path.join(work, "pkg"), cwd=build, check=True)
     deb = glob.glob(os.path.join(work, "pkg", "*.deb"))[0]
     print("package:", os.path.basename(deb))
@@ -63,7 +69,7 @@ def check_package(build, work):
         raise Failed("apt cannot install the package without its recommendations")
     root = os.path.join(work, "root")
     run("dpkg-deb", "-x", deb, root, check=True)
-    for f in CONTENTS:
+    for f in contents(languages):
         if not os.path.lexists(os.path.join(root, f)):
             raise Failed("the package lacks /" + f)
     for argv in (["desktop-file-validate",
@@ -150,7 +156,7 @@ def main():
     work = tempfile.mkdtemp(prefix="vantaro-package-")
     session = None
     try:
-        root = check_package(build, work)
+        root = check_package(build, work, sys.argv[2:])
         session = game_session.Session()
         check_start(session, root, work)
         check_error_box(session, root, work)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -470,7 +471,8 @@ TEST_F(FontRoot, TheDeviceFallsBackToTheNextFontThatLoads) {
     EXPECT_TRUE(device.EffectsAvailable()) << "effects need no soundfont";
     EXPECT_FALSE(device.MusicAvailable());
     EXPECT_STREQ(device.SoundFontPath(), "");
-    EXPECT_EQ(device.MusicCommand("close all"), 0);
+    // The renderings the game is built with need none: the music device still answers.
+    EXPECT_EQ(device.MusicCommand("close all"), 1);
 }
 
 TEST_F(Device, WithoutAnAudioDeviceEverythingIsQuietlySilent) {
@@ -837,6 +839,7 @@ TEST_F(KeptTracks, AFileThatIsNotWhatItsHeaderSaysIsRenderedAnew) {
     ASSERT_EQ(Kept().size(), 1u);
     const fs::path file = kept_ / Kept()[0];
     const auto whole = fs::file_size(file);
+    const std::vector<int16_t> original = Samples(file);
 
     const struct {
         const char* damage;
@@ -845,6 +848,11 @@ TEST_F(KeptTracks, AFileThatIsNotWhatItsHeaderSaysIsRenderedAnew) {
         {"a frame cut off", [&] { fs::resize_file(file, whole - 4); }},
         {"a frame too many", [&] { fs::resize_file(file, whole + 4); }},
         {"only the header", [&] { fs::resize_file(file, platform::MusicCacheHeaderBytes); }},
+        {"a byte of its music changed", [&] {
+             std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(long(platform::MusicCacheHeaderBytes) + 4 * 4410 + 1);
+             f.put(char(0x55));
+         }},
         {"another track's rendering under its name", [&] {
              WriteTrack("VantMusic2.mid", Midi({ChordTrack(0.2, 0.3)}));
              OpenTrack("VantMusic2.mid");
@@ -870,8 +878,45 @@ TEST_F(KeptTracks, AFileThatIsNotWhatItsHeaderSaysIsRenderedAnew) {
             continue;
         }
         EXPECT_EQ(fs::file_size(file), whole) << d.damage;
+        EXPECT_TRUE(Samples(file) == original) << d.damage << ": not rendered anew";
         EXPECT_TRUE(HeardFrom(from, file)) << d.damage;
     }
+}
+
+// A kept file that shrinks while it plays ends its track where it can be read: the end
+// arrives (and with it the next track) long before the track's length.
+TEST_F(KeptTracks, AKeptFileThatShrinksWhileItPlaysEndsItsTrack) {
+    OpenWithMusic();
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(3.5, 4)}));
+    OpenTrack("VantMusic1.mid");
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    ASSERT_EQ(WaitForEnds(1, 6s).size(), 1u);
+    ASSERT_EQ(Kept().size(), 1u);
+    OpenTrack("VantMusic1.mid");
+    const auto start = Clock::now();
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    std::this_thread::sleep_for(300ms);
+    fs::resize_file(kept_ / Kept()[0], platform::MusicCacheHeaderBytes + 44100 * 4);
+    ASSERT_EQ(WaitForEnds(2, 6s).size(), 2u);
+    EXPECT_LT(EndTime(1) - start, 3200ms);
+}
+
+// On a small file system a track is not kept where it would eat into the free-space margin:
+// it is synthesized live, whole, and the file system keeps what it had free.
+TEST_F(KeptTracks, OnASmallFileSystemNothingIsKeptAndTheTrackPlaysWhole) {
+    SmallFileSystem small{"music", 8u << 20};
+    if (small.Path().empty()) GTEST_SKIP() << small.Reason();
+    device_.SetMusicCacheDirectory((small / "kept").string());
+    OpenWithMusic();
+    WriteTrack("VantMusic1.mid", Midi({ChordTrack(1.5, 2)}));
+    const auto free = fs::space(small.Path()).available;
+    OpenTrack("VantMusic1.mid");
+    const auto start = Clock::now();
+    PlayThrough(0);
+    EXPECT_GT(EndTime(0) - start, 1800ms) << "cut short";
+    EXPECT_GE(fs::space(small.Path()).available + (64u << 10), free);
+    EXPECT_TRUE(fs::is_empty(small / "kept"));
+    EXPECT_GT(Heard().first, 1000);
 }
 
 // Where no file can be written the music is synthesized live; a track closed while it is being
@@ -898,14 +943,17 @@ TEST_F(KeptTracks, WithoutAPlaceToKeepItTheTrackIsSynthesizedLiveAndAClosedOneLe
 TEST(KeptTrackFiles, TheOldestGoBeyondTheirNumberAndAKeyFollowsTrackAndFont) {
     TempDir scratch{"kept"};
     const std::string dir = (scratch.Path() / "music").string();
+    const int folder = platform::OpenMusicCacheDirectory(dir);
+    ASSERT_GE(folder, 0);
     const std::vector<int16_t> frames(64, 7);
     std::vector<std::uint64_t> keys;
     for (int i = 0; i <= platform::MusicCacheMostFiles; ++i) {
-        const int file = platform::NewTrackFile(dir);
+        const int file = platform::NewTrackFile(folder, dir);
         ASSERT_GE(file, 0);
         ASSERT_TRUE(platform::WriteTrackFrames(file, 0, frames.data(), 32));
         keys.push_back(0x1000 + i);
-        ASSERT_TRUE(platform::KeepTrackFile(file, dir, keys.back(), 32));
+        ASSERT_TRUE(platform::KeepTrackFile(file, folder, keys.back(), 32,
+                                            platform::FramesChecksum(frames.data(), 32)));
         close(file);
         // Each newer than the one before.
         struct timespec times[2] = {{1000 + i, 0}, {1000 + i, 0}};
@@ -915,13 +963,14 @@ TEST(KeptTrackFiles, TheOldestGoBeyondTheirNumberAndAKeyFollowsTrackAndFont) {
         ASSERT_EQ(utimensat(AT_FDCWD, path, times, 0), 0);
     }
     long count = 0;
-    EXPECT_LT(platform::OpenKeptTrack(dir, keys.front(), count), 0) << "the oldest stays";
+    EXPECT_LT(platform::OpenKeptTrack(folder, keys.front(), count), 0) << "the oldest stays";
     for (std::size_t i = 1; i < keys.size(); ++i) {
-        const int file = platform::OpenKeptTrack(dir, keys[i], count);
+        const int file = platform::OpenKeptTrack(folder, keys[i], count);
         EXPECT_GE(file, 0) << i;
         EXPECT_EQ(count, 32);
         if (file >= 0) close(file);
     }
+    close(folder);
 
     const fs::path font = scratch.Path() / "font.sf2";
     std::ofstream(font) << "font";
@@ -934,11 +983,12 @@ TEST(KeptTrackFiles, TheOldestGoBeyondTheirNumberAndAKeyFollowsTrackAndFont) {
     EXPECT_NE(platform::MusicRenderingKey(a, font.string()), key) << "the font changed";
 }
 
-// The full disk's game: exits 0 when both tracks ended in time and nothing was kept.
-[[noreturn]] void PlayOnAFullDisk(const fs::path& kept, const fs::path& longer,
-                                  const fs::path& shorter) {
+// A file-size limit too small for a track, with the signal it raises left at its default:
+// the game exits 0 when both tracks played whole (synthesized live) and nothing was kept.
+[[noreturn]] void PlayUnderAFileSizeLimit(const fs::path& kept, const fs::path& longer,
+                                          const fs::path& shorter) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    signal(SIGXFSZ, SIG_IGN);
+    signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{256 << 10, 256 << 10};  // a second and a half of music
     setrlimit(RLIMIT_FSIZE, &limit);
     platform::AudioDevice device;
@@ -946,34 +996,92 @@ TEST(KeptTrackFiles, TheOldestGoBeyondTheirNumberAndAKeyFollowsTrackAndFont) {
     std::atomic<unsigned> ends{0};
     device.SetTrackEndHandler([&](unsigned) { ++ends; });
     if (!device.Open() || !device.MusicAvailable()) std::_Exit(0);  // no soundfont
-    auto play = [&](const fs::path& track, unsigned end) {
+    auto play = [&](const fs::path& track, unsigned end, std::chrono::milliseconds least) {
         device.MusicCommand("close all");
         const std::string open = "open " + track.string() + " type sequencer alias MUSIC";
         if (device.MusicCommand(open.c_str()) != 1) std::_Exit(10 + end);
+        const auto start = Clock::now();
         device.MusicCommand("play MUSIC from 0 notify");
-        const auto until = Clock::now() + 5s;  // the long track would take 10
-        while (ends < end && Clock::now() < until) std::this_thread::sleep_for(10ms);
+        while (ends < end && Clock::now() < start + 5s) std::this_thread::sleep_for(10ms);
         if (ends < end) std::_Exit(20 + end);
+        if (Clock::now() - start < least) std::_Exit(40 + end);  // cut short
         if (fs::exists(kept) && !fs::is_empty(kept)) std::_Exit(30 + end);
     };
-    play(longer, 1);
-    play(shorter, 2);
+    play(longer, 1, 2500ms);
+    play(shorter, 2, 300ms);
     std::_Exit(0);
 }
 
-// A rendering that cannot be written (a full disk; here a limit on a file's size) ends its
-// track where its file ends and keeps nothing; the next track is synthesized live.
-TEST(KeptTrackFiles, AFullDiskEndsTheTrackWhereItsFileEndsAndTheNextIsSynthesizedLive) {
+TEST(KeptTrackFiles, UnderAFileSizeLimitNothingIsKeptAndEveryTrackPlaysWhole) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempDir scratch{"full"};
     const fs::path kept = scratch.Path() / "kept";
     const fs::path longer = scratch.Path() / "long.mid", shorter = scratch.Path() / "short.mid";
-    for (const auto& [path, midi] : {std::pair{longer, Midi({ChordTrack(9.5, 10)})},
+    for (const auto& [path, midi] : {std::pair{longer, Midi({ChordTrack(2.5, 3)})},
                                      std::pair{shorter, Midi({ChordTrack(0.3, 0.4)})}}) {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(midi.data()), std::streamsize(midi.size()));
     }
-    EXPECT_EXIT(PlayOnAFullDisk(kept, longer, shorter), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(PlayUnderAFileSizeLimit(kept, longer, shorter), ::testing::ExitedWithCode(0), "");
+}
+
+// The cache is used only while it is the player's alone: a directory others can write, or
+// that is another user's, or a link in its place, is left alone and nothing is kept there.
+TEST(KeptTrackFiles, ACacheOthersCanWriteOrOwnIsNotUsed) {
+    TempDir scratch{"cache"};
+    const fs::path dir = scratch.Path() / "music";
+    const struct {
+        const char* what;
+        std::function<bool()> make;  // false: the case cannot be made here
+    } cases[] = {
+        {"the player's own, 0700", [] { return true; }},
+        {"writable by the group", [&] { fs::permissions(dir, fs::perms(0770)); return true; }},
+        {"writable by anyone", [&] { fs::permissions(dir, fs::perms(01777)); return true; }},
+        {"a link to the player's own", [&] {
+             fs::create_directory(scratch.Path() / "elsewhere");
+             fs::permissions(scratch.Path() / "elsewhere", fs::perms(0700));
+             fs::remove(dir);
+             fs::create_directory_symlink(scratch.Path() / "elsewhere", dir);
+             return true;
+         }},
+        {"another user's", [&] { return getuid() == 0 && chown(dir.c_str(), 65534, 65534) == 0; }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::remove_all(scratch.Path() / "elsewhere");
+        fs::create_directory(dir);
+        fs::permissions(dir, fs::perms(0700));
+        if (!c.make()) continue;
+        const int folder = platform::OpenMusicCacheDirectory(dir.string());
+        EXPECT_EQ(folder >= 0, &c == &cases[0]) << c.what;
+        if (folder >= 0) close(folder);
+    }
+}
+
+// What a process that is gone left half named is removed when the cache is opened; what a
+// running copy of the game is naming is not.
+TEST(KeptTrackFiles, LeftoversOfAGoneProcessAreRemoved) {
+    TempDir scratch{"leftovers"};
+    const fs::path dir = scratch.Path() / "music";
+    fs::create_directory(dir);
+    fs::permissions(dir, fs::perms(0700));
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string key = "00000000000000ab";
+    const std::string dead = key + "." + std::to_string(gone) + ".part";
+    const std::string mine = key + "." + std::to_string(getpid()) + ".part";
+    const std::string running = key + ".1.part";
+    const std::string other = "notes.part";
+    for (const auto& name : {dead, mine, running, other}) std::ofstream(dir / name) << "x";
+    const int folder = platform::OpenMusicCacheDirectory(dir.string());
+    ASSERT_GE(folder, 0);
+    close(folder);
+    EXPECT_FALSE(fs::exists(dir / dead));
+    EXPECT_FALSE(fs::exists(dir / mine));
+    EXPECT_TRUE(fs::exists(dir / running)) << "pid 1 is running";
+    EXPECT_TRUE(fs::exists(dir / other));
 }
 
 }  // namespace

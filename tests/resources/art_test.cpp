@@ -5,9 +5,9 @@
 #include <QImage>
 #include <set>
 
-#include "shell/resources/images.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/sheet_layout.h"
+#include "resources/images.h"
+#include "resources/resource_ids.h"
+#include "resources/sheet_layout.h"
 
 namespace {
 

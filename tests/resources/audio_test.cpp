@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/resources.h"
+#include "resources/resource_ids.h"
+#include "resources/resources.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
@@ -159,7 +159,7 @@ TEST_P(WaveEffect, FadesInFromAndOutToTrueSilence) {
 
 TEST_P(WaveEffect, EmbeddedCopyIsTheCommittedFile) {
     fs::path path =
-        SourceDir() / "src/shell/resources/sounds" / (std::to_string(GetParam().id) + ".wav");
+        SourceDir() / "src/resources/sounds" / (std::to_string(GetParam().id) + ".wav");
     EXPECT_EQ(bytes_, ReadAll(path)) << path;
 }
 
@@ -504,7 +504,7 @@ bool Measure(const std::string& font, Loudness& out, std::string& error) {
         return false;
     }
     const ProcessResult run =
-        RunProcess({tool.string(), "--font", font, (SourceDir() / "src/shell/resources/sounds").string(),
+        RunProcess({tool.string(), "--font", font, (SourceDir() / "src/resources/sounds").string(),
                     (SourceDir() / "data").string()});
     if (run.exitCode != 0) {
         error = tool.string() + " failed: " + run.err;
@@ -599,7 +599,7 @@ TEST(AudioGenerators, RemakeTheCommittedFilesByteForByte) {
     }
     for (const Effect& e : kEffects) {
         std::string name = std::to_string(e.id) + ".wav";
-        EXPECT_EQ(ReadAll(dir / name), ReadAll(SourceDir() / "src/shell/resources/sounds" / name))
+        EXPECT_EQ(ReadAll(dir / name), ReadAll(SourceDir() / "src/resources/sounds" / name))
             << name;
     }
     for (int n = 1; n <= 8; ++n) {

@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "art.h"
-#include "shell/resources/images.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/resources.h"
+#include "resources/images.h"
+#include "resources/resource_ids.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(Registry, AnswersNothingForUnknownNumbers) {
 
 // Every WAVE file in the sounds folder is served byte for byte under its number.
 TEST(Registry, ServesTheSoundFilesAsTheyAre) {
-    QDir sounds(SourceDir() + "/src/shell/resources/sounds");
+    QDir sounds(SourceDir() + "/src/resources/sounds");
     QStringList files = sounds.entryList({"*.wav"}, QDir::Files, QDir::Name);
     for (const QString& name : files) {
         SCOPED_TRACE(name.toStdString());
@@ -76,9 +76,9 @@ TEST(Registry, ServesTheSoundFilesAsTheyAre) {
 }
 
 TEST(CommittedArt, SheetsAreStoredWithFewColoursAndTheMaskInOneBit) {
-    QImage pieces(SourceDir() + "/src/shell/resources/art/131.png");
-    QImage effects(SourceDir() + "/src/shell/resources/art/129.png");
-    QImage masks(SourceDir() + "/src/shell/resources/art/130.png");
+    QImage pieces(SourceDir() + "/src/resources/art/131.png");
+    QImage effects(SourceDir() + "/src/resources/art/129.png");
+    QImage masks(SourceDir() + "/src/resources/art/130.png");
     EXPECT_EQ(pieces.format(), QImage::Format_Indexed8);
     EXPECT_EQ(effects.format(), QImage::Format_Indexed8);
     EXPECT_LE(pieces.colorCount(), 256);

@@ -21,11 +21,11 @@
 #include "platform/desktop/desktop_dialog.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "resources/resource_ids.h"
 #include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
 #include "shell/shell.h"
 #include "shell_support.h"
 

@@ -25,7 +25,7 @@
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
+#include "settings_file/settings_file.h"
 #include "shell_support.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
@@ -55,6 +55,9 @@ class EndToEndTest : public ::testing::Test {
         program_ = std::string(binary) + "/src/shell/vantaro";
         shots_ = std::string(binary) + "/tests/shell/e2e-shots";
         std::filesystem::create_directories(shots_);
+        // Every picture compared here is the Classic look's, pixel for pixel.
+        std::filesystem::create_directories(work_ + "/config/vantaro");
+        std::ofstream(work_ + "/config/vantaro/preferences.conf") << "[window]\nlook=0\n";
         ASSERT_TRUE(std::filesystem::exists(program_)) << program_;
         for (const char* tool : {"Xvfb", "xdotool", "import"}) {
             ASSERT_EQ(RunShell(std::string("command -v ") + tool).exitCode, 0)

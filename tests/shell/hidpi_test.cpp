@@ -33,7 +33,7 @@ TEST(HiDpiTest, PictureScalesPixelSharpAndPointerStaysInScenePixels) {
     spec.caption = "Vantaro";
     spec.clientWidth = platform::WindowWidth;
     spec.clientHeight = platform::WindowHeight;
-    spec.proc = Record;
+    spec.handler = Record;
     ASSERT_EQ(machine.CreateMainWindow(spec), 1);
     machine.ShowMainWindow();
     QWidget* canvas = machine.Canvas();

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QXmlStreamReader>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -40,13 +41,13 @@
 #include "platform/language.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "resources/templates.h"
 #include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/templates.h"
 #include "shell/shell.h"
 #include "shell_support.h"
 #include "support/boards.h"
@@ -54,7 +55,14 @@
 
 namespace {
 
-const std::vector<std::string> kLanguages = {"de", "fr", "es"};
+// The game's languages, as the build lists them.
+std::vector<std::string> GameLanguages() {
+    std::vector<std::string> languages;
+    std::istringstream list(VANTARO_LANGUAGE_LIST);
+    for (std::string code; list >> code;) languages.push_back(code);
+    return languages;
+}
+const std::vector<std::string> kLanguages = GameLanguages();
 constexpr int kDialogs[] = {DialogAbout, DialogMessage, DialogRoll,
                             DialogWelcome, DialogOptions, DialogHelp};
 
@@ -82,7 +90,11 @@ QString Visible(const QString& text) {
 // --- the catalogues as their files hold them
 
 struct Entry {
-    std::string context, source, translation;
+    std::string context, source;
+    std::string one;                 // a counted text's English form for one (its comment)
+    std::vector<std::string> forms;  // the translation, or a counted text's forms
+    bool counted = false;
+    const std::string& Translation() const { return forms.front(); }
 };
 
 std::vector<Entry> ReadCatalogue(const std::string& language) {
@@ -94,15 +106,28 @@ std::vector<Entry> ReadCatalogue(const std::string& language) {
     std::string context;
     Entry entry;
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamReader::TokenType token = xml.readNext();
         const QStringView name = xml.name();
+        if (token == QXmlStreamReader::EndElement && name == QLatin1String("translation") &&
+            entry.counted) {
+            if (entry.forms.empty()) entry.forms.emplace_back();
+            entries.push_back(entry);
+        }
+        if (token != QXmlStreamReader::StartElement) continue;
         if (name == QLatin1String("name")) {
             context = xml.readElementText().toStdString();
+        } else if (name == QLatin1String("message")) {
+            entry = Entry{context, {}, {}, {}, false};
+            entry.counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
-            entry = Entry{context, xml.readElementText().toStdString(), {}};
-        } else if (name == QLatin1String("translation")) {
-            entry.translation = xml.readElementText().toStdString();
+            entry.source = xml.readElementText().toStdString();
+        } else if (name == QLatin1String("comment")) {
+            entry.one = xml.readElementText().toStdString();
+        } else if (name == QLatin1String("translation") && !entry.counted) {
+            entry.forms.push_back(xml.readElementText().toStdString());
             entries.push_back(entry);
+        } else if (name == QLatin1String("numerusform")) {
+            entry.forms.push_back(xml.readElementText().toStdString());
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -143,21 +168,26 @@ TEST(CatalogueTest, EveryTranslationIsSafeToFillAndKeepsItsShape) {
         EXPECT_FALSE(entries.empty()) << language;
         for (const Entry& e : entries) {
             const std::string where = language + " " + e.context + " \"" + e.source + "\"";
-            EXPECT_FALSE(e.translation.empty()) << where;
-            EXPECT_TRUE(platform::SameConversions(e.translation.c_str(), e.source.c_str()))
-                << where << ": " << e.translation;
-            EXPECT_EQ(Mnemonics(e.translation).size(), Mnemonics(e.source).size())
-                << where << ": " << e.translation;
-            EXPECT_EQ(Count(e.translation, '\n'), Count(e.source, '\n')) << where;
-            // Pieces of a sentence keep the spaces that join them to the next piece.
-            if (e.source.front() == ' ') {
-                EXPECT_EQ(e.translation.front(), ' ') << where;
+            if (e.counted) {
+                EXPECT_TRUE(platform::FillsLike(e.one.c_str(), e.source.c_str())) << where;
             }
-            EXPECT_EQ(e.translation.back() == ' ', e.source.back() == ' ') << where;
-            if (e.context == "PlayerNames") {
-                // A name is kept in 14 bytes of the options file.
-                EXPECT_LE(e.translation.size(), static_cast<std::size_t>(PlayerNameBytes - 1))
-                    << where;
+            for (const std::string& translation : e.forms) {
+                EXPECT_FALSE(translation.empty()) << where;
+                EXPECT_TRUE(platform::FillsLike(translation.c_str(), e.source.c_str()))
+                    << where << ": " << translation;
+                EXPECT_EQ(Mnemonics(translation).size(), Mnemonics(e.source).size())
+                    << where << ": " << translation;
+                EXPECT_EQ(Count(translation, '\n'), Count(e.source, '\n')) << where;
+                // Pieces of a sentence keep the spaces that join them to the next piece.
+                if (e.source.front() == ' ') {
+                    EXPECT_EQ(translation.front(), ' ') << where;
+                }
+                EXPECT_EQ(translation.back() == ' ', e.source.back() == ' ') << where;
+                if (e.context == "PlayerNames") {
+                    // A name is kept in 14 bytes of the options file.
+                    EXPECT_LE(translation.size(), static_cast<std::size_t>(PlayerNameBytes - 1))
+                        << where;
+                }
             }
         }
     }
@@ -183,7 +213,7 @@ TEST(CatalogueTest, EveryLanguageHasItsHelpWithinTheLimit) {
     for (const std::string& language : kLanguages) {
         const std::string help = ReadBytes(SourceDir() + "/data/help." + language + ".txt");
         EXPECT_GT(help.size(), 1000u) << language;
-        EXPECT_LE(help.size(), static_cast<std::size_t>(HelpTextBytes)) << language;
+        EXPECT_LE(help.size(), static_cast<std::size_t>(TranslatedHelpTextBytes)) << language;
         EXPECT_TRUE(QString::fromUtf8(help.data(), static_cast<qsizetype>(help.size()))
                         .toUtf8()
                         .toStdString() == help)
@@ -207,11 +237,36 @@ TEST(CatalogueTest, EveryHelpNamesTheCommandsAsItsLanguageDoes) {
             ReadBytes(SourceDir() + "/data/help." + language + ".txt").c_str());
         std::map<std::pair<std::string, std::string>, std::string> catalogue;
         for (const Entry& e : ReadCatalogue(language))
-            catalogue[{e.context, e.source}] = e.translation;
+            catalogue[{e.context, e.source}] = e.Translation();
         for (const auto& [context, source] : named) {
             const QString name = Visible(QString::fromStdString(catalogue[{context, source}]));
             EXPECT_TRUE(help.contains(name, Qt::CaseInsensitive))
                 << language << ": the help does not name \"" << name.toStdString() << "\"";
+        }
+    }
+}
+
+// The desktop menu entry and the software centre's description speak every language.
+TEST(CatalogueTest, TheDesktopEntryAndTheMetainfoHaveEveryLanguage) {
+    const std::string desktop = ReadBytes(SourceDir() + "/packaging/io.vantaro.Vantaro.desktop");
+    const std::string metainfo =
+        ReadBytes(SourceDir() + "/packaging/io.vantaro.Vantaro.metainfo.xml");
+    const auto count = [](const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    for (const std::string& language : kLanguages) {
+        for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+            EXPECT_EQ(count(desktop, "\n" + std::string(key) + "[" + language + "]="), 1u)
+                << language << ": the desktop entry's " << key;
+        }
+        for (const char* element : {"name", "summary", "p", "caption"}) {
+            const std::string tag = "<" + std::string(element);
+            EXPECT_EQ(count(metainfo, tag + " xml:lang=\"" + language + "\">"),
+                      count(metainfo, tag + ">") - (std::string(element) == "p" ? 1 : 0))
+                << language << ": the metainfo's <" << element << ">";
         }
     }
 }
@@ -232,6 +287,43 @@ class Language {
   private:
     platform::DesktopTranslator translator_;
 };
+
+// A counted text in each language at the counts where plural rules part: the status strip's
+// marbles left, as it ends.
+TEST(CatalogueTest, CountedTextsTakeTheLanguagesPluralForms) {
+    EnsureApplication();
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"en", {"0 marbles left.", "1 marble left.", "2 marbles left.", "5 marbles left."}},
+        {"de", {"noch 0 Murmeln.", "noch 1 Murmel.", "noch 2 Murmeln.", "noch 5 Murmeln."}},
+        {"fr", {"0 bille restante.", "1 bille restante.", "2 billes restantes.",
+                "5 billes restantes."}},
+        {"es", {"quedan 0 canicas.", "queda 1 canica.", "quedan 2 canicas.",
+                "quedan 5 canicas."}},
+        {"it", {"restano 0 biglie.", "resta 1 biglia.", "restano 2 biglie.",
+                "restano 5 biglie."}},
+        // Brazilian usage, as French, takes the singular for 0.
+        {"pt_BR", {"resta 0 bolinha.", "resta 1 bolinha.", "restam 2 bolinhas.",
+                   "restam 5 bolinhas."}},
+    };
+    std::vector<std::string> languages = {"en"};
+    languages.insert(languages.end(), kLanguages.begin(), kLanguages.end());
+    for (const std::string& language : languages) {
+        ASSERT_TRUE(expected.count(language)) << language << ": no plural forms to expect";
+        auto installed = std::make_unique<Language>(language);
+        const int counts[] = {0, 1, 2, 5};
+        for (int i = 0; i < 4; ++i) {
+            char text[128];
+            std::snprintf(text, sizeof text,
+                          platform::Translate("BoardWords", "%s (%s%s): score %d, %d marbles left.",
+                                              "%s (%s%s): score %d, %d marble left.", counts[i]),
+                          "A", "b", "", 0, counts[i]);
+            const std::string ending = expected.at(language)[static_cast<std::size_t>(i)];
+            const std::string told = text;
+            EXPECT_EQ(told.substr(told.size() - std::min(told.size(), ending.size())), ending)
+                << language << " at " << counts[i] << ": " << told;
+        }
+    }
+}
 
 int NoProc(platform::Dialog&, platform::DialogEvent, int) {
     return 0;
@@ -345,22 +437,52 @@ QString TextOfWidget(QWidget* widget) {
     return {};
 }
 
-// A format filled in as the game fills it: names for the strings (the first one; the colour
-// word for a second), the sinkhole bounds for the numbers.
-std::string Fill(const std::string& format, const std::string& name, const std::string& word) {
-    std::string out;
+// A format filled in as the game fills the English one, `english`: names for its strings (the
+// first one; the colour word for a second), the sinkhole bounds for its numbers. The format
+// may take the arguments in its own order ("%2$d ... %1$s").
+std::string Fill(const std::string& format, const std::string& english, const std::string& name,
+                 const std::string& word) {
+    // Each conversion's end and, when numbered, its argument.
+    const auto next = [](const std::string& text, std::size_t i, int& number) {
+        std::size_t end = i + 1, digits = end;
+        number = 0;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (end < text.size() && text[end] == '$' && end > digits) {
+            number = std::stoi(text.substr(digits, end - digits));
+            digits = ++end;
+        } else {
+            end = digits;
+        }
+        while (end < text.size() && std::strchr(".0123456789", text[end])) ++end;
+        return end;
+    };
+    std::vector<std::string> values;  // the English text's arguments, in its order
     int strings = 0, numbers = 0;
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        if (english[i] != '%') continue;
+        int number;
+        const std::size_t end = next(english, i, number);
+        if (end >= english.size()) break;
+        if (english[end] == 's') values.push_back(strings++ == 0 ? name : word);
+        if (english[end] == 'd') values.push_back(numbers++ == 0 ? "0" : "50");
+        i = end;
+    }
+    std::string out;
+    std::size_t taken = 0;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') {
             out += format[i];
             continue;
         }
-        std::size_t end = i + 1;
-        while (end < format.size() && std::strchr(".0123456789", format[end])) ++end;
+        int number;
+        const std::size_t end = next(format, i, number);
         if (end >= format.size()) break;
-        if (format[end] == 's') out += strings++ == 0 ? name : word;
-        if (format[end] == 'd') out += numbers++ == 0 ? "0" : "50";
-        if (format[end] == '%') out += '%';
+        if (format[end] == '%') {
+            out += '%';
+        } else {
+            const std::size_t index = number > 0 ? static_cast<std::size_t>(number - 1) : taken++;
+            if (index < values.size()) out += values[index];
+        }
         i = end;
     }
     return out;
@@ -459,8 +581,9 @@ TEST_P(LayoutTest, EveryFilledInTextFitsItsControl) {
                 const std::string path = "/home/player/.local/share/vantaro";
                 const bool launcher = std::strcmp(context, "Launcher") == 0;
                 ExpectFits(*message, MessageText,
-                           Fill(tr(context, format), launcher ? path : name, tr("Messages", "teal")),
-                           Fill(format, launcher ? path : english, "teal"));
+                           Fill(tr(context, format), format, launcher ? path : name,
+                                tr("Messages", "teal")),
+                           Fill(format, format, launcher ? path : english, "teal"));
             }
         }
     }
@@ -471,8 +594,9 @@ TEST_P(LayoutTest, EveryFilledInTextFitsItsControl) {
 
     auto roll = Open(DialogRoll);
     for (const auto& [name, english] : names) {
-        ExpectFits(*roll, RollResult, Fill(tr("RollDialog", "%s has won the roll."), name, ""),
-                   Fill("%s has won the roll.", english, ""));
+        const std::string won = "%s has won the roll.";
+        ExpectFits(*roll, RollResult, Fill(tr("RollDialog", won), won, name, ""),
+                   Fill(won, won, english, ""));
         ExpectFits(*roll, RollGoldName, name, english);
     }
 
@@ -486,7 +610,7 @@ TEST_P(LayoutTest, MenuBarKeepsOneRowAndNoMenuRepeatsAMnemonic) {
     spec.clientWidth = platform::WindowWidth;
     spec.clientHeight = platform::WindowHeight;
     spec.menu = resources::Menu(MenuMain);
-    spec.proc = [](const platform::WindowMessage&) { return 1; };
+    spec.handler = [](const platform::WindowMessage&) { return 1; };
     ASSERT_EQ(machine_->CreateMainWindow(spec), 1);
     machine_->ShowMainWindow();
     auto* bar = machine_->MainWidget()->findChild<QMenuBar*>();
@@ -521,7 +645,14 @@ TEST_P(LayoutTest, MenuBarKeepsOneRowAndNoMenuRepeatsAMnemonic) {
     machine_->DestroyMainWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LayoutTest, ::testing::Values("en", "de", "fr", "es"));
+std::vector<std::string> EnglishAndTheGamesLanguages() {
+    std::vector<std::string> languages = {"en"};
+    languages.insert(languages.end(), kLanguages.begin(), kLanguages.end());
+    return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LayoutTest,
+                         ::testing::ValuesIn(EnglishAndTheGamesLanguages()));
 
 // Every text of every template and of the menu is in every catalogue, under the context that
 // the desktop machine looks it up in.
@@ -644,9 +775,12 @@ class InFrenchTest : public ::testing::Test {
 };
 
 TEST_F(InFrenchTest, HelpShowsTheFrenchFileWhereThereIsOne) {
+    // The French help is shown whole where it is longer than the English may be.
+    std::string french = "Règles.";
+    while (french.size() <= static_cast<std::size_t>(HelpTextBytes)) french += " Règles.";
     directory_->WriteFile("help.txt", "Rules.");
-    directory_->WriteFile("help.fr.txt", "Règles.");
-    for (const char* expected : {"Règles.", "Rules."}) {
+    directory_->WriteFile("help.fr.txt", french);
+    for (const std::string& expected : {french, std::string("Rules.")}) {
         driver_->Then(DialogHelp, [&](platform::DesktopDialog& help) {
             EXPECT_EQ(TextOf(help, HelpField), expected);
             EXPECT_EQ(help.windowTitle(), QStringLiteral("Aide"));

@@ -18,14 +18,14 @@
 #include "platform/headless/headless_window.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
+#include "resources/resource_ids.h"
+#include "resources/sheet_layout.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/sheet_layout.h"
 #include "shell/shell.h"
 #include "shell_support.h"
 #include "support/boards.h"
@@ -414,20 +414,21 @@ TEST_F(MoveAidsTest, StrengthItemsChooseTheComputerAndKeepTheChoice) {
           Case{CommandClassicComputer, StrengthClassic}}) {
         Command(c.command);
         EXPECT_EQ(gPreferences.ComputerStrength, c.strength);
-        EXPECT_EQ(preferences_.Number(platform::preference::ComputerStrength, 0, 2, -1),
+        EXPECT_EQ(preferences_.Number(preference::ComputerStrength, 0, 2, -1),
                   c.strength);
         for (int item : {CommandClassicComputer, CommandStrongComputer, CommandExpertComputer})
             EXPECT_EQ(windows_.MenuItemChecked(item), item == c.command) << item;
     }
-    // At start-up: what is stored, or Classic when nothing usable is.
-    preferences_.SetNumber(platform::preference::ComputerStrength, StrengthStrong);
-    LoadComputerStrength();
-    EXPECT_EQ(gPreferences.ComputerStrength, StrengthStrong);
-    EXPECT_EQ(windows_.MenuItemChecked(CommandStrongComputer), 1);
-    preferences_.SetNumber(platform::preference::ComputerStrength, 7);
+    // At start-up: what is stored (the Classic kept as chosen), or Strong when nothing
+    // usable is, as for a new player.
+    preferences_.SetNumber(preference::ComputerStrength, StrengthClassic);
     LoadComputerStrength();
     EXPECT_EQ(gPreferences.ComputerStrength, StrengthClassic);
     EXPECT_EQ(windows_.MenuItemChecked(CommandClassicComputer), 1);
+    preferences_.SetNumber(preference::ComputerStrength, 7);
+    LoadComputerStrength();
+    EXPECT_EQ(gPreferences.ComputerStrength, StrengthStrong);
+    EXPECT_EQ(windows_.MenuItemChecked(CommandStrongComputer), 1);
 }
 
 }  // namespace

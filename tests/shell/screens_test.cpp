@@ -15,11 +15,11 @@
 #include "platform/desktop/desktop_dialog.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "resources/templates.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/templates.h"
 #include "shell/shell.h"
 #include "shell_support.h"
 
@@ -70,7 +70,7 @@ TEST(ScreensTest, WindowAndDialogsLandOnThePrimaryScreen) {
     spec.top = place.top;
     spec.clientWidth = platform::WindowWidth;
     spec.clientHeight = platform::WindowHeight;
-    spec.proc = [](const platform::WindowMessage&) { return 1; };
+    spec.handler = [](const platform::WindowMessage&) { return 1; };
     ASSERT_EQ(machine.CreateMainWindow(spec), 1);
     machine.ShowMainWindow();
     EXPECT_EQ(machine.MainWidget()->frameGeometry().topLeft(),

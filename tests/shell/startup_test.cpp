@@ -14,12 +14,12 @@
 #include "platform/headless/headless_window.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
+#include "resources/resource_ids.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
 #include "shell/shell.h"
 #include "shell_support.h"
 #include "view/view.h"
@@ -164,7 +164,7 @@ TEST_F(StartUpTest, StartZoomFitsTheScreenOrIsThePlayersLast) {
     };
     for (const auto& c : cases) {
         platform::MemoryPreferences preferences;
-        if (c.remembered) preferences.SetNumber(platform::preference::Zoom, c.remembered);
+        if (c.remembered) preferences.SetNumber(preference::Zoom, c.remembered);
         platform::InstallPreferences(&preferences);
         windows_.SetScreenSize(c.width, c.height);
         EXPECT_EQ(StartZoom(), c.zoom) << c.width << "x" << c.height << " " << c.remembered;
@@ -186,7 +186,7 @@ TEST_F(StartUpTest, ZoomedWindowIsCentredAndTheViewCommandsSizeItAndAreRemembere
         return windows_.Zoom();
     };
     const auto remembered = [&] {
-        return preferences_.Number(platform::preference::Zoom, 1, platform::MaxZoom, 0);
+        return preferences_.Number(preference::Zoom, 1, platform::MaxZoom, 0);
     };
     EXPECT_EQ(zoomAfter(CommandZoomIn), 3);
     EXPECT_EQ(remembered(), 3);
@@ -218,7 +218,7 @@ TEST_F(StartUpTest, AZoomNeverChosenIsNotRemembered) {
     windows_.SetScreenSize(1920, 1080);
     ASSERT_EQ(Start(), 1);
     DestroyMainWindow();
-    EXPECT_EQ(preferences_.Number(platform::preference::Zoom, 1, platform::MaxZoom, 0), 0);
+    EXPECT_EQ(preferences_.Number(preference::Zoom, 1, platform::MaxZoom, 0), 0);
 }
 
 TEST_F(StartUpTest, RepaintShowsGreyUntilTheFirstWipeAndCopiesOnlyItsRectangle) {
@@ -280,7 +280,7 @@ TEST_F(StartUpTest, FailedWindowReportsItsErrorAndExitsWithOne) {
     windows_.FailCreation(true);
     WireProgram();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(WinMain(), 1);
+    EXPECT_EQ(RunGame(), 1);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("An error has occurred during creation of the main window."),
               std::string::npos);
@@ -341,7 +341,7 @@ TEST_F(StartUpTest, ComputersFirstTurnIsPlayedAtTheChosenStrength) {
     }
     backend_.SetVirtualTime(tick);
     gSettings.ComputerPlayer = 1;
-    preferences_.SetNumber(platform::preference::ComputerStrength, StrengthExpert);
+    preferences_.SetNumber(preference::ComputerStrength, StrengthExpert);
     gPlanned = model::TurnPlan{};
     WireProgram();
     seam::gTable.NoteDiceRolled = PlanOnTealsRoll;
@@ -413,6 +413,27 @@ TEST_F(StartUpTest, TogglesFlipTheirOptionAndCheckMark) {
     EXPECT_TRUE(windows_.MenuItemChecked(CommandShowMoves));
     // The accelerators' command and unknown numbers go to the default, which does nothing.
     EXPECT_EQ(Send(WindowEvent::Command, 104), 0);
+}
+
+// Each menu choice reaches the file at once, so that a display that dies right after it
+// loses nothing.
+TEST_F(StartUpTest, MenuChoicesAreSavedWhenTheyAreMade) {
+    ASSERT_EQ(Start(), 1);
+    const struct {
+        int command;
+        std::size_t offset;  // of its integer in the file
+        char value;
+    } cases[] = {
+        {CommandSoundEffects, 4, 0}, {CommandMusic, 8, 0},  {CommandShowMoves, 12, 0},
+        {CommandFast, 24, 1},        {CommandSlow, 24, 3},  {CommandSoundEffects, 4, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Send(WindowEvent::Command, c.command);
+        const std::string file = SettingsFile();
+        ASSERT_EQ(file.size(), 62u);
+        EXPECT_EQ(file[c.offset], c.value);
+    }
 }
 
 TEST_F(StartUpTest, NewGameRunsTheRollAgain) {

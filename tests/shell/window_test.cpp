@@ -24,8 +24,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktop_dialog.h"
 #include "platform/platform.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/templates.h"
+#include "resources/resource_ids.h"
+#include "resources/templates.h"
 #include "shell_support.h"
 
 namespace {
@@ -69,7 +69,7 @@ class WindowTest : public ::testing::Test {
         spec.clientHeight = platform::WindowHeight;
         spec.menu = resources::Menu(MenuMain);
         spec.accelerators = resources::Accelerators(AcceleratorsMain);
-        spec.proc = Record;
+        spec.handler = Record;
         ASSERT_EQ(machine_->CreateMainWindow(spec), 1);
         machine_->ShowMainWindow();
         QCoreApplication::processEvents();
@@ -164,7 +164,8 @@ TEST_F(WindowTest, MenuFollowsItsTemplate) {
                          "    &Fast Computer", "    &Medium Computer", "    &Slow Computer",
                          "  &Sound Effects", "  &Music", "  -", "  Show Mo&ves", "&View",
                          "  Zoom &In", "  Zoom &Out", "  &Actual Size", "  -", "  &Full Screen",
-                         "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
+                         "  -", "  &Look", "    &Classic", "    &Smooth", "    -", "    &Light",
+                         "    &Dark", "    &Follow the Desktop", "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
                          "    &Classic", "    &Strong", "    &Expert", "&Help",
                          "  &How To Play...", "  &About ..."}));
 }

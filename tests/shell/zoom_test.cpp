@@ -21,14 +21,14 @@
 #include "platform/desktop/scene_canvas.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "resources/templates.h"
 #include "rules/board_text.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/templates.h"
 #include "shell_support.h"
 
 namespace {
@@ -86,7 +86,7 @@ class ZoomTest : public ::testing::Test {
         seam::Reset();
     }
 
-    void Open(int zoom, platform::WindowProc proc = Record) {
+    void Open(int zoom, platform::WindowHandler handler = Record) {
         platform::MainWindowSpec spec{};
         spec.caption = "Vantaro";
         spec.left = 100;
@@ -96,7 +96,7 @@ class ZoomTest : public ::testing::Test {
         spec.zoom = zoom;
         spec.menu = resources::Menu(MenuMain);
         spec.accelerators = resources::Accelerators(AcceleratorsMain);
-        spec.proc = proc;
+        spec.handler = handler;
         ASSERT_EQ(machine_->CreateMainWindow(spec), 1);
         machine_->ShowMainWindow();
         QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 // The vantaro-sim program as other tools use it: its record, its options and its failures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImage>
 #include <algorithm>
@@ -164,6 +165,103 @@ TEST(SimRecord, MatchesTheGoldenRecord) {
     EXPECT_EQ(named.out, golden.str());
 }
 
+// --record: the standard output stays the golden record; each game's file holds the same
+// lines (and the generator's states) under its header, and replays to its end.
+TEST(SimRecord, RecordFilesHoldEachGameAndReplayToTheirEnd) {
+    std::ifstream in(VANTARO_SIM_GOLDEN);
+    std::stringstream golden;
+    golden << in.rdbuf();
+    TempDir dir("sim-record");
+    const std::string files = (dir / "games").string();
+    const SimRun run = RunSim({"--seed", "1", "--games", "2", "--record", files});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, golden.str());
+    std::string bodies;
+    for (const char* name : {"game0001.vrec", "game0002.vrec"}) {
+        const std::string path = files + "/" + name;
+        std::ifstream file(path);
+        ASSERT_TRUE(file) << path;
+        std::string line;
+        std::vector<std::string> header;
+        while (std::getline(file, line)) {
+            if (header.size() < 6) {
+                header.push_back(line);
+            } else if (line.rfind("random ", 0) != 0) {
+                bodies += line + "\n";
+            }
+        }
+        ASSERT_EQ(header.size(), 6u);
+        EXPECT_EQ(header[0], "vantaro-record 1");
+        EXPECT_EQ(header[2], "gold person Player 1");
+        EXPECT_EQ(header[3], "teal classic Computer");
+        EXPECT_EQ(header[4], "sinkholes 15");
+        const SimRun replay = RunSim({"--replay", path});
+        EXPECT_EQ(replay.exitCode, 0) << replay.err;
+        EXPECT_NE(replay.out.find("replays to its end: Teal wins"), std::string::npos)
+            << replay.out;
+    }
+    EXPECT_EQ(bodies, golden.str());
+    const SimRun strong = RunSim({"--seed", "5", "--cap", "20", "--teal", "strong", "--gold",
+                                  "expert", "--record", files});
+    ASSERT_EQ(strong.exitCode, 0) << strong.err;
+    const SimRun replay = RunSim({"--replay", files + "/game0001.vrec"});
+    EXPECT_EQ(replay.exitCode, 0) << replay.err;
+    EXPECT_NE(replay.out.find("cut short"), std::string::npos) << replay.out;
+}
+
+// --replay: what is no record, or not one the rules would play, is exit 1 with the reason.
+TEST(SimRecord, ReplayRefusesWhatDoesNotPlay) {
+    TempDir dir("sim-replay");
+    std::ifstream in(SourceDir() / "tests/record/games/seed54.vrec");
+    std::stringstream game;
+    game << in.rdbuf();
+    std::string illegal = game.str();
+    illegal.replace(illegal.find("move 0 1 0 0 2 0"), 16, "move 0 1 0 0 4 0");
+    dir.WriteFile("illegal.vrec", illegal);
+    dir.WriteFile("newer.vrec", "vantaro-record 9\n");
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, const char*> cases[] = {
+        {(dir / "illegal.vrec").string(), "line 10: this is not a legal move"},
+        {(dir / "newer.vrec").string(), "line 1: the record was made by a newer version"},
+        {fifo, "not a regular file"},
+        {dir.Path().string(), "not a regular file"},
+    };
+    for (const auto& [path, said] : cases) {
+        const SimRun run = RunSim({"--replay", path});
+        EXPECT_EQ(run.exitCode, 1) << path;
+        EXPECT_NE(run.err.find(said), std::string::npos) << path << ": " << run.err;
+    }
+}
+
+// The Strong and Expert players' own games, each on both sides: their choices, the sinkholes
+// they meet and the turns that follow are kept as they were recorded.
+TEST(SimRecord, PlanningPlayersMatchTheirGoldenRecords) {
+    struct Golden {
+        const char* file;
+        std::vector<std::string> args;
+    };
+    const std::vector<Golden> records = {
+        {"seed1_games3_strong.txt",
+         {"--seed", "1", "--games", "3", "--gold", "strong", "--teal", "strong"}},
+        {"seed2_games2_expert.txt",
+         {"--seed", "2", "--games", "2", "--gold", "expert", "--teal", "expert", "--cap", "80",
+          "--sinkholes", "30"}},
+    };
+    for (const Golden& record : records) {
+        const std::string path = std::string(VANTARO_SIM_GOLDEN_DIR) + "/" + record.file;
+        std::ifstream in(path);
+        ASSERT_TRUE(in) << "missing " << path << " (tools/sim/regen-golden.sh)";
+        std::stringstream golden;
+        golden << in.rdbuf();
+        const SimRun run = RunSim(record.args);
+        ASSERT_EQ(run.exitCode, 0) << record.file << ": " << run.err;
+        EXPECT_EQ(run.out, golden.str())
+            << record.file << " changed; if on purpose, run tools/sim/regen-golden.sh and give "
+            << "the reason in the commit";
+    }
+}
+
 // The record check must not pass everything: a few faults a host could make are caught.
 TEST(SimRecord, CheckCatchesDamagedRecords) {
     const SimRun run = RunSim({"--seed", "4", "--games", "2", "--cap", "30"});
@@ -307,6 +405,8 @@ TEST(SimArguments, BadArgumentsAreNamedAndNoRecordIsWritten) {
         {{"--seed", "1", "--teal", "Strong"}, "--teal"},
         {{"--seed", "1", "--gold", "classic"}, "--gold"},
         {{"--seed", "1", "--gold"}, "--gold"},
+        {{"--seed", "1", "--record", ""}, "--record"},
+        {{"--replay", "a.vrec", "--seed", "1"}, "--replay"},
     };
     for (const Case& c : cases) {
         std::string line;

@@ -315,8 +315,8 @@ def settings_record(gold="Player 1", teal="Player 2", sound_effects=True, music=
 def game_directory(prefix, settings=None, zoom=1):
     """A fresh working directory for the game, with the help text and the eight tracks linked
     in and, when given, the settings record written; beside them a configuration directory of
-    its own (game_environment) whose preferences show the picture at `zoom`, so that the main
-    window's client area is the picture's own size. The caller removes it."""
+    its own (game_environment) whose preferences show the Classic picture at `zoom`, so that the
+    main window's client area is the picture's own size. The caller removes it."""
     directory = tempfile.mkdtemp(prefix="vantaro-%s-" % prefix)
     for name in os.listdir(DATA):
         if name.endswith(".mid") or name == "help.txt":
@@ -327,7 +327,7 @@ def game_directory(prefix, settings=None, zoom=1):
     preferences = os.path.join(directory, "config", "vantaro")
     os.makedirs(preferences)
     with open(os.path.join(preferences, "preferences.conf"), "w") as f:
-        f.write("[window]\nzoom=%d\n" % zoom)
+        f.write("[window]\nzoom=%d\nlook=0\n" % zoom)
     return directory
 
 

@@ -61,7 +61,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const ProcessOptions& options,
         struct rlimit limit = previous;
         limit.rlim_cur = static_cast<rlim_t>(options.fileSizeLimit);
         setrlimit(RLIMIT_FSIZE, &limit);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        previousHandler = std::signal(SIGXFSZ, options.fileSizeSignalIgnored ? SIG_IGN : SIG_DFL);
     }
     pid_t pid = -1;
     if (posix_spawnp(&pid, rawArgs[0], &actions, nullptr, rawArgs.data(), rawEnv.data()) != 0)

@@ -16,6 +16,9 @@ struct ProcessOptions {
     // SIGXFSZ ignored), so every write past it fails, as on a full disk. Its standard output
     // and error are files too.
     long fileSizeLimit = 0;
+    // false: SIGXFSZ keeps the action it has here (the default kills), so that the program
+    // must ignore it itself.
+    bool fileSizeSignalIgnored = true;
 };
 
 struct ProcessResult {

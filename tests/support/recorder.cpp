@@ -66,6 +66,12 @@ VANTARO_SEAM_OPTIONS_FILE(RECORDING_STAND_IN)
 VANTARO_SEAM_OBSERVERS(OBSERVING_STAND_IN)
 #undef OBSERVING_STAND_IN
 
+// The record's own moment is not one the tests of the game's moves note.
+#define SILENT_STAND_IN(result, name, parameters, arguments, quiet) \
+    result Rec##name parameters {}
+VANTARO_SEAM_KEEPING(SILENT_STAND_IN)
+#undef SILENT_STAND_IN
+
 // ... except those whose answers the test scripts.
 int AnsweredShowMessage(int owner, int icon, int sound, const char* text, const char* first,
                         const char* second) {

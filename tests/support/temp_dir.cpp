@@ -1,6 +1,11 @@
 #include "support/temp_dir.h"
 
 #include <stdlib.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdlib>
 #include <fstream>
@@ -36,6 +41,30 @@ ScratchWorkingDirectory::ScratchWorkingDirectory(const std::string& what) : Temp
 ScratchWorkingDirectory::~ScratchWorkingDirectory() {
     std::error_code ignored;
     if (!previous_.empty()) fs::current_path(previous_, ignored);
+}
+
+SmallFileSystem::SmallFileSystem(const std::string& what, unsigned long long bytes)
+    : TempDir(what) {
+    if (TempDir::Path().empty()) {
+        reason_ = "no scratch directory";
+        return;
+    }
+    if (geteuid() != 0) {
+        reason_ = "mounting a small file system needs root";
+        return;
+    }
+    const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
+    if (mount("tmpfs", TempDir::Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
+        reason_ = std::string("a tmpfs could not be mounted: ") + std::strerror(errno);
+        return;
+    }
+    mounted_ = TempDir::Path();
+}
+
+SmallFileSystem::~SmallFileSystem() {
+    if (mounted_.empty()) return;
+    // Lazily, so that a file a failed test left open cannot keep the mount behind.
+    umount2(mounted_.c_str(), MNT_DETACH);
 }
 
 fs::path SourceDir() {

@@ -34,6 +34,22 @@ class ScratchWorkingDirectory : public TempDir {
     std::filesystem::path previous_;
 };
 
+// A scratch directory that is a file system of its own, of `bytes` bytes (a tmpfs), while it
+// lives: where a disk fills up. Only root may mount one; elsewhere Path() is empty and
+// Reason() says why, for a test to skip with.
+class SmallFileSystem : public TempDir {
+  public:
+    SmallFileSystem(const std::string& what, unsigned long long bytes);
+    ~SmallFileSystem();
+    const std::string& Reason() const { return reason_; }
+    const std::filesystem::path& Path() const { return mounted_; }
+    std::filesystem::path operator/(const std::string& name) const { return mounted_ / name; }
+
+  private:
+    std::filesystem::path mounted_;
+    std::string reason_;
+};
+
 // The source and build trees of the tests (VANTARO_SOURCE_DIR and VANTARO_BINARY_DIR, which
 // every test program sets for itself unless the caller did).
 std::filesystem::path SourceDir();

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "resources/resource_ids.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
 #include "support/recorder.h"
 #include "view/view.h"
 #include "view/view_fixture.h"

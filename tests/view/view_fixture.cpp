@@ -2,11 +2,11 @@
 
 #include <QGuiApplication>
 
+#include "resources/resource_ids.h"
+#include "resources/sheet_layout.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
-#include "shell/resources/sheet_layout.h"
 #include "view/view.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "art.h"
 #include "preview.h"
-#include "shell/resources/images.h"
-#include "shell/resources/palette.h"
-#include "shell/resources/resource_ids.h"
+#include "resources/images.h"
+#include "resources/palette.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // vantaro-art ROOT: draws every picture of the game and writes it under the project's root
-// (src/shell/resources/art, src/shell/resources/icons, data/icons/hicolor).
+// (src/resources/art, src/resources/icons, data/icons/hicolor).
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>

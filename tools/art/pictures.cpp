@@ -4,8 +4,8 @@
 
 #include "art.h"
 #include "raster.h"
-#include "shell/resources/palette.h"
-#include "shell/resources/resource_ids.h"
+#include "resources/palette.h"
+#include "resources/resource_ids.h"
 
 namespace art {
 namespace {
@@ -428,12 +428,12 @@ std::vector<Output> AllOutputs() {
     std::vector<Output> out;
     for (int id : {BitmapEffectsSheet, BitmapMaskSheet, BitmapPiecesSheet, BitmapGoldMarble,
                    BitmapTealMarble, BitmapTitle})
-        out.push_back({"src/shell/resources/art/" + std::to_string(id) + ".png", DrawBitmap(id)});
+        out.push_back({"src/resources/art/" + std::to_string(id) + ".png", DrawBitmap(id)});
     std::vector<int> icons = {IconApplication, IconApplicationSmall};
     for (int face = 0; face < 6; ++face) icons.push_back(IconDieFace1 + face);
     icons.insert(icons.end(), {IconQuestion, IconError, IconWarning, IconSorry});
     for (int id : icons)
-        out.push_back({"src/shell/resources/icons/" + std::to_string(id) + ".png", DrawIcon(id)});
+        out.push_back({"src/resources/icons/" + std::to_string(id) + ".png", DrawIcon(id)});
     for (int size : {16, 32, 48, 64, 128, 256}) {
         std::string n = std::to_string(size);
         out.push_back(

@@ -9,8 +9,8 @@
 
 #include "art.h"
 #include "raster.h"
-#include "shell/resources/palette.h"
-#include "shell/resources/sheet_layout.h"
+#include "resources/palette.h"
+#include "resources/sheet_layout.h"
 
 namespace art {
 namespace {

@@ -37,9 +37,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/desktop/music_synth.h"
 #include "bs1770.h"
-#include "shell/resources/resource_ids.h"
+#include "platform/desktop/music_synth.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "bs1770.h"
-#include "shell/resources/resource_ids.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

@@ -1,12 +1,16 @@
-// vantaro-scene [OUT.png [ZOOM]]: sets up a position in the middle of a game (marbles on the
-// field and missing from the gutters, free-marble tokens, scores, shortened and grown marble
-// bars, one die spent, a selected marble with its destinations) and writes the window's picture
-// as the headless machine holds it, each pixel ZOOM times (1 unless given) in both directions.
+// vantaro-scene [OUT.png [ZOOM | WIDTHxHEIGHT [light | dark]]]: sets up a position in the middle
+// of a game (marbles on the field and missing from the gutters, free-marble tokens, scores,
+// shortened and grown marble bars, one die spent, a selected marble with its destinations) and
+// writes the window's picture as the headless machine holds it, each pixel ZOOM times (1 unless
+// given) in both directions; or, given a size, the smooth look's picture filling a window of
+// that many pixels, light unless told dark.
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/headless/headless.h"
+#include "platform/smooth/smooth_art.h"
 #include "rules/board_text.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
@@ -91,6 +95,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const char* out = argc > 1 ? argv[1] : "scene.png";
     const int zoom = argc > 2 ? std::atoi(argv[2]) : 1;
+    int width = 0, height = 0;
+    const bool smoothLook = argc > 2 && std::sscanf(argv[2], "%dx%d", &width, &height) == 2;
+    const bool dark = argc > 3 && std::strcmp(argv[3], "dark") == 0;
+    platform::smooth::SetRecording(smoothLook);
 
     platform::HeadlessMachine machine;
     platform::Install(&machine);
@@ -113,7 +121,13 @@ int main(int argc, char** argv) {
     TickTokenSparkle();
     // The window as play leaves it: the cursor and the token pulse are window-only frames.
     const QImage& picture = machine.WindowPicture();
-    const QImage shown = zoom > 1 ? picture.scaled(picture.width() * zoom, picture.height() * zoom,
+    platform::smooth::ScenePainter painter;
+    const QImage shown =
+        smoothLook ? platform::smooth::PaintCanvas(
+                         painter, platform::smooth::Find(picture), picture.size(),
+                         QSize(width, height),
+                         dark ? platform::smooth::Scheme::Dark : platform::smooth::Scheme::Light)
+        : zoom > 1 ? picture.scaled(picture.width() * zoom, picture.height() * zoom,
                                                    Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                   : picture;
     if (!shown.save(QString::fromLocal8Bit(out), "PNG")) {

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "computer/computer.h"
@@ -11,12 +12,15 @@
 #include "platform/headless/headless_window.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "platform/kept_files.h"
+#include "record/record.h"
+#include "resources/resource_ids.h"
 #include "rules/game_state.h"
+#include "rules/recorder.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
-#include "shell/resources/resource_ids.h"
 #include "shell/shell.h"
 #include "sim_check.h"
 #include "sim_moves.h"
@@ -151,6 +155,43 @@ void WireHost() {
 }
 
 // Input reaches the game as the window's messages do, through the main window's procedure.
+// --record: each game's record in a file of its own as soon as it ends, before the ending's
+// line reaches the standard output (after the last one the host ends the process).
+record::Header RecordHeader() {
+    record::Header h;
+    h.date = record::DateText(static_cast<int64_t>(std::time(nullptr)));
+    // Gold at random moves through the mouse as a person does.
+    h.player[SideGold] = gHost.options.gold == GoldRandom ? record::Player::Person
+                                                          : static_cast<record::Player>(
+                                                                1 + gHost.options.gold);
+    h.player[SideTeal] = static_cast<record::Player>(1 + gHost.options.teal);
+    h.name[SideGold] = gSettings.PlayerName[SideGold];
+    h.name[SideTeal] = gSettings.PlayerName[SideTeal];
+    return h;
+}
+
+void WriteRecordFile(const record::Record& r, bool ended) {
+    if (!ended) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "/game%04d.vrec", r.setup.number);
+    const std::string path = gHost.options.recordDirectory + name;
+    const std::string text = record::Format(r);
+    if (!platform::WriteFileDurably(path, text.data(), text.size())) {
+        std::fflush(gHost.out);
+        std::fprintf(stderr, "vantaro-sim: cannot write %s\n", path.c_str());
+        Finish(1);
+    }
+}
+
+void WireRecorder() {
+    if (gHost.options.recordDirectory.empty()) return;
+    RecorderHooks hooks;
+    hooks.header = RecordHeader;
+    hooks.changed = WriteRecordFile;
+    hooks.clock = [] { return gHost.backend->VirtualTime(); };
+    InstallRecorder(hooks);
+}
+
 void Send(platform::WindowEvent event, int x, int y) {
     platform::WindowMessage message{};
     message.event = event;
@@ -237,6 +278,7 @@ int RunSelfPlay(const SimOptions& options, platform::HeadlessMachine& backend, F
     SeedRandom(options.seed);
     CreateGraphics();
     WireHost();
+    WireRecorder();
 
     StartFirstGame();
     // Here the program waits for input.
@@ -244,6 +286,7 @@ int RunSelfPlay(const SimOptions& options, platform::HeadlessMachine& backend, F
         if (options.check) StopIfBroken(BrokenInvariant(1));
         if (gHost.movesInGame >= options.cap) {
             Line("cap\n");
+            if (!options.recordDirectory.empty()) RecordCap();
             CountEnding();
             NewGameFromMenu();
         } else if (gGameState.currentPlayer == SideGold) {

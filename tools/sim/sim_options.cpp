@@ -33,7 +33,9 @@ int ParseSimArguments(int argc, const char* const* argv, SimOptions& options, st
                                 std::strcmp(flag, "--games") == 0 ||
                                 std::strcmp(flag, "--sinkholes") == 0 ||
                                 std::strcmp(flag, "--cap") == 0 || std::strcmp(flag, "--png") == 0 ||
-                                std::strcmp(flag, "--teal") == 0 || std::strcmp(flag, "--gold") == 0;
+                                std::strcmp(flag, "--teal") == 0 || std::strcmp(flag, "--gold") == 0 ||
+                                std::strcmp(flag, "--record") == 0 ||
+                                std::strcmp(flag, "--replay") == 0;
         if (std::strcmp(flag, "--check") == 0) {
             parsed.check = 1;
             continue;
@@ -93,6 +95,18 @@ int ParseSimArguments(int argc, const char* const* argv, SimOptions& options, st
                         "'";
                 return 0;
             }
+        } else if (std::strcmp(flag, "--record") == 0) {
+            if (*value == '\0') {
+                error = "--record needs a directory";
+                return 0;
+            }
+            parsed.recordDirectory = value;
+        } else if (std::strcmp(flag, "--replay") == 0) {
+            if (*value == '\0') {
+                error = "--replay needs a file";
+                return 0;
+            }
+            parsed.replayFile = value;
         } else {
             if (*value == '\0') {
                 error = "--png needs a directory";
@@ -101,7 +115,12 @@ int ParseSimArguments(int argc, const char* const* argv, SimOptions& options, st
             parsed.pngDirectory = value;
         }
     }
-    if (!haveSeed) {
+    if (!parsed.replayFile.empty()) {
+        if (argc != 3) {
+            error = "--replay takes no other argument";
+            return 0;
+        }
+    } else if (!haveSeed) {
         error = "--seed is required";
         return 0;
     }

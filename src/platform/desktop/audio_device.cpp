@@ -18,40 +18,17 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/desktop/content_hash.h"
 #include "platform/desktop/music_cache.h"
+#include "platform/desktop/music_stream.h"
 #include "platform/desktop/music_synth.h"
 #include "platform/files.h"
 
 namespace platform {
 
-// The file a track plays back from, and the rendering into it: all that the rendering's
-// thread shares with the device, so that the device can leave a rendering under way to the
-// process's end.
-struct TrackFile {
-    int descriptor = -1;
-    std::atomic<long> frames{0};        // on the file so far
-    std::atomic<bool> complete{false};  // they are the whole track
-    std::atomic<bool> failed{false};    // the file ends where writing failed
-    std::atomic<bool> stop{false};      // the rendering is no longer wanted
-    std::mutex lock;
-    std::condition_variable ended;
-    bool done = false;  // under lock: the rendering has ended
-    // What the audio thread has read of it ahead of the music, frames [aheadFrom, aheadFrom +
-    // aheadFrames): one read in sixteen buffers, where a read each buffer cost a fifth of
-    // the thread's time. The thread's own, under the device's lock.
-    std::vector<unsigned char> ahead;
-    long aheadFrom = 0;
-    long aheadFrames = 0;
-    ~TrackFile() {
-        if (descriptor >= 0) close(descriptor);
-    }
-};
-
 namespace {
 
 constexpr int OutputChunkFrames = 1024;
-// How much the audio thread reads of a kept track at once (370 ms of music, 64 KB).
-constexpr long ReadAheadFrames = 16 * OutputChunkFrames;
 // A rendering into a file is written in blocks of this many frames (93 ms of music).
 constexpr int FileBlockFrames = 4096;
 // Its thread's niceness: against a busy thread of normal priority it still has a quarter of a
@@ -238,7 +215,7 @@ struct RenderJob {
     unsigned startPrograms = 0;  // the channels that play on the program they start with
     std::string font;
     fluid_settings_t* settings = nullptr;  // the device's, which outlive every rendering
-    std::string directory;
+    int folder = -1;  // the directory it is kept in, the job's own descriptor of it
     std::uint64_t key = 0;
 };
 
@@ -267,6 +244,7 @@ void RenderWhole(std::shared_ptr<TrackFile> file, RenderJob job) {
     long written = 0;
     int inBlock = 0;
     bool ended = false;
+    ContentChecksum checksum;
     while (ok && !ended && !file->stop.load(std::memory_order_relaxed)) {
         WriteMusic(synth, MusicSliceFrames, block.data() + std::size_t(inBlock) * MusicChannels);
         inBlock += MusicSliceFrames;
@@ -275,6 +253,7 @@ void RenderWhole(std::shared_ptr<TrackFile> file, RenderJob job) {
         if (inBlock == FileBlockFrames || ended) {
             ok = WriteTrackFrames(file->descriptor, written, block.data(), inBlock);
             if (ok) {
+                checksum.Add(block.data(), std::size_t(inBlock) * MusicFrameBytes);
                 written += inBlock;
                 file->frames.store(written, std::memory_order_release);
             }
@@ -289,11 +268,12 @@ void RenderWhole(std::shared_ptr<TrackFile> file, RenderJob job) {
     malloc_trim(0);
     if (ok && ended && written > 0) {
         file->complete.store(true, std::memory_order_release);
-        KeepTrackFile(file->descriptor, job.directory, job.key, written);
+        KeepTrackFile(file->descriptor, job.folder, job.key, written, checksum.Value());
     } else if (!file->stop.load()) {
         // A full disk, or a track the player would not take: it ends where its file does.
         file->failed.store(true, std::memory_order_release);
     }
+    close(job.folder);
     std::lock_guard<std::mutex> guard(file->lock);
     file->done = true;
     file->ended.notify_all();
@@ -368,21 +348,35 @@ void AudioDevice::OpenNow() {
         if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) deviceId_ = id;
     }
 
+    // The synthesizer's settings only: no soundfont is looked at until a track must be
+    // synthesized (EnsureSoundFont), which at the defaults none is.
     settings_ = NewMusicSettings();
-    fluid_synth_t* synth = NewMusicSynth(settings_);
-    soundFont_ = LoadBestSoundFont(synth, soundFontRoot_);
-    if (!soundFont_.empty()) ReleasePrograms(synth, 0);
-    // Where tracks are rendered into files, each rendering has a synthesizer of its own for as
-    // long as it takes; in between, the soundfont's description (5 to 8 MB) is not kept. The
-    // font is loaded here all the same: the first one that loads is the one in use.
-    if (synth != nullptr && (soundFont_.empty() || !cacheDirectory_.empty())) {
-        delete_fluid_synth(synth);
-        synth = nullptr;
-    }
-    synth_ = synth;
-    malloc_trim(0);
     // The hook also runs without a synthesizer: it is where the device is paused.
     Mix_HookMusic(&AudioDevice::RenderMusic, this);
+}
+
+bool AudioDevice::EnsureSoundFont() {
+    if (!fontSearched_ && settings_ != nullptr) {
+        fontSearched_ = true;
+        // The first font that loads is the one in use; the synthesizer it was tried on goes (a
+        // track synthesized live makes its own, a rendering into a file has one of its own).
+        fluid_synth_t* synth = NewMusicSynth(settings_);
+        soundFont_ = LoadBestSoundFont(synth, soundFontRoot_);
+        if (synth != nullptr) delete_fluid_synth(synth);
+        malloc_trim(0);
+    }
+    return !soundFont_.empty();
+}
+
+bool AudioDevice::PlayersOwnFont() {
+    const char* own = getenv("VANTARO_SOUNDFONT");
+    struct stat info;
+    return own != nullptr && *own != '\0' && stat(own, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+void AudioDevice::DropCacheFolder() {
+    if (cacheFolder_ >= 0) close(cacheFolder_);
+    cacheFolder_ = -1;
 }
 
 void AudioDevice::Wake() {
@@ -416,6 +410,8 @@ void AudioDevice::Close() {
     if (settings_ != nullptr) delete_fluid_settings(settings_);
     settings_ = nullptr;
     soundFont_.clear();
+    fontSearched_ = false;
+    DropCacheFolder();
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sdlStarted_ = false;
 }
@@ -453,6 +449,7 @@ void AudioDevice::Abandon() {
     deviceId_ = 0;
     sdlStarted_ = false;
     soundFont_.clear();
+    fontSearched_ = true;  // never searched again
 }
 
 void AudioDevice::PlayWave(const unsigned char* data, std::size_t size) {
@@ -489,7 +486,12 @@ void AudioDevice::DropPlayer(unsigned keepPrograms) {
 bool AudioDevice::StartPlayer(bool fromStart) {
     if (trackFile_ != nullptr) {
         if (fromStart) {
-            playFrame_ = 0;
+            // From the start again: a stream that has been heard is given up for a new one,
+            // which reads the file from its start on its own thread.
+            if (stream_ == nullptr || stream_->Started() || stream_->Finished()) {
+                if (stream_ != nullptr) stream_->End();
+                stream_ = MusicStream::Start(trackFile_, trackKind_, reader_);
+            }
             finished_ = false;
         }
     } else if (fromStart || player_ == nullptr) {
@@ -524,36 +526,56 @@ int AudioDevice::MusicCommand(const char* command) {
         if (text != "close all") return 0;
         if (!openingStarted_) return 1;
         FinishOpening();
-        return soundFont_.empty() ? 0 : 1;
+        return mixerOpen_ ? 1 : 0;
     }
-    Open();
-    if (soundFont_.empty()) return 0;
+    if (!Open()) return 0;
     // A track's file is read before the lock is taken: the audio thread never waits on a disk.
     std::vector<unsigned char> bytes;
     bool readable = false;
     int ticks = -1;
+    std::string name;
     if (isOpen) {
-        const std::string name(
+        name = std::string(
             text.substr(OpenPrefix.size(), text.size() - OpenPrefix.size() - OpenSuffix.size()));
         readable = ReadWholeFile(name.c_str(), bytes);
         // The length is worked out once: the player asks at every tick whether it has passed it.
         ticks = readable ? MidiTotalTicks(bytes.data(), bytes.size()) : -1;
         readable = ticks >= 0;
     }
-    // A track is played back from a file where one can be had: the one kept from an earlier
-    // play, or a new one it is rendered into from now on.
+    const bool opening = isOpen && readable && !trackOpen_;
+    // A track is played back from a file where one can be had: the rendering the game was
+    // built with (unless the player hears the music through a font of their own), else the one
+    // kept from an earlier play, else a new one it is rendered into from now on.
+    std::shared_ptr<TrackFile> source;
+    TrackFileKind kind = TrackFileKind::Vorbis;
     std::uint64_t key = 0;
-    int file = -1;
-    long keptFrames = 0;
-    const bool toFile =
-        isOpen && readable && !trackOpen_ && !cacheDirectory_.empty() && !cacheFailed_;
-    if (toFile) {
-        key = MusicRenderingKey(bytes, soundFont_);
-        file = OpenKeptTrack(cacheDirectory_, key, keptFrames);
-        if (file < 0) file = NewTrackFile(cacheDirectory_);
-        if (file < 0) cacheFailed_ = true;
+    bool render = false;
+    if (opening && !PlayersOwnFont())
+        source = OpenTrackRendering(renderingsDirectory_, name, bytes, reader_);
+    if (opening && source == nullptr) {
+        if (!EnsureSoundFont()) return 0;
+        kind = TrackFileKind::Frames;
+        if (!cacheDirectory_.empty() && !cacheFailed_ && cacheFolder_ < 0) {
+            cacheFolder_ = OpenMusicCacheDirectory(cacheDirectory_);
+            if (cacheFolder_ < 0) cacheFailed_ = true;
+        }
+        if (cacheFolder_ >= 0 && !cacheFailed_) {
+            key = MusicRenderingKey(bytes, soundFont_);
+            long keptFrames = 0;
+            int file = OpenKeptTrack(cacheFolder_, key, keptFrames);
+            // Where none can be kept (no room, a limit on a file's size) the track is
+            // synthesized live, whole, and the next one looks again.
+            if (file < 0) file = NewTrackFile(cacheFolder_, cacheDirectory_);
+            if (file >= 0) {
+                source = std::make_shared<TrackFile>();
+                source->descriptor = file;
+                source->frames = keptFrames;
+                source->complete = keptFrames > 0;
+                render = keptFrames == 0;
+            }
+        }
     }
-    if (isOpen && readable && !trackOpen_ && file < 0 && synth_ == nullptr) {
+    if (opening && source == nullptr && synth_ == nullptr) {
         // Synthesized live: the device's own synthesizer, made on the first such track.
         fluid_synth_t* synth = NewMusicSynth(settings_);
         if (LoadSoundFont(synth, soundFont_)) {
@@ -568,11 +590,11 @@ int AudioDevice::MusicCommand(const char* command) {
     }
     // The instruments of a track synthesized live are read from the soundfont here, not on the
     // audio thread when it plays; meanwhile that thread renders silence (nothing sounds before
-    // an open) without touching the synthesizer. A track rendered into a file has them read by
-    // the thread that renders it: here only those a live track held are let go.
-    if (isOpen && readable && !trackOpen_ && (file < 0 || !pinned_.empty())) {
+    // an open) without touching the synthesizer. A track played from a file has none read
+    // here: only those a live track held are let go.
+    if (opening && (source == nullptr || !pinned_.empty())) {
         const std::vector<Preset> live =
-            file < 0 ? TrackPresets(bytes.data(), bytes.size()) : std::vector<Preset>();
+            source == nullptr ? TrackPresets(bytes.data(), bytes.size()) : std::vector<Preset>();
         {
             std::lock_guard<std::mutex> guard(lock_);
             preparing_ = true;
@@ -590,21 +612,19 @@ int AudioDevice::MusicCommand(const char* command) {
     const int result = [&] {
         std::lock_guard<std::mutex> guard(lock_);
         const int answer = LockedMusicCommand(text, isOpen, readable, ticks, bytes);
-        if (answer == 1 && file >= 0) {
-            trackFile_ = std::make_shared<TrackFile>();
-            trackFile_->descriptor = file;
-            trackFile_->frames = keptFrames;
-            trackFile_->complete = keptFrames > 0;
-            playFrame_ = 0;
-        } else if (file >= 0) {
-            close(file);
+        if (answer == 1 && source != nullptr) {
+            trackFile_ = source;
+            trackKind_ = kind;
+            // Read ahead from now on, so that the play that follows finds its first seconds.
+            stream_ = MusicStream::Start(source, kind, reader_);
         }
         return answer;
     }();
-    if (result == 1 && file >= 0 && keptFrames == 0) {
+    if (result == 1 && render) {
         renderer_ = std::thread(RenderWhole, trackFile_,
                                 RenderJob{track_, musicalEnd_.endTick, trackStartPrograms_,
-                                          soundFont_, settings_, cacheDirectory_, key});
+                                          soundFont_, settings_,
+                                          fcntl(cacheFolder_, F_DUPFD_CLOEXEC, 0), key});
     }
     if (resets) malloc_trim(0);
     // Only now that the lock is given up: the audio thread takes it inside the device's own.
@@ -671,8 +691,9 @@ void AudioDevice::EndRendering(std::chrono::milliseconds limit) {
 }
 
 void AudioDevice::DropTrackFile() {
+    if (stream_ != nullptr) stream_->End();
+    stream_.reset();
     trackFile_.reset();
-    playFrame_ = 0;
 }
 
 void AudioDevice::SetTrackEndHandler(std::function<void(unsigned generation)> handler) {
@@ -688,26 +709,6 @@ void AudioDevice::RenderMusic(void* self, unsigned char* stream, int length) {
     static_cast<AudioDevice*>(self)->Render(stream, length);
 }
 
-long AudioDevice::ReadTrackFrames(TrackFile& file, long from, long count, long onFile,
-                                  unsigned char* out) {
-    const long frameBytes = MusicChannels * sizeof(int16_t);
-    if (count <= 0) return 0;
-    if (from < file.aheadFrom || from + count > file.aheadFrom + file.aheadFrames) {
-        const long room = std::max(ReadAheadFrames, count);
-        const long frames = std::min(room, onFile - from);
-        file.ahead.resize(std::size_t(room * frameBytes));
-        const ssize_t read =
-            pread(file.descriptor, file.ahead.data(), std::size_t(frames * frameBytes),
-                  off_t(MusicCacheHeaderBytes) + off_t(from) * frameBytes);
-        file.aheadFrom = from;
-        file.aheadFrames = read > 0 ? long(read / frameBytes) : 0;
-    }
-    const long got = std::clamp(file.aheadFrom + file.aheadFrames - from, 0L, count);
-    std::memcpy(out, file.ahead.data() + (from - file.aheadFrom) * frameBytes,
-                std::size_t(got * frameBytes));
-    return got;
-}
-
 void AudioDevice::Render(unsigned char* stream, int length) {
     const int frameBytes = static_cast<int>(MusicChannels * sizeof(int16_t));
     std::function<void(unsigned)> handler;
@@ -715,19 +716,15 @@ void AudioDevice::Render(unsigned char* stream, int length) {
     bool silent = true;
     if (const int frames = length / frameBytes; frames > 0) {
         std::lock_guard<std::mutex> guard(lock_);
-        if (TrackFile* file = trackFile_.get()) {
-            // Played back from the file: what is on it so far, silence for the rest (the
-            // rendering is far ahead of the music, so that is only ever a stop).
-            int got = 0;
+        if (MusicStream* music = stream_.get()) {
+            // Played back from a file: what its reader has read ahead, never a read here;
+            // silence for the rest (the reader is far ahead of the music, so that is only ever
+            // a stop, or a disk that stalled for more than a second and a half).
+            long got = 0;
             if (playing_) {
                 silent = false;
-                const bool whole = file->complete.load(std::memory_order_acquire) ||
-                                   file->failed.load(std::memory_order_acquire);
-                const long onFile = file->frames.load(std::memory_order_acquire);
-                const long wanted = std::clamp(onFile - playFrame_, 0L, long(frames));
-                got = static_cast<int>(ReadTrackFrames(*file, playFrame_, wanted, onFile, stream));
-                playFrame_ += got;
-                if (whole && playFrame_ >= onFile && !notified_) {
+                got = music->Take(reinterpret_cast<std::int16_t*>(stream), frames);
+                if (got < frames && music->Finished() && !notified_) {
                     finished_ = true;
                     notified_ = true;
                     playing_ = false;

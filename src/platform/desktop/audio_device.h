@@ -20,17 +20,22 @@
 // soundfont ready without holding up its caller, and an effect or a track opens them at once
 // if that was never called. Before anything is open, closing and stopping need no device.
 //
-// Where a directory for kept tracks is given (SetMusicCacheDirectory), a track is not
-// synthesized in time with the music: it is played back from a file that holds it as the
-// synthesizer renders it (music_cache.h). A track kept from an earlier play is read back at
-// once; any other is rendered whole into a new file on a thread of its own as soon as it is
-// opened, a hundred times faster than it plays, and played back from that file while it is
-// written; once whole, the file is kept. What is heard is the same: the same rendering, from
-// the same start to the same musical end; a stop keeps the place, a play goes on from it.
-// Where no file can be written the track is synthesized live, as without a directory.
+// A track is heard from a file wherever one can be had, read ahead of the music on a thread of
+// its own (music_stream.h): the audio thread never touches a disk. At the defaults that file
+// is the track's rendering the game was built with (SetRenderingsDirectory), and neither a
+// soundfont nor a synthesizer is ever loaded. A track is synthesized only where it has no
+// rendering or the player names a soundfont of their own (VANTARO_SOUNDFONT): where a
+// directory for kept tracks is given (SetMusicCacheDirectory), it is rendered whole into a new
+// file on a thread of its own as soon as it is opened, a hundred times faster than it plays,
+// and played back from that file while it is written; once whole, the file is kept
+// (music_cache.h) and read back at the next play. What is heard is the same: the same
+// rendering, from the same start to the same musical end; a stop keeps the place, a play goes
+// on from it. Where no file can be written the track is synthesized live, as without a
+// directory.
 //
-// Without an audio device or without a soundfont everything is silent: Open answers false,
-// PlayWave does nothing, MusicCommand answers 0; nothing is reported and nothing crashes.
+// Without an audio device everything is silent: Open answers false, PlayWave does nothing,
+// MusicCommand answers 0; a track that must be synthesized and finds no soundfont fails to
+// open. Nothing is reported and nothing crashes.
 #pragma once
 
 #include <atomic>
@@ -46,14 +51,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop/music_stream.h"
+
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_player_t;
 struct Mix_Chunk;
 
 namespace platform {
-
-struct TrackFile;
 
 // How far a track's player has got: whether it has passed the tick of the track's last
 // end-of-track event (its musical end, which the player itself reports only once every note
@@ -82,11 +87,9 @@ class AudioDevice {
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // Starts SDL audio and the mixer and finds the soundfont that loads (the synthesizer is
-    // kept only where tracks are synthesized live), once until Close, and waits for an opening
-    // in the background to finish. True when sound can be heard;
-    // false means silence from then on (effects may still work without a soundfont: see
-    // EffectsAvailable / MusicAvailable).
+    // Starts SDL audio and the mixer (no soundfont: that is looked for when a track is first
+    // synthesized), once until Close, and waits for an opening in the background to finish.
+    // True when sound can be heard; false means silence from then on.
     bool Open();
     // Opens as Open does, on a thread of its own, and returns at once: the device and the
     // soundfont take tens of milliseconds. Every other call waits for it to finish first.
@@ -105,9 +108,10 @@ class AudioDevice {
         FinishOpening();
         return mixerOpen_;
     }
+    // Whether a track can be synthesized: a soundfont loads (looked for now, once).
     bool MusicAvailable() {
         FinishOpening();
-        return !soundFont_.empty();
+        return mixerOpen_ && EnsureSoundFont();
     }
 
     // Plays a WAVE file image on the one effects channel, opening the device first when it is
@@ -129,6 +133,7 @@ class AudioDevice {
     // places (see SoundFontCandidates).
     const char* SoundFontPath() {
         FinishOpening();
+        EnsureSoundFont();
         return soundFont_.c_str();
     }
     // Where the standard places are looked for: "/" unless a test gives a directory of its
@@ -139,10 +144,25 @@ class AudioDevice {
     void SetMusicCacheDirectory(std::string directory) {
         cacheDirectory_ = std::move(directory);
         cacheFailed_ = false;
+        DropCacheFolder();
     }
+
+    // Where the tracks' renderings the game was built with are ("" for none). Takes effect at
+    // the next track opened.
+    void SetRenderingsDirectory(std::string directory) {
+        renderingsDirectory_ = std::move(directory);
+    }
+    // How tracks are read from their files: pread unless a test stands a slower disk in.
+    // Takes effect at the next track opened.
+    void SetTrackReader(TrackReader reader) { reader_ = std::move(reader); }
 
   private:
     void OpenNow();
+    // Finds the soundfont that loads, the first time a track must be synthesized; whether
+    // there is one.
+    bool EnsureSoundFont();
+    // Whether the player names a soundfont of their own: the music is then heard through it.
+    static bool PlayersOwnFont();
     void Wake();           // sets a resting device going; not under lock_
     void FinishOpening();  // waits for an opening in the background
     static void RenderMusic(void* self, unsigned char* stream, int length);
@@ -154,12 +174,9 @@ class AudioDevice {
     // Stops a rendering under way and waits for its thread, at most `limit` (then the thread
     // is left to end with the process); not under lock_.
     void EndRendering(std::chrono::milliseconds limit = std::chrono::milliseconds::max());
+    void DropCacheFolder();
     // Lets go of the file the open track plays back from, if any; the caller holds lock_.
     void DropTrackFile();
-    // Frames [from, from + count) of a kept track, no further than `onFile`, into `out`, read
-    // ahead in large pieces; the number copied.
-    static long ReadTrackFrames(TrackFile& file, long from, long count, long onFile,
-                                unsigned char* out);
     // The part of MusicCommand that runs under lock_, once the file is read.
     int LockedMusicCommand(std::string_view text, bool isOpen, bool readable, int ticks,
                            std::vector<unsigned char>& bytes);
@@ -188,13 +205,18 @@ class AudioDevice {
 
     // The track played back from a file (see above).
     std::string cacheDirectory_;
-    bool cacheFailed_ = false;              // a rendering could not be written: live from then on
+    int cacheFolder_ = -1;                  // its descriptor, once a track is first kept there
+    bool cacheFailed_ = false;  // it is not the player's own, or a rendering could not be written
     std::shared_ptr<TrackFile> trackFile_;  // the open track's, none while it is synthesized live
-    long playFrame_ = 0;                    // its next frame to be heard
+    TrackFileKind trackKind_ = TrackFileKind::Frames;
+    std::shared_ptr<MusicStream> stream_;   // what is read ahead of it
+    std::string renderingsDirectory_;
+    TrackReader reader_;
     std::thread renderer_;                  // the rendering into it, while under way
 
     std::vector<std::pair<const unsigned char*, Mix_Chunk*>> chunks_;
     std::string soundFont_;
+    bool fontSearched_ = false;
     std::string soundFontRoot_ = "/";
 
     mutable std::mutex lock_;  // between the commands and the audio thread

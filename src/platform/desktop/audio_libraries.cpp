@@ -1,4 +1,5 @@
-// The sound libraries (SDL2, SDL2_mixer and FluidSynth with theirs, some 25 in all) are opened
+// The sound libraries (SDL2, SDL2_mixer, FluidSynth and the Vorbis decoder with theirs, some 25
+// in all) are opened
 // when the platform first calls one of their functions, not when the program starts: a game
 // whose sound is off never maps them, and the first window does not wait for the dynamic
 // linker to relocate them (about 3.5 MB of memory and 20 ms at start-up).
@@ -11,6 +12,8 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 #include <fluidsynth.h>
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 namespace {
 
@@ -20,6 +23,7 @@ struct Libraries {
     void* sdl = nullptr;
     void* mixer = nullptr;
     void* synth = nullptr;
+    void* vorbis = nullptr;
 };
 
 const Libraries& Opened() {
@@ -28,6 +32,9 @@ const Libraries& Opened() {
         l.sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         l.mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         l.synth = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+        // The decoder of the renderings the game is installed with; SDL2_mixer's package
+        // brings it.
+        l.vorbis = dlopen("libvorbisfile.so.3", RTLD_NOW | RTLD_LOCAL);
         return l;
     }();
     return libraries;
@@ -196,3 +203,23 @@ VANTARO_FORWARD(synth, int, fluid_player_get_status, (fluid_player_t * player), 
 
 VANTARO_FORWARD(synth, int, fluid_player_get_total_ticks, (fluid_player_t * player), (player),
                 FLUID_FAILED)
+
+// --- the Vorbis decoder
+
+VANTARO_FORWARD(vorbis, int, ov_open_callbacks,
+                (void* datasource, OggVorbis_File* vf, const char* initial, long ibytes,
+                 ov_callbacks callbacks),
+                (datasource, vf, initial, ibytes, callbacks), OV_EFAULT)
+
+VANTARO_FORWARD(vorbis, int, ov_clear, (OggVorbis_File * vf), (vf), 0)
+
+VANTARO_FORWARD(vorbis, long, ov_read,
+                (OggVorbis_File * vf, char* buffer, int length, int bigendianp, int word,
+                 int sgned, int* bitstream),
+                (vf, buffer, length, bigendianp, word, sgned, bitstream), OV_EFAULT)
+
+VANTARO_FORWARD(vorbis, vorbis_info*, ov_info, (OggVorbis_File * vf, int link), (vf, link),
+                nullptr)
+
+VANTARO_FORWARD(vorbis, vorbis_comment*, ov_comment, (OggVorbis_File * vf, int link), (vf, link),
+                nullptr)

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
@@ -30,6 +32,7 @@
 #include <thread>
 
 #include "platform/desktop/desktop_dialog.h"
+#include "platform/smooth/scene_record.h"
 #include "platform/desktop/music_cache.h"
 #include "platform/desktop/scene_canvas.h"
 #include "platform/language.h"
@@ -200,6 +203,9 @@ DesktopMachine::DesktopMachine()
     : picture_(WindowWidth, WindowHeight, QImage::Format_RGB32),
       receiver_(std::make_unique<DesktopReceiver>(this)) {
     picture_.fill(WindowBackground);
+    // What the game draws is kept in words too, so that the smooth look can draw it again
+    // whenever it is chosen, also in the middle of a game.
+    smooth::SetRecording(true);
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, receiver_.get(),
                      [this](Qt::ApplicationState state) {
                          const bool now = state == Qt::ApplicationActive;
@@ -217,6 +223,7 @@ DesktopMachine::~DesktopMachine() {
     audio_.Abandon();
     if (waitCursor_) QGuiApplication::restoreOverrideCursor();
     delete window_.data();
+    smooth::SetRecording(false);
 }
 
 void DesktopMachine::EnableAudio(const char* soundFontRoot) {
@@ -226,7 +233,13 @@ void DesktopMachine::EnableAudio(const char* soundFontRoot) {
         PostToMainWindow(Message(WindowEvent::MusicTrackEnded, static_cast<int>(generation)));
     });
     if (soundFontRoot != nullptr) audio_.SetSoundFontRoot(soundFontRoot);
-    // Each track is synthesized once and kept: every later play only reads it back.
+    // The tracks are heard from the renderings the game was built with, found by their place
+    // seen from the program (installed, or in the build tree). A track synthesized through a
+    // player's own font is rendered once and kept: every later play only reads it back.
+    audio_.SetRenderingsDirectory(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/" VANTARO_MUSIC_FROM_PROGRAM))
+            .toStdString());
     audio_.SetMusicCacheDirectory(MusicCacheDirectory());
     audioEnabled_ = true;
 }
@@ -321,6 +334,7 @@ int DesktopMachine::CreateMainWindow(const MainWindowSpec& spec) {
                 painter, [&](const QRect& picture) { return presentation.ToDevice(picture); });
         },
         [this] { return access_.FrameArea(); });
+    ApplyLook();
 
     QIcon icon;
     for (int number : {spec.icon, spec.smallIcon}) {
@@ -453,14 +467,32 @@ int DesktopMachine::Zoom() const {
     return zoom_;
 }
 
-void DesktopMachine::SetFullScreen(int on) {
+void DesktopMachine::SetFullScreen(bool on) {
     if (!MainWindowExists()) return;
     const Qt::WindowStates state = window_->windowState();
     window_->setWindowState(on ? state | Qt::WindowFullScreen : state & ~Qt::WindowFullScreen);
 }
 
-int DesktopMachine::FullScreen() const {
-    return MainWindowExists() && (window_->windowState() & Qt::WindowFullScreen) ? 1 : 0;
+bool DesktopMachine::FullScreen() const {
+    return MainWindowExists() && (window_->windowState() & Qt::WindowFullScreen);
+}
+
+void DesktopMachine::SetLook(int look, int scheme) {
+    look_ = look == LookSmooth ? LookSmooth : LookClassic;
+    scheme_ = scheme == SchemeLight || scheme == SchemeDark ? scheme : SchemeDesktop;
+    ApplyLook();
+}
+
+bool DesktopMachine::DrawsDark() const {
+    if (look_ != LookSmooth) return false;
+    if (scheme_ == SchemeDesktop) return desktopScheme_.PrefersDark();
+    return scheme_ == SchemeDark;
+}
+
+void DesktopMachine::ApplyLook() {
+    if (!window_) return;
+    window_->canvas->SetLook(look_ == LookSmooth,
+                             DrawsDark() ? smooth::Scheme::Dark : smooth::Scheme::Light);
 }
 
 void DesktopMachine::MainWindowStateChanged() {
@@ -505,15 +537,15 @@ void DesktopMachine::DestroyMainWindow() {
     window_->deleteLater();
 }
 
-int DesktopMachine::MainWindowExists() const {
-    return window_ && !destroyed_ ? 1 : 0;
+bool DesktopMachine::MainWindowExists() const {
+    return window_ && !destroyed_;
 }
 
-void DesktopMachine::StartTimer(int number, int periodMs, TimerProc proc, TimerWanted wanted) {
+void DesktopMachine::StartTimer(int number, int periodMs, TimerHandler handler, TimerWanted wanted) {
     if (!MainWindowExists()) return;
     Timer& timer = timers_[number];
     KillQtTimer(timer);
-    timer = Timer{std::max(1, periodMs), proc, wanted, 0, false, std::chrono::steady_clock::now()};
+    timer = Timer{std::max(1, periodMs), handler, wanted, 0, false, std::chrono::steady_clock::now()};
     timer.qtId = receiver_->startTimer(timer.periodMs, Qt::PreciseTimer);
     timerNumbers_[timer.qtId] = number;
     if (wanted && !wakeTimers_) {
@@ -574,33 +606,33 @@ void DesktopMachine::Tick(int qtTimer) {
         auto found = timers_.find(number);
         if (found == timers_.end() || !MainWindowExists()) return;
         found->second.tickHeld = false;
-        if (TimerTicks(found->second) && found->second.proc) found->second.proc(number);
+        if (TimerTicks(found->second) && found->second.handler) found->second.handler(number);
     });
 }
 
-void DesktopMachine::CheckMenuItem(int command, int checked) {
-    checks_[command] = checked != 0;
+void DesktopMachine::CheckMenuItem(int command, bool checked) {
+    checks_[command] = checked;
     auto it = actions_.find(command);
     if (it == actions_.end()) return;
     // Only a ticked item shows a check mark; a cleared one shows nothing.
-    it->second->setCheckable(checked != 0);
-    it->second->setChecked(checked != 0);
+    it->second->setCheckable(checked);
+    it->second->setChecked(checked);
 }
 
-int DesktopMachine::MenuItemChecked(int command) const {
+bool DesktopMachine::MenuItemChecked(int command) const {
     auto it = checks_.find(command);
-    return it != checks_.end() && it->second ? 1 : 0;
+    return it != checks_.end() && it->second;
 }
 
-void DesktopMachine::EnableMenuItem(int command, int enabled) {
-    enabled_[command] = enabled != 0;
+void DesktopMachine::EnableMenuItem(int command, bool enabled) {
+    enabled_[command] = enabled;
     auto it = actions_.find(command);
-    if (it != actions_.end()) it->second->setEnabled(enabled != 0);
+    if (it != actions_.end()) it->second->setEnabled(enabled);
 }
 
-int DesktopMachine::MenuItemEnabled(int command) const {
+bool DesktopMachine::MenuItemEnabled(int command) const {
     auto it = enabled_.find(command);
-    return it == enabled_.end() || it->second ? 1 : 0;
+    return it == enabled_.end() || it->second;
 }
 
 void DesktopMachine::MenuTriggered(QAction* action, int command) {
@@ -794,8 +826,8 @@ void DesktopMachine::DeliverPosted(const WindowMessage& message) {
 }
 
 int DesktopMachine::SendToMainWindow(const WindowMessage& message) {
-    if (!MainWindowExists() || spec_.proc == nullptr) return 0;
-    return spec_.proc(message);
+    if (!MainWindowExists() || spec_.handler == nullptr) return 0;
+    return spec_.handler(message);
 }
 
 }  // namespace platform

@@ -27,6 +27,7 @@
 
 #include "platform/desktop/audio_device.h"
 #include "platform/desktop/desktop_access.h"
+#include "platform/desktop/desktop_scheme.h"
 #include "platform/desktop/scene_canvas.h"
 #include "platform/platform.h"
 #include "platform/system_clock.h"
@@ -101,13 +102,13 @@ class DesktopMachine final : public Clock,
     int CreateMainWindow(const MainWindowSpec& spec) override;
     void ShowMainWindow() override;
     void DestroyMainWindow() override;
-    int MainWindowExists() const override;
-    void StartTimer(int number, int periodMs, TimerProc proc,
+    bool MainWindowExists() const override;
+    void StartTimer(int number, int periodMs, TimerHandler handler,
                     TimerWanted wanted = nullptr) override;
-    void CheckMenuItem(int command, int checked) override;
-    int MenuItemChecked(int command) const override;
-    void EnableMenuItem(int command, int enabled) override;
-    int MenuItemEnabled(int command) const override;
+    void CheckMenuItem(int command, bool checked) override;
+    bool MenuItemChecked(int command) const override;
+    void EnableMenuItem(int command, bool enabled) override;
+    bool MenuItemEnabled(int command) const override;
     int RunMessageLoop() override;
     void PostQuit(int code) override;
     int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) override;
@@ -117,8 +118,13 @@ class DesktopMachine final : public Clock,
     int LargestZoom() const override;
     int Zoom() const override;
     int SetZoom(int zoom) override;
-    void SetFullScreen(int on) override;
-    int FullScreen() const override;
+    void SetFullScreen(bool on) override;
+    bool FullScreen() const override;
+    void SetLook(int look, int scheme) override;
+    // The look and scheme last set, and whether the smooth look draws dark now.
+    int Look() const { return look_; }
+    int LookScheme() const { return scheme_; }
+    bool DrawsDark() const;
 
     // For tests: the running dialogs, innermost last, and the main window's widget.
     const std::vector<DesktopDialog*>& RunningDialogs() const { return dialogs_; }
@@ -178,7 +184,7 @@ class DesktopMachine final : public Clock,
     // (a whole number of periods after it was started), its first tick a single shot.
     struct Timer {
         int periodMs = 0;
-        TimerProc proc = nullptr;
+        TimerHandler handler = nullptr;
         TimerWanted wanted = nullptr;
         int qtId = 0;  // 0 while asleep
         bool firstBeat = false;
@@ -209,6 +215,13 @@ class DesktopMachine final : public Clock,
     QRegion batched_;
     bool active_ = false;  // the program is in the foreground
     bool waitCursor_ = false;
+
+    // The look: Classic until the game sets one. The desktop's preference is asked for only
+    // once the smooth look follows it.
+    void ApplyLook();
+    int look_ = LookClassic;
+    int scheme_ = SchemeDesktop;
+    mutable DesktopScheme desktopScheme_{[this] { ApplyLook(); }};
 
     bool loopRunning_ = false;
     bool quitPosted_ = false;

@@ -346,12 +346,12 @@ void DesktopDialog::SetItemText(int number, const char* text) {
     }
 }
 
-int DesktopDialog::IsChecked(int number) const {
+bool DesktopDialog::IsChecked(int number) const {
     auto* button = qobject_cast<QAbstractButton*>(Item(number));
-    return button && button->isChecked() ? 1 : 0;
+    return button && button->isChecked();
 }
 
-void DesktopDialog::SetChecked(int number, int checked) {
+void DesktopDialog::SetChecked(int number, bool checked) {
     auto* button = qobject_cast<QAbstractButton*>(Item(number));
     if (!button || !button->isCheckable()) return;
     if (!checked && button->group() && button->group()->exclusive()) {
@@ -361,21 +361,21 @@ void DesktopDialog::SetChecked(int number, int checked) {
         button->group()->setExclusive(true);
         return;
     }
-    button->setChecked(checked != 0);
+    button->setChecked(checked);
 }
 
-void DesktopDialog::SetReadOnly(int number, int readOnly) {
+void DesktopDialog::SetReadOnly(int number, bool readOnly) {
     QWidget* widget = Item(number);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        line->setReadOnly(readOnly != 0);
-        ShowReadOnlyLook(line, readOnly != 0);
+        line->setReadOnly(readOnly);
+        ShowReadOnlyLook(line, readOnly);
     } else if (auto* field = qobject_cast<QPlainTextEdit*>(widget)) {
-        field->setReadOnly(readOnly != 0);
+        field->setReadOnly(readOnly);
     }
 }
 
-void DesktopDialog::ShowItem(int number, int show) {
-    if (QWidget* widget = Item(number)) widget->setVisible(show != 0);
+void DesktopDialog::ShowItem(int number, bool show) {
+    if (QWidget* widget = Item(number)) widget->setVisible(show);
 }
 
 void DesktopDialog::MoveItem(int number, int x, int y) {

@@ -26,10 +26,10 @@ class DesktopDialog final : public QDialog, public Dialog {
     const DialogTemplate& Template() const override { return template_; }
     int ItemText(int number, char* text, int size) const override;
     void SetItemText(int number, const char* text) override;
-    int IsChecked(int number) const override;
-    void SetChecked(int number, int checked) override;
-    void SetReadOnly(int number, int readOnly) override;
-    void ShowItem(int number, int show) override;
+    bool IsChecked(int number) const override;
+    void SetChecked(int number, bool checked) override;
+    void SetReadOnly(int number, bool readOnly) override;
+    void ShowItem(int number, bool show) override;
     void MoveItem(int number, int x, int y) override;
     void SetItemIcon(int number, int icon) override;
     void RepaintItem(int number) override;

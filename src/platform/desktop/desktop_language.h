@@ -27,6 +27,8 @@ class DesktopTranslator final : public Translator {
 
     // --- Translator
     const char* Find(const char* context, const char* source) override;
+    const char* FindCounted(const char* context, const char* other, const char* one,
+                            int count) override;
     const char* Language() const override { return language_.c_str(); }
 
   private:
@@ -35,7 +37,8 @@ class DesktopTranslator final : public Translator {
     bool loaded_ = false;
     bool qtLoaded_ = false;
     std::string language_ = "en";
-    // Every text looked up so far, by context and source; "" when the catalogue has none.
+    // Every text looked up so far, by context and source (and, for a counted text, its form
+    // for one and the count); "" when the catalogue has none.
     std::unordered_map<std::string, std::string> found_;
 };
 

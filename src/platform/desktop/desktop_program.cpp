@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_program.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -16,6 +17,10 @@
 namespace platform {
 
 int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
+    // Under a file-size limit (ulimit -f) a write past it would kill the game outright; with
+    // the signal ignored it fails with EFBIG instead, and is handled like any failed write.
+    // First of all, before any thread exists to inherit the default.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The synthesizer's library brings an OpenMP runtime, which would keep a worker per core
     // but one waiting for the few parallel loops it runs on loading samples. One thread does
     // them; the runtime reads this when the library is loaded at the first sound, and setting
@@ -51,7 +56,7 @@ int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
     {
         DesktopMachine machine;
         if (machine.DisplayAvailable()) machine.EnableAudio(program.soundFontRoot);
-        FilePreferences preferences;
+        FilePreferences preferences(program.preferenceNames);
         Install(&machine);
         InstallWindowSystem(&machine);
         InstallPreferences(&preferences);

@@ -2,6 +2,8 @@
 // behind the platform layer, the game's own entry point, and the tidy-up afterwards.
 #pragma once
 
+#include <span>
+
 class QApplication;
 
 namespace platform {
@@ -18,6 +20,9 @@ struct DesktopProgram {
     // Stands for "/" where the soundfonts are looked for (nullptr: "/"), for a tool that
     // wants the game to hear a font of its choice.
     const char* soundFontRoot = nullptr;
+    // The names of the game's preferences: the preferences file keeps them when it is
+    // rewritten, with those used in the run, and drops anything else.
+    std::span<const char* const> preferenceNames;
 };
 
 // Runs the program; returns the exit code.

@@ -3,7 +3,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,9 +13,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 #include <utility>
 
+#include "platform/desktop/content_hash.h"
 #include "platform/desktop/music_synth.h"
 #include "platform/files.h"
 
@@ -21,7 +25,11 @@ namespace platform {
 
 namespace {
 
-constexpr char Magic[8] = {'V', 'A', 'N', 'T', 'P', 'C', 'M', '1'};
+constexpr char Magic[8] = {'V', 'A', 'N', 'T', 'P', 'C', 'M', '2'};
+// What the free-space rule is asked for before a rendering starts: the longest of the game's
+// own tracks comes to 30 MB. A longer one is still held to the rule block by block.
+constexpr std::uint64_t TrackEstimateBytes = 32u << 20;
+constexpr const char* WhatIsKept = "the music's renderings";
 // An hour of music at most, whatever a header claims.
 constexpr long MostFrames = long(MusicRate) * 3600;
 
@@ -35,25 +43,18 @@ std::uint64_t GetLittle64(const unsigned char* at) {
     return v;
 }
 
-// 64-bit FNV-1a: enough to tell renderings apart, and the same on every machine.
-struct Hash {
-    std::uint64_t value = 0xcbf29ce484222325ull;
-    void Add(const void* data, std::size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 0x100000001b3ull;
-    }
-    void Add(std::string_view text) { Add(text.data(), text.size() + 1); }
-    void Add(std::int64_t number) {
-        unsigned char bytes[8];
-        PutLittle64(bytes, static_cast<std::uint64_t>(number));
-        Add(bytes, sizeof bytes);
-    }
-};
-
-std::string FileName(const std::string& directory, std::uint64_t key, const char* suffix) {
+std::string FileName(std::uint64_t key, const char* suffix) {
     char name[40];
-    std::snprintf(name, sizeof name, "/%016llx%s", static_cast<unsigned long long>(key), suffix);
-    return directory + name;
+    std::snprintf(name, sizeof name, "%016llx%s", static_cast<unsigned long long>(key), suffix);
+    return name;
+}
+
+// Says once for the whole run why the music is not kept.
+void SayNotKeptOnce(const char* why) {
+    static std::once_flag said;
+    std::call_once(said, [why] {
+        std::fprintf(stderr, "vantaro: the music is not kept on disk: %s\n", why);
+    });
 }
 
 bool WriteAllAt(int descriptor, const unsigned char* data, std::size_t size, off_t at) {
@@ -79,25 +80,61 @@ bool MakeDirectories(const std::string& directory) {
     return stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Removes the oldest kept tracks while there are more than MusicCacheMostFiles.
-void Prune(const std::string& directory) {
-    DIR* dir = opendir(directory.c_str());
-    if (dir == nullptr) return;
-    std::vector<std::pair<std::int64_t, std::string>> kept;  // time of change, path
+// Each regular file in `folder` with its name and time of change.
+template <typename Visit>
+void EachFile(int folder, Visit visit) {
+    const int copy = dup(folder);
+    DIR* dir = copy >= 0 ? fdopendir(copy) : nullptr;
+    if (dir == nullptr) {
+        if (copy >= 0) close(copy);
+        return;
+    }
+    rewinddir(dir);  // the copy shares its place in the listing with every other descriptor
     while (const dirent* entry = readdir(dir)) {
-        const std::string_view name(entry->d_name);
-        if (name.size() != 20 || !name.ends_with(".pcm")) continue;
-        const std::string path = directory + "/" + std::string(name);
         struct stat info;
-        if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-        kept.emplace_back(std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-                          path);
+        if (fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
+        visit(std::string(entry->d_name),
+              std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec);
     }
     closedir(dir);
+}
+
+bool IsKey(std::string_view text) {
+    return text.size() == 16 &&
+           text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// Removes the oldest kept tracks while there are more than MusicCacheMostFiles.
+void Prune(int folder) {
+    std::vector<std::pair<std::int64_t, std::string>> kept;  // time of change, name
+    EachFile(folder, [&](const std::string& name, std::int64_t changed) {
+        if (name.size() == 20 && name.ends_with(".pcm") && IsKey(std::string_view(name).substr(0, 16)))
+            kept.emplace_back(changed, name);
+    });
     if (kept.size() <= static_cast<std::size_t>(MusicCacheMostFiles)) return;
     std::sort(kept.begin(), kept.end());
     for (std::size_t i = 0; i + MusicCacheMostFiles < kept.size(); ++i)
-        unlink(kept[i].second.c_str());
+        unlinkat(folder, kept[i].second.c_str(), 0);
+}
+
+// Removes what a process that is gone left between naming a rendering and giving it its
+// name: <key>.<pid>.part. Another copy of the game that is running keeps its own.
+void RemoveLeftovers(int folder) {
+    EachFile(folder, [&](const std::string& name, std::int64_t) {
+        const std::string_view text(name);
+        if (text.size() < 23 || !IsKey(text.substr(0, 16)) || text[16] != '.' ||
+            !text.ends_with(".part"))
+            return;
+        const std::string_view digits = text.substr(17, text.size() - 22);
+        if (digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string_view::npos)
+            return;
+        const pid_t pid = static_cast<pid_t>(std::atoi(std::string(digits).c_str()));
+        if (pid == getpid() || (kill(pid, 0) != 0 && errno == ESRCH))
+            unlinkat(folder, name.c_str(), 0);
+    });
 }
 
 }  // namespace
@@ -116,13 +153,13 @@ std::string MusicCacheDirectory() {
 }
 
 std::uint64_t MusicRenderingKey(const std::vector<unsigned char>& midi, const std::string& font) {
-    Hash hash;
-    hash.Add(MusicRenderingSettings);
+    ContentHash hash;
+    hash.Add(std::string_view(MusicRenderingSettings));
     hash.Add(std::int64_t(MusicRate));
     char* real = realpath(font.c_str(), nullptr);
     const std::string path = real != nullptr ? real : font;
     free(real);
-    hash.Add(path);
+    hash.Add(std::string_view(path));
     struct stat info {};
     if (stat(path.c_str(), &info) == 0) {
         hash.Add(std::int64_t(info.st_size));
@@ -134,24 +171,58 @@ std::uint64_t MusicRenderingKey(const std::vector<unsigned char>& midi, const st
     return hash.value;
 }
 
-int OpenKeptTrack(const std::string& directory, std::uint64_t key, long& frames) {
+int OpenMusicCacheDirectory(const std::string& directory) {
+    if (directory.empty() || directory[0] != '/' || !MakeDirectories(directory)) return -1;
+    const int folder =
+        open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return -1;
+    struct stat info;
+    if (fstat(folder, &info) != 0 || info.st_uid != getuid() ||
+        (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        close(folder);
+        SayNotKeptOnce((directory + " is not yours alone to write").c_str());
+        return -1;
+    }
+    RemoveLeftovers(folder);
+    return folder;
+}
+
+int OpenKeptTrack(int folder, std::uint64_t key, long& frames) {
     frames = 0;
-    if (directory.empty()) return -1;
-    const std::string path = FileName(directory, key, ".pcm");
-    const int descriptor = OpenRegularFile(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (folder < 0) return -1;
+    const int descriptor = openat(folder, FileName(key, ".pcm").c_str(),
+                                  O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (descriptor < 0) return -1;
     unsigned char header[MusicCacheHeaderBytes];
     struct stat info;
-    bool whole = fstat(descriptor, &info) == 0 &&
+    bool whole = fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) &&
                  pread(descriptor, header, sizeof header, 0) == ssize_t(sizeof header) &&
                  std::memcmp(header, Magic, sizeof Magic) == 0 && GetLittle64(header + 8) == key;
     const std::uint64_t count = whole ? GetLittle64(header + 16) : 0;
     whole = whole && count > 0 && count <= std::uint64_t(MostFrames) &&
             std::uint64_t(info.st_size) == MusicCacheHeaderBytes + count * MusicFrameBytes;
+    // Every byte of it, before a frame is heard: a file changed since it was kept is not played.
+    if (whole) {
+        ContentChecksum sum;
+        std::vector<unsigned char> piece(1u << 20);
+        off_t at = MusicCacheHeaderBytes;
+        while (whole && at < info.st_size) {
+            const ssize_t got = pread(descriptor, piece.data(),
+                                      std::min<std::size_t>(piece.size(), std::size_t(info.st_size - at)), at);
+            if (got < 0 && errno == EINTR) continue;
+            whole = got > 0;
+            if (whole) {
+                sum.Add(piece.data(), std::size_t(got));
+                at += got;
+            }
+        }
+        whole = whole && sum.Value() == GetLittle64(header + 24);
+    }
     if (!whole) {
         close(descriptor);
         return -1;
     }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     // Played again: the last to be removed.
     futimens(descriptor, nullptr);
     posix_fadvise(descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -159,24 +230,44 @@ int OpenKeptTrack(const std::string& directory, std::uint64_t key, long& frames)
     return descriptor;
 }
 
-int NewTrackFile(const std::string& directory) {
-    if (directory.empty() || !MakeDirectories(directory)) return -1;
-    return open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+int NewTrackFile(int folder, const std::string& directory) {
+    if (folder < 0) return -1;
+    // A limit on the size of a file the process may write counts as no room: writing past it
+    // would end the game (SIGXFSZ) where the signal is not ignored.
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        limit.rlim_cur < MusicCacheHeaderBytes + TrackEstimateBytes) {
+        SayNotKeptOnce("the limit on a file's size is too small for a track");
+        return -1;
+    }
+    if (RoomToWriteAt(folder, directory.c_str(), TrackEstimateBytes, WhatIsKept) == 0) return -1;
+    return openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
 }
 
 bool WriteTrackFrames(int descriptor, long first, const std::int16_t* data, long frames) {
-    return first >= 0 && frames >= 0 &&
-           WriteAllAt(descriptor, reinterpret_cast<const unsigned char*>(data),
-                      static_cast<std::size_t>(frames) * MusicFrameBytes,
-                      off_t(MusicCacheHeaderBytes) + off_t(first) * MusicFrameBytes);
+    if (first < 0 || frames < 0) return false;
+    const std::size_t bytes = static_cast<std::size_t>(frames) * MusicFrameBytes;
+    const off_t at = off_t(MusicCacheHeaderBytes) + off_t(first) * MusicFrameBytes;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        std::uint64_t(at) + bytes > limit.rlim_cur) {
+        SayNotKeptOnce("the limit on a file's size is too small for a track");
+        return false;
+    }
+    if (RoomToWriteAt(descriptor, "the cache", bytes, WhatIsKept) == 0) return false;
+    if (WriteAllAt(descriptor, reinterpret_cast<const unsigned char*>(data), bytes, at)) return true;
+    if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT) SayNotKeptOnce(std::strerror(errno));
+    return false;
 }
 
-bool KeepTrackFile(int descriptor, const std::string& directory, std::uint64_t key, long frames) {
-    if (descriptor < 0 || frames <= 0 || frames > MostFrames) return false;
+bool KeepTrackFile(int descriptor, int folder, std::uint64_t key, long frames,
+                   std::uint64_t checksum) {
+    if (descriptor < 0 || folder < 0 || frames <= 0 || frames > MostFrames) return false;
     unsigned char header[MusicCacheHeaderBytes] = {};
     std::memcpy(header, Magic, sizeof Magic);
     PutLittle64(header + 8, key);
     PutLittle64(header + 16, static_cast<std::uint64_t>(frames));
+    PutLittle64(header + 24, checksum);
     if (!WriteAllAt(descriptor, header, sizeof header, 0)) return false;
     // Named under a name of this process's first, so that the kept name only ever holds a
     // whole file: another copy of the game may be keeping the same track.
@@ -184,15 +275,21 @@ bool KeepTrackFile(int descriptor, const std::string& directory, std::uint64_t k
     std::snprintf(self, sizeof self, "/proc/self/fd/%d", descriptor);
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, ".%d.part", static_cast<int>(getpid()));
-    const std::string part = FileName(directory, key, suffix);
-    unlink(part.c_str());
-    if (linkat(AT_FDCWD, self, AT_FDCWD, part.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
-    if (rename(part.c_str(), FileName(directory, key, ".pcm").c_str()) != 0) {
-        unlink(part.c_str());
+    const std::string part = FileName(key, suffix);
+    unlinkat(folder, part.c_str(), 0);
+    if (linkat(AT_FDCWD, self, folder, part.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
+    if (renameat(folder, part.c_str(), folder, FileName(key, ".pcm").c_str()) != 0) {
+        unlinkat(folder, part.c_str(), 0);
         return false;
     }
-    Prune(directory);
+    Prune(folder);
     return true;
+}
+
+std::uint64_t FramesChecksum(const std::int16_t* data, long frames) {
+    ContentChecksum sum;
+    sum.Add(data, std::size_t(std::max(frames, 0L)) * MusicFrameBytes);
+    return sum.Value();
 }
 
 }  // namespace platform

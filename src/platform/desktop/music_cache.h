@@ -3,11 +3,17 @@
 // time with the music, and rendering a whole track at once takes a second or two of one core,
 // a third to a half of that, after which the music costs nothing to speak of.
 //
-// A kept track is a file <directory>/<key as 16 hex digits>.pcm: a 32-byte header ("VANTPCM1",
-// the key, the number of frames, all little-endian) and the frames, 16-bit stereo at
-// MusicRate. The key covers the track's bytes, the soundfont (its real path, size and time of
-// change) and the synthesizer's settings, so a change to any of them renders the track anew.
-// A file that is not exactly what its header says is never played.
+// A kept track is a file <directory>/<key as 16 hex digits>.pcm: a 32-byte header ("VANTPCM2",
+// the key, the number of frames and a checksum of the frames, all little-endian) and the
+// frames, 16-bit stereo at MusicRate. The key covers the track's bytes, the soundfont (its real
+// path, size and time of change) and the synthesizer's settings, so a change to any of them
+// renders the track anew. A file that is not exactly what its header says, to its last byte, is
+// never played: it is rendered anew.
+//
+// The directory is used only while it is the player's own and no one else can write it (else
+// another user could have their sound played), and only through a descriptor of it taken once,
+// never by its path looked up again. What is written there keeps the free-space rule
+// (platform/files.h); what cannot be kept is done without, and said once on standard error.
 #pragma once
 
 #include <cstddef>
@@ -30,20 +36,32 @@ std::string MusicCacheDirectory();
 // The key of a track rendered through `font` with the game's synthesizer settings.
 std::uint64_t MusicRenderingKey(const std::vector<unsigned char>& midi, const std::string& font);
 
-// Opens the kept rendering with `key` in `directory` for reading: its descriptor, and its
-// number of frames in `frames`; -1 when there is none or it is not whole.
-int OpenKeptTrack(const std::string& directory, std::uint64_t key, long& frames);
+// Opens the directory of kept tracks, making it (0700) and the ones above it where they are
+// missing: its descriptor, or -1 when it cannot be had or is not the player's own with no one
+// else able to write it (said once on standard error). Removes what a process that is gone
+// left half made (<key>.<pid>.part).
+int OpenMusicCacheDirectory(const std::string& directory);
 
-// A new unnamed file in `directory` (made, 0700, where it is missing) that a rendering is
-// written to, frames from MusicCacheHeaderBytes on, and read back from while it is written;
-// -1 when the directory cannot have one.
-int NewTrackFile(const std::string& directory);
+// Opens the kept rendering with `key` in the directory `folder` for reading: its descriptor,
+// and its number of frames in `frames`; -1 when there is none or it is not whole and
+// unchanged (its length and its checksum are checked).
+int OpenKeptTrack(int folder, std::uint64_t key, long& frames);
+
+// A new unnamed file in `folder` that a rendering is written to, frames from
+// MusicCacheHeaderBytes on, and read back from while it is written; -1 when there is none to
+// be had, or the free-space rule leaves no room for a track (`directory` names it in the
+// message).
+int NewTrackFile(int folder, const std::string& directory);
 // Writes `frames` frames of `data` as the frames from `first` on; false when they cannot all be
-// written (a full disk).
+// written: the free-space rule, a full disk, or the process's limit on a file's size (never
+// reached: the write is not made).
 bool WriteTrackFrames(int descriptor, long first, const std::int16_t* data, long frames);
-// Writes the header of `frames` frames and gives the file its name; the oldest kept tracks
-// beyond MusicCacheMostFiles are removed. False when it cannot be kept (the descriptor stays
-// open and readable either way).
-bool KeepTrackFile(int descriptor, const std::string& directory, std::uint64_t key, long frames);
+// Writes the header of `frames` frames with the frames' `checksum` and gives the file its
+// name; the oldest kept tracks beyond MusicCacheMostFiles are removed. False when it cannot be
+// kept (the descriptor stays open and readable either way).
+bool KeepTrackFile(int descriptor, int folder, std::uint64_t key, long frames,
+                   std::uint64_t checksum);
+// The checksum a kept file carries, of its frames as written.
+std::uint64_t FramesChecksum(const std::int16_t* data, long frames);
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/desktop/content_hash.h"
+
 namespace platform {
 
 namespace {
@@ -75,6 +77,16 @@ int OnRenderTick(void* data, int tick) {
 }
 
 }  // namespace
+
+std::uint64_t TrackRenderingTag(const std::vector<unsigned char>& midi) {
+    ContentHash hash;
+    hash.Add(std::string_view(MusicRenderingSettings));
+    hash.Add(std::int64_t(MusicRate));
+    hash.Add(std::string_view(RenderingFontFile));
+    hash.Add(std::int64_t(midi.size()));
+    hash.Add(midi.data(), midi.size());
+    return hash.value;
+}
 
 std::vector<std::string> SoundFontCandidates(const std::string& root) {
     std::string base = root.empty() ? std::string("/") : root;

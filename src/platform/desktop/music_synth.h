@@ -29,6 +29,15 @@ constexpr int MusicSliceFrames = 128;
 // NewMusicSettings, NewMusicSynth, LoadSoundFont or WriteMusic changes what is heard.
 constexpr const char* MusicRenderingSettings = "2026-12 reverb, no chorus, linear, 128 voices";
 
+// The game's eight tracks are rendered when it is built, through these settings and the large
+// General MIDI font, and installed compressed: at the defaults nothing is synthesized. Each
+// rendering carries the tag of what it was made from (the settings, the rate, the font's file
+// name and the track's bytes) as the comment RenderingTagComment=<16 hex digits>, and is
+// played only for a track whose tag it carries.
+constexpr const char* RenderingFontFile = "FluidR3_GM.sf2";
+constexpr const char* RenderingTagComment = "VANTARO_RENDERING";
+std::uint64_t TrackRenderingTag(const std::vector<unsigned char>& midi);
+
 // The General MIDI soundfonts found under `root` ("/" on a real machine; a test passes a
 // directory of its own), best first: FluidR3 GM, then the distribution's default GM link,
 // then TimGM6mb; the file VANTARO_SOUNDFONT names, where it is set, before them all. Only

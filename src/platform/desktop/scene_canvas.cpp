@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -47,6 +48,18 @@ int FloorDiv(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
+int Round(double v) {
+    return static_cast<int>(std::floor(v + 0.5));
+}
+
+// The picture pixel whose device pixels (at a smooth scale) hold device pixel d.
+int SmoothBack(int d, double scale) {
+    int p = static_cast<int>(std::floor((d + 0.5) / scale));
+    while (Round((p + 1) * scale) <= d) ++p;
+    while (Round(p * scale) > d) --p;
+    return p;
+}
+
 }  // namespace
 
 Presentation Presentation::Fit(QSize canvas, QSize picture) {
@@ -57,11 +70,26 @@ Presentation Presentation::Fit(QSize canvas, QSize picture) {
     return Presentation(factor, QPoint(std::max(0, origin.x()), std::max(0, origin.y())), picture);
 }
 
+Presentation Presentation::Smooth(QSize canvas, QSize picture) {
+    Presentation layout = Fit(canvas, picture);
+    const smooth::Fit fit = smooth::FitInto(canvas, picture);
+    layout.smooth_ = true;
+    layout.scale_ = fit.scale;
+    layout.origin_ = fit.area.topLeft();
+    return layout;
+}
+
 QRect Presentation::ToDevice(const QRect& picture) const {
+    if (smooth_) return smooth::ScenePainter::ToDevice(picture, scale_).translated(origin_);
     return QRect(origin_ + picture.topLeft() * factor_, picture.size() * factor_);
 }
 
 QPoint Presentation::ToPicture(QPointF device) const {
+    if (smooth_) {
+        return QPoint(
+            SmoothBack(static_cast<int>(std::floor(device.x())) - origin_.x(), scale_),
+            SmoothBack(static_cast<int>(std::floor(device.y())) - origin_.y(), scale_));
+    }
     return QPoint(FloorDiv(static_cast<int>(std::floor(device.x())) - origin_.x(), factor_),
                   FloorDiv(static_cast<int>(std::floor(device.y())) - origin_.y(), factor_));
 }
@@ -114,6 +142,7 @@ SceneCanvas::DeviceGrid SceneCanvas::Grid() const {
 Presentation SceneCanvas::LayoutOn(const DeviceGrid& grid) const {
     const QSize device(static_cast<int>(std::floor(width() * grid.ratio - grid.shift.x() + 1e-6)),
                        static_cast<int>(std::floor(height() * grid.ratio - grid.shift.y() + 1e-6)));
+    if (smooth_) return Presentation::Smooth(device, QSize(WindowWidth, WindowHeight));
     return Presentation::Fit(device, QSize(WindowWidth, WindowHeight));
 }
 
@@ -151,9 +180,36 @@ QPoint SceneCanvas::WidgetToPicture(QPointF position) const {
     return LayoutOn(grid).ToPicture(position * grid.ratio - grid.shift);
 }
 
+void SceneCanvas::SetLook(bool smooth, smooth::Scheme scheme) {
+    if (smooth == smooth_ && scheme == scheme_) return;
+    smooth_ = smooth;
+    scheme_ = scheme;
+    // The Classic look keeps nothing of the smooth one.
+    smoothPicture_ = QImage();
+    smoothScale_ = 0;
+    update();
+}
+
+void SceneCanvas::PrepareSmooth(const Presentation& layout) {
+    if (smoothPicture_.size() == layout.DeviceSize() && smoothScale_ == layout.Scale()) return;
+    smoothPicture_ = QImage(layout.DeviceSize(), QImage::Format_RGB32);
+    smoothScale_ = layout.Scale();
+    DrawSmooth(QRegion(0, 0, WindowWidth, WindowHeight));
+}
+
+void SceneCanvas::DrawSmooth(const QRegion& picture) {
+    const smooth::Record* record = smooth::Find(machine_->WindowPicture());
+    for (const QRect& part : picture)
+        smoothPainter_.Paint(smoothPicture_, record, part, smoothScale_, scheme_);
+}
+
 void SceneCanvas::ShowPicture(const QRegion& picture) {
     const DeviceGrid grid = Grid();
     const Presentation layout = LayoutOn(grid);
+    if (smooth_) {
+        PrepareSmooth(layout);
+        DrawSmooth(picture);
+    }
     QRegion widget;
     for (const QRect& part : picture) widget += grid.ToWidget(layout.ToDevice(part));
     widget &= rect();
@@ -206,7 +262,7 @@ bool SceneCanvas::CopyDevicePixels(QPaintDevice* device, const DeviceGrid& grid,
     // keyboard frame, where it lies on these pixels, still needs the painter.
     if (device->devType() != QInternal::Image) return false;
     QImage& image = *static_cast<QImage*>(device);
-    const QImage& picture = machine_->WindowPicture();
+    const QImage& picture = smooth_ ? smoothPicture_ : machine_->WindowPicture();
     const auto plain = [](QImage::Format format) {
         return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                format == QImage::Format_ARGB32_Premultiplied;
@@ -221,16 +277,28 @@ bool SceneCanvas::CopyDevicePixels(QPaintDevice* device, const DeviceGrid& grid,
     const QRect bounds = image.rect().translated(-origin);
     const QRect pictureArea = layout.PictureArea();
     const int factor = layout.Factor();
+    const QRgb margin = smooth_ ? smooth::MarginColour(scheme_).rgb() : MarginColour;
     for (const QRect& whole : devicePixels) {
         const QRect part = whole & bounds;
-        for (const QRect& margin : QRegion(part) - QRegion(pictureArea)) {
-            for (int y = margin.top(); y <= margin.bottom(); ++y) {
+        for (const QRect& band : QRegion(part) - QRegion(pictureArea)) {
+            for (int y = band.top(); y <= band.bottom(); ++y) {
                 QRgb* to = reinterpret_cast<QRgb*>(image.scanLine(y + origin.y())) + origin.x();
-                std::fill_n(to + margin.left(), margin.width(), MarginColour);
+                std::fill_n(to + band.left(), band.width(), margin);
             }
         }
         const QRect shown = part & pictureArea;
         if (shown.isEmpty()) continue;
+        if (smooth_) {
+            // The smooth picture is drawn at the device's own pixels already.
+            for (int y = shown.top(); y <= shown.bottom(); ++y) {
+                const auto* from =
+                    reinterpret_cast<const QRgb*>(picture.constScanLine(y - pictureArea.top())) +
+                    (shown.left() - pictureArea.left());
+                QRgb* to = reinterpret_cast<QRgb*>(image.scanLine(y + origin.y())) + origin.x();
+                std::copy_n(from, shown.width(), to + shown.left());
+            }
+            continue;
+        }
         for (int y = shown.top(); y <= shown.bottom(); ++y) {
             const auto* from = reinterpret_cast<const QRgb*>(
                 picture.constScanLine((y - pictureArea.top()) / factor));
@@ -268,6 +336,7 @@ void SceneCanvas::paintEvent(QPaintEvent* event) {
     QRegion device;
     for (const QRect& part : event->region()) device += grid.ToDevice(part & rect());
     const QRect pictureArea = layout.PictureArea();
+    if (smooth_) PrepareSmooth(layout);
     if (!machine_->Presenting()) {
         // A repaint the system asked for: the game refreshes its part of the picture first.
         const QRect wanted = layout.PictureCovering(device.boundingRect() & pictureArea);
@@ -281,11 +350,15 @@ void SceneCanvas::paintEvent(QPaintEvent* event) {
             if (machine_->Waiting()) {
                 // What shows now is shown as it stands; the game refreshes its part once it
                 // is done waiting, as it would have had the thread slept.
-                machine_->AfterWaits([machine = machine_, message] {
-                    machine->SendToMainWindow(message);
+                QPointer<SceneCanvas> canvas(this);
+                machine_->AfterWaits([canvas, message, wanted] {
+                    if (!canvas) return;
+                    canvas->machine_->SendToMainWindow(message);
+                    if (canvas->smooth_) canvas->DrawSmooth(QRegion(wanted));
                 });
             } else {
                 machine_->SendToMainWindow(message);
+                if (smooth_) DrawSmooth(QRegion(wanted));
             }
         }
     }
@@ -305,8 +378,14 @@ void SceneCanvas::PaintDevicePixels(QPainter& painter, const DeviceGrid& grid,
         QTransform::fromScale(1 / ratio, 1 / ratio).translate(grid.shift.x(), grid.shift.y()) *
         QTransform::fromTranslate(origin.x(), origin.y()));
     const QImage& picture = machine_->WindowPicture();
-    for (const QRect& part : device - QRegion(pictureArea))
-        painter.fillRect(part, QColor::fromRgb(MarginColour));
+    const QColor margin = smooth_ ? smooth::MarginColour(scheme_) : QColor::fromRgb(MarginColour);
+    for (const QRect& part : device - QRegion(pictureArea)) painter.fillRect(part, margin);
+    if (smooth_) {
+        for (const QRect& part : device & QRegion(pictureArea))
+            painter.drawImage(part, smoothPicture_, part.translated(-pictureArea.topLeft()));
+        if (overlay_) overlay_(painter, layout);
+        return;
+    }
     for (const QRect& part : device & QRegion(pictureArea)) {
         const QRect piece = layout.PictureCovering(part);
         if (!piece.isEmpty()) painter.drawImage(layout.ToDevice(piece), picture, piece);

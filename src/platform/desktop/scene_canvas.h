@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/smooth/smooth_art.h"
 #include "platform/window.h"
 
 class QPainter;
@@ -27,17 +28,27 @@ class DesktopMachine;
 // The place of the picture on a canvas, in the canvas's device pixels: each picture pixel is a
 // square of Factor() x Factor() device pixels, the picture's top-left at Origin(). The canvas's
 // device pixels are the window's, counted from the first whole one inside the canvas.
+//
+// The smooth look draws the picture at any scale instead: picture pixel x then covers the
+// device pixels from round(x * Scale()) to round((x + 1) * Scale()), counted from Origin(). Its
+// Factor() stays the whole factor the Classic look would show there.
 class Presentation {
   public:
     Presentation() = default;
     Presentation(int factor, QPoint origin, QSize picture)
-        : factor_(factor), origin_(origin), picture_(picture) {}
+        : factor_(factor), scale_(factor), origin_(origin), picture_(picture) {}
 
     // The largest whole factor at which `picture` fits a canvas of `canvas` device pixels (1 on a
     // canvas too small for it), centred; the odd device pixel of a margin goes right or below.
     static Presentation Fit(QSize canvas, QSize picture);
+    // The largest scale, whole or not, at which `picture` fits, centred.
+    static Presentation Smooth(QSize canvas, QSize picture);
 
     int Factor() const { return factor_; }
+    bool IsSmooth() const { return smooth_; }
+    double Scale() const { return scale_; }
+    // The device size of the whole picture.
+    QSize DeviceSize() const { return PictureArea().size(); }
     QPoint Origin() const { return origin_; }
     // The device rectangle that the whole picture covers.
     QRect PictureArea() const { return ToDevice(QRect(QPoint(0, 0), picture_)); }
@@ -51,6 +62,8 @@ class Presentation {
 
   private:
     int factor_ = 1;
+    double scale_ = 1;
+    bool smooth_ = false;
     QPoint origin_;
     QSize picture_;
 };
@@ -90,6 +103,13 @@ class SceneCanvas final : public QWidget {
 
     // Draws these picture pixels on the screen now.
     void ShowPicture(const QRegion& picture);
+    // The look: the picture enlarged pixel for pixel (Classic), or drawn again smooth at the
+    // canvas's own resolution in a scheme.
+    void SetLook(bool smooth, smooth::Scheme scheme);
+    bool SmoothLook() const { return smooth_; }
+    smooth::Scheme Scheme() const { return scheme_; }
+    // The smooth look's picture as it is on the screen now (null in the Classic look).
+    const QImage& SmoothPicture() const { return smoothPicture_; }
     void SetOverlay(Overlay overlay, OverlayArea area);
     // The least size that shows the picture at zoom 1 on the current screen.
     void UpdateMinimumSize();
@@ -128,10 +148,19 @@ class SceneCanvas final : public QWidget {
     bool CopyDevicePixels(QPaintDevice* device, const DeviceGrid& grid, const Presentation& layout,
                           const QRegion& devicePixels, QPoint origin);
     void SendPointer(WindowEvent event, QPointF position);
+    // The smooth picture at this layout, drawn again wholly when the layout has changed.
+    void PrepareSmooth(const Presentation& layout);
+    // Draws these picture pixels of the smooth picture from the window's record.
+    void DrawSmooth(const QRegion& picture);
 
     DesktopMachine* machine_;
     Overlay overlay_;
     OverlayArea overlayArea_;
+    bool smooth_ = false;
+    smooth::Scheme scheme_ = smooth::Scheme::Light;
+    smooth::ScenePainter smoothPainter_;
+    QImage smoothPicture_;
+    double smoothScale_ = 0;
 };
 
 }  // namespace platform

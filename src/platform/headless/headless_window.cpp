@@ -21,9 +21,9 @@ class HeadlessDialog : public Dialog {
     struct Item {
         const ControlTemplate* control;
         std::string text;
-        int checked = 0;
-        int readOnly = 0;
-        int visible = 1;
+        bool checked = false;
+        bool readOnly = false;
+        bool visible = true;
         int x = 0, y = 0;
         int icon = 0;
         int group = 0;  // index of the control that starts its group
@@ -37,7 +37,7 @@ class HeadlessDialog : public Dialog {
             Item item;
             item.control = &control;
             item.text = control.text;
-            item.readOnly = (control.flags & ControlReadOnly) ? 1 : 0;
+            item.readOnly = (control.flags & ControlReadOnly) != 0;
             item.x = DialogUnitsToPixelsX(control.x);
             item.y = DialogUnitsToPixelsY(control.y);
             item.icon = control.image;
@@ -62,26 +62,26 @@ class HeadlessDialog : public Dialog {
     void SetItemText(int number, const char* text) override {
         if (Item* item = Find(number)) item->text = text ? text : "";
     }
-    int IsChecked(int number) const override {
+    bool IsChecked(int number) const override {
         const Item* item = Find(number);
-        return item ? item->checked : 0;
+        return item && item->checked;
     }
-    void SetChecked(int number, int checked) override {
+    void SetChecked(int number, bool checked) override {
         Item* item = Find(number);
         if (!item) return;
         if (item->control->kind == ControlKind::RadioButton && checked) {
             for (Item& other : items_) {
                 if (other.group == item->group && other.control->kind == ControlKind::RadioButton)
-                    other.checked = 0;
+                    other.checked = false;
             }
         }
-        item->checked = checked ? 1 : 0;
+        item->checked = checked;
     }
-    void SetReadOnly(int number, int readOnly) override {
-        if (Item* item = Find(number)) item->readOnly = readOnly ? 1 : 0;
+    void SetReadOnly(int number, bool readOnly) override {
+        if (Item* item = Find(number)) item->readOnly = readOnly;
     }
-    void ShowItem(int number, int show) override {
-        if (Item* item = Find(number)) item->visible = show ? 1 : 0;
+    void ShowItem(int number, bool show) override {
+        if (Item* item = Find(number)) item->visible = show;
     }
     void MoveItem(int number, int x, int y) override {
         if (Item* item = Find(number)) {
@@ -199,14 +199,14 @@ void HeadlessWindowSystem::PostMusicTrackEnded() {
 }
 
 int HeadlessWindowSystem::Send(const WindowMessage& message) {
-    if (!MainWindowExists() || spec_.proc == nullptr) return 0;
-    return spec_.proc(message);
+    if (!MainWindowExists() || spec_.handler == nullptr) return 0;
+    return spec_.handler(message);
 }
 
 void HeadlessWindowSystem::FireTimer(int number) {
     auto it = timers_.find(number);
     if (it == timers_.end() || !MainWindowExists()) return;
-    it->second.proc(number);
+    it->second.handler(number);
 }
 
 int HeadlessWindowSystem::TimerPeriod(int number) const {
@@ -252,27 +252,27 @@ void HeadlessWindowSystem::DestroyMainWindow() {
     if (!MainWindowExists()) return;
     WindowMessage message{};
     message.event = WindowEvent::Destroy;
-    if (spec_.proc) spec_.proc(message);
+    if (spec_.handler) spec_.handler(message);
     destroyed_ = 1;
     timers_.clear();
     queue_.clear();
 }
 
-void HeadlessWindowSystem::StartTimer(int number, int periodMs, TimerProc proc, TimerWanted) {
+void HeadlessWindowSystem::StartTimer(int number, int periodMs, TimerHandler handler, TimerWanted) {
     // Every tick comes on the virtual clock, wanted or not: what the host records depends on
     // nothing but the game.
     if (!MainWindowExists()) return;
-    timers_[number] = Timer{periodMs, proc};
+    timers_[number] = Timer{periodMs, handler};
 }
 
-int HeadlessWindowSystem::MenuItemChecked(int command) const {
+bool HeadlessWindowSystem::MenuItemChecked(int command) const {
     auto it = checks_.find(command);
-    return it != checks_.end() && it->second ? 1 : 0;
+    return it != checks_.end() && it->second;
 }
 
-int HeadlessWindowSystem::MenuItemEnabled(int command) const {
+bool HeadlessWindowSystem::MenuItemEnabled(int command) const {
     auto it = enabled_.find(command);
-    return it == enabled_.end() || it->second ? 1 : 0;
+    return it == enabled_.end() || it->second;
 }
 
 int HeadlessWindowSystem::RunMessageLoop() {
@@ -307,7 +307,7 @@ int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner, Dia
             for (const auto& item : running.items()) {
                 if (item.control->number == NoControlNumber) continue;
                 records_[index].texts[item.control->number] = item.text;
-                records_[index].visible[item.control->number] = item.visible != 0;
+                records_[index].visible[item.control->number] = item.visible;
             }
             noted = true;
         }

@@ -68,7 +68,7 @@ class HeadlessWindowSystem : public WindowSystem {
     void PostMusicTrackEnded();
     // Delivers a message to the main window now (nothing happens once it is destroyed).
     int Send(const WindowMessage& message);
-    // Calls the timer's procedure once, as a tick would (only when it was started).
+    // Calls the timer's handler once, as a tick would (only when it was started).
     void FireTimer(int number);
 
     // --- the main window's state
@@ -93,13 +93,13 @@ class HeadlessWindowSystem : public WindowSystem {
     int CreateMainWindow(const MainWindowSpec& spec) override;
     void ShowMainWindow() override { shown_ = 1; }
     void DestroyMainWindow() override;
-    int MainWindowExists() const override { return created_ && !destroyed_; }
-    void StartTimer(int number, int periodMs, TimerProc proc,
+    bool MainWindowExists() const override { return created_ && !destroyed_; }
+    void StartTimer(int number, int periodMs, TimerHandler handler,
                     TimerWanted wanted = nullptr) override;
-    void CheckMenuItem(int command, int checked) override { checks_[command] = checked != 0; }
-    int MenuItemChecked(int command) const override;
-    void EnableMenuItem(int command, int enabled) override { enabled_[command] = enabled != 0; }
-    int MenuItemEnabled(int command) const override;
+    void CheckMenuItem(int command, bool checked) override { checks_[command] = checked; }
+    bool MenuItemChecked(int command) const override;
+    void EnableMenuItem(int command, bool enabled) override { enabled_[command] = enabled; }
+    bool MenuItemEnabled(int command) const override;
     int RunMessageLoop() override;
     void PostQuit(int code) override;
     int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) override;
@@ -111,13 +111,13 @@ class HeadlessWindowSystem : public WindowSystem {
     int LargestZoom() const override;
     int Zoom() const override { return zoom_; }
     int SetZoom(int zoom) override;
-    void SetFullScreen(int on) override { fullScreen_ = MainWindowExists() && on; }
-    int FullScreen() const override { return fullScreen_ ? 1 : 0; }
+    void SetFullScreen(bool on) override { fullScreen_ = MainWindowExists() && on; }
+    bool FullScreen() const override { return fullScreen_; }
 
   private:
     struct Timer {
         int period;
-        TimerProc proc;
+        TimerHandler handler;
     };
 
     std::map<int, std::deque<Action>> scripts_;

@@ -161,15 +161,6 @@
         <translation>, der Computer</translation>
     </message>
     <message>
-        <source>%s (%s%s): score %d, %d marble left.</source>
-        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left.</extracomment>
-        <translation>%s (%s%s): %d Punkte, noch %d Murmel.</translation>
-    </message>
-    <message>
-        <source>%s (%s%s): score %d, %d marbles left.</source>
-        <translation>%s (%s%s): %d Punkte, noch %d Murmeln.</translation>
-    </message>
-    <message>
         <source> %s to move.</source>
         <translation> %s ist am Zug.</translation>
     </message>
@@ -211,6 +202,15 @@
         <source>; </source>
         <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
         <translation>; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s%s): score %d, %d marbles left.</source>
+        <comment>%s (%s%s): score %d, %d marble left.</comment>
+        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left (the count).</extracomment>
+        <translation>
+            <numerusform>%s (%s%s): %d Punkte, noch %d Murmel.</numerusform>
+            <numerusform>%s (%s%s): %d Punkte, noch %d Murmeln.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -341,6 +341,10 @@
         <source>Cannot enter the game&apos;s directory %s.</source>
         <translation>In das Spielverzeichnis %s kann nicht gewechselt werden.</translation>
     </message>
+    <message>
+        <source>The folder %s above the game&apos;s directory can be written by other users.</source>
+        <translation>Der Ordner %s oberhalb des Spielverzeichnisses ist für andere Benutzer beschreibbar.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -447,6 +451,26 @@
     <message>
         <source>&amp;Expert</source>
         <translation>&amp;Experte</translation>
+    </message>
+    <message>
+        <source>&amp;Look</source>
+        <translation>&amp;Darstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Glatt</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>&amp;Wie der Desktop</translation>
     </message>
 </context>
 <context>

@@ -161,15 +161,6 @@
         <translation>, el ordenador</translation>
     </message>
     <message>
-        <source>%s (%s%s): score %d, %d marble left.</source>
-        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left.</extracomment>
-        <translation>%s (%s%s): %d puntos, queda %d canica.</translation>
-    </message>
-    <message>
-        <source>%s (%s%s): score %d, %d marbles left.</source>
-        <translation>%s (%s%s): %d puntos, quedan %d canicas.</translation>
-    </message>
-    <message>
         <source> %s to move.</source>
         <translation> Turno de %s.</translation>
     </message>
@@ -211,6 +202,15 @@
         <source>; </source>
         <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
         <translation>; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s%s): score %d, %d marbles left.</source>
+        <comment>%s (%s%s): score %d, %d marble left.</comment>
+        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left (the count).</extracomment>
+        <translation>
+            <numerusform>%s (%s%s): %d puntos, queda %d canica.</numerusform>
+            <numerusform>%s (%s%s): %d puntos, quedan %d canicas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -341,6 +341,10 @@
         <source>Cannot enter the game&apos;s directory %s.</source>
         <translation>No se puede entrar en la carpeta del juego %s.</translation>
     </message>
+    <message>
+        <source>The folder %s above the game&apos;s directory can be written by other users.</source>
+        <translation>Otros usuarios pueden escribir en la carpeta %s, que contiene la carpeta del juego.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -447,6 +451,26 @@
     <message>
         <source>&amp;Expert</source>
         <translation>&amp;Experto</translation>
+    </message>
+    <message>
+        <source>&amp;Look</source>
+        <translation>Asp&amp;ecto</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Suave</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>Cla&amp;ro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Oscuro</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>Seguir el &amp;escritorio</translation>
     </message>
 </context>
 <context>

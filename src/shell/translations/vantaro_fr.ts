@@ -161,15 +161,6 @@
         <translation>, l&apos;ordinateur</translation>
     </message>
     <message>
-        <source>%s (%s%s): score %d, %d marble left.</source>
-        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left.</extracomment>
-        <translation>%s (%s%s)&#xa0;: %d points, %d bille restante.</translation>
-    </message>
-    <message>
-        <source>%s (%s%s): score %d, %d marbles left.</source>
-        <translation>%s (%s%s)&#xa0;: %d points, %d billes restantes.</translation>
-    </message>
-    <message>
         <source> %s to move.</source>
         <translation> À %s de jouer.</translation>
     </message>
@@ -211,6 +202,15 @@
         <source>; </source>
         <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
         <translation>&#xa0;; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s%s): score %d, %d marbles left.</source>
+        <comment>%s (%s%s): score %d, %d marble left.</comment>
+        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left (the count).</extracomment>
+        <translation>
+            <numerusform>%s (%s%s)&#xa0;: %d points, %d bille restante.</numerusform>
+            <numerusform>%s (%s%s)&#xa0;: %d points, %d billes restantes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -341,6 +341,10 @@
         <source>Cannot enter the game&apos;s directory %s.</source>
         <translation>Impossible d&apos;entrer dans le dossier du jeu %s.</translation>
     </message>
+    <message>
+        <source>The folder %s above the game&apos;s directory can be written by other users.</source>
+        <translation>D&apos;autres utilisateurs peuvent écrire dans le dossier %s, qui contient le dossier du jeu.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -447,6 +451,26 @@
     <message>
         <source>&amp;Expert</source>
         <translation>&amp;Expert</translation>
+    </message>
+    <message>
+        <source>&amp;Look</source>
+        <translation>Apparen&amp;ce</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Lisse</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>Cl&amp;air</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sombre</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>Suivre le &amp;bureau</translation>
     </message>
 </context>
 <context>

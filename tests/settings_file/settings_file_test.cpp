@@ -1,5 +1,5 @@
 // The options file, in a fresh temporary working directory per test.
-#include "settings/settings_file.h"
+#include "settings_file/settings_file.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "rules/errors.h"
 #include "rules/seam.h"
+#include "support/process.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
 
@@ -513,6 +514,88 @@ TEST_F(SettingsFile, AFailedWriteIsReported) {
     signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(rec_.CallsNamed("ReportError"), (std::vector<std::string>{CallOf("ReportError", ErrorSaveSettings, OwnerMainWindow)}));
+}
+
+// Runs a shell command as another user than the player: root's tests act as "nobody" (made
+// when missing); anyone else acts as themselves, which shows the same. "" when it ran.
+std::string AsAnotherUser(const std::string& command) {
+    if (geteuid() != 0) return RunShell(command).exitCode == 0 ? "" : "the command failed";
+    if (RunShell("id -u nobody >/dev/null 2>&1 || useradd -r -M -s /usr/sbin/nologin nobody")
+            .exitCode != 0)
+        return "no second user could be made";
+    const ProcessResult run = RunProcess(
+        {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "sh", "-c", command});
+    return run.exitCode == 0 ? "" : "setpriv failed: " + run.err;
+}
+
+// Another user who may write a directory above the game's swaps it for one of their own after
+// the start, with settings.stg there a link to a file of the player's: the save still goes
+// into the directory the game started in, and the player's file keeps its bytes.
+TEST_F(SettingsFile, ADirectorySwappedAfterTheStartIsNeverWrittenInto) {
+    const TempDir open("swap");
+    const TempDir mine("victim");
+    ASSERT_EQ(chmod(open.Path().c_str(), 0777), 0);  // writable by all, no sticky bit
+    const fs::path game = open / "vantaro";
+    fs::create_directory(game);
+    const fs::path victim = mine / "letter.txt";
+    std::ofstream(victim) << "Dear player";
+    chmod(mine.Path().c_str(), 0755);
+    chmod(victim.c_str(), 0644);
+
+    fs::current_path(game);
+    ASSERT_EQ(platform::CaptureWorkingDirectory(), 1);
+    ASSERT_EQ(LoadSettings(), 1);
+    const std::string swap = "cd '" + open.Path().string() + "' && mv vantaro started && mkdir vantaro" +
+                             " && ln -s '" + victim.string() + "' vantaro/settings.stg";
+    const std::string failed = AsAnotherUser(swap);
+    if (!failed.empty()) {
+        fs::current_path(dir_);
+        platform::CaptureWorkingDirectory();
+        GTEST_SKIP() << failed;
+    }
+
+    gSettings.SinkholeCount = 42;
+    EXPECT_EQ(SaveSettings(), 1);
+    std::ifstream letter(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(letter), {}), "Dear player");
+    EXPECT_TRUE(fs::is_symlink(game / "settings.stg"));
+    EXPECT_EQ(fs::file_size(open / "started" / "settings.stg"), 62u);
+
+    fs::current_path(dir_);
+    platform::CaptureWorkingDirectory();
+}
+
+// A link in the file's place may lead anywhere: it is neither followed nor replaced.
+TEST_F(SettingsFile, ALinkInTheFilesPlaceIsNeverWrittenThrough) {
+    const fs::path target = dir_ / "elsewhere";
+    std::ofstream(target) << "mine";
+    fs::create_symlink(target, File());
+    EXPECT_EQ(SaveSettings(), 0);
+    EXPECT_EQ(LoadSettings(), 0);
+    fs::remove(target);  // dangling: a load must not make the file at the far end either
+    EXPECT_EQ(LoadSettings(), 0);
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(fs::is_symlink(File()));
+}
+
+TEST_F(SettingsFile, AFullDiskKeepsItsMarginAndTheOldFile) {
+    const SmallFileSystem disk("settings-disk", 1024 * 1024);
+    if (disk.Path().empty()) GTEST_SKIP() << disk.Reason();
+    fs::current_path(disk.Path());
+    ASSERT_EQ(platform::CaptureWorkingDirectory(), 1);
+    ASSERT_EQ(LoadSettings(), 1);
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        filler << std::string(1024 * 1024 - 40 * 1024, 'x');
+    }
+    gSettings.SinkholeCount = 42;
+    rec_.Clear();
+    EXPECT_EQ(SaveSettings(), 0);
+    EXPECT_EQ(rec_.Count("ReportError"), 1);
+    std::ifstream in(disk / "settings.stg", std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), kDefaults);
+    fs::current_path(dir_);
+    platform::CaptureWorkingDirectory();
 }
 
 TEST_F(SettingsFile, TheFileIsFoundInTheWorkingDirectoryWhateverIsCurrent) {

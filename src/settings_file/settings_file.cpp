@@ -1,4 +1,4 @@
-#include "settings/settings_file.h"
+#include "settings_file/settings_file.h"
 
 #include <cstddef>
 #include <cstring>
@@ -226,17 +226,11 @@ int SaveSettings() {
     std::memcpy(record + BlockBytes, gSettings.PlayerName[0], PlayerNameBytes);
     std::memcpy(record + BlockBytes + PlayerNameBytes, gSettings.PlayerName[1], PlayerNameBytes);
 
-    platform::File file;
+    // Written through the directory opened at the start, as a new file that takes the name:
+    // a longer file keeps whatever follows the 62nd byte.
+    int heldElsewhere = 0;
     if (gFileHeldAtLoad != 0 ||
-        platform::OpenFile(SettingsFileName, platform::FileAccess::Write,
-                           platform::FileCreation::CreateIfMissing, file) == 0) {
-        seam::ReportError(ErrorSaveSettings, OwnerMainWindow);
-        return 0;
-    }
-    // Opened without cutting: a longer file keeps whatever follows the 62nd byte.
-    const int written = platform::WriteToFile(file, record, sizeof record);
-    const int closed = platform::CloseFile(file);
-    if (written == 0 || closed == 0) {
+        platform::ReplaceFileHead(SettingsFileName, record, sizeof record, heldElsewhere) == 0) {
         seam::ReportError(ErrorSaveSettings, OwnerMainWindow);
         return 0;
     }

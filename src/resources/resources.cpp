@@ -1,8 +1,8 @@
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 
 #include "platform/language.h"
-#include "shell/resources/embedded.h"
-#include "shell/resources/resource_ids.h"
+#include "resources/embedded.h"
+#include "resources/resource_ids.h"
 
 namespace resources {
 namespace {

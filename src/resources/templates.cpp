@@ -1,7 +1,7 @@
-#include "shell/resources/templates.h"
+#include "resources/templates.h"
 
 #include "platform/language.h"
-#include "shell/resources/resource_ids.h"
+#include "resources/resource_ids.h"
 
 namespace resources {
 
@@ -155,6 +155,14 @@ constexpr MenuEntry kMainMenu[] = {
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Actual Size"), CommandActualSize, "Ctrl+0"},
     {1, MenuEntryKind::Separator, "", 0},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Full Screen"), CommandFullScreen, "F11"},
+    {1, MenuEntryKind::Separator, "", 0},
+    {1, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&Look"), 0},
+    {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Classic"), CommandLookClassic},
+    {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Smooth"), CommandLookSmooth},
+    {2, MenuEntryKind::Separator, "", 0},
+    {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Light"), CommandSchemeLight},
+    {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Dark"), CommandSchemeDark},
+    {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Follow the Desktop"), CommandSchemeDesktop},
     {0, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&Game"), 0},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Undo Move"), CommandUndoMove, "Ctrl+Z"},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Hint"), CommandHint, "H"},

@@ -101,3 +101,9 @@ constexpr int CommandHint = 32793;
 constexpr int CommandClassicComputer = 32794;
 constexpr int CommandStrongComputer = 32795;
 constexpr int CommandExpertComputer = 32796;
+// View > Look: the picture's look, and the smooth look's colours.
+constexpr int CommandLookClassic = 32800;
+constexpr int CommandLookSmooth = 32801;
+constexpr int CommandSchemeLight = 32802;
+constexpr int CommandSchemeDark = 32803;
+constexpr int CommandSchemeDesktop = 32804;

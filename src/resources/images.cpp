@@ -1,6 +1,6 @@
-#include "shell/resources/images.h"
+#include "resources/images.h"
 
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 
 namespace resources {
 namespace {

@@ -1,6 +1,7 @@
 #include "shell/move_aids.h"
 
 #include "computer/strength.h"
+#include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
@@ -140,7 +141,9 @@ int CanGiveHint() {
 
 int GiveHint() {
     if (!CanGiveHint()) return 0;
-    const model::TurnPlan plan = PlanFromGame(StrengthExpert);
+    // Planned aside, as the computer's own plans are: the window answers meanwhile.
+    model::TurnPlan plan{};
+    platform::WaitFor([&plan] { plan = PlanFromGame(StrengthExpert); });
     if (plan.count == 0) return 0;
     const RulesMove m = ToRulesMove(plan.move[0]);
     AnnounceHint(m.area, m.column, m.row, m.destColumn, m.destRow);

@@ -8,9 +8,13 @@ played with keys alone (XTest).
         17 columns whose cells say what is on them at the start and after a move made by keys;
         the status strip's text after a roll; each announcement shown once as it happens; the
         focus following the keyboard cursor.
-  game: a whole game against the computer by keys alone, ending in the game-over question,
-        answered "Quit" by keys; with fifty sinkholes (games are shortest so), none of which
-        any cell or announcement gives away before it swallows a marble.
+  game: a whole game against the Expert computer by keys alone, ending in the game-over
+        question, answered "Quit" by keys; with fifty sinkholes (games are shortest so), none
+        of which any cell or announcement gives away before it swallows a marble. All through
+        it the window answers within 100 ms: a second client (extents) asks for its extents
+        every 50 ms, and its board is covered and uncovered during the computer's turns.
+  orca: a whole game against the computer with the real screen reader listening, which
+        speaks every announcement once.
 """
 import argparse
 import collections
@@ -37,6 +41,8 @@ except (ImportError, ValueError) as missing:
     sys.exit(1)
 
 LIMIT = 30.0  # seconds anything may take
+LATENCY = 100  # milliseconds the window may take to answer while the game goes on
+SANITIZED_LATENCY = 400  # the same for the game built with the sanitizers
 # Everything a cell may say: what is on it, "selected", "possible move"; never a sinkhole.
 CELL_WORDS = {"Gold marble", "Teal marble", "free-marble token", "empty",
               "Gold marble, selected", "Teal marble, selected", "empty, possible move",
@@ -119,6 +125,7 @@ class Game:
     def __init__(self, binary, session, settings, strength=0, env=None):
         self.session = session
         self.x = session.x
+        self.statuses = []  # (time, text) as read
         self.workdir = game_directory("access", settings)
         with open(os.path.join(self.workdir, "config", "vantaro", "preferences.conf"), "a") as f:
             f.write("[computer]\nstrength=%d\n" % strength)
@@ -174,7 +181,15 @@ class Game:
 
     def status(self):
         bar = self.part("status bar")
-        return text_of(bar) if bar is not None else None
+        text = text_of(bar) if bar is not None else None
+        if text and (not self.statuses or self.statuses[-1][1] != text):
+            self.statuses.append((time.monotonic(), text))
+        return text
+
+    def status_at(self, when):
+        """The status as last read before that time (for the logs)."""
+        before = [text for at, text in self.statuses if at <= when]
+        return before[-1] if before else None
 
     def close(self):
         if self.proc.poll() is None:
@@ -230,17 +245,25 @@ def board(table):
     return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
 
 
-def wait_for_gold(game):
-    """The status once Gold is to move with the game at rest (no dialog open). The window
+DIALOG = "a dialog is open"
+
+
+def wait_for_gold(game, or_dialog=False):
+    """The status once Gold is to move with the game at rest (no dialog open); with
+    `or_dialog`, None once a dialog is open (the game-over question may come during the
+    computer's turn). The window
     answers while the game waits, so the status is read mid-turn too: Gold's spent dice before
     the turn passes, or the dice still rolling in, are no rest."""
     def ready():
         if game.dialog_window_open():
-            return None
+            return DIALOG if or_dialog else None
         text = game.status()
         return text if text and "Goldie to move." in text and "No dice" not in text \
             and not re.search(r"Dice \d \(used\) and \d \(used\)", text) else None
-    return wait_for("Gold to move", ready)
+    found = wait_for("Gold to move", ready)
+    if found is None:
+        log("the status was last %r" % (game.statuses[-1:],))
+    return None if found == DIALOG else found
 
 
 @contextlib.contextmanager
@@ -407,7 +430,7 @@ def play_to_the_end(play, heard, limit=600, between=None):
             play.key("Return")  # "OK" to "no moves" or "no place for the free marble"
             wait_for("the message to go", lambda: not play.dialog_window_open())
             continue
-        status = wait_for_gold(play)
+        status = wait_for_gold(play, or_dialog=True)
         if status is None:
             continue
         # What the cells say never gives a sinkhole away.
@@ -441,22 +464,6 @@ def quit_by_keys(play, question):
     check(code == 0, "Quit ends the program with 0 (%r)" % code)
 
 
-def game(binary):
-    with playing(binary, sinkholes=50) as (session, play, heard):
-        question = play_to_the_end(play, heard)
-        if question is None:
-            return
-        pump(0.3)
-        check(heard.said and "has won the game." in heard.said[-1],
-              "the end was announced: %r" % heard.said[-3:])
-        sinkholes = [said for said in heard.said if "sinkhole" in said]
-        check(all(said.endswith("The marble falls into a sinkhole and is lost.")
-                  for said in sinkholes), "a sinkhole is named only when it swallows: %r"
-              % sinkholes)
-        log("the last words: %r" % heard.said[-3:])
-        quit_by_keys(play, question)
-
-
 def extents(pid):
     """The prober: asks the game's main window for its extents every 50 ms until its input
     closes, then prints how many calls it made and the slowest, in milliseconds."""
@@ -474,7 +481,7 @@ def extents(pid):
                               f.getRoleName() == "frame"), None)
         if frame is None:
             time.sleep(0.05)
-    calls, slowest = 0, 0.0
+    calls, slowest, when = 0, 0.0, 0.0
     if frame is not None:
         component = frame.queryComponent()
         while not select.select([sys.stdin], [], [], 0.05)[0]:
@@ -483,9 +490,11 @@ def extents(pid):
                 component.getExtents(pyatspi.DESKTOP_COORDS)
             except GLib.Error:
                 break  # the game is gone
-            slowest = max(slowest, (time.monotonic() - start) * 1000)
+            took = (time.monotonic() - start) * 1000
+            if took > slowest:
+                slowest, when = took, start
             calls += 1
-    print("%d %.1f" % (calls, slowest), flush=True)
+    print("%d %.1f %.3f" % (calls, slowest, when), flush=True)
     return 0
 
 
@@ -523,28 +532,51 @@ class Exposer:
         self.times.append((time.monotonic() - start) * 1000)
 
 
-def probe(binary):
-    """A whole game against the Expert at the shortest waits while a second client asks the
-    window for its extents every 50 ms, and the board is covered and uncovered during the
-    computer's turns: no call and no repaint may take more than 100 ms."""
+def game(binary):
+    """A whole game against the Expert at the shortest waits, by keys alone, while a second
+    client asks the window for its extents every 50 ms and Gold's gutter is covered and
+    uncovered during the computer's turns: no call and no repaint may take longer than
+    LATENCY. The end is announced, no sinkhole is named before it swallows, and the
+    question's "Quit" ends the program."""
     with playing(binary, sinkholes=50, strength=2) as (session, play, heard):
         prober = subprocess.Popen([sys.executable, os.path.abspath(__file__), binary, "extents",
                                    "--pid", str(play.proc.pid)], stdin=subprocess.PIPE,
                                   stdout=subprocess.PIPE, text=True)
         exposer = Exposer(session, play)
+        start = time.monotonic()
         question = play_to_the_end(play, heard, between=exposer)
         prober.stdin.close()
-        calls, slowest = prober.stdout.read().split()
+        calls, slowest, when = prober.stdout.read().split()
         prober.wait()
-        log("%s calls for the extents, the slowest %s ms; repaints after an expose: %s ms" % (
-            calls, slowest, " ".join("%.0f" % t for t in exposer.times)))
+        limit = latency_limit(binary)
+        log("%s calls for the extents, the slowest %s ms (%.1f s into the game, during %r);"
+            " repaints after an expose: %s ms" % (
+                calls, slowest, float(when) - start, play.status_at(float(when)),
+                " ".join("%.0f" % t for t in exposer.times)))
         check(int(calls) > 100, "the prober made %s calls" % calls)
-        check(float(slowest) <= 100, "the slowest call for the extents took %s ms" % slowest)
+        check(float(slowest) <= limit, "the slowest call for the extents took %s ms" % slowest)
         check(exposer.times, "the board was uncovered during the computer's turn")
-        check(all(t <= 100 for t in exposer.times),
-              "an expose was painted within 100 ms: %r" % exposer.times)
-        if question is not None:
-            quit_by_keys(play, question)
+        check(all(t <= limit for t in exposer.times),
+              "an expose was painted within %d ms: %r" % (limit, exposer.times))
+        if question is None:
+            return
+        pump(0.3)
+        check(heard.said and "has won the game." in heard.said[-1],
+              "the end was announced: %r" % heard.said[-3:])
+        sinkholes = [said for said in heard.said if "sinkhole" in said]
+        check(all(said.endswith("The marble falls into a sinkhole and is lost.")
+                  for said in sinkholes), "a sinkhole is named only when it swallows: %r"
+              % sinkholes)
+        log("the last words: %r" % heard.said[-3:])
+        quit_by_keys(play, question)
+
+
+def latency_limit(binary):
+    """How long the window may take to answer, in milliseconds: 100, and more where the game
+    runs under the sanitizers, whose unoptimised code draws several times slower."""
+    with open(binary, "rb") as f:
+        sanitized = b"__asan_init" in f.read()
+    return SANITIZED_LATENCY if sanitized else LATENCY
 
 
 class ScreenReader:
@@ -649,7 +681,7 @@ def orca(binary):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
-    parser.add_argument("case", choices=("tree", "game", "probe", "orca", "extents"))
+    parser.add_argument("case", choices=("tree", "game", "orca", "extents"))
     parser.add_argument("--pid", type=int)
     parser.add_argument("--language", default="en")
     args = parser.parse_args()
@@ -670,7 +702,7 @@ def main():
     Atspi.set_timeout(int(LIMIT * 1000), int(LIMIT * 1000))
     if args.case == "extents":
         return extents(args.pid)
-    cases = {"tree": tree, "game": game, "probe": probe, "orca": orca}
+    cases = {"tree": tree, "game": game, "orca": orca}
     cases[args.case](args.binary)
     for failure in failures:
         log("failed:", failure)

@@ -780,10 +780,11 @@ void DesktopMachine::EndWait() {
     // On X, Qt keeps the input it held back in a queue of its own that it looks at only when
     // the next event comes from the X server: a click made during the wait would wait for
     // the pointer to move. A property of the window's own, changed, is such an event.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     QWindow* handle = window_ ? window_->windowHandle() : nullptr;
-    if (x11 == nullptr || handle == nullptr) return;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (connection == nullptr || handle == nullptr) return;
     if (wakeAtom_ == 0) {
         static const char name[] = "_VANTARO_WAKE";
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(

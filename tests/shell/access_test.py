@@ -42,7 +42,7 @@ except (ImportError, ValueError) as missing:
 
 LIMIT = 30.0  # seconds anything may take
 LATENCY = 100  # milliseconds the window may take to answer while the game goes on
-SANITIZED_LATENCY = 400  # the same for the game built with the sanitizers
+SANITIZED_LATENCY = 250  # the same for the game built with the sanitizers
 # Everything a cell may say: what is on it, "selected", "possible move"; never a sinkhole.
 CELL_WORDS = {"Gold marble", "Teal marble", "free-marble token", "empty",
               "Gold marble, selected", "Teal marble, selected", "empty, possible move",

@@ -1,7 +1,7 @@
 // Linked into every test executable: the environment the tests expect, also when a test
 // binary is run by hand. Values already set by the caller win, except the configuration
-// directories: a test never reads or writes the preferences or the kept music of the person
-// running it.
+// directories: a test never reads or writes the preferences, the kept music or the kept games
+// of the person running it.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -19,6 +19,8 @@ struct TestEnvironment {
             configuration = pattern;
             setenv("XDG_CONFIG_HOME", pattern, 1);
             setenv("XDG_CACHE_HOME", (configuration + "/cache").c_str(), 1);
+            setenv("XDG_STATE_HOME", (configuration + "/state").c_str(), 1);
+            setenv("XDG_DATA_HOME", (configuration + "/data").c_str(), 1);
         }
         // English whatever the caller's locale: the tests read the game's own texts (the
         // language tests install their catalogues themselves), and so do the programs they start.

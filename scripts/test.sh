@@ -10,6 +10,9 @@ export XDG_RUNTIME_DIR="$(mktemp -d)"
 chmod 700 "$XDG_RUNTIME_DIR"
 # The music the game keeps as rendered goes there too, not into the caller's home.
 export XDG_CACHE_HOME="$XDG_RUNTIME_DIR/cache"
+# And the games the game keeps (the one in progress, the finished ones).
+export XDG_STATE_HOME="$XDG_RUNTIME_DIR/state"
+export XDG_DATA_HOME="$XDG_RUNTIME_DIR/data"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 jobs="$(nproc)"
 

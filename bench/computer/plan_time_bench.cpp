@@ -1,6 +1,6 @@
 // How long the Strong and Expert players take to plan (a timed tool, not a test): whole games
-// on the model, Strong against Expert with the sides swapped every other game, the dice and
-// the sinkholes drawn from the tool's own generator, every plan timed.
+// on the game's Position, Strong against Expert with the sides swapped every other game, the dice
+// and the sinkholes drawn from the tool's own generator, every plan timed.
 //
 //     vantaro-plan-time-bench [--games N] [--seed S] [--sinkholes K]
 //
@@ -16,14 +16,12 @@
 #include <cstring>
 #include <vector>
 
-#include "computer/model.h"
 #include "computer/planner.h"
+#include "rules/position.h"
 
 namespace {
 
-using model::Level;
-using model::Move;
-using model::Position;
+using planner::Level;
 
 struct Generator {
     uint32_t state;
@@ -33,24 +31,29 @@ struct Generator {
     }
 };
 
-Position NewGame(Generator& random, int sinkholes, bool sink[model::Cells]) {
+Position NewGame(Generator& random, int sinkholes, Sinkholes& holes) {
     Position p{};
     for (int s = 0; s < 2; ++s) {
-        for (int slot = 0; slot < model::Slots; ++slot)
-            p.gutter[s][slot] = static_cast<int8_t>(s + 1);
-        p.marbles[s] = model::Slots;
+        for (int slot = 0; slot < GutterSlots; ++slot) p.gutter[s][slot] = s + 1;
+        p.marbleCount[s] = MarblesPerSide;
     }
-    std::memset(sink, 0, model::Cells);
+    for (int t = 0; t < TokenSlots; ++t) p.tokenColumn[t] = p.tokenRow[t] = NoPosition;
+    bool taken[FieldColumns][FieldRows] = {};
+    holes = Sinkholes{};
     for (int placed = 0; placed < sinkholes;) {
-        const int i = random.Below(model::Cells);
-        if (!sink[i]) {
-            sink[i] = true;
+        const int i = random.Below(FieldCells);
+        const int c = i / FieldRows;
+        const int r = i % FieldRows;
+        if (!taken[c][r]) {
+            taken[c][r] = true;
+            holes.column[placed] = c;
+            holes.row[placed] = r;
             ++placed;
         }
     }
-    p.hidden = static_cast<int8_t>(sinkholes);
-    p.unknown = model::Cells;
-    p.side = static_cast<int8_t>(random.Below(2));
+    holes.count = sinkholes;
+    p.sinkholesHidden = sinkholes;
+    p.currentPlayer = random.Below(2);
     return p;
 }
 
@@ -68,37 +71,35 @@ double Percentile(std::vector<double> v, double q) {
 
 // One move of the side to move, planned and timed; the landing resolved against the real
 // sinkholes. false when the plan had no move.
-bool PlayPlanned(Position& p, Level level, const bool sink[], Timings& t) {
+bool PlayPlanned(Position& p, Level level, Sinkholes& holes, Timings& t) {
     const auto start = std::chrono::steady_clock::now();
-    const model::TurnPlan plan = model::PlanTurn(p, level);
+    const planner::TurnPlan plan = planner::PlanTurn(p, level);
     const auto end = std::chrono::steady_clock::now();
     t.ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     t.work.push_back(static_cast<double>(plan.work));
     if (plan.count == 0) return false;
-    const Move& m = plan.move[0];
-    const int to = model::Index(m.toColumn, m.toRow);
-    const bool swallowed = sink[to] && !p.known[to];
-    model::Play(p, m, swallowed);
+    Apply(p, plan.move[0], holes);
     return true;
 }
 
 // 0 or 1: the winner; -1 when the game was cut short.
 int PlayGame(Generator& random, int sinkholes, Level gold, Level teal, Timings times[2][2]) {
-    bool sink[model::Cells];
-    Position p = NewGame(random, sinkholes, sink);
+    Sinkholes holes;
+    Position p = NewGame(random, sinkholes, holes);
     for (int moves = 0; moves < 3000;) {
-        p.die[0] = static_cast<int8_t>(random.Below(6) + 1);
-        p.die[1] = static_cast<int8_t>(random.Below(6) + 1);
-        const Level level = p.side == 0 ? gold : teal;
+        p.die[0] = random.Below(6) + 1;
+        p.die[1] = random.Below(6) + 1;
+        const Level level = p.currentPlayer == 0 ? gold : teal;
         // Each player's whole turn is planned first; the second move is planned again once
         // the first has landed.
         Timings* t = times[level == Level::Expert ? 1 : 0];
-        for (int k = 0; k < 2 && model::CanMove(p); ++k) {
-            if (!PlayPlanned(p, level, sink, t[k])) break;
+        for (int k = 0; k < 2 && HasLegalMove(p); ++k) {
+            if (!PlayPlanned(p, level, holes, t[k])) break;
             ++moves;
-            if (p.Over()) return p.Winner();
+            if (p.marbleCount[0] == 0 || p.marbleCount[1] == 0)
+                return p.marbleCount[0] != 0 ? 0 : 1;
         }
-        model::EndTurn(p);
+        p.currentPlayer = 1 - p.currentPlayer;
     }
     return -1;
 }

@@ -9,6 +9,7 @@
 #include "platform/system_clock.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
+#include "rules/seam.h"
 
 namespace {
 
@@ -26,7 +27,11 @@ bool PlaceBenchToken() {
     for (int row = 0; row < FieldRows; ++row) {
         for (int column = 0; column < FieldColumns; ++column) {
             if (g.field[column][row] == Empty && !HasToken(column, row)) {
-                return AddToken(column, row) != 0;
+                if (g.tokenCount < 0 || g.tokenCount >= TokenSlots) return false;
+                g.tokenColumn[g.tokenCount] = column;
+                g.tokenRow[g.tokenCount] = row;
+                ++g.tokenCount;
+                return seam::DrawTokenSparkle(column, row) != 0;
             }
         }
     }

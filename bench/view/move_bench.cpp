@@ -46,15 +46,16 @@ void PlayMove() {
     g.tokenRow[0] = row;
     g.tokenCount = 1;
     DrawTokenSparkle(over, row);
-    DrawMarbleBar(SideTeal, Animated, -1);
+    DrawMarbleBar(SideTeal, Animated, g.marbleCount[SideTeal], -1);
     --g.marbleCount[SideTeal];
-    AddScore(SideGold, 100);
+    g.score[SideGold] += 100;
+    ShowScore(SideGold, g.score[SideGold]);
     EraseCell(AreaField, from, row);
     AnimateFlight({ColumnX(from) + 3, RowY(row) - 5, ColumnX(to) + 3, RowY(row) - 5, 41, 0, 16, 16,
                    0, 0, 30});
     DrawMarbleAt(AreaField, to, row);
     AnimateSinkOrForm(to, row, Sink);
-    DrawMarbleBar(SideGold, Animated, -1);
+    DrawMarbleBar(SideGold, Animated, g.marbleCount[SideGold], -1);
     --g.marbleCount[SideGold];
     // Put the board back for the next round.
     DrawMarbleAt(AreaField, from, row);

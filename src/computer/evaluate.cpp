@@ -2,9 +2,49 @@
 
 #include "computer/candidates.h"
 
-namespace model {
+namespace planner {
 
 namespace {
+
+constexpr int Columns = FieldColumns;
+constexpr int Rows = FieldRows;
+constexpr int Cells = FieldCells;
+constexpr int Slots = GutterSlots;
+
+// A field cell's index in a flat table: the field is stored column by column.
+constexpr int Index(int column, int row) {
+    return column * Rows + row;
+}
+
+// What one side could do with a single move of each length 1 to 6 on the board as it stands.
+struct Reach {
+    int8_t captures[7];  // the most opposing marbles one move of that length passes over
+    int8_t token[7];     // 1 when a move of that length lands on a token
+    int8_t land[7];      // 1 when a move of that length lands anywhere
+    int8_t safe[7];      // 1 when one lands where no hidden sinkhole can be
+};
+
+// The board as flat tables: what each cell holds, where tokens lie, where a marble has landed.
+struct Board {
+    const int32_t* cell;
+    uint8_t token[Cells];
+    const uint8_t* known;
+
+    explicit Board(const Position& p) : cell(&p.field[0][0]), token{}, known(&p.landed[0][0]) {
+        for (int t = 0; t < p.tokenCount && t < TokenSlots; ++t) {
+            const int c = p.tokenColumn[t];
+            const int r = p.tokenRow[t];
+            if (c >= 0 && c < Columns && r >= 0 && r < Rows) token[Index(c, r)] = 1;
+        }
+    }
+};
+
+bool HasFreeSlot(const Position& p, int side) {
+    for (int slot = 0; slot < Slots; ++slot) {
+        if (p.gutter[side][slot] == Empty) return true;
+    }
+    return false;
+}
 
 // How much of a second capture in the same turn counts: the two best captures of a roll
 // often take the same marbles, or the first move spoils the second.
@@ -60,7 +100,7 @@ struct Rays {
 const Rays kRays;
 
 // Marks, for each length, the captures and tokens a move along the ray would get.
-inline void Walk(const Position& p, const Ray& ray, int victim, Reach& reach) {
+inline void Walk(const Board& p, const Ray& ray, int victim, Reach& reach) {
     int passed = 0;
     for (int k = 0; k < ray.length; ++k) {
         const int i = ray.cell[k];
@@ -77,12 +117,14 @@ inline void Walk(const Position& p, const Ray& ray, int victim, Reach& reach) {
 }
 
 // Both sides' reach in one pass over the board.
-void ReachOfBoth(const Position& p, Reach reach[2]) {
+void ReachOfBoth(const Position& position, Reach reach[2]) {
+    const Board p(position);
     reach[0] = Reach{};
     reach[1] = Reach{};
     for (int side = 0; side < 2; ++side) {
         for (int slot = 0; slot < Slots; ++slot) {
-            if (p.gutter[side][slot] != 0) Walk(p, kRays.gutter[side][slot], 2 - side, reach[side]);
+            if (position.gutter[side][slot] != 0)
+                Walk(p, kRays.gutter[side][slot], 2 - side, reach[side]);
         }
     }
     for (int i = 0; i < Cells; ++i) {
@@ -120,21 +162,16 @@ double ExpectedCaptures(const int8_t captures[7]) {
 // can use only by landing on a cell nobody has landed on risks one, with the chance of a
 // sinkhole there.
 double ExpectedSinkLoss(const Position& p, const Reach& reach) {
-    if (p.hidden <= 0 || p.unknown <= 0) return 0.0;
+    const int hidden = p.sinkholesHidden;
+    const int unknown = Cells - p.landedCount;
+    if (hidden <= 0 || unknown <= 0) return 0.0;
     int forced = 0;
     for (int n = 1; n <= 6; ++n) forced += reach.land[n] && !reach.safe[n];
     // Over the 36 rolls each die shows each face six times.
-    return 2.0 * forced / 6.0 * p.hidden / p.unknown;
+    return 2.0 * forced / 6.0 * hidden / unknown;
 }
 
-}  // namespace
-
-Reach ReachOf(const Position& p, int side) {
-    Reach reach[2];
-    ReachOfBoth(p, reach);
-    return reach[side];
-}
-
+// The chance of rolling, with two dice, at least one of the lengths marked in `lengths`.
 double ChanceOfAny(const int8_t lengths[7]) {
     int faces = 0;
     for (int n = 1; n <= 6; ++n) faces += lengths[n] != 0;
@@ -142,24 +179,26 @@ double ChanceOfAny(const int8_t lengths[7]) {
     return 1.0 - miss * miss;
 }
 
+}  // namespace
+
 double Evaluate(const Position& p, int me) {
-    if (p.Over()) return p.Winner() == me ? WinValue : -WinValue;
+    if (Over(p)) return Winner(p) == me ? WinValue : -WinValue;
     const int opponent = 1 - me;
     Reach reach[2];
     ReachOfBoth(p, reach);
     const Reach& theirs = reach[opponent];
     const Reach& mine = reach[me];
 
-    double value = p.marbles[me] - p.marbles[opponent];
+    double value = p.marbleCount[me] - p.marbleCount[opponent];
     value -= ExpectedCaptures(theirs.captures);
     value += OwnThreat * ExpectedCaptures(mine.captures);
     value += OpponentSinkRisk * ExpectedSinkLoss(p, theirs);
     value -= OwnSinkRisk * ExpectedSinkLoss(p, mine);
-    if (p.tokens > 0) {
-        if (p.HasFreeSlot(opponent)) value -= OpponentToken * ChanceOfAny(theirs.token);
-        if (p.HasFreeSlot(me)) value += OwnToken * ChanceOfAny(mine.token);
+    if (p.tokenCount > 0) {
+        if (HasFreeSlot(p, opponent)) value -= OpponentToken * ChanceOfAny(theirs.token);
+        if (HasFreeSlot(p, me)) value += OwnToken * ChanceOfAny(mine.token);
     }
     return value * MarbleValue;
 }
 
-}  // namespace model
+}  // namespace planner

@@ -6,29 +6,26 @@
 // a side that can use a die only by landing where nobody has landed risks a marble.
 #pragma once
 
-#include "computer/model.h"
+#include "rules/position.h"
 
-namespace model {
+namespace planner {
 
 // One marble, in the units of Evaluate.
 constexpr double MarbleValue = 1000.0;
 // A won (or lost) game: more than any difference in marbles.
 constexpr double WinValue = 1000000.0;
 
-// What one side could do with a single move of each length 1 to 6 on the board as it stands.
-struct Reach {
-    int8_t captures[7];  // the most opposing marbles one move of that length passes over
-    int8_t token[7];     // 1 when a move of that length lands on a token
-    int8_t land[7];      // 1 when a move of that length lands anywhere
-    int8_t safe[7];      // 1 when one lands where no hidden sinkhole can be
-};
-Reach ReachOf(const Position& p, int side);
-
-// The chance of rolling, with two dice, at least one of the lengths marked in `lengths`.
-double ChanceOfAny(const int8_t lengths[7]);
+// 1 when a side has no marbles left.
+inline bool Over(const Position& p) {
+    return p.marbleCount[SideGold] == 0 || p.marbleCount[SideTeal] == 0;
+}
+// The winner once Over(): Teal when both sides are empty, as the rules have it.
+inline int Winner(const Position& p) {
+    return p.marbleCount[SideGold] != 0 ? SideGold : SideTeal;
+}
 
 // The value of the position for `me`, whose turn has just ended (or who is about to hand the
 // turn over): positive is good for `me`.
 double Evaluate(const Position& p, int me);
 
-}  // namespace model
+}  // namespace planner

@@ -5,7 +5,7 @@
 
 #include "computer/evaluate.h"
 
-namespace model {
+namespace planner {
 
 namespace {
 
@@ -39,15 +39,44 @@ int FirstLengths(const Position& p, int lengths[2]) {
     return n;
 }
 
-// Calls visit(move) for every first move of the turn, each length's moves in the order the
-// list gives them: the order decides ties.
+// The legal moves that spend die `d`, in the order the search tries them (the order decides
+// ties): marbles in the rules' order, each marble's moves down, right, up, left.
+int MovesWithDie(const Position& p, int d, Move* out) {
+    // The search's place of each of the rules' directions (up, right, down, left).
+    constexpr int Rank[Directions] = {2, 1, 0, 3};
+    const MoveList all = LegalMoves(p);
+    int n = 0;
+    for (int i = 0; i < all.count;) {
+        // A marble's moves are listed together.
+        Move byRank[Directions];
+        bool has[Directions] = {};
+        int j = i;
+        for (; j < all.count && all.move[j].fromColumn == all.move[i].fromColumn &&
+               all.move[j].fromRow == all.move[i].fromRow;
+             ++j) {
+            if (all.move[j].die != d) continue;
+            const int rank = Rank[all.move[j].Heading()];
+            byRank[rank] = all.move[j];
+            has[rank] = true;
+        }
+        for (int r = 0; r < Directions; ++r) {
+            if (has[r]) out[n++] = byRank[r];
+        }
+        i = j;
+    }
+    return n;
+}
+
+// Calls visit(move) for every first move of the turn: the first die's moves, then the
+// second's (a double's once).
 template <class Visit>
 void ForEachFirstMove(const Position& p, Visit&& visit) {
     int lengths[2];
     const int nl = FirstLengths(p, lengths);
     for (int l = 0; l < nl; ++l) {
         Move moves[MaxMoves];
-        const int n = ListMoves(p, lengths[l], moves);
+        const int d = p.die[0] == lengths[l] ? 0 : 1;
+        const int n = MovesWithDie(p, d, moves);
         for (int i = 0; i < n; ++i) visit(moves[i]);
     }
 }
@@ -68,15 +97,15 @@ struct TurnSearch {
 
     // The last move of a turn: its landing, with the chance of a sinkhole there.
     double Landing(const Position& q, const Move& m) {
-        const double sink = q.SinkChance(Index(m.toColumn, m.toRow));
+        const double sink = SinkChance(q, m.toColumn, m.toRow);
         Position r = q;
-        Play(r, m, false);
+        Apply(r, m, false);
         double v = Value(r);
         if (sink > 0.0) {
             double lost;
             if (branch) {
                 Position s = q;
-                Play(s, m, true);
+                Apply(s, m, true);
                 lost = Value(s);
             } else {
                 lost = v - MarbleValue;
@@ -89,11 +118,11 @@ struct TurnSearch {
     // The rest of the turn after a move: the best use of the remaining die, if any.
     double Rest(const Position& q, Move* second, int* count) {
         *count = 0;
-        if (q.Over()) return Value(q);
+        if (Over(q)) return Value(q);
         const int k = RemainingDie(q);
         if (k < 0) return Value(q);
         Move moves[MaxMoves];
-        const int n = ListMoves(q, q.die[k], moves);
+        const int n = MovesWithDie(q, k, moves);
         if (n == 0) return Value(q);  // the turn passes after one move
         double best = Lowest;
         for (int i = 0; i < n; ++i) {
@@ -109,15 +138,15 @@ struct TurnSearch {
 
     // A move that the rest of the turn may follow.
     double First(const Position& p, const Move& m, Move* second, int* secondCount) {
-        const double sink = p.SinkChance(Index(m.toColumn, m.toRow));
+        const double sink = SinkChance(p, m.toColumn, m.toRow);
         Position q = p;
-        Play(q, m, false);
+        Apply(q, m, false);
         double v = Rest(q, second, secondCount);
         if (sink > 0.0) {
             double lost;
             if (branch) {
                 Position s = p;
-                Play(s, m, true);
+                Apply(s, m, true);
                 Move unused{};
                 int unusedCount = 0;
                 lost = Rest(s, &unused, &unusedCount);
@@ -137,12 +166,12 @@ struct TurnSearch {
             double value;  // of the position the move leaves, mid-turn
             bool gains;    // it captures or takes a token
         };
-        Start starts[2 * MaxMoves];
+        Start starts[MaxMoves];
         int count = 0;
         ForEachFirstMove(p, [&](const Move& move) {
             Position q = p;
-            const Outcome out = Play(q, move, false);
-            starts[count++] = Start{move, Value(q), out.captured > 0 || out.collected > 0};
+            const Outcome out = Apply(q, move, false);
+            starts[count++] = Start{move, Value(q), out.captured > 0 || out.collected};
         });
         TurnPlan plan{};
         plan.value = Lowest;
@@ -151,7 +180,7 @@ struct TurnSearch {
             plan.work = work;
             return plan;
         }
-        bool chosen[2 * MaxMoves];
+        bool chosen[MaxMoves];
         for (int i = 0; i < count; ++i) chosen[i] = starts[i].gains;
         // Of the others, the `keep` best; among equals the first found.
         for (int kept = 0; kept < keep; ++kept) {
@@ -205,7 +234,7 @@ struct StaticLeaf {
 };
 
 TurnPlan PlanStrong(const Position& p) {
-    StaticLeaf leaf{p.side};
+    StaticLeaf leaf{p.currentPlayer};
     TurnSearch<StaticLeaf> search{leaf, true};
     return search.Best(p);
 }
@@ -237,23 +266,23 @@ struct BestLines {
 
 // Strong's best lines of the turn, each with its value.
 void StrongLines(const Position& p, BestLines& lines, int64_t& work) {
-    StaticLeaf leaf{p.side};
+    StaticLeaf leaf{p.currentPlayer};
     TurnSearch<StaticLeaf> search{leaf, true};
     ForEachFirstMove(p, [&](const Move& m) {
-        const double sink = p.SinkChance(Index(m.toColumn, m.toRow));
+        const double sink = SinkChance(p, m.toColumn, m.toRow);
         double sunk = 0.0;
         if (sink > 0.0) {
             Position s = p;
-            Play(s, m, true);
+            Apply(s, m, true);
             Move unused{};
             int unusedCount = 0;
             sunk = search.Rest(s, &unused, &unusedCount);
         }
         Position q = p;
-        Play(q, m, false);
-        const int k = q.Over() ? -1 : RemainingDie(q);
+        Apply(q, m, false);
+        const int k = Over(q) ? -1 : RemainingDie(q);
         Move seconds[MaxMoves];
-        const int n2 = k < 0 ? 0 : ListMoves(q, q.die[k], seconds);
+        const int n2 = k < 0 ? 0 : MovesWithDie(q, k, seconds);
         if (n2 == 0) {
             const double v = search.Value(q);
             lines.Offer(Line{{m, Move{}}, 1, (1.0 - sink) * v + sink * sunk, 1.0 - sink});
@@ -261,7 +290,7 @@ void StrongLines(const Position& p, BestLines& lines, int64_t& work) {
         }
         for (int j = 0; j < n2; ++j) {
             const double v = search.Landing(q, seconds[j]);
-            const double sink2 = q.SinkChance(Index(seconds[j].toColumn, seconds[j].toRow));
+            const double sink2 = SinkChance(q, seconds[j].toColumn, seconds[j].toRow);
             lines.Offer(Line{{m, seconds[j]},
                              2,
                              (1.0 - sink) * v + sink * sunk,
@@ -286,9 +315,9 @@ double ValueAfterReplies(const Position& after, int me, int64_t& work) {
         for (int b = a; b <= 6; ++b) {
             const double weight = (a == b ? 1.0 : 2.0) / 36.0;
             Position r = after;
-            r.side = static_cast<int8_t>(them);
-            r.die[0] = static_cast<int8_t>(a);
-            r.die[1] = static_cast<int8_t>(b);
+            r.currentPlayer = them;
+            r.die[0] = a;
+            r.die[1] = b;
             ReplyLeaf leaf{them};
             TurnSearch<ReplyLeaf> search{leaf, false};
             const TurnPlan reply = search.BestOfSome(r, ReplyFirstMoves);
@@ -304,15 +333,30 @@ double ValueAfterReplies(const Position& after, int me, int64_t& work) {
 // The position a line leads to when no marble of it is swallowed.
 Position AfterLine(const Position& p, const Line& line) {
     Position q = p;
-    for (int i = 0; i < line.count; ++i) Play(q, line.move[i], false);
+    for (int i = 0; i < line.count; ++i) Apply(q, line.move[i], false);
     return q;
 }
 
+// The cells holding a token, whatever order the list has them in.
+void TokenCells(const Position& p, uint8_t token[FieldColumns][FieldRows]) {
+    std::memset(token, 0, sizeof(uint8_t) * FieldCells);
+    for (int t = 0; t < p.tokenCount && t < TokenSlots; ++t) {
+        const int c = p.tokenColumn[t];
+        const int r = p.tokenRow[t];
+        if (c >= 0 && c < FieldColumns && r >= 0 && r < FieldRows) token[c][r] = 1;
+    }
+}
+
 bool SameBoard(const Position& a, const Position& b) {
-    return std::memcmp(a.cell, b.cell, sizeof a.cell) == 0 &&
-           std::memcmp(a.gutter, b.gutter, sizeof a.gutter) == 0 &&
-           std::memcmp(a.token, b.token, sizeof a.token) == 0 &&
-           std::memcmp(a.known, b.known, sizeof a.known) == 0;
+    if (std::memcmp(a.field, b.field, sizeof a.field) != 0 ||
+        std::memcmp(a.gutter, b.gutter, sizeof a.gutter) != 0 ||
+        std::memcmp(a.landed, b.landed, sizeof a.landed) != 0)
+        return false;
+    uint8_t ta[FieldColumns][FieldRows];
+    uint8_t tb[FieldColumns][FieldRows];
+    TokenCells(a, ta);
+    TokenCells(b, tb);
+    return std::memcmp(ta, tb, sizeof ta) == 0;
 }
 
 TurnPlan PlanExpert(const Position& p) {
@@ -321,7 +365,7 @@ TurnPlan PlanExpert(const Position& p) {
     StrongLines(p, lines, work);
     TurnPlan plan{};
     if (lines.count == 0) {
-        plan.value = Evaluate(p, p.side);
+        plan.value = Evaluate(p, p.currentPlayer);
         plan.work = work + 1;
         return plan;
     }
@@ -349,9 +393,9 @@ TurnPlan PlanExpert(const Position& p) {
         seen[looked++] = after;
 
         double value = line.value;
-        if (!after.Over()) {
-            const double deep = ValueAfterReplies(after, p.side, work);
-            value += line.survives * (deep - Evaluate(after, p.side));
+        if (!Over(after)) {
+            const double deep = ValueAfterReplies(after, p.currentPlayer, work);
+            value += line.survives * (deep - Evaluate(after, p.currentPlayer));
         }
         if (value > plan.value) {
             plan.value = value;
@@ -370,4 +414,4 @@ TurnPlan PlanTurn(const Position& p, Level level) {
     return level == Level::Expert ? PlanExpert(p) : PlanStrong(p);
 }
 
-}  // namespace model
+}  // namespace planner

@@ -1,5 +1,7 @@
 // The Strong and Expert players' planning: a search over the whole turn of the side to move,
-// on the model (computer/model.h), never on the game itself.
+// on copies of the game's Position played with the rules' own LegalMoves and Apply, never on
+// the game itself. A landing on a cell nobody has landed on is a chance: the search weighs
+// both outcomes, for it cannot know where the hidden sinkholes lie.
 //
 // Strong tries every way of playing the dice it has left (each legal move with either die,
 // then each legal move with the other), weighs the chance of a sinkhole at every landing on a
@@ -15,9 +17,9 @@
 
 #include <cstdint>
 
-#include "computer/model.h"
+#include "rules/position.h"
 
-namespace model {
+namespace planner {
 
 enum class Level { Strong, Expert };
 
@@ -31,4 +33,4 @@ struct TurnPlan {
 // The best turn of the side to move in `p`, with the dice it has not spent.
 TurnPlan PlanTurn(const Position& p, Level level);
 
-}  // namespace model
+}  // namespace planner

@@ -2,6 +2,7 @@
 
 #include "computer/computer.h"
 #include "platform/clock.h"
+#include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
@@ -10,15 +11,12 @@
 
 namespace {
 
-// "The computer player has errored and cannot move."
-constexpr int ErrorComputerCannotMove = 4;
-
 // The same pauses as the Classic computer's; planning happens inside them.
 constexpr uint32_t FirstPause = 1000;
 constexpr uint32_t SecondPause = 500;
 
-model::Level LevelOf(int strength) {
-    return strength == StrengthExpert ? model::Level::Expert : model::Level::Strong;
+planner::Level LevelOf(int strength) {
+    return strength == StrengthExpert ? planner::Level::Expert : planner::Level::Strong;
 }
 
 // Waits until `pause` milliseconds have passed since `start` (at once when they have).
@@ -31,37 +29,23 @@ void WaitOut(uint32_t start, uint32_t pause) {
 // ExecuteMove, or 0 when no move could be planned (error 4 reported).
 int PlanAndPlay(int strength, uint32_t pause) {
     const uint32_t start = platform::TickCount();
-    // A plan can take longer than a frame: it is made on its own copy of the game, so that
-    // the window goes on answering meanwhile.
-    const model::Position p = model::FromGame(gGameState, gSettings.SinkholeCount);
-    model::TurnPlan plan{};
-    platform::WaitFor([&] { plan = model::PlanTurn(p, LevelOf(strength)); });
+    // A plan can take longer than a frame: it is made on its own copy of the position, so
+    // that the window goes on answering meanwhile.
+    const Position p = gGameState;
+    planner::TurnPlan plan{};
+    platform::WaitFor([&] { plan = planner::PlanTurn(p, LevelOf(strength)); });
     WaitOut(start, pause);
     if (plan.count == 0) {
         seam::ReportError(ErrorComputerCannotMove, OwnerMainWindow);
         return 0;
     }
-    const RulesMove m = ToRulesMove(plan.move[0]);
-    return ExecuteMove(m.area, m.column, m.row, m.destColumn, m.destRow);
+    return ExecuteMove(plan.move[0]);
 }
 
 }  // namespace
 
-model::TurnPlan PlanFromGame(int strength) {
-    const model::Position p = model::FromGame(gGameState, gSettings.SinkholeCount);
-    return model::PlanTurn(p, LevelOf(strength));
-}
-
-RulesMove ToRulesMove(const model::Move& move) {
-    RulesMove m{AreaField, move.fromColumn, move.fromRow, move.toColumn, move.toRow};
-    if (move.fromColumn < 0) {
-        m.area = AreaLeftGutter;
-        m.column = 0;
-    } else if (move.fromColumn >= model::Columns) {
-        m.area = AreaRightGutter;
-        m.column = TealGutterColumn;
-    }
-    return m;
+planner::TurnPlan PlanFromGame(int strength) {
+    return planner::PlanTurn(gGameState, LevelOf(strength));
 }
 
 // Like Classic's turn, it keeps no state: it may be entered again from within its own last
@@ -70,6 +54,17 @@ int PlannedComputerTurn(int strength) {
     // The second move is planned afresh on the board the first one left: its landing may
     // have revealed a sinkhole.
     if (PlanAndPlay(strength, FirstPause) != 0) PlanAndPlay(strength, SecondPause);
+    return 1;
+}
+
+int ComputerSecondMoveAtChosenStrength() {
+    const int strength = gPreferences.ComputerStrength;
+    if (strength == StrengthStrong || strength == StrengthExpert) {
+        PlanAndPlay(strength, SecondPause);
+    } else {
+        BusyWait(SecondPause);
+        ComputerMove();
+    }
     return 1;
 }
 

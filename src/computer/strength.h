@@ -8,25 +8,19 @@
 // where the hidden sinkholes lie.
 #pragma once
 
-#include "computer/model.h"
 #include "computer/planner.h"
 
 // The plan of the given strength (StrengthStrong or StrengthExpert; anything else plans as
-// Strong) for the side to move, from the game as it stands: the board, the dice still to
-// play, the cells landed on and the number of sinkholes still hidden.
-model::TurnPlan PlanFromGame(int strength);
-
-// The rules' terms for a planned move: its area (AreaLeftGutter, AreaRightGutter or
-// AreaField), the source column and row, the destination column and row. A gutter move
-// names column 0 for Gold's gutter (as a click gives it) and 15 for Teal's (as the Classic
-// computer passes it).
-struct RulesMove {
-    int area, column, row, destColumn, destRow;
-};
-RulesMove ToRulesMove(const model::Move& move);
+// Strong) for the side to move, from the game's Position as it stands: the board, the dice
+// still to play, the cells landed on and the number of sinkholes still hidden.
+planner::TurnPlan PlanFromGame(int strength);
 
 // Teal's turn at the strength chosen in the preferences: Classic's ComputerTurn, or the
 // planned turn with the same pauses. Returns 1.
 int ComputerTurnAtChosenStrength();
 // The planned turn of Strong or Expert. Returns 1.
 int PlannedComputerTurn(int strength);
+// The rest of a turn whose first move was made before the game stopped (a game picked up
+// again): the second move alone, at the chosen strength, after the second move's pause.
+// Returns 1.
+int ComputerSecondMoveAtChosenStrength();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "media/cues.h"
 #include "platform/files.h"
 #include "platform/sound.h"
 #include "resources/resources.h"
@@ -21,6 +22,10 @@ int PlaySoundEffect(int sound) {
     const resources::Blob wave = resources::Wave(sound);
     if (wave.data != nullptr && wave.size > 0) platform::PlayWave(wave.data, wave.size);
     return 1;
+}
+
+int PlayCue(Cue cue) {
+    return PlaySoundEffect(CueSound(cue));
 }
 
 int ShufflePlaylist() {

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "rules/seam.h"
+
 struct MusicState {
     int32_t MusicPlaying;  // 1 while the end of a track should lead to the next one
     int32_t TrackCounter;  // playlist position 1 to 8; 0: nothing started since the reset
@@ -59,5 +61,8 @@ int MusicOnTrackEnded();
 // The main window is being destroyed.
 int MusicOnDestroy();
 
-// Stores PlaySoundEffect (VANTARO_SEAM_SOUND) in the seam. Returns 1.
+// The sound of one of the rules' cues (media/cues.h), through PlaySoundEffect.
+int PlayCue(Cue cue);
+
+// Stores PlaySoundEffect and PlayCue (VANTARO_SEAM_SOUND) in the seam. Returns 1.
 int WireMedia();

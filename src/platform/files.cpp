@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <dirent.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -8,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -230,6 +233,34 @@ int ReplaceFileHead(const char* name, const void* data, std::size_t n, int& held
         return finish(0);
     }
     return finish(1);
+}
+
+int RemoveLeftovers(const char* name) {
+    const int directory = gWorkingDirectoryDescriptor;
+    if (name == nullptr || directory < 0) return 0;
+    const int copy = dup(directory);
+    if (copy < 0) return 0;
+    DIR* entries = fdopendir(copy);
+    if (entries == nullptr) {
+        close(copy);
+        return 0;
+    }
+    rewinddir(entries);
+    const std::size_t length = std::strlen(name);
+    int removed = 0;
+    while (const dirent* entry = readdir(entries)) {
+        // "<name>.<pid>.new", and only that.
+        const char* e = entry->d_name;
+        if (std::strncmp(e, name, length) != 0 || e[length] != '.') continue;
+        char* end = nullptr;
+        const long pid = std::strtol(e + length + 1, &end, 10);
+        if (end == e + length + 1 || pid <= 0 || std::strcmp(end, ".new") != 0) continue;
+        // A copy of the game that is still running may be writing it this moment.
+        if (pid != long(getpid()) && (kill(pid_t(pid), 0) == 0 || errno != ESRCH)) continue;
+        if (unlinkat(directory, e, 0) == 0) ++removed;
+    }
+    closedir(entries);
+    return removed;
 }
 
 std::uint64_t FreeSpaceMargin(std::uint64_t fileSystemBytes) {

@@ -97,6 +97,11 @@ int RoomToWriteAt(int descriptor, const char* directory, std::uint64_t bytes, co
 // `heldElsewhere` set when another process held the lock.
 int ReplaceFileHead(const char* name, const void* data, std::size_t n, int& heldElsewhere);
 
+// Removes what ReplaceFileHead left of `name` in the working directory when its process
+// ended between writing the new file and renaming it; another running process's file stays.
+// How many were removed.
+int RemoveLeftovers(const char* name);
+
 // Writes `n` bytes as the whole of the file at `path` (any path, not the working directory's):
 // into a new file beside it first, which then takes the name. 1 only when every byte was
 // written and the file closed; otherwise 0, and nothing is left under either name. Made only

@@ -1,7 +1,7 @@
 // The window and dialog services of the machine, in the game's own terms: one main window
 // with a menu and a client picture of 489 x 254 pixels, its messages delivered to one handler,
 // numbered timers, check marks in the menu, the message loop, and modal dialogs
-// built from the program's templates with a dialog procedure and item access by number.
+// built from the program's templates with a dialog handler and item access by number.
 //
 // Two machines implement it: the desktop (Qt Widgets, src/platform/desktop) and the headless
 // one (scripted answers, src/platform/headless/headless_window.h), so that the shell's real logic
@@ -210,7 +210,7 @@ struct MainWindowSpec {
 constexpr int OwnerIsNone = 0;
 constexpr int OwnerIsMainWindow = 1;
 
-// A running dialog, as its procedure sees it. Items are addressed by control number; an
+// A running dialog, as its handler sees it. Items are addressed by control number; an
 // unknown number is ignored (reads give "" and 0).
 class Dialog {
   public:
@@ -228,6 +228,10 @@ class Dialog {
     // Ticks or clears a check box; choosing a radio button clears the others of its group.
     virtual void SetChecked(int number, bool checked) = 0;
     virtual void SetReadOnly(int number, bool readOnly) = 0;
+    // A one-line field takes at most `bytes` bytes of UTF-8 from the player: typing or pasting
+    // more is refused, so the field never shows what would not be kept. (What the program
+    // sets with SetItemText is not checked.)
+    virtual void SetItemByteLimit(int number, int bytes) = 0;
     virtual void ShowItem(int number, bool show) = 0;
     // Moves the item's top-left to (x, y) in client pixels, keeping its size and stacking.
     virtual void MoveItem(int number, int x, int y) = 0;
@@ -239,17 +243,17 @@ class Dialog {
     virtual void Place(int left, int top) = 0;
     // Shows the dialog and draws it on the screen now (once it can be seen).
     virtual void ShowNow() = 0;
-    // Ends the dialog with that result; RunDialog returns it once the procedure returns.
+    // Ends the dialog with that result; RunDialog returns it once the handler returns.
     virtual void End(int result) = 0;
 };
 
 enum class DialogEvent : uint8_t {
-    Init,     // before the dialog is shown (unless the procedure shows it itself)
+    Init,     // before the dialog is shown (unless the handler shows it itself)
     Command,  // a button or box was clicked; Esc and the close box send command 2
 };
 
-// The dialog procedure: 1 when it handled the event.
-using DialogProc = int (*)(Dialog& dialog, DialogEvent event, int command);
+// The dialog handler: 1 when it handled the event.
+using DialogHandler = int (*)(Dialog& dialog, DialogEvent event, int command);
 
 // Where icons and bitmaps come from, by number (the program's resources), and what each shows
 // in words (null: nothing to read), by which assistive technology names the pictures.
@@ -299,7 +303,7 @@ class WindowSystem {
     // Runs a modal dialog from its template, owned by `owner` (OwnerIsNone,
     // OwnerIsMainWindow or a dialog's handle; the owner takes no input meanwhile). Returns
     // the result given to End; 2 when the dialog could not be shown.
-    virtual int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) = 0;
+    virtual int RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) = 0;
 
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;

@@ -39,6 +39,8 @@ constexpr int DialogRoll = 150;
 constexpr int DialogWelcome = 157;
 constexpr int DialogOptions = 160;
 constexpr int DialogHelp = 169;
+// Help › Keys and Commands: the help dialog's controls, its own caption and text.
+constexpr int DialogKeys = 170;
 
 // Dialog controls, by dialog. Number 2 is also what Esc and the close box send, so a control
 // numbered 2 is the dialog's way out.
@@ -107,3 +109,5 @@ constexpr int CommandLookSmooth = 32801;
 constexpr int CommandSchemeLight = 32802;
 constexpr int CommandSchemeDark = 32803;
 constexpr int CommandSchemeDesktop = 32804;
+// Help › Keys and Commands.
+constexpr int CommandKeysAndCommands = 32830;

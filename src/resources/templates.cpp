@@ -110,6 +110,15 @@ constexpr ControlTemplate kHelp[] = {
          Tab},
 };
 
+constexpr ControlTemplate kKeys[] = {
+    {ControlKind::DefaultPushButton, HelpClose, VANTARO_TEXT("KeysDialog", "Close"), 0, 79, 134, 82,
+     16, Tab | Group},
+    {ControlKind::Edit, HelpField, "", 0, 7, 7, 227, 123,
+     platform::ControlBorder | platform::ControlMultiline | platform::ControlReadOnly |
+         platform::ControlVScroll | platform::ControlAutoVScroll | platform::ControlWantReturn |
+         Tab},
+};
+
 constexpr ControlTemplate kAbout[] = {
     {ControlKind::DefaultPushButton, AboutClose, VANTARO_TEXT("AboutDialog", "Close"), 0, 64, 152,
      90, 15, Tab | Group},
@@ -132,6 +141,8 @@ constexpr DialogTemplate kDialogs[] = {
      kOptions, Count(kOptions), "OptionsDialog"},
     {DialogHelp, VANTARO_TEXT("HelpDialog", "Help"), 241, 157, platform::DialogVisible | Centred,
      FontPoints, kHelp, Count(kHelp), "HelpDialog"},
+    {DialogKeys, VANTARO_TEXT("KeysDialog", "Keys and Commands"), 241, 157,
+     platform::DialogVisible | Centred, FontPoints, kKeys, Count(kKeys), "KeysDialog"},
 };
 
 // The Animation items stand in menu order, which is not the order of their numbers.
@@ -174,6 +185,7 @@ constexpr MenuEntry kMainMenu[] = {
     {0, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&Help"), 0},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&How To Play..."), CommandHowToPlay},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&About ..."), CommandAbout},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Keys and Commands..."), CommandKeysAndCommands},
 };
 
 constexpr platform::MenuTemplate kMenu = {MenuMain, kMainMenu,

@@ -13,8 +13,9 @@ char Mark(int value) {
 }
 
 bool LiveSinkholeAt(int column, int row) {
-    for (int i = 0; i < SinkholesInForce(); ++i) {
-        if (gGameState.sinkholeColumn[i] == column && gGameState.sinkholeRow[i] == row) return true;
+    const Sinkholes& holes = gGameState.sinkholes;
+    for (int i = 0; i < holes.count && i < SinkholeSlots; ++i) {
+        if (holes.column[i] == column && holes.row[i] == row) return true;
     }
     return false;
 }
@@ -29,8 +30,9 @@ bool LoadBoard(const char* const rows[FieldRows]) {
     int tokens = 0;
     int sinkholes = 0;
     for (int i = 0; i < TokenSlots; ++i) s.tokenColumn[i] = s.tokenRow[i] = NoPosition;
-    for (int i = 0; i < SinkholeSlots; ++i) s.sinkholeColumn[i] = s.sinkholeRow[i] = NoPosition;
+    for (int i = 0; i < SinkholeSlots; ++i) s.sinkholes.column[i] = s.sinkholes.row[i] = NoPosition;
     s.marbleCount[0] = s.marbleCount[1] = 0;
+    s.landedCount = 0;
     for (int r = 0; r < FieldRows; ++r) {
         const char* line = rows[r];
         if (line[1] != ' ' || line[RowLength - 2] != ' ') return false;
@@ -46,7 +48,9 @@ bool LoadBoard(const char* const rows[FieldRows]) {
         for (int r = 0; r < FieldRows; ++r) {
             const char ch = rows[r][2 + c];
             s.field[c][r] = Empty;
-            s.landed[c][r] = 0;  // a board set up from text has seen no landing
+            // A marble or a token stands only where a marble has landed; nothing else has.
+            s.landed[c][r] = ch == 'G' || ch == 'T' || ch == '*';
+            s.landedCount += s.landed[c][r];
             switch (ch) {
                 case '.':
                     break;
@@ -66,8 +70,8 @@ bool LoadBoard(const char* const rows[FieldRows]) {
                     break;
                 case '@':
                     if (sinkholes == SinkholeSlots) return false;
-                    s.sinkholeColumn[sinkholes] = c;
-                    s.sinkholeRow[sinkholes] = r;
+                    s.sinkholes.column[sinkholes] = c;
+                    s.sinkholes.row[sinkholes] = r;
                     ++sinkholes;
                     break;
                 default:
@@ -76,7 +80,8 @@ bool LoadBoard(const char* const rows[FieldRows]) {
         }
     }
     s.tokenCount = tokens;
-    s.sinkholesFound = 0;
+    s.sinkholes.count = sinkholes;
+    s.sinkholesHidden = sinkholes;
     s.selectedArea = AreaNone;
     for (int i = 0; i < SelectionSlots; ++i) s.selectionColumn[i] = s.selectionRow[i] = NoPosition;
     s.pressActive = s.pressHover = s.buttonDown = 0;

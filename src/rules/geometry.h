@@ -22,6 +22,11 @@ constexpr int CellY(int row) { return RowY(row) - 5; }
 constexpr int SelectionCursorX(int area, int column) { return CellX(area, column) - 1; }
 constexpr int SelectionCursorY(int row) { return RowY(row) - 7; }
 
+// A destination marker's rectangle: a press counts anywhere in the cell's band, the release
+// only inside the marker.
+constexpr int MarkerRectWidth = 24;
+constexpr int MarkerRectHeight = 11;
+
 // Top-left of a destination marker on the field.
 constexpr int MarkerX(int column) { return ColumnX(column) - 2; }
 constexpr int MarkerY(int row) { return RowY(row) - 1; }

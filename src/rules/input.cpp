@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "platform/language.h"
-#include "resources/resource_ids.h"
-#include "resources/sheet_layout.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
@@ -94,7 +92,7 @@ int HandleCellClick(int area, int column, int row) {
             seam::HideSelectionCursor();
             seam::ShowDestinationMarkers(HideRings);
         }
-        seam::PlaySoundEffect(SoundSelect);
+        seam::PlayCue(Cue::Select);
         g.selectedArea = area;
         g.cursorX = x;
         g.cursorY = y;
@@ -108,7 +106,7 @@ int HandleCellClick(int area, int column, int row) {
 
     // A marble of the side not to move: a beep, and from the third press on a word as well.
     ++g.wrongClicks;
-    seam::PlaySoundEffect(SoundRefuse);
+    seam::PlayCue(Cue::Refuse);
     if (g.wrongClicks > 2) {
         char text[MessageBytes];
         if (gSettings.ComputerPlayer != 0 && g.currentPlayer == SideGold) {
@@ -128,8 +126,7 @@ int HandleCellClick(int area, int column, int row) {
                 gSettings.PlayerName[1 - g.currentPlayer],
                 g.currentPlayer == SideGold ? gold : teal);
         }
-        seam::ShowMessage(OwnerMainWindow, IconWarning, SoundRefuse, text,
-                          platform::Translate("MessageBox", "OK"), nullptr);
+        seam::TellPlayer(Notice::Refusal, text, platform::Translate("MessageBox", "OK"), nullptr);
     }
     return 1;
 }
@@ -145,18 +142,21 @@ int ClearSelection() {
 
 int DestinationsOf(int area, int column, int row, int columns[8], int rows[8]) {
     const GameState& g = gGameState;
-    column = SourceColumn(area, column);
+    for (int i = 0; i < 8; ++i) columns[i] = rows[i] = NoPosition;
+    const int from = SourceColumn(area, column);
+    const MoveList moves = LegalMoves(g);
     int found = 0;
-    // Only the landing cell counts: a marble jumps whatever lies between. A spent die reaches
-    // off the field and so offers nothing.
-    for (int k = 0; k < Directions; ++k) {
+    for (int i = 0; i < moves.count; ++i) {
+        const Move& m = moves.move[i];
+        if (m.fromColumn != from || m.fromRow != row) continue;
+        // Slot 2k + 1 and 2k + 2 of direction k for the first and the second die: with a
+        // double both slots of a direction name the same cell.
         for (int d = 0; d < 2; ++d) {
-            const int c = column + StepX[k] * g.die[d];
-            const int r = row + StepY[k] * g.die[d];
-            const bool lands = CellAt(c, r) == Empty;
-            columns[2 * k + d] = lands ? c : NoPosition;
-            rows[2 * k + d] = lands ? r : NoPosition;
-            if (lands) ++found;
+            if (g.die[d] != m.Length()) continue;
+            const int slot = 2 * m.Heading() + d;
+            columns[slot] = m.toColumn;
+            rows[slot] = m.toRow;
+            ++found;
         }
     }
     return found;
@@ -187,13 +187,12 @@ int PressDestination(int column, int row) {
         g.pressOnToken = HasToken(column, row);
         g.pressX = MarkerX(column);
         g.pressY = MarkerY(row);
-        seam::BuildMarkerFrames(BitmapPiecesSheet, ShowRings, sheet::RingFrames.x,
-                                sheet::RingFrames.y);
+        seam::BuildPressedMarkerFrames();
         seam::AnimatePressedMarker();
     } else if (gSettings.ShowMovesOn == 0) {
         // With the rings shown the player can see there is nothing to press; without them
         // the beep says so.
-        seam::PlaySoundEffect(SoundRefuse);
+        seam::PlayCue(Cue::Refuse);
     }
     return 1;
 }
@@ -234,8 +233,8 @@ int ReleaseButton(int x, int y) {
 // in the band, the release only inside the marker.
 int PointerOverTarget(int x, int y) {
     const GameState& g = gGameState;
-    return Within(x, g.pressX, g.pressX + sheet::MarkerWidth - 1) &&
-                   Within(y, g.pressY, g.pressY + sheet::MarkerHeight - 1)
+    return Within(x, g.pressX, g.pressX + MarkerRectWidth - 1) &&
+                   Within(y, g.pressY, g.pressY + MarkerRectHeight - 1)
                ? 1
                : 0;
 }

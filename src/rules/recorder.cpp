@@ -70,8 +70,8 @@ void KeepGameSetUp() {
     r.setup.first = g.currentPlayer;
     r.setup.openingRoll[0] = g.openingRoll[SideGold];
     r.setup.openingRoll[1] = g.openingRoll[SideTeal];
-    for (int i = 0; i < SinkholesInForce(); ++i) {
-        r.setup.sinkholes.push_back({g.sinkholeColumn[i], g.sinkholeRow[i]});
+    for (int i = 0; i < g.sinkholes.count; ++i) {
+        r.setup.sinkholes.push_back({g.sinkholes.column[i], g.sinkholes.row[i]});
     }
     Tell();
     gRecorder.before.NoteGameSetUp();
@@ -88,14 +88,14 @@ void KeepDiceRolled() {
     gRecorder.before.NoteDiceRolled();
 }
 
-void KeepMoveDone(int area, int column, int row, int destColumn, int destRow) {
+void KeepMoveDone(const Move& move, const Outcome& outcome) {
     const GameState& g = gGameState;
     Event e = Simple(Kind::Move, g.currentPlayer);
-    e.value[0] = area;
-    e.value[1] = column;
-    e.value[2] = row;
-    e.value[3] = destColumn;
-    e.value[4] = destRow;
+    e.value[0] = move.FromArea();
+    e.value[1] = move.AreaColumn();
+    e.value[2] = move.fromRow;
+    e.value[3] = move.toColumn;
+    e.value[4] = move.toRow;
     for (int s = 0; s < 2; ++s) {
         e.score[s] = g.score[s];
         e.marbles[s] = g.marbleCount[s];
@@ -103,7 +103,7 @@ void KeepMoveDone(int area, int column, int row, int destColumn, int destRow) {
     e.tokens = g.tokenCount;
     Add(e);
     Tell();
-    gRecorder.before.NoteMoveDone(area, column, row, destColumn, destRow);
+    gRecorder.before.NoteMoveDone(move, outcome);
 }
 
 void KeepNoMoves(int side) {
@@ -182,8 +182,15 @@ record::Record RecordToKeep() {
     return r;
 }
 
-void ContinueRecord(const record::Record& record) {
+void ContinueRecord(const record::Record& record, const std::vector<record::Event>& beyond) {
     gRecorder.current = record;
+    // Where the generator stood when the game was kept is said again whenever it is next
+    // kept; the record goes on as if it had never stopped.
+    std::vector<Event>& events = gRecorder.current.events;
+    if (!events.empty() && events.back().kind == Kind::Random &&
+        (events.size() == 1 || events[events.size() - 2].kind != Kind::Roll))
+        events.pop_back();
+    events.insert(events.end(), beyond.begin(), beyond.end());
     gRecorder.ended = gRecorder.current.Ending() != nullptr;
     if (gRecorder.current.setup.number > gRecorder.games) {
         gRecorder.games = gRecorder.current.setup.number;
@@ -192,4 +199,30 @@ void ContinueRecord(const record::Record& record) {
 
 void RecordCap() {
     Say(Kind::Cap, 0);
+}
+
+void RecordMoveTakenBack() {
+    std::vector<Event>& events = gRecorder.current.events;
+    for (std::size_t i = events.size(); i-- > 0;) {
+        if (events[i].kind == Kind::Roll) return;  // nothing of this turn was moved
+        if (events[i].kind == Kind::Move) {
+            // What the move brought about before its own line goes with it.
+            while (i > 0 && (events[i - 1].kind == Kind::NoFree || events[i - 1].kind == Kind::Error))
+                --i;
+            events.resize(i);
+            Tell();
+            return;
+        }
+    }
+}
+
+void LastRoll(int rolled[2]) {
+    rolled[0] = rolled[1] = 0;
+    const std::vector<Event>& events = gRecorder.current.events;
+    for (std::size_t i = events.size(); i-- > 0;) {
+        if (events[i].kind != Kind::Roll) continue;
+        rolled[0] = events[i].value[0];
+        rolled[1] = events[i].value[1];
+        return;
+    }
 }

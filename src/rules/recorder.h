@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "record/record.h"
 
@@ -30,8 +31,12 @@ const record::Record& CurrentRecord();
 // The record as the game stands now: a game in progress ends with the generator's state, so
 // that it is picked up again with the same dice to come.
 record::Record RecordToKeep();
-// Goes on from a replayed record (a game picked up again): the record becomes `record` and
-// later events are added to it.
-void ContinueRecord(const record::Record& record);
+// Goes on from a replayed record (a game picked up again): the record becomes `record`, with
+// what the rules did past its end (`beyond`, the replay's), and later events are added to it.
+void ContinueRecord(const record::Record& record, const std::vector<record::Event>& beyond);
 // The self-play host cut the game short.
 void RecordCap();
+// The player took the last move back: it leaves the record, with what it brought about.
+void RecordMoveTakenBack();
+// The record's last roll as rolled ({0, 0} before the first): the dice a picture shows.
+void LastRoll(int rolled[2]);

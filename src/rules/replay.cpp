@@ -150,17 +150,17 @@ void ReplayDiceRolled() {
     r.Played(static_cast<int>(at));
 }
 
-void ReplayMoveDone(int area, int column, int row, int destColumn, int destRow) {
+void ReplayMoveDone(const Move& move, const Outcome&) {
     Replay& r = *gReplay;
     const GameState& g = gGameState;
     Event made;
     made.kind = Kind::Move;
     made.side = g.currentPlayer;
-    made.value[0] = area;
-    made.value[1] = column;
-    made.value[2] = row;
-    made.value[3] = destColumn;
-    made.value[4] = destRow;
+    made.value[0] = move.FromArea();
+    made.value[1] = move.AreaColumn();
+    made.value[2] = move.fromRow;
+    made.value[3] = move.toColumn;
+    made.value[4] = move.toRow;
     for (int s = 0; s < 2; ++s) {
         made.score[s] = g.score[s];
         made.marbles[s] = g.marbleCount[s];
@@ -169,6 +169,8 @@ void ReplayMoveDone(int area, int column, int row, int destColumn, int destRow) 
     const std::size_t at = r.next;
     if (!r.Meet(made, "a different outcome of the move", [&](const Event& x) {
             for (int i = 0; i < 5; ++i) {
+                // A gutter's column is no part of its move (a click names 0 for either).
+                if (i == 1 && made.value[0] != AreaField) continue;
                 if (x.value[i] != made.value[i]) return false;
             }
             return x.side == made.side && x.score[0] == made.score[0] &&
@@ -236,8 +238,8 @@ void ReplayGameSetUp() {
         return;
     }
     for (std::size_t i = 0; i < s.sinkholes.size(); ++i) {
-        if (g.sinkholeColumn[i] != s.sinkholes[i].column ||
-            g.sinkholeRow[i] != s.sinkholes[i].row) {
+        if (g.sinkholes.column[i] != s.sinkholes[i].column ||
+            g.sinkholes.row[i] != s.sinkholes[i].row) {
             r.Fail(line, "the seed gives other sinkholes");
             return;
         }
@@ -246,6 +248,9 @@ void ReplayGameSetUp() {
 
 // The game-over question is answered "Quit", which in a replay quits nothing.
 int ReplayShowMessage(int, int, int, const char*, const char*, const char*) {
+    return 1;
+}
+int ReplayTellPlayer(Notice, const char*, const char*, const char*) {
     return 1;
 }
 
@@ -308,6 +313,7 @@ ReplayResult ReplayRecord(const record::Record& rec, const ReplayOptions& option
     seam::gTable.NoteError = ReplayError;
     seam::gTable.NoteGameSetUp = ReplayGameSetUp;
     seam::gTable.ShowMessage = ReplayShowMessage;
+    seam::gTable.TellPlayer = ReplayTellPlayer;
     gSettings.SinkholeCount = rec.header.sinkholes;
     gSettings.ComputerPlayer = rec.header.player[SideTeal] != record::Player::Person ? 1 : 0;
 

@@ -8,8 +8,6 @@
 // --- New game, dice and turn cycle
 int StartNewGame();
 int RollDice();
-// 1 when both dice are now spent.
-int ConsumeDie(int area, int column, int row, int destColumn, int destRow);
 int PassTurn();
 // 1 when the side to move has a legal move with an unspent die.
 int CheckAnyMove();
@@ -20,13 +18,13 @@ int CheckGameOver();
 int RestartGame();
 
 // --- Move execution
+// Plays a legal move of the side to move (Apply) and shows it: the captures, the flight, a
+// sinkhole or a token at the landing, then the end of the game or of the turn.
 // 0 when the move ended the game, or was the turn's first and no move is left for the other
 // die (the turn has passed); 1 otherwise.
+int ExecuteMove(const Move& move);
+// The same, for a move named as a click or the Classic computer names it.
 int ExecuteMove(int area, int column, int row, int destColumn, int destRow);
-int CapturePath(int area, int column, int row, int destColumn, int destRow);
-int CheckSinkhole(int column, int row);
-int AddToken(int column, int row);
-int CollectToken(int column, int row);
 
 // --- Player input (client pixels, as unsigned 16-bit values)
 int ClickBoard(int x, int y);

@@ -1,14 +1,6 @@
 #include "rules/seam.h"
 
-#include "rules/game_state.h"
-
 namespace seam {
-
-// Without a presentation the score still has to change: that part is the rules' business.
-int ScoreOnly(int side, int points) {
-    gGameState.score[side] += points;
-    return 1;
-}
 
 namespace {
 

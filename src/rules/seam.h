@@ -16,11 +16,10 @@
 //
 // so a new entry is one line here and its function in the subsystem that fills it.
 //
-// The seam lives with the rules: the rules are what calls it most, and its quiet stand-in for
-// AddScore keeps the rules' own state (the score) when there is no picture to show it in.
+// The seam lives with the rules: the rules are what calls it most.
 #pragma once
 
-#include "rules/flight.h"
+#include "rules/position.h"
 
 // Owners of a message box (and ReportError's ownerFlag: OwnerNone or OwnerMainWindow).
 constexpr int OwnerNone = 0;
@@ -34,12 +33,10 @@ constexpr int Form = 0, Sink = 1;             // AnimateSinkOrForm's `sink`
 constexpr int HideRings = 0, ShowRings = 1;   // ShowDestinationMarkers' and BuildMarkerFrames' `show`
 constexpr int FrameNotReady = 0, FrameIsReady = 1;  // SetFrameReady's `ready`
 
-namespace seam {
-
-// The quiet AddScore: the score changes, nothing is drawn.
-int ScoreOnly(int side, int points);
-
-}  // namespace seam
+// What a sound of the rules stands for; the media know how each one sounds.
+enum class Cue : int { Select = 0, Refuse = 1, FreeMarble = 2 };
+// The kind of a message the rules give the player; the shell gives each its icon and sound.
+enum class Notice : int { Refusal = 0, Apology = 1, Question = 2 };
 
 // clang-format off
 
@@ -52,23 +49,32 @@ int ScoreOnly(int side, int points);
     X(int, MarkDieUsed, (int k, int side), (k, side), 1) \
     X(int, EraseCell, (int area, int column, int row), (area, column, row), 1) \
     X(int, DrawMarbleAt, (int area, int column, int row), (area, column, row), 1) \
-    X(int, AnimateFlight, (const FlightSpec& spec), (spec), 1) \
+    /* the moving marble of the side to move flies from its cell to the destination */ \
+    X(int, AnimateMoveFlight, (int area, int column, int row, int toColumn, int toRow), \
+      (area, column, row, toColumn, toRow), 1) \
+    /* the shot a capturing marble fires from its cell at a marble it passes */ \
+    X(int, AnimateCaptureShot, (int area, int column, int row, int atColumn, int atRow), \
+      (area, column, row, atColumn, atRow), 1) \
     X(int, AnimateCaptureBurst, (int column, int row), (column, row), 1) \
     X(int, AnimateSinkOrForm, (int column, int row, int sink), (column, row, sink), 1) \
     X(int, DrawTokenSparkle, (int column, int row), (column, row), 1) \
-    X(int, DrawMarbleBar, (int side, int animate, int delta), (side, animate, delta), 1) \
-    /* adds to the score, then redraws it */ \
-    X(int, AddScore, (int side, int points), (side, points), seam::ScoreOnly(side, points)) \
+    /* the side's bar and number go from count to count + delta */ \
+    X(int, DrawMarbleBar, (int side, int animate, int count, int delta), \
+      (side, animate, count, delta), 1) \
+    /* shows the side's score as it now is */ \
+    X(int, ShowScore, (int side, int score), (side, score), 1) \
     X(int, ShowSelectionCursor, (int x, int y), (x, y), 1) \
     X(int, HideSelectionCursor, (), (), 1) \
     X(int, ShowDestinationMarkers, (int show), (show), 1) \
-    X(int, BuildMarkerFrames, (int sheet, int show, int sx, int sy), (sheet, show, sx, sy), 1) \
+    /* the frames of the pressed destination's marker, plain and with a token letter */ \
+    X(int, BuildPressedMarkerFrames, (), (), 1) \
     X(int, AnimatePressedMarker, (), (), 1) \
     X(void, DrawRestingMarker, (), (), )
 
 // --- sound: filled by the media
 #define VANTARO_SEAM_SOUND(X) \
-    X(int, PlaySoundEffect, (int sound), (sound), 1)
+    X(int, PlaySoundEffect, (int sound), (sound), 1) \
+    X(int, PlayCue, (Cue cue), (cue), 1)
 
 // --- messages, dialogs, the main window, the pointer: filled by the shell
 #define VANTARO_SEAM_SHELL(X) \
@@ -77,6 +83,9 @@ int ScoreOnly(int side, int points);
     X(int, ShowMessage, \
       (int owner, int icon, int sound, const char* text, const char* first, const char* second), \
       (owner, icon, sound, text, first, second), 2) \
+    /* a message of the rules, owned by the main window: answered as ShowMessage is */ \
+    X(int, TellPlayer, (Notice notice, const char* text, const char* first, const char* second), \
+      (notice, text, first, second), 2) \
     X(int, ReportError, (int number, int ownerFlag), (number, ownerFlag), 0) \
     X(int, RollDialog, (), (), 2) \
     X(int, DestroyMainWindow, (), (), 1) \
@@ -100,8 +109,8 @@ int ScoreOnly(int side, int points);
     X(void, NoteGameSetUp, (), (), ) \
     /* RollDice has drawn both dice */ \
     X(void, NoteDiceRolled, (), (), ) \
-    X(void, NoteMoveDone, (int area, int column, int row, int destColumn, int destRow), \
-      (area, column, row, destColumn, destRow), ) \
+    /* a move and everything it did have been shown; the game holds the position after it */ \
+    X(void, NoteMoveDone, (const Move& move, const Outcome& outcome), (move, outcome), ) \
     /* the no-moves message is about to be shown */ \
     X(void, NoteNoMoves, (int side), (side), ) \
     /* a collected token found the gutter full */ \

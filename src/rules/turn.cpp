@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "platform/language.h"
-#include "resources/resource_ids.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
@@ -35,7 +34,8 @@ int StartNewGame() {
             g.landed[col][row] = 0;
         }
     }
-    g.sinkholesFound = 0;
+    g.landedCount = 0;
+    g.rolled[0] = g.rolled[1] = 0;
     for (int i = 0; i < SelectionSlots; ++i) g.selectionColumn[i] = g.selectionRow[i] = NoPosition;
     for (int i = 0; i < TokenSlots; ++i) g.tokenColumn[i] = g.tokenRow[i] = NoPosition;
     for (int s = 0; s < GutterSlots; ++s) {
@@ -44,14 +44,16 @@ int StartNewGame() {
     }
 
     const int count = SinkholesInForce();
+    g.sinkholes.count = count;
+    g.sinkholesHidden = count;
     for (int i = 0; i < count; ++i) {
         while (taken[c][r]) {
             c = RandomBelow(FieldColumns);
             r = RandomBelow(FieldRows);
         }
         taken[c][r] = true;
-        g.sinkholeColumn[i] = c;
-        g.sinkholeRow[i] = r;
+        g.sinkholes.column[i] = c;
+        g.sinkholes.row[i] = r;
     }
 
     g.marbleCount[SideGold] = g.marbleCount[SideTeal] = MarblesPerSide;
@@ -75,25 +77,12 @@ int RollDice() {
     GameState& g = gGameState;
     g.die[0] = RandomBelow(6) + 1;
     g.die[1] = RandomBelow(6) + 1;
+    g.rolled[0] = g.die[0];
+    g.rolled[1] = g.die[1];
     seam::NoteDiceRolled();
     seam::SlideDie(SlideIn, g.currentPlayer, g.die[0], 0);
     seam::SlideDie(SlideIn, g.currentPlayer, g.die[1], 1);
     return 1;
-}
-
-int ConsumeDie(int area, int column, int row, int destColumn, int destRow) {
-    GameState& g = gGameState;
-    const int sourceColumn = SourceColumn(area, column);
-    // A move is straight, so one of the two differences is zero.
-    const int length = std::abs((destColumn - sourceColumn) + (destRow - row));
-    if (length == g.die[0]) {
-        g.die[0] = UsedDie;
-        seam::MarkDieUsed(0, g.currentPlayer);
-    } else if (length == g.die[1]) {
-        g.die[1] = UsedDie;
-        seam::MarkDieUsed(1, g.currentPlayer);
-    }
-    return g.die[0] == UsedDie && g.die[1] == UsedDie ? 1 : 0;
 }
 
 int PassTurn() {
@@ -113,32 +102,7 @@ int PassTurn() {
 }
 
 int CheckAnyMove() {
-    const GameState& g = gGameState;
-    const int side = g.currentPlayer;
-    const int own = side + 1;
-    const int toward = side == SideGold ? 1 : -1;
-    const int gutterColumn = side == SideGold ? GoldGutterColumn : TealGutterColumn;
-
-    for (int s = 0; s < GutterSlots; ++s) {
-        if (g.gutter[side][s] == Empty) continue;
-        for (int k = 0; k < 2; ++k) {
-            if (g.die[k] == UsedDie) continue;
-            if (CellAt(gutterColumn + toward * g.die[k], s) == Empty) return 1;
-        }
-    }
-    for (int col = 0; col < FieldColumns; ++col) {
-        for (int row = 0; row < FieldRows; ++row) {
-            if (g.field[col][row] != own) continue;
-            for (int d = 0; d < Directions; ++d) {
-                for (int k = 0; k < 2; ++k) {
-                    // A spent die reaches off the field, where CellAt answers -1.
-                    if (CellAt(col + StepX[d] * g.die[k], row + StepY[d] * g.die[k]) == Empty)
-                        return 1;
-                }
-            }
-        }
-    }
-    return 0;
+    return HasLegalMove(gGameState) ? 1 : 0;
 }
 
 int ReportNoMoves() {
@@ -153,8 +117,7 @@ int ReportNoMoves() {
                       gSettings.PlayerName[gGameState.currentPlayer]);
     }
     seam::NoteNoMoves(gGameState.currentPlayer);
-    seam::ShowMessage(OwnerMainWindow, IconSorry, SoundSorry, text,
-                      platform::Translate("MessageBox", "OK"), nullptr);
+    seam::TellPlayer(Notice::Apology, text, platform::Translate("MessageBox", "OK"), nullptr);
     PassTurn();
     return 0;
 }
@@ -170,9 +133,8 @@ int CheckGameOver() {
         platform::Translate("Messages", "%.14s has won the game! Do you want to play again?"),
         gSettings.PlayerName[winner]);
     seam::NoteGameOver(winner);
-    if (seam::ShowMessage(OwnerMainWindow, IconQuestion, SoundQuestion, text,
-                          platform::Translate("MessageBox", "Quit"),
-                          platform::Translate("MessageBox", "New Game")) == 1) {
+    if (seam::TellPlayer(Notice::Question, text, platform::Translate("MessageBox", "Quit"),
+                         platform::Translate("MessageBox", "New Game")) == 1) {
         seam::SaveSettings();
         seam::DestroyMainWindow();
     } else {

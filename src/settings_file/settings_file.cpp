@@ -176,6 +176,8 @@ int StorePlayerName(int side, const char* utf8) {
 
 int LoadSettings() {
     seam::ShowWaitCursor();
+    // A save that a kill cut short between its new file and the rename left the new file.
+    platform::RemoveLeftovers(SettingsFileName);
 
     platform::File file;
     if (platform::OpenFile(SettingsFileName, platform::FileAccess::Read,

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "media/cues.h"
 #include "platform/files.h"
 #include "platform/language.h"
 #include "platform/window.h"
@@ -37,13 +38,13 @@ void CopyMessageText(char* buffer, const char* text) {
     buffer[n] = 0;
 }
 
-int RunDialog(int number, int owner, platform::DialogProc proc) {
+int RunDialog(int number, int owner, platform::DialogHandler handler) {
     const platform::DialogTemplate* dialog = resources::Dialog(number);
     if (dialog == nullptr) return 2;
-    return platform::Windows().RunDialog(*dialog, owner, proc);
+    return platform::Windows().RunDialog(*dialog, owner, handler);
 }
 
-int MessageDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int MessageDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         dialog.ShowItem(MessageFirst, gMessage.oneButton ? 0 : 1);
         dialog.SetItemText(MessageText, gMessage.text);
@@ -70,9 +71,13 @@ void TakeWelcomeChoices(platform::Dialog& dialog) {
     gSettings.ComputerPlayer = dialog.IsChecked(WelcomeComputer) ? 1 : 0;
 }
 
-int WelcomeDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int WelcomeDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         const int computer = gSettings.ComputerPlayer != 0;
+        // A name is kept in 14 bytes: the fields take no more, so the name the player
+        // typed is the one the game shows.
+        dialog.SetItemByteLimit(WelcomeGoldName, PlayerNameBytes - 1);
+        dialog.SetItemByteLimit(WelcomeTealName, PlayerNameBytes - 1);
         dialog.SetItemText(WelcomeGoldName, gSettings.PlayerName[SideGold]);
         dialog.SetItemText(WelcomeTealName,
                            computer ? ComputerName() : gSettings.PlayerName[SideTeal]);
@@ -125,7 +130,7 @@ uint32_t ReadUnsignedField(const char* text) {
     return static_cast<uint32_t>(value);
 }
 
-int OptionsDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int OptionsDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         const int pace = gSettings.PaceFactor == 1.0   ? OptionsFast
                          : gSettings.PaceFactor == 2.0 ? OptionsMedium
@@ -169,7 +174,7 @@ int OptionsDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int
     return 1;
 }
 
-int RollDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int RollDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Command) {
         if (command != RollOk) return 0;
         dialog.End(RollOk);
@@ -239,7 +244,7 @@ int OpenHelpFile(platform::File& file) {
                : 0;
 }
 
-int HelpDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+int HelpDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
         platform::File file;
         const int limit = OpenHelpFile(file);
@@ -262,7 +267,88 @@ int HelpDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int co
     return 0;
 }
 
-int AboutDialogProc(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+// What Help › Keys and Commands says, a section at a time. Each names the commands as the
+// menus do and the keys as the menus show them in the player's language.
+const char* const kKeysSections[] = {
+    //: Help › Keys and Commands: the View menu. The commands as the View menu names them, the
+    //: keys as the menu shows them (Ctrl is "Strg" in German, "Control" in Spanish).
+    VANTARO_TEXT("KeysDialog",
+                 "THE VIEW MENU\n"
+                 "Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels "
+                 "stays a square of whole screen pixels.\n"
+                 "Zoom Out (Ctrl+-) - shows it one size smaller.\n"
+                 "Actual Size (Ctrl+0) - shows the board at its own size.\n"
+                 "Full Screen (F11) - fills the screen with the board at the largest size that "
+                 "fits; F11 or Esc leaves it.\n"
+                 "Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at "
+                 "any size), and for the smooth look Light, Dark or Follow the Desktop (the "
+                 "desktop's own choice of light or dark).\n"
+                 "A resized or maximised window shows the board at the largest size that fits. "
+                 "The zoom is kept for the next start."),
+    //: Help › Keys and Commands: the Game menu, named as in the menu.
+    VANTARO_TEXT("KeysDialog",
+                 "THE GAME MENU\n"
+                 "Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes "
+                 "on, but not a move whose marble a sinkhole swallowed. It is greyed out when "
+                 "there is nothing to take back and while the computer plays.\n"
+                 "Hint (H) - flashes the move the Expert computer would make now.\n"
+                 "Computer Strength - Classic (the computer as it always played), Strong or "
+                 "Expert, all at the same pace. The choice is kept for the next start."),
+    //: Help › Keys and Commands: playing without a mouse.
+    VANTARO_TEXT("KeysDialog",
+                 "PLAYING WITH THE KEYBOARD\n"
+                 "Arrow keys - move the keyboard cursor, a black and white frame, over the cells "
+                 "of both gutters and the field.\n"
+                 "Tab, Shift+Tab - jump to the next or previous marble that can move; once a "
+                 "marble is selected, through the cells it can reach.\n"
+                 "Space or Enter - presses on the cell under the cursor as the left mouse button "
+                 "would: selects a marble, moves the selected one there, or drops the selection.\n"
+                 "Esc - drops the selection.\n"
+                 "The cursor shows with the first key and hides when the mouse moves. Alt with a "
+                 "menu's underlined letter opens that menu, and every dialog works from the "
+                 "keyboard too."),
+    //: Help › Keys and Commands: what a screen reader finds and is told.
+    VANTARO_TEXT("KeysDialog",
+                 "WITH A SCREEN READER\n"
+                 "The board is a table of 10 rows and 17 columns: Gold's gutter, the field's 15 "
+                 "columns and Teal's gutter. Each cell says what is on it (a gold or teal marble, "
+                 "a free-marble token, or “empty”) and whether it is selected or a "
+                 "possible move, and takes the focus with the keyboard cursor. A hidden sinkhole "
+                 "reads “empty” like any other cell.\n"
+                 "The status bar gives the names, the scores, the marbles left, whose turn it is "
+                 "and the dice, with those already used.\n"
+                 "Every roll, move, capture, sinkhole, collected token and turn without a move is "
+                 "spoken as it happens, and so are the end of a game, a move taken back and a "
+                 "hint."),
+};
+
+char gKeysText[8192];
+
+int KeysDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
+    if (event == platform::DialogEvent::Init) {
+        std::size_t used = 0;
+        gKeysText[0] = 0;
+        for (const char* section : kKeysSections) {
+            const int n = std::snprintf(gKeysText + used, sizeof gKeysText - used, "%s%s",
+                                        used > 0 ? "\n\n" : "",
+                                        platform::Translate("KeysDialog", section));
+            if (n < 0 || used + static_cast<std::size_t>(n) >= sizeof gKeysText) {
+                gKeysText[used] = 0;  // what did not fit whole is left out
+                break;
+            }
+            used += static_cast<std::size_t>(n);
+        }
+        dialog.SetItemText(HelpField, gKeysText);
+        return 1;
+    }
+    if (command == HelpClose) {
+        dialog.End(HelpClose);
+        return 1;
+    }
+    return 0;
+}
+
+int AboutDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Command &&
         (command == AboutClose || command == 2)) {  // 2: Esc
         dialog.End(command);
@@ -281,8 +367,13 @@ int ShowMessage(int owner, int icon, int sound, const char* text, const char* fi
     gMessage.icon = icon;
     gMessage.oneButton = second == nullptr;
     if (sound != 0) seam::PlaySoundEffect(sound);
-    const int result = RunDialog(DialogMessage, owner, MessageDialogProc);
+    const int result = RunDialog(DialogMessage, owner, MessageDialogHandler);
     return second != nullptr && result == MessageFirst ? 1 : 2;
+}
+
+int TellPlayer(Notice notice, const char* text, const char* first, const char* second) {
+    return ShowMessage(OwnerMainWindow, NoticeIcon(notice), NoticeSound(notice), text, first,
+                       second);
 }
 
 int ReportError(int number, int ownerFlag) {
@@ -300,21 +391,25 @@ int AskToExit(int owner) {
 }
 
 int WelcomeDialog() {
-    return RunDialog(DialogWelcome, OwnerMainWindow, WelcomeDialogProc);
+    return RunDialog(DialogWelcome, OwnerMainWindow, WelcomeDialogHandler);
 }
 
 int OptionsDialog(int owner) {
-    return RunDialog(DialogOptions, owner, OptionsDialogProc);
+    return RunDialog(DialogOptions, owner, OptionsDialogHandler);
 }
 
 int RollDialog() {
-    return RunDialog(DialogRoll, OwnerMainWindow, RollDialogProc);
+    return RunDialog(DialogRoll, OwnerMainWindow, RollDialogHandler);
 }
 
 int HelpDialog(int owner) {
-    return RunDialog(DialogHelp, owner, HelpDialogProc);
+    return RunDialog(DialogHelp, owner, HelpDialogHandler);
 }
 
 int AboutDialog() {
-    return RunDialog(DialogAbout, OwnerMainWindow, AboutDialogProc);
+    return RunDialog(DialogAbout, OwnerMainWindow, AboutDialogHandler);
+}
+
+int KeysDialog() {
+    return RunDialog(DialogKeys, OwnerMainWindow, KeysDialogHandler);
 }

@@ -24,6 +24,7 @@
 #include "settings/settings.h"
 #include "settings_file/settings_file.h"
 #include "shell/look.h"
+#include "shell/kept_games.h"
 #include "shell/move_aids.h"
 #include "shell/shell.h"
 #include "view/view.h"
@@ -72,6 +73,9 @@ int RunCommand(int command) {
             return 1;
         case CommandAbout:
             AboutDialog();
+            return 1;
+        case CommandKeysAndCommands:
+            KeysDialog();
             return 1;
         case CommandNewGame:
             ForgetMoveToUndo();
@@ -229,6 +233,7 @@ void WireProgram() {
     WireSettingsFile();
     WireShell();
     WireAnnouncer();
+    WireKeeping();  // last: the record hears every moment before the others
 }
 
 int StartUp() {
@@ -272,7 +277,10 @@ int StartUp() {
     CreateGraphics();
     windows.ShowMainWindow();  // only the grey background shows: no scene is ready yet
 
-    if (WelcomeDialog() == 2) {
+    // A game left unfinished is offered before the welcome; continued, it goes on exactly
+    // where it stood, its dice to come included.
+    const int continued = OfferKeptGame();
+    if (!continued && WelcomeDialog() == 2) {
         // The settings were saved by the dialog; the quit ends the loop at its first turn.
         DestroyMainWindow();
         return 1;
@@ -280,19 +288,35 @@ int StartUp() {
     PrepareSound();  // the welcome dialog's options may have switched sound on
     ShowWaitCursor();
     UpdateMenuChecks();
-    StartNewGame();
-    DrawBoardScene();
-    StartMusic();
-    RollDialog();
-    WipeInScene();
-    FrameReady = 1;
+    if (continued) {
+        // The music's order and the wipe draw from the game's generator; a continued game's
+        // dice to come are the ones it stood at.
+        const RandomGenerator dice = gRandom;
+        DrawBoardScene();
+        StartMusic();
+        WipeInScene();
+        gRandom = dice;
+        FrameReady = 1;
+        DrawKeptPosition();
+    } else {
+        StartNewGame();
+        DrawBoardScene();
+        StartMusic();
+        RollDialog();
+        WipeInScene();
+        FrameReady = 1;
+    }
     // A tick that would draw nothing need not wake the program: the ticks say when they have
     // something to show.
     windows.StartTimer(CursorTimer, CursorTimerPeriod, TimerProc, SelectionCursorTicking);
     windows.StartTimer(SparkleTimer, SparkleTimerPeriod, TimerProc, TokensSparkling);
-    RollDice();
-    // When the computer won the roll its whole first turn is played before any input.
-    if (gSettings.ComputerPlayer && gGameState.currentPlayer == SideTeal) seam::ComputerTurn();
+    if (continued) {
+        ContinueKeptTurn();
+    } else {
+        RollDice();
+        // When the computer won the roll its whole first turn is played before any input.
+        if (gSettings.ComputerPlayer && gGameState.currentPlayer == SideTeal) seam::ComputerTurn();
+    }
     UpdateGameMenu();
     return 1;
 }
@@ -307,6 +331,7 @@ int MainWindowProc(const platform::WindowMessage& message) {
             ConfirmExit(OwnerMainWindow);
             return 1;
         case platform::WindowEvent::Destroy:
+            KeepGameNow();
             RememberZoom();
             MusicOnDestroy();
             ReleaseGraphics();

@@ -6,6 +6,7 @@
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "rules/game_state.h"
+#include "rules/recorder.h"
 #include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
@@ -25,7 +26,7 @@ struct MoveToUndo {
     // The turn the move left, to know that it has not moved on since.
     int side = 0;
     int die[2] = {0, 0};
-    int sinkholesFound = 0;
+    int sinkholesHidden = 0;
 };
 
 MoveToUndo gUndo;
@@ -81,16 +82,16 @@ void NoteAfterRelease() {
     gUndo.pending = false;
     const GameState& g = gGameState;
     if (BothDiceToPlay(g) && g.currentPlayer == gUndo.before.currentPlayer &&
-        g.sinkholesFound == gUndo.before.sinkholesFound)
+        g.sinkholesHidden == gUndo.before.sinkholesHidden)
         return;  // no move was made: whatever could be taken back still can
     // A move was made. It can be taken back only while its turn goes on: the same side with
     // one die spent, and no sinkhole found by it.
     gUndo.ready = g.currentPlayer == gUndo.before.currentPlayer && OneDieSpent(g) &&
-                  g.sinkholesFound == gUndo.before.sinkholesFound;
+                  g.sinkholesHidden == gUndo.before.sinkholesHidden;
     gUndo.side = g.currentPlayer;
     gUndo.die[0] = g.die[0];
     gUndo.die[1] = g.die[1];
-    gUndo.sinkholesFound = g.sinkholesFound;
+    gUndo.sinkholesHidden = g.sinkholesHidden;
 }
 
 void ForgetMoveToUndo() {
@@ -101,7 +102,7 @@ int CanUndoMove() {
     const GameState& g = gGameState;
     return gUndo.ready && FrameReady && GraphicsLive() && g.currentPlayer == gUndo.side &&
                    !ComputerPlays(g.currentPlayer) && g.die[0] == gUndo.die[0] &&
-                   g.die[1] == gUndo.die[1] && g.sinkholesFound == gUndo.sinkholesFound
+                   g.die[1] == gUndo.die[1] && g.sinkholesHidden == gUndo.sinkholesHidden
                ? 1
                : 0;
 }
@@ -111,14 +112,19 @@ int UndoMove() {
     GameState restored = gUndo.before;
     // Where a marble has landed stays known to every player: that the move's landing held no
     // sinkhole was seen, and is not taken back.
+    restored.landedCount = 0;
     for (int c = 0; c < FieldColumns; ++c) {
-        for (int r = 0; r < FieldRows; ++r) restored.landed[c][r] |= gGameState.landed[c][r];
+        for (int r = 0; r < FieldRows; ++r) {
+            restored.landed[c][r] |= gGameState.landed[c][r];
+            restored.landedCount += restored.landed[c][r];
+        }
     }
     // As before the press that made the move.
     restored.pressActive = 0;
     restored.pressHover = 0;
     restored.buttonDown = 0;
     gGameState = restored;
+    RecordMoveTakenBack();
     RestorePicture(gUndo.picture);
     // The kept picture shows the rings as Show Moves was then; the option may have changed.
     if (gUndo.showMoves != gSettings.ShowMovesOn) {
@@ -142,12 +148,12 @@ int CanGiveHint() {
 int GiveHint() {
     if (!CanGiveHint()) return 0;
     // Planned aside, as the computer's own plans are: the window answers meanwhile.
-    model::TurnPlan plan{};
+    planner::TurnPlan plan{};
     platform::WaitFor([&plan] { plan = PlanFromGame(StrengthExpert); });
     if (plan.count == 0) return 0;
-    const RulesMove m = ToRulesMove(plan.move[0]);
-    AnnounceHint(m.area, m.column, m.row, m.destColumn, m.destRow);
-    return FlashHint(m.area, m.column, m.row, m.destColumn, m.destRow);
+    const Move& m = plan.move[0];
+    AnnounceHint(m.FromArea(), m.AreaColumn(), m.fromRow, m.toColumn, m.toRow);
+    return FlashHint(m.FromArea(), m.AreaColumn(), m.fromRow, m.toColumn, m.toRow);
 }
 
 int UpdateGameMenu() {

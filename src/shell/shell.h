@@ -6,6 +6,7 @@
 
 #include "platform/language.h"
 #include "platform/window.h"
+#include "rules/seam.h"
 
 // --- Start-up, main window, message loop and commands
 // The program: start-up, then the message loop. Returns the exit code: 0 after a normal end,
@@ -122,6 +123,9 @@ extern MessageParameters gMessage;
 // `second` null for a one-button message.
 int ShowMessage(int owner, int icon, int sound, const char* text, const char* first,
                 const char* second);
+// A message of the rules, owned by the main window, with the icon and sound of its kind
+// (media/cues.h); answered as ShowMessage is.
+int TellPlayer(Notice notice, const char* text, const char* first, const char* second);
 // Asks ExitQuestion with "Exit" and "Cancel": 1 for "Exit", 2 to stay.
 int AskToExit(int owner);
 // Shows the error's text (rules/errors.h) owned by the main window (ownerFlag 1) or by nothing (0).
@@ -138,6 +142,9 @@ int RollDialog();
 int HelpDialog(int owner);
 // 1 or 2.
 int AboutDialog();
+// Help › Keys and Commands: the View and Game menus with their keys, keyboard play and the
+// screen reader, in the player's language; 2.
+int KeysDialog();
 
 // The help text in English, in the working directory; help.<language>.txt beside it holds it in
 // the player's language (each of the game's languages).

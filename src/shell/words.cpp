@@ -7,6 +7,7 @@
 // like any other, and once used it is an ordinary hole again.
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/access.h"
 #include "platform/language.h"
@@ -94,33 +95,46 @@ void AddPlace(Words& words, int area, int column, int row) {
     }
 }
 
-// --- The announcer's memory: the board before the move that is being made, and the faces
-// of this turn's dice (a spent die keeps only UsedDie in the game state).
-struct BoardBefore {
-    int32_t gutter[2][GutterSlots];
-    int32_t field[FieldColumns][FieldRows];
-    int32_t tokenColumn[TokenSlots];
-    int32_t tokenRow[TokenSlots];
-    int32_t tokenCount;
+// The same into a text of its own, to be filled into a sentence.
+struct Place {
+    char text[64] = {};
+    Place() = default;
+    Place(int area, int column, int row) {
+        Words words(text, sizeof text);
+        AddPlace(words, area, column, row);
+    }
 };
 
-BoardBefore gBefore{};
-int gRolled[2] = {0, 0};  // 0: no roll yet in this game
-
-void Remember() {
-    const GameState& g = gGameState;
-    std::memcpy(gBefore.gutter, g.gutter, sizeof gBefore.gutter);
-    std::memcpy(gBefore.field, g.field, sizeof gBefore.field);
-    std::memcpy(gBefore.tokenColumn, g.tokenColumn, sizeof gBefore.tokenColumn);
-    std::memcpy(gBefore.tokenRow, g.tokenRow, sizeof gBefore.tokenRow);
-    gBefore.tokenCount = g.tokenCount;
+// Adds a whole sentence (a format and its arguments) after those already there, with the
+// language's space between two sentences.
+template <class... Arguments>
+void AddSentence(Words& words, const char* format, Arguments... arguments) {
+    //: Between two sentences of one announcement or of the status strip's words: a space, or
+    //: nothing in a language that writes its sentences without one.
+    if (words.Length() > 0) words.Add("%s", platform::Translate("BoardWords", " "));
+    words.Add(format, arguments...);
 }
 
-bool TokenBefore(int column, int row) {
-    for (int i = 0; i < gBefore.tokenCount && i < TokenSlots; ++i) {
-        if (gBefore.tokenColumn[i] == column && gBefore.tokenRow[i] == row) return true;
+// Places joined as a list, in the language's own way: "column 3, row 5; column 4, row 5 and
+// column 5, row 5". Each join is a pattern of its own, so a language may order and punctuate
+// it as it does.
+void AddPlaceList(Words& words, const Place* places, int count) {
+    char joined[TextBytes];
+    char rest[TextBytes];
+    Words(joined, sizeof joined).Add("%s", count > 0 ? places[count - 1].text : "");
+    if (count >= 2) {
+        std::snprintf(rest, sizeof rest, "%s", joined);
+        //: The last two of several cells in a list: "column 4, row 5 and column 5, row 5".
+        Words(joined, sizeof joined)
+            .Add(platform::Translate("BoardWords", "%s and %s"), places[count - 2].text, rest);
     }
-    return false;
+    for (int i = count - 3; i >= 0; --i) {
+        std::snprintf(rest, sizeof rest, "%s", joined);
+        //: A cell before the rest of a list: "column 3, row 5; column 4, row 5 and ...".
+        Words(joined, sizeof joined).Add(platform::Translate("BoardWords", "%s; %s"),
+                                         places[i].text, rest);
+    }
+    words.Add("%s", joined);
 }
 
 void Tell(const char* text, bool boardChanged) {
@@ -133,17 +147,12 @@ void Tell(const char* text, bool boardChanged) {
 // --- The observers. They only read the game; the announcer's memory is theirs.
 
 void NoteGameSetUp() {
-    Remember();
-    gRolled[0] = gRolled[1] = 0;
     platform::CurrentAccess().BoardChanged();
     platform::CurrentAccess().StatusChanged();
 }
 
 void NoteDiceRolled() {
     const GameState& g = gGameState;
-    Remember();
-    gRolled[0] = g.die[0];
-    gRolled[1] = g.die[1];
     char text[TextBytes];
     Words(text, sizeof text)
         .Add(platform::Translate("BoardWords", "%s (%s) rolls %d and %d."), Name(g.currentPlayer),
@@ -151,85 +160,87 @@ void NoteDiceRolled() {
     Tell(text, false);
 }
 
-void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
-    const GameState& g = gGameState;
-    const int mover = g.currentPlayer;
-    const int opponent = 2 - mover;  // the other side's cell value
+void NoteMoveDone(const Move& move, const Outcome& out) {
+    const int mover = gGameState.currentPlayer;
+    const int area = move.FromArea();
     char text[TextBytes];
     Words words(text, sizeof text);
-    //: Followed by the cell a marble leaves: "Goldie moves from column 2, row 5".
-    words.Add(area == AreaField
-                  ? platform::Translate("BoardWords", "%s moves from ")
-                  //: Followed by a gutter: "Goldie moves from the gold gutter, row 1".
-                  : platform::Translate("BoardWords", "%s moves from the "),
-              Name(mover));
-    AddPlace(words, area, column, row);
-    //: Between the cell a marble leaves and the cell it lands on.
-    words.Add(platform::Translate("BoardWords", ", to "));
-    AddPlace(words, AreaField, destColumn, destRow);
-    words.Add(".");
+    const Place from(area, move.AreaColumn(), move.fromRow);
+    const Place to(AreaField, move.toColumn, move.toRow);
+    AddSentence(words,
+                area == AreaField
+                    //: A move: the mover's name, the cell it leaves, the cell it lands on:
+                    //: "Goldie moves from column 2, row 5, to column 8, row 5."
+                    ? platform::Translate("BoardWords", "%s moves from %s, to %s.")
+                    //: A move out of a gutter: "Goldie moves from the gold gutter, row 1, to
+                    //: column 3, row 1."
+                    : platform::Translate("BoardWords", "%s moves from the %s, to %s."),
+                Name(mover), from.text, to.text);
 
-    // Every opposing marble that was on the field before the move and is gone now was jumped.
-    int captured = 0;
-    for (int c = 0; c < FieldColumns; ++c) {
-        for (int r = 0; r < FieldRows; ++r) {
-            if (gBefore.field[c][r] == opponent && g.field[c][r] != opponent) ++captured;
-        }
-    }
+    const int captured = out.captured < MaxCaptures ? out.captured : MaxCaptures;
     if (captured > 0) {
+        // The cells are told in the board's reading order, column by column, whichever way
+        // the marble went.
+        int order[MaxCaptures];
+        for (int i = 0; i < captured; ++i) order[i] = i;
+        auto key = [&](int i) { return out.capturedColumn[i] * FieldRows + out.capturedRow[i]; };
+        for (int i = 1; i < captured; ++i) {
+            for (int j = i; j > 0 && key(order[j]) < key(order[j - 1]); --j)
+                std::swap(order[j], order[j - 1]);
+        }
+        Place cells[MaxCaptures];
+        for (int i = 0; i < captured; ++i) {
+            cells[i] = Place(AreaField, out.capturedColumn[order[i]], out.capturedRow[order[i]]);
+        }
+        char list[TextBytes];
+        Words listed(list, sizeof list);
+        AddPlaceList(listed, cells, captured);
         if (captured == 1) {
-            //: Followed by the cell of the captured marble: "... at column 3, row 5."
-            words.Add(mover == SideGold
-                          ? platform::Translate("BoardWords", " Captures the teal marble at ")
-                          : platform::Translate("BoardWords", " Captures the gold marble at "));
+            AddSentence(words,
+                        mover == SideGold
+                            //: One captured marble and its cell: "Captures the teal marble at
+                            //: column 3, row 5."
+                            ? platform::Translate("BoardWords", "Captures the teal marble at %s.")
+                            : platform::Translate("BoardWords", "Captures the gold marble at %s."),
+                        list);
         } else {
-            words.Add(mover == SideGold
-                          ? platform::Translate("BoardWords", " Captures %d teal marbles at ")
-                          : platform::Translate("BoardWords", " Captures %d gold marbles at "),
-                      captured);
+            const int count = captured;
+            AddSentence(words,
+                        mover == SideGold
+                            //: Several captured marbles (the count) and the list of their cells.
+                            ? platform::Translate("BoardWords", "Captures %d teal marbles at %s.",
+                                                  "Captures %d teal marble at %s.", count)
+                            //: Several captured marbles (the count) and the list of their cells.
+                            : platform::Translate("BoardWords", "Captures %d gold marbles at %s.",
+                                                  "Captures %d gold marble at %s.", count),
+                        count, list);
         }
-        int told = 0;
-        for (int c = 0; c < FieldColumns; ++c) {
-            for (int r = 0; r < FieldRows; ++r) {
-                if (gBefore.field[c][r] != opponent || g.field[c][r] == opponent) continue;
-                if (told > 0) {
-                    //: Before the last of several cells of captured marbles.
-                    const char* last = platform::Translate("BoardWords", " and ");
-                    //: Between the cells of captured marbles, before all but the last.
-                    const char* between = platform::Translate("BoardWords", "; ");
-                    words.Add(told == captured - 1 ? last : between);
-                }
-                AddPlace(words, AreaField, c, r);
-                ++told;
-            }
-        }
-        words.Add(".");
     }
-    // The marble was put on its destination; only a sinkhole takes it away again.
-    if (g.field[destColumn][destRow] != mover + 1) {
-        words.Add(
-            platform::Translate("BoardWords", " The marble falls into a sinkhole and is lost."));
+    if (out.swallowed) {
+        AddSentence(words, "%s",
+                    platform::Translate("BoardWords", "The marble falls into a sinkhole and is lost."));
     }
-    if (TokenBefore(destColumn, destRow)) {
-        //: Followed by where the new marble forms, or that it finds no place.
-        words.Add(platform::Translate("BoardWords", " Collects a free-marble token, 50 points"));
-        int slot = -1;
-        for (int s = 0; s < GutterSlots && slot < 0; ++s) {
-            if (gBefore.gutter[mover][s] == Empty && g.gutter[mover][s] == mover + 1) slot = s;
-        }
-        if (slot >= 0) {
-            words.Add(mover == SideGold
-                          ? platform::Translate("BoardWords",
-                                                ": a new marble in the gold gutter, row %d.")
-                          : platform::Translate("BoardWords",
-                                                ": a new marble in the teal gutter, row %d."),
-                      slot + 1);
+    if (out.collected) {
+        const int row = out.formedSlot + 1;
+        if (out.formedSlot < 0) {
+            AddSentence(words, "%s",
+                        platform::Translate("BoardWords",
+                                            "Collects a free-marble token, 50 points, but there is "
+                                            "no place in the gutter for the free marble."));
         } else {
-            words.Add(platform::Translate(
-                "BoardWords", ", but there is no place in the gutter for the free marble."));
+            AddSentence(words,
+                        mover == SideGold
+                            //: The gutter row where the new marble forms.
+                            ? platform::Translate("BoardWords",
+                                                  "Collects a free-marble token, 50 points: a "
+                                                  "new marble in the gold gutter, row %d.")
+                            //: The gutter row where the new marble forms.
+                            : platform::Translate("BoardWords",
+                                                  "Collects a free-marble token, 50 points: a "
+                                                  "new marble in the teal gutter, row %d."),
+                        row);
         }
     }
-    Remember();
     Tell(text, true);
 }
 
@@ -259,8 +270,6 @@ void NoteError(int) {}
 
 void AnnounceMoveTakenBack() {
     const GameState& g = gGameState;
-    // The board before the next move is the one put back.
-    Remember();
     char text[TextBytes];
     Words(text, sizeof text)
         //: Undo Move took back the turn's first move: "Goldie (gold) takes back the move."
@@ -272,17 +281,16 @@ void AnnounceMoveTakenBack() {
 void AnnounceHint(int area, int column, int row, int destColumn, int destRow) {
     char text[TextBytes];
     Words words(text, sizeof text);
-    if (area == AreaField) {
-        //: Followed by the cell the hinted move leaves: "Hint: move from column 2, row 5".
-        words.Add("%s", platform::Translate("BoardWords", "Hint: move from "));
-    } else {
-        //: Followed by a gutter: "Hint: move from the gold gutter, row 1".
-        words.Add("%s", platform::Translate("BoardWords", "Hint: move from the "));
-    }
-    AddPlace(words, area, column, row);
-    words.Add(platform::Translate("BoardWords", ", to "));
-    AddPlace(words, AreaField, destColumn, destRow);
-    words.Add(".");
+    const Place from(area, column, row);
+    const Place to(AreaField, destColumn, destRow);
+    AddSentence(words,
+                area == AreaField
+                    //: The hinted move: the cell it leaves, the cell it lands on.
+                    ? platform::Translate("BoardWords", "Hint: move from %s, to %s.")
+                    //: The hinted move out of a gutter: "Hint: move from the gold gutter, row
+                    //: 1, to column 3, row 1."
+                    : platform::Translate("BoardWords", "Hint: move from the %s, to %s."),
+                from.text, to.text);
     Tell(text, false);
 }
 
@@ -301,24 +309,31 @@ int CellWords(int row, int column, char* text, int size) {
     const int content = area == AreaField
                             ? CellAt(c, row)
                             : g.gutter[area == AreaLeftGutter ? SideGold : SideTeal][row];
-    if (content == Gold) {
-        words.Add("%s", platform::Translate("BoardWords", "Gold marble"));
-    } else if (content == Teal) {
-        words.Add("%s", platform::Translate("BoardWords", "Teal marble"));
-    } else if (area == AreaField && HasToken(c, row)) {
-        words.Add("%s", platform::Translate("BoardWords", "free-marble token"));
-    } else {
-        //: A cell with nothing on it (an unused sinkhole reads the same).
-        words.Add("%s", platform::Translate("BoardWords", "empty"));
-    }
-    const bool selected = g.selectedArea == area && g.selectionRow[0] == row &&
+    const bool selected = content != Empty && g.selectedArea == area &&
+                          g.selectionRow[0] == row &&
                           (area != AreaField || g.selectionColumn[0] == c);
-    if (content != Empty && selected)
-        words.Add("%s", platform::Translate("BoardWords", ", selected"));
-    if (area == AreaField && content == Empty && g.selectedArea != AreaNone &&
-        IsDestination(c, row))
-        //: After "empty": the selected marble can land here.
-        words.Add("%s", platform::Translate("BoardWords", ", possible move"));
+    const bool destination = area == AreaField && content == Empty &&
+                             g.selectedArea != AreaNone && IsDestination(c, row);
+    const char* said;
+    if (content == Gold) {
+        said = selected ? platform::Translate("BoardWords", "Gold marble, selected")
+                        : platform::Translate("BoardWords", "Gold marble");
+    } else if (content == Teal) {
+        said = selected ? platform::Translate("BoardWords", "Teal marble, selected")
+                        : platform::Translate("BoardWords", "Teal marble");
+    } else if (area == AreaField && HasToken(c, row)) {
+        said = destination
+                   //: A token the selected marble can land on.
+                   ? platform::Translate("BoardWords", "free-marble token, possible move")
+                   : platform::Translate("BoardWords", "free-marble token");
+    } else {
+        said = destination
+                   //: An empty cell the selected marble can land on.
+                   ? platform::Translate("BoardWords", "empty, possible move")
+                   //: A cell with nothing on it (an unused sinkhole reads the same).
+                   : platform::Translate("BoardWords", "empty");
+    }
+    words.Add("%s", said);
     return words.Length();
 }
 
@@ -352,27 +367,44 @@ int RowHeaderWords(int row, char* text, int size) {
 int StatusWords(char* text, int size) {
     const GameState& g = gGameState;
     Words words(text, size);
-    //: After the colour of the side the computer plays: "Tealia (teal, the computer)".
-    const char* computer = platform::Translate("BoardWords", ", the computer");
     for (int side = SideGold; side <= SideTeal; ++side) {
-        if (side != SideGold) words.Add(" ");
-        const char* played = gSettings.ComputerPlayer != 0 && side == SideTeal ? computer : "";
         const int left = g.marbleCount[side];
-        words.Add(
-            //: Name, colour, ", the computer" or nothing, the score, the marbles left (the count).
-            platform::Translate("BoardWords", "%s (%s%s): score %d, %d marbles left.",
-                                "%s (%s%s): score %d, %d marble left.", left),
-            Name(side), Colour(side), played, g.score[side], left);
+        const int score = g.score[side];
+        const bool computer = gSettings.ComputerPlayer != 0 && side == SideTeal;
+        AddSentence(words,
+                    computer
+                        //: The side the computer plays: name, colour, score, marbles left (the
+                        //: count). The name there is always the computer's ("Computer"), so a
+                        //: language need not say it twice.
+                        ? platform::Translate("BoardWords",
+                                              "%s (%s, the computer): score %d, %d marbles left.",
+                                              "%s (%s, the computer): score %d, %d marble left.",
+                                              left)
+                        //: A side: name, colour, score, marbles left (the count).
+                        : platform::Translate("BoardWords", "%s (%s): score %d, %d marbles left.",
+                                              "%s (%s): score %d, %d marble left.", left),
+                    Name(side), Colour(side), score, left);
     }
-    words.Add(platform::Translate("BoardWords", " %s to move."), Name(g.currentPlayer));
-    if (gRolled[0] == 0) {
-        words.Add("%s", platform::Translate("BoardWords", " No dice rolled yet."));
+    AddSentence(words, platform::Translate("BoardWords", "%s to move."), Name(g.currentPlayer));
+    const int first = g.rolled[0], second = g.rolled[1];
+    const bool firstUsed = g.die[0] == UsedDie, secondUsed = g.die[1] == UsedDie;
+    if (first == 0) {
+        AddSentence(words, "%s", platform::Translate("BoardWords", "No dice rolled yet."));
+    } else if (firstUsed && secondUsed) {
+        //: This turn's dice, both used.
+        AddSentence(words, platform::Translate("BoardWords", "Dice %d (used) and %d (used)."),
+                    first, second);
+    } else if (firstUsed) {
+        //: This turn's dice, the first one used.
+        AddSentence(words, platform::Translate("BoardWords", "Dice %d (used) and %d."), first,
+                    second);
+    } else if (secondUsed) {
+        //: This turn's dice, the second one used.
+        AddSentence(words, platform::Translate("BoardWords", "Dice %d and %d (used)."), first,
+                    second);
     } else {
-        //: After a die's face when the die has been used this turn.
-        const char* used = platform::Translate("BoardWords", " (used)");
-        //: Each die's face, each followed by " (used)" or nothing.
-        words.Add(platform::Translate("BoardWords", " Dice %d%s and %d%s."), gRolled[0],
-                  g.die[0] == UsedDie ? used : "", gRolled[1], g.die[1] == UsedDie ? used : "");
+        //: This turn's dice, neither used yet.
+        AddSentence(words, platform::Translate("BoardWords", "Dice %d and %d."), first, second);
     }
     return words.Length();
 }

@@ -208,7 +208,41 @@ void DrawRestingMarker() {
              MarkerHalf(gGameState.pressOnToken), MarkerRestingRow);
 }
 
+int BuildPressedMarkerFrames() {
+    return BuildMarkerFrames(BitmapPiecesSheet, ShowRings, RingFrames.x, RingFrames.y);
+}
+
 // --- Flights, bursts, sinking and forming
+
+namespace {
+
+FlightSpec Flight(int fromX, int fromY, int toX, int toY, SheetPoint sprite, int size,
+                  SheetPoint mask, int delay) {
+    return FlightSpec{fromX, fromY, toX,    toY,    sprite.x, sprite.y,
+                      size,  size,  mask.x, mask.y, delay};
+}
+
+}  // namespace
+
+// Both start from the marble's picture in its cell: a gutter's column is not read.
+FlightSpec MoveFlightSpec(int side, int area, int column, int row, int toColumn, int toRow) {
+    return Flight(CellX(area, column) + 3, CellY(row), ColumnX(toColumn) + 3, CellY(toRow),
+                  FlyingMarble(side), FlyingMarbleSize, FlyingMarbleMask, 30);
+}
+
+FlightSpec CaptureShotSpec(int area, int column, int row, int atColumn, int atRow) {
+    return Flight(CellX(area, column) + 7, RowY(row) - 7, ColumnX(atColumn) + 7, RowY(atRow) - 7,
+                  Shot, ShotSize, ShotMask, 40);
+}
+
+int AnimateMoveFlight(int area, int column, int row, int toColumn, int toRow) {
+    return AnimateFlight(
+        MoveFlightSpec(gGameState.currentPlayer, area, column, row, toColumn, toRow));
+}
+
+int AnimateCaptureShot(int area, int column, int row, int atColumn, int atRow) {
+    return AnimateFlight(CaptureShotSpec(area, column, row, atColumn, atRow));
+}
 
 int AnimateFlight(const FlightSpec& spec) {
     if (!GraphicsLive()) return 0;

@@ -39,8 +39,8 @@ int DrawBoardScene() {
 
     DrawPlayerBanner(SideGold, Still);
     DrawPlayerBanner(SideTeal, Still);
-    DrawMarbleBar(SideGold, Still, 0);
-    DrawMarbleBar(SideTeal, Still, 0);
+    DrawMarbleBar(SideGold, Still, gGameState.marbleCount[SideGold], 0);
+    DrawMarbleBar(SideTeal, Still, gGameState.marbleCount[SideTeal], 0);
     return 1;
 }
 

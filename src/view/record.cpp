@@ -88,8 +88,10 @@ bool SheetPieces(const Strip (&strips)[N], int64_t before, const QImage& target,
         // Frames of a strip may share their border rows: a later one counts only when the
         // block holds all of it.
         if (k > frame && !from.contains(place)) break;
-        platform::smooth::Piece(before, target, strip->art, strip->side, strip->first + k,
-                                place.translated(shift), clip, !masked);
+        // A sprite never draws outside its frame.
+        const QRect at = place.translated(shift);
+        platform::smooth::Piece(before, target, strip->art, strip->side, strip->first + k, at,
+                                clip & at, !masked);
     }
     return true;
 }

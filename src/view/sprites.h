@@ -10,6 +10,10 @@
 using namespace sheet;
 using SheetPoint = sheet::Point;
 
+// The rules' press rectangle is the marker's picture.
+static_assert(MarkerWidth == MarkerRectWidth && MarkerHeight == MarkerRectHeight,
+              "a destination marker is as large as the rectangle its release must hit");
+
 // The marker strip (MarkerStrip) holds the ring frames and, below them, the resting marker.
 constexpr int MarkerRestingRow = MarkerFrameCount * MarkerHeight;
 

@@ -66,25 +66,23 @@ int DrawPlayerIcon(QImage& layer, int side) {
     return 1;
 }
 
-int DrawScore(QImage& surface, int idle, int dx, int dy, int side) {
+int DrawScore(QImage& surface, int idle, int dx, int dy, int side, int score) {
     if (!GraphicsLive()) return 0;
     const bool idleLook = idle == 1 || side != gGameState.currentPlayer;
     const int l = dx + 164, t = dy + 1, r = dx + 195, b = dy + 18;
     FillBlock(surface, l, t, r, b, idleLook ? FillIdle : SideFill(side));
     char text[16];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(gGameState.score[side]));
+    std::snprintf(text, sizeof text, "%d", score);
     DrawTextIn(surface, text, *NameFont, idleLook ? PenIdle : SidePen(side), l, t, r, b,
                AlignTextRight);
     return 1;
 }
 
-int AddScore(int side, int points) {
-    // The score is the game's, whether or not there is still a picture to show it in.
-    gGameState.score[side] += points;
+int ShowScore(int side, int score) {
     if (!GraphicsLive()) return 0;
     const int x = BannerX(side);
-    DrawScore(FrameBuffer, ActiveLook, x, BannerY, side);
-    DrawScore(platform::WindowPicture(), ActiveLook, x, BannerY, side);
+    DrawScore(FrameBuffer, ActiveLook, x, BannerY, side, score);
+    DrawScore(platform::WindowPicture(), ActiveLook, x, BannerY, side, score);
     ShowOnWindow(x + 164, BannerY + 1, 31, 17);
     return 1;
 }
@@ -99,7 +97,7 @@ int DrawPlayerBanner(int side, int animate) {
     DrawBox(idle, PenIdle, FillIdle, 0, 0, BannerWidth, BannerHeight);
     DrawPlayerIcon(idle, side);
     DrawName(idle, side, PenIdle);
-    DrawScore(idle, IdleLook, 0, 0, side);
+    DrawScore(idle, IdleLook, 0, 0, side, gGameState.score[side]);
 
     if (side == gGameState.currentPlayer) {
         // The active look sweeps in from the left; a still banner takes the last step only,
@@ -110,12 +108,12 @@ int DrawPlayerBanner(int side, int animate) {
         DrawBox(active, SidePen(side), SideFill(side), 0, 0, BannerWidth, BannerHeight);
         DrawPlayerIcon(active, side);
         DrawName(active, side, SidePen(side));
-        DrawScore(active, ActiveLook, 0, 0, side);
+        DrawScore(active, ActiveLook, 0, 0, side, gGameState.score[side]);
         QImage edge = MakeSurface(BannerWidth + 1, BannerHeight);
         DrawBox(edge, SidePen(side), SidePen(side), 0, 0, BannerWidth, BannerHeight);
         DrawPlayerIcon(edge, side);
         DrawName(edge, side, SidePen(side));
-        DrawScore(edge, ActiveLook, 0, 0, side);
+        DrawScore(edge, ActiveLook, 0, 0, side, gGameState.score[side]);
         for (int i = animate ? 0 : 20; i <= 20; ++i) {
             const int w = 10 * i;
             if (w > 0) {
@@ -140,9 +138,8 @@ int DrawPlayerBanner(int side, int animate) {
     return 1;
 }
 
-int DrawMarbleBar(int side, int animate, int delta) {
+int DrawMarbleBar(int side, int animate, int count, int delta) {
     if (!GraphicsLive()) return 0;
-    const int count = gGameState.marbleCount[side];
     char text[16];
     std::snprintf(text, sizeof text, "%d", count + delta);
     const int x = BarX(side);

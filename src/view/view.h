@@ -15,7 +15,7 @@
 #include <QRgb>
 
 #include "resources/palette.h"
-#include "rules/flight.h"
+#include "view/flight.h"
 #include "rules/seam.h"  // the flags by name: Animated, SlideOut, ShowRings, ...
 
 class QFont;
@@ -88,6 +88,9 @@ int ChangeOnWindow(int x, int y, int w, int h, const QImage& source, int sx, int
 // A box (l, t)-(r, b): outline one pixel wide, fill inside; nothing when r <= l or b <= t.
 int DrawBox(QImage& surface, QRgb outline, QRgb fill, int l, int t, int r, int b);
 int DrawBoardScene();                             // FrameBuffer
+// After DrawBoardScene (and its wipe): the rest of gGameState's position, the marbles, the
+// emptied gutter slots, the tokens and the dice as `rolled` (a spent die marked used).
+int DrawPositionOnScene(const int rolled[2]);  // FrameBuffer and window
 int DrawGutterMarbles(int side);                  // FrameBuffer
 int EraseCell(int area, int column, int row);     // FrameBuffer and window
 int DrawMarbleAt(int area, int column, int row);  // FrameBuffer and window
@@ -97,9 +100,10 @@ int DrawPlayerBanner(int side, int animate);  // FrameBuffer; the window when an
 int DrawPlayerIcon(QImage& layer, int side);  // the given banner layer
 // idle: IdleLook always, or ActiveLook when `side` is to move.
 constexpr int ActiveLook = 0, IdleLook = 1;
-int DrawScore(QImage& surface, int idle, int dx, int dy, int side);
-int AddScore(int side, int points);  // adds, then redraws: FrameBuffer, window
-int DrawMarbleBar(int side, int animate, int delta);
+int DrawScore(QImage& surface, int idle, int dx, int dy, int side, int score);
+int ShowScore(int side, int score);  // FrameBuffer, window
+// The bar and its number go from count to count + delta.
+int DrawMarbleBar(int side, int animate, int count, int delta);
 int SlideDie(int out, int side, int value, int k);  // window while moving, FrameBuffer at end
 int MarkDieUsed(int k, int side);                   // FrameBuffer and window
 
@@ -135,6 +139,14 @@ int RevealMarkers(const int token[9]);                 // window
 int AnimatePressedMarker();                            // window; 0 when Show Moves is off
 void DrawRestingMarker();                              // window
 int AnimateFlight(const FlightSpec& spec);             // window
+// The flights of a move: the moving marble of `side` from its cell to the destination, and
+// the shot fired from that cell at a marble it passes.
+FlightSpec MoveFlightSpec(int side, int area, int column, int row, int toColumn, int toRow);
+FlightSpec CaptureShotSpec(int area, int column, int row, int atColumn, int atRow);
+int AnimateMoveFlight(int area, int column, int row, int toColumn, int toRow);  // window
+int AnimateCaptureShot(int area, int column, int row, int atColumn, int atRow);  // window
+// The pressed destination's marker frames: the ring frames of the pieces sheet, shown.
+int BuildPressedMarkerFrames();
 int AnimateCaptureBurst(int column, int row);          // window
 int AnimateSinkOrForm(int column, int row, int sink);  // window, then FrameBuffer and window
 int DrawTokenSparkle(int column, int row);             // FrameBuffer and window

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "computer/computer.h"
-#include "computer/model.h"
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
 #include "rules/game_state.h"
@@ -122,22 +121,16 @@ class StrengthTest : public ::testing::Test {
     Recorder rec;
 };
 
-// The legal moves of the side to move, by the rules' own selection.
-bool RulesAllow(const RulesMove& m) {
-    const GameState saved = gGameState;
-    const int content = m.area == AreaField
-                            ? CellAt(m.column, m.row)
-                            : gGameState.gutter[m.area == AreaLeftGutter ? 0 : 1][m.row];
-    bool legal = false;
-    if (content == gGameState.currentPlayer + 1) {
-        ComputeDestinations(m.area, m.column, m.row);
-        legal = IsDestination(m.destColumn, m.destRow) == 1;
+// One of the legal moves of the side to move.
+bool RulesAllow(const Move& m) {
+    const MoveList legal = LegalMoves(gGameState);
+    for (int i = 0; i < legal.count; ++i) {
+        if (legal.move[i] == m) return true;
     }
-    gGameState = saved;
-    return legal;
+    return false;
 }
 
-std::string Text(const model::Move& m) {
+std::string Text(const Move& m) {
     char text[32];
     std::snprintf(text, sizeof text, "%d,%d>%d,%d", m.fromColumn, m.fromRow, m.toColumn, m.toRow);
     return text;
@@ -150,31 +143,28 @@ TEST_F(StrengthTest, PlansAreLegalSeeNoHiddenSinkholeAndDrawNothing) {
             Load(b);
             const uint32_t generator = gRandom.state;
             const GameState game = gGameState;
-            const model::TurnPlan plan = PlanFromGame(strength);
+            const planner::TurnPlan plan = PlanFromGame(strength);
             EXPECT_EQ(gRandom.state, generator) << label;
             ASSERT_GE(plan.count, 1) << label;
-            EXPECT_TRUE(RulesAllow(ToRulesMove(plan.move[0])))
-                << label << " " << Text(plan.move[0]);
+            EXPECT_TRUE(RulesAllow(plan.move[0])) << label << " " << Text(plan.move[0]);
             if (plan.count == 2) {
                 // The forecast second move is legal on the board the first one leaves.
-                model::Position after = model::FromGame(gGameState, gSettings.SinkholeCount);
-                model::Play(after, plan.move[0], false);
-                model::Move moves[model::MaxMoves];
+                Position after = gGameState;
+                Apply(after, plan.move[0], false);
+                const MoveList moves = LegalMoves(after);
                 bool found = false;
-                for (int k = 0; k < 2; ++k) {
-                    const int n = model::ListMoves(after, after.die[k], moves);
-                    for (int i = 0; i < n; ++i) found = found || moves[i] == plan.move[1];
-                }
+                for (int i = 0; i < moves.count; ++i)
+                    found = found || moves.move[i] == plan.move[1];
                 EXPECT_TRUE(found) << label << " " << Text(plan.move[1]);
             }
 
             // The same board with the hidden sinkholes elsewhere, or none at all where they
             // were: the same plan. (Their number is known to every player and stays.)
             for (int i = 0; i < gSettings.SinkholeCount; ++i) {
-                gGameState.sinkholeColumn[i] = (game.sinkholeColumn[i] + 7) % FieldColumns;
-                gGameState.sinkholeRow[i] = NoPosition;
+                gGameState.sinkholes.column[i] = (game.sinkholes.column[i] + 7) % FieldColumns;
+                gGameState.sinkholes.row[i] = NoPosition;
             }
-            const model::TurnPlan moved = PlanFromGame(strength);
+            const planner::TurnPlan moved = PlanFromGame(strength);
             EXPECT_EQ(moved.count, plan.count) << label;
             EXPECT_EQ(moved.move[0], plan.move[0]) << label;
             EXPECT_EQ(moved.move[1], plan.move[1]) << label;
@@ -189,20 +179,21 @@ TEST_F(StrengthTest, PlansAreLegalSeeNoHiddenSinkholeAndDrawNothing) {
 TEST_F(StrengthTest, LandsWhereAMarbleHasLandedWhenSinkholesAreMany) {
     struct Case {
         int landedColumn;
-        model::Move expected;
+        Move expected;
     };
     const Case cases[] = {
-        {4, {2, 5, 4, 5}},
-        {10, {12, 5, 10, 5}},
+        {4, {2, 5, 4, 5, 1}},
+        {10, {12, 5, 10, 5, 1}},
     };
     for (const int strength : Strengths) {
         for (const Case& c : cases) {
             LoadRows({{5, ". ..TG.......GT.. ."}});
-            gSettings.SinkholeCount = 50;
+            gGameState.sinkholesHidden = 50;
             SetDice(UsedDie, 2);
             gGameState.currentPlayer = SideTeal;
             gGameState.landed[c.landedColumn][5] = 1;
-            const model::TurnPlan plan = PlanFromGame(strength);
+            ++gGameState.landedCount;
+            const planner::TurnPlan plan = PlanFromGame(strength);
             ASSERT_GE(plan.count, 1);
             EXPECT_EQ(plan.move[0], c.expected)
                 << StrengthName(strength) << " " << Text(plan.move[0]);
@@ -253,6 +244,7 @@ TEST_F(StrengthTest, ClassicStrengthIsTheClassicTurn) {
             {{1, ". ...T....G...... ."}, {3, ". ..G...T..G..... T"}, {6, ". .T...G......... ."}});
         SetDice(4, 2);
         gGameState.currentPlayer = SideTeal;
+        gGameState.score[SideGold] = gGameState.score[SideTeal] = 0;
         turn();
         return rec.Calls();
     };

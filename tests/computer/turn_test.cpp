@@ -180,12 +180,11 @@ TEST_P(WholeGameTest, ComputerPlaysLegallyToTheEnd) {
     rec.OnCall([&](const std::string& call) {
         if (call.rfind("NoteGameOver", 0) == 0) over = true;
         if (call.rfind("NoteMoveDone", 0) != 0 || gGameState.currentPlayer != SideTeal) return;
-        // Checked before the die is spent: a straight move by an unspent die, landed.
+        // A straight move by one of the dice rolled, landed; its die is spent by now.
         const MoveCall m = ParseMove(call);
         ++tealMoves;
         const int length = Length(m);
-        const bool byDie = (gGameState.die[0] != UsedDie && gGameState.die[0] == length) ||
-                           (gGameState.die[1] != UsedDie && gGameState.die[1] == length);
+        const bool byDie = gGameState.rolled[0] == length || gGameState.rolled[1] == length;
         EXPECT_TRUE(byDie) << call;
         const int column = SourceColumn(m.area, m.column);
         EXPECT_TRUE((column == m.destColumn) != (m.row == m.destRow)) << call;

@@ -321,7 +321,7 @@ TEST_F(Input, PressDragOutAndBackAndReleaseInsideMoves) {
     rec.Clear();
 
     ClickBoard(CellPixelX(5), CellPixelY(3));
-    EXPECT_THAT(rec.Calls(), ElementsAre("CaptureMouse()", "BuildMarkerFrames(131,1,41,31)",
+    EXPECT_THAT(rec.Calls(), ElementsAre("CaptureMouse()", "BuildPressedMarkerFrames()",
                                          "AnimatePressedMarker()"));
     EXPECT_EQ(gGameState.pressActive, 1);
     EXPECT_EQ(gGameState.pressHover, 1);

@@ -147,23 +147,21 @@ TEST_F(Move, FlightsStartAtTheSourcesPicture) {
              {3, "G .T............. ."},
          }},
          SideGold, 4, AreaLeftGutter, 0, 3, 3, 3,
-         {"AnimateFlight(from 20,75 to 79,75 sprite 59,91 5x5 mask 22,14 delay 40)",
-          "AnimateFlight(from 16,77 to 129,77 sprite 41,0 16x16 mask 0,0 delay 30)"},
+         {"AnimateCaptureShot(1,0,3,1,3)", "AnimateMoveFlight(1,0,3,3,3)"},
          "EraseCell(1,0,3)"},
         {{{
              {0, "G ............... T"},
              {2, ". .............G. T"},
          }},
          SideTeal, 3, AreaRightGutter, 15, 2, 12, 2,
-         {"AnimateFlight(from 463,58 to 403,58 sprite 59,91 5x5 mask 22,14 delay 40)",
-          "AnimateFlight(from 459,60 to 372,60 sprite 41,15 16x16 mask 0,0 delay 30)"},
+         {"AnimateCaptureShot(2,15,2,13,2)", "AnimateMoveFlight(2,15,2,12,2)"},
          "EraseCell(2,15,2)"},
         {{{
              {0, "G ............... T"},
              {9, ". .......T....... ."},
          }},
          SideTeal, 6, AreaField, 7, 9, 7, 3,
-         {"AnimateFlight(from 237,179 to 237,77 sprite 41,15 16x16 mask 0,0 delay 30)"},
+         {"AnimateMoveFlight(3,7,9,7,3)"},
          "EraseCell(3,7,9)"},
     };
     // clang-format on
@@ -172,7 +170,7 @@ TEST_F(Move, FlightsStartAtTheSourcesPicture) {
         Board(c.rows, c.side, c.die, 6);
         rec.Clear();
         ExecuteMove(c.area, c.column, c.row, c.destColumn, c.destRow);
-        EXPECT_EQ(rec.CallsNamed("AnimateFlight"), c.flights);
+        EXPECT_EQ(rec.CallsNamed({"AnimateCaptureShot", "AnimateMoveFlight"}), c.flights);
         EXPECT_EQ(rec.CallsNamed("EraseCell").back(), c.erase);
         EXPECT_EQ(CellAt(c.destColumn, c.destRow), c.side + 1);
     }
@@ -187,11 +185,11 @@ TEST_F(Move, ASinkholeSwallowsTheFirstMarbleOnly) {
     EXPECT_EQ(ExecuteMove(AreaField, 0, 0, 3, 0), 1);
     EXPECT_EQ(CellAt(3, 0), Empty);
     EXPECT_EQ(gGameState.marbleCount[0], 1);
-    EXPECT_EQ(gGameState.sinkholeColumn[0], NoPosition);
-    EXPECT_EQ(gGameState.sinkholeRow[0], NoPosition);
+    EXPECT_EQ(gGameState.sinkholes.column[0], NoPosition);
+    EXPECT_EQ(gGameState.sinkholes.row[0], NoPosition);
     EXPECT_THAT(
         rec.CallsNamed({"DrawMarbleAt", "AnimateSinkOrForm", "DrawMarbleBar", "NoteMoveDone"}),
-        ElementsAre("DrawMarbleAt(3,3,0)", "AnimateSinkOrForm(3,0,1)", "DrawMarbleBar(0,1,-1)",
+        ElementsAre("DrawMarbleAt(3,3,0)", "AnimateSinkOrForm(3,0,1)", "DrawMarbleBar(0,1,2,-1)",
                     "NoteMoveDone(3,0,0,3,0)"));
     // The same cell again: an ordinary hole now.
     rec.Clear();
@@ -207,12 +205,12 @@ TEST_F(Move, OnlyTheGamesSinkholesAreSearched) {
     }};
     Board(rows, SideGold, 4, 1);
     // A stale entry past the count, as left by a game with more sinkholes.
-    gGameState.sinkholeColumn[0] = 4;
-    gGameState.sinkholeRow[0] = 0;
+    gGameState.sinkholes.column[0] = 4;
+    gGameState.sinkholes.row[0] = 0;
     gSettings.SinkholeCount = 0;
     ExecuteMove(AreaField, 0, 0, 4, 0);
     EXPECT_EQ(CellAt(4, 0), Gold);
-    EXPECT_EQ(gGameState.sinkholeColumn[0], 4);
+    EXPECT_EQ(gGameState.sinkholes.column[0], 4);
     EXPECT_EQ(rec.Count("AnimateSinkOrForm"), 0);
 }
 
@@ -230,6 +228,7 @@ TEST_F(Move, ATokenBecomesAMarbleInTheTopmostEmptySlot) {
     Board(rows, SideGold, 3, 6);
     const int before = gGameState.marbleCount[0];
     ExecuteMove(AreaField, 4, 7, 4, 4);
+    const std::string bar = "DrawMarbleBar(0,1," + std::to_string(before) + ",1)";
     EXPECT_EQ(gGameState.gutter[0][2], Gold);
     EXPECT_EQ(gGameState.gutter[0][4], Empty);
     EXPECT_EQ(gGameState.marbleCount[0], before + 1);
@@ -242,9 +241,9 @@ TEST_F(Move, ATokenBecomesAMarbleInTheTopmostEmptySlot) {
     EXPECT_EQ(gGameState.tokenColumn[2], NoPosition);
     EXPECT_EQ(gGameState.tokenRow[2], NoPosition);
     EXPECT_THAT(
-        rec.CallsNamed({"PlaySoundEffect", "AddScore", "AnimateSinkOrForm", "DrawMarbleBar"}),
-        ElementsAre("PlaySoundEffect(164)", "AddScore(0,50)", "AnimateSinkOrForm(0,2,0)",
-                    "DrawMarbleBar(0,1,1)"));
+        rec.CallsNamed({"PlaySoundEffect", "ShowScore", "AnimateSinkOrForm", "DrawMarbleBar"}),
+        ElementsAre("PlaySoundEffect(164)", "ShowScore(0,50)", "AnimateSinkOrForm(0,2,0)",
+                    bar));
 }
 
 struct FullGutterCase {
@@ -301,18 +300,6 @@ INSTANTIATE_TEST_SUITE_P(
         FullGutterCase{SideTeal, 0,
                        "Sorry Player 2, there was no place for the free marble to form."},
         FullGutterCase{SideTeal, 1, nullptr}));
-
-TEST_F(Move, CollectingAMissingTokenIsAnErrorAndChangesNothing) {
-    const SparseBoard rows = {{
-        {0, "G ..*............ T"},
-    }};
-    Board(rows);
-    gGameState.gutter[0][0] = Empty;
-    const GameState before = gGameState;
-    EXPECT_EQ(CollectToken(5, 5), 0);
-    EXPECT_EQ(std::memcmp(&before, &gGameState, sizeof before), 0);
-    EXPECT_THAT(rec.Calls(), ElementsAre(CallOf("ReportError", ErrorTokenMissing, OwnerMainWindow)));
-}
 
 struct GameOverCase {
     const char* name;
@@ -430,25 +417,25 @@ TEST_F(Move, OneMoveShowsEverythingInOrder) {
                     "ReleaseMouseCapture()",
                     // its destination is pressed
                     "CaptureMouse()",
-                    "BuildMarkerFrames(131,1,41,31)",
+                    "BuildPressedMarkerFrames()",
                     "AnimatePressedMarker()",
                     // and released on
                     "DrawRestingMarker()",
                     "HideSelectionCursor()",
                     "ShowDestinationMarkers(0)",
-                    "AnimateFlight(from 106,92 to 160,92 sprite 59,91 5x5 mask 22,14 delay 40)",
+                    "AnimateCaptureShot(3,2,4,4,4)",
                     "EraseCell(3,4,4)",
                     "AnimateCaptureBurst(4,4)",
                     "DrawTokenSparkle(4,4)",
-                    "DrawMarbleBar(1,1,-1)",
-                    "AddScore(0,100)",
+                    "DrawMarbleBar(1,1,9,-1)",
+                    "ShowScore(0,100)",
                     "EraseCell(3,2,4)",
-                    "AnimateFlight(from 102,94 to 210,94 sprite 41,0 16x16 mask 0,0 delay 30)",
+                    "AnimateMoveFlight(3,2,4,6,4)",
                     "DrawMarbleAt(3,6,4)",
                     "PlaySoundEffect(164)",
-                    "AddScore(0,50)",
+                    "ShowScore(0,150)",
                     "AnimateSinkOrForm(0,0,0)",
-                    "DrawMarbleBar(0,1,1)",
+                    "DrawMarbleBar(0,1,10,1)",
                     "NoteMoveDone(3,2,4,6,4)",
                     "MarkDieUsed(1,0)",
                     "Wait(375)",

@@ -93,8 +93,8 @@ TEST_F(NewGame, SeedZeroPutsTheFirstSinkholeAtTheFirstTwoDraws) {
     // Draws 38 and 7719: column 38 / 2184 = 0, row 7719 / 3276 = 2.
     gSettings.SinkholeCount = 1;
     StartNewGame();
-    EXPECT_EQ(gGameState.sinkholeColumn[0], 0);
-    EXPECT_EQ(gGameState.sinkholeRow[0], 2);
+    EXPECT_EQ(gGameState.sinkholes.column[0], 0);
+    EXPECT_EQ(gGameState.sinkholes.row[0], 2);
 }
 
 struct DrawCase {
@@ -115,8 +115,8 @@ TEST_P(NewGameDraws, DrawsSinkholesThenTheOpeningRollInOrder) {
     StartNewGame();
     const Expected e = Predict(c.seed, c.sinkholes);
     for (int i = 0; i < c.sinkholes; ++i) {
-        EXPECT_EQ(gGameState.sinkholeColumn[i], e.sinkhole[i][0]) << "sinkhole " << i;
-        EXPECT_EQ(gGameState.sinkholeRow[i], e.sinkhole[i][1]) << "sinkhole " << i;
+        EXPECT_EQ(gGameState.sinkholes.column[i], e.sinkhole[i][0]) << "sinkhole " << i;
+        EXPECT_EQ(gGameState.sinkholes.row[i], e.sinkhole[i][1]) << "sinkhole " << i;
     }
     EXPECT_EQ(gGameState.openingRoll[0], e.roll[0]);
     EXPECT_EQ(gGameState.openingRoll[1], e.roll[1]);
@@ -150,8 +150,8 @@ TEST_F(NewGame, FiftySinkholesLieOnFiftyDistinctCells) {
         StartNewGame();
         bool seen[FieldColumns][FieldRows] = {};
         for (int i = 0; i < 50; ++i) {
-            const int c = gGameState.sinkholeColumn[i];
-            const int r = gGameState.sinkholeRow[i];
+            const int c = gGameState.sinkholes.column[i];
+            const int r = gGameState.sinkholes.row[i];
             ASSERT_GE(CellAt(c, r), 0) << "sinkhole " << i << " off the field";
             EXPECT_FALSE(seen[c][r]) << "two sinkholes at " << c << "," << r;
             seen[c][r] = true;

@@ -72,28 +72,6 @@ TEST_F(Turn, AfterSpendingTheFiveOnlyThreesCount) {
     }
 }
 
-TEST_F(Turn, ConsumeDieTakesTheGutterAsItsVirtualColumn) {
-    struct Case {
-        int area, column, row, destColumn, destRow, die0, die1;
-        int spent;  // which die ends up UsedDie, -1 none
-        int result;
-    } cases[] = {
-        {AreaLeftGutter, 0, 4, 2, 4, 3, 5, 0, 0},           // -1 to 2: length 3
-        {AreaRightGutter, 0, 4, 10, 4, 3, 5, 1, 0},         // 15 to 10: length 5
-        {AreaRightGutter, 15, 4, 12, 4, 3, UsedDie, 0, 1},  // the computer names column 15
-        {AreaField, 7, 2, 7, 8, 6, 2, 0, 0},                // down 6
-        {AreaField, 7, 8, 7, 6, UsedDie, 2, 1, 1},          // up 2
-        {AreaField, 7, 8, 3, 8, 5, 6, -1, 0},               // a length no die has spends nothing
-    };
-    for (const Case& c : cases) {
-        gGameState.die[0] = c.die0;
-        gGameState.die[1] = c.die1;
-        EXPECT_EQ(ConsumeDie(c.area, c.column, c.row, c.destColumn, c.destRow), c.result);
-        EXPECT_EQ(gGameState.die[0], c.spent == 0 ? UsedDie : c.die0);
-        EXPECT_EQ(gGameState.die[1], c.spent == 1 ? UsedDie : c.die1);
-    }
-}
-
 TEST_F(Turn, PassTurnHandsOverInOrder) {
     const SparseBoard rows = {{
         {0, "G ............... T"},

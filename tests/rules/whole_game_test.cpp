@@ -1,5 +1,5 @@
-// Whole games between two humans, played to their end through the mouse alone, with the
-// board's invariants checked after every move.
+// Whole games between two humans, played to their end through the mouse alone (each move a
+// pick among the rules' legal moves), with the board's invariants checked after every move.
 
 #include <set>
 #include <utility>
@@ -7,39 +7,6 @@
 #include "rules_fixture.h"
 
 namespace {
-
-struct PlayerMove {
-    int area, column, row, destColumn, destRow;
-};
-
-// The mover's legal moves, worked out here from the rules of play rather than from the
-// game's own selection.
-int LegalMoves(PlayerMove (&out)[200]) {
-    const GameState& g = gGameState;
-    const int side = g.currentPlayer;
-    int n = 0;
-    auto tryFrom = [&](int area, int column, int row, int virtualColumn) {
-        for (int d = 0; d < Directions; ++d) {
-            for (int k = 0; k < 2; ++k) {
-                if (g.die[k] == UsedDie) continue;
-                const int c = virtualColumn + StepX[d] * g.die[k];
-                const int r = row + StepY[d] * g.die[k];
-                if (c < 0 || c >= FieldColumns || r < 0 || r >= FieldRows) continue;
-                if (g.field[c][r] != Empty) continue;
-                out[n++] = {area, column, row, c, r};
-            }
-        }
-    };
-    for (int s = 0; s < GutterSlots; ++s) {
-        if (g.gutter[side][s] == Empty) continue;
-        const int area = side == SideGold ? AreaLeftGutter : AreaRightGutter;
-        tryFrom(area, 0, s, SourceColumn(area, 0));
-    }
-    for (int c = 0; c < FieldColumns; ++c)
-        for (int r = 0; r < FieldRows; ++r)
-            if (g.field[c][r] == side + 1) tryFrom(AreaField, c, r, c);
-    return n;
-}
 
 int PixelX(int area, int column) {
     if (area == AreaLeftGutter) return GoldGutterPixelX;
@@ -81,8 +48,8 @@ std::string BrokenInvariant(bool duringTurn) {
     }
     std::set<std::pair<int, int>> sinkholes;
     for (int i = 0; i < gSettings.SinkholeCount; ++i) {
-        const int c = g.sinkholeColumn[i];
-        const int r = g.sinkholeRow[i];
+        const int c = g.sinkholes.column[i];
+        const int r = g.sinkholes.row[i];
         if (c == NoPosition && r == NoPosition) continue;
         if (CellAt(c, r) != Empty) return "marble on a live sinkhole";
         if (!sinkholes.insert({c, r}).second) return "two sinkholes on one cell";
@@ -136,21 +103,22 @@ TEST_P(WholeGame, PlayedByMouseToTheEnd) {
     pick.state = c.seed + 1;
 
     int moves = 0;
-    for (; moves < 5000 && !ended; ++moves) {
-        PlayerMove legal[200];
-        const int n = LegalMoves(legal);
-        ASSERT_GT(n, 0) << "the side to move has no move but kept the turn, move " << moves;
-        const PlayerMove m = legal[pick.Below(n)];
+    for (; moves < 20000 && !ended; ++moves) {
+        const MoveList legal = LegalMoves(gGameState);
+        ASSERT_GT(legal.count, 0) << "the side to move has no move but kept the turn, move "
+                                  << moves;
+        const Move m = legal.move[pick.Below(legal.count)];
         const int done = made;
-        const std::string expected = "NoteMoveDone(" + std::to_string(m.area) + "," +
-                                     std::to_string(m.column) + "," + std::to_string(m.row) + "," +
-                                     std::to_string(m.destColumn) + "," +
-                                     std::to_string(m.destRow) + ")";
+        const std::string expected = "NoteMoveDone(" + std::to_string(m.FromArea()) + "," +
+                                     std::to_string(m.AreaColumn()) + "," +
+                                     std::to_string(m.fromRow) + "," + std::to_string(m.toColumn) +
+                                     "," + std::to_string(m.toRow) + ")";
 
-        ClickBoard(PixelX(m.area, m.column), CellPixelY(m.row));
-        ReleaseButton(PixelX(m.area, m.column), CellPixelY(m.row));
-        ClickBoard(CellPixelX(m.destColumn), CellPixelY(m.destRow));
-        ReleaseButton(CellPixelX(m.destColumn), CellPixelY(m.destRow));
+        const int x = PixelX(m.FromArea(), m.fromColumn);
+        ClickBoard(x, CellPixelY(m.fromRow));
+        ReleaseButton(x, CellPixelY(m.fromRow));
+        ClickBoard(CellPixelX(m.toColumn), CellPixelY(m.toRow));
+        ReleaseButton(CellPixelX(m.toColumn), CellPixelY(m.toRow));
 
         ASSERT_EQ(made, done + 1) << "move " << moves << " was not made";
         ASSERT_EQ(lastMove, expected);

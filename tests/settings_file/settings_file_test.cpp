@@ -598,6 +598,23 @@ TEST_F(SettingsFile, AFullDiskKeepsItsMarginAndTheOldFile) {
     platform::CaptureWorkingDirectory();
 }
 
+// What a save killed before its rename leaves is cleared at the next start; a running copy's
+// save in progress, and anything else that only looks alike, stays.
+TEST_F(SettingsFile, LeftoversOfACutSaveAreRemovedAtTheStart) {
+    const pid_t ended = StartProcess({"true"});
+    ASSERT_EQ(WaitForProcess(ended), 0);
+    const std::string dead = "settings.stg." + std::to_string(ended) + ".new";
+    const std::string alive = "settings.stg." + std::to_string(getppid()) + ".new";
+    for (const std::string& name : {dead, alive, std::string("settings.stg.x.new"),
+                                    std::string("settings.stg.12.old")})
+        std::ofstream(dir_ / name) << "half";
+    ASSERT_EQ(LoadSettings(), 1);
+    EXPECT_FALSE(fs::exists(dir_ / dead));
+    for (const std::string& name : {alive, std::string("settings.stg.x.new"),
+                                    std::string("settings.stg.12.old")})
+        EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+}
+
 TEST_F(SettingsFile, TheFileIsFoundInTheWorkingDirectoryWhateverIsCurrent) {
     fs::create_directory(dir_ / "elsewhere");
     fs::current_path(dir_ / "elsewhere");

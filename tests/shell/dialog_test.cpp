@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <cstring>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -150,6 +151,37 @@ TEST_F(DialogTest, ErrorShowsItsTextWithTheErrorSound) {
     EXPECT_EQ(gSounds, std::vector<int>{SoundError});
     EXPECT_STREQ(ErrorText(6), "Unknown Error.");
     EXPECT_STREQ(ErrorText(ErrorTokenMissing), "Error: 01");
+}
+
+// A reason with a long path in it (German makes it longer still) shows whole: the box grows
+// and the path wraps after its slashes; a short text leaves the box as it is.
+TEST_F(DialogTest, ALongReasonWrapsAndTheBoxGrows) {
+    const std::string path =
+        "/home/spieler/ein/sehr/langer/pfad/zu/den/daten/des/spielers/.local/share/vantaro";
+    const std::string texts[] = {
+        "Unable to locate help file.",  // fits: the box keeps its size
+        "Das Spielverzeichnis " + path + " ist f\xC3\xBCr andere Benutzer beschreibbar.",
+    };
+    std::vector<QSize> sizes;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        Driver().Then(DialogMessage, [&](platform::DesktopDialog& box) {
+            auto* label = qobject_cast<QLabel*>(box.Item(MessageText));
+            QWidget* ok = box.Item(MessageSecond);
+            ASSERT_NE(label, nullptr);
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "lines cut off";
+            EXPECT_LE(label->minimumSizeHint().width(), label->width()) << "cut at the side";
+            EXPECT_GT(ok->y(), label->geometry().bottom());
+            EXPECT_LE(ok->geometry().bottom(), box.height());
+            EXPECT_EQ(TextOf(box, MessageText), text);
+            sizes.push_back(box.size());
+            Click(box, MessageSecond);
+        });
+        ShowMessage(OwnerNone, IconError, SoundError, text.c_str(), "OK", nullptr);
+    }
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[1].width(), sizes[0].width());
+    EXPECT_GT(sizes[1].height(), sizes[0].height());
 }
 
 // --- The options dialog
@@ -343,6 +375,38 @@ TEST_F(DialogTest, WelcomeNamesAreCutToFourteenCharacters) {
     EXPECT_STREQ(gSettings.PlayerName[1], "Ann");
     EXPECT_EQ(gSettings.ComputerPlayer, 0);
     EXPECT_EQ(gSaves, 0);  // "Play" does not write the settings
+}
+
+// A name is kept in 14 bytes of UTF-8, so the fields take no more: a character that would
+// not fit whole is refused as it is typed, and so is a pasted name that is too long.
+TEST_F(DialogTest, WelcomeNameFieldsTakeWhatTheSettingsKeep) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"Begoña Núñez", "Begoña Núñe"},    // ñ, ú: two bytes each; 12 characters, 15 bytes
+        {"Begoña Núñe", "Begoña Núñe"},     // 14 bytes exactly
+        {"Ab€€€€", "Ab€€€€"},               // €: three bytes; 14 bytes
+        {"Abc€€€€", "Abc€€€"},              // the fourth € would end at byte 15
+        {"ABCDEFGHIJKLMN€", "ABCDEFGHIJKLMN"},
+    };
+    for (const Case& c : cases) {
+        Driver().Then(DialogWelcome, [&](platform::DesktopDialog& welcome) {
+            TypeInto(welcome, WelcomeGoldName, c.typed);
+            EXPECT_EQ(TextOf(welcome, WelcomeGoldName), c.kept) << c.typed;
+            // Pasted whole: refused, the field keeps what it held.
+            auto* teal = qobject_cast<QLineEdit*>(welcome.Item(WelcomeTealName));
+            teal->selectAll();
+            QTest::keyClick(teal, Qt::Key_Delete);
+            teal->insert(QString::fromUtf8(c.typed));
+            EXPECT_EQ(TextOf(welcome, WelcomeTealName),
+                      std::strlen(c.typed) <= 14 ? c.typed : "")
+                << c.typed;
+            Click(welcome, WelcomePlay);
+        });
+        EXPECT_EQ(WelcomeDialog(), WelcomePlay);
+        EXPECT_STREQ(gSettings.PlayerName[SideGold], c.kept);
+    }
 }
 
 TEST_F(DialogTest, ComputerBoxRestoresTealsStoredName) {

@@ -481,4 +481,61 @@ TEST_F(EndToEndTest, PlayMovesAndExit) {
     EXPECT_EQ(std::filesystem::file_size(work_ + "/settings.stg"), 62u);
 }
 
+// A choice from the Options menu reaches settings.stg at once: the X server dying right after
+// it loses nothing. Before that, a resize far beyond the screen (there is no window manager
+// here to hold the window to its maximum) is taken back to what the screen shows.
+TEST_F(EndToEndTest, AHugeResizeIsTakenBackAndAMenuChoiceSurvivesTheDisplayDying) {
+    gSettings.ComputerPlayer = 0;  // two players: the window answers the menu at once
+    ASSERT_EQ(SaveSettings(), 1);
+    const std::string runtime = work_ + "/runtime";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    ProcessOptions run;
+    run.directory = work_;
+    run.environment = {"DISPLAY=" + display_, "XDG_RUNTIME_DIR=" + runtime,
+                       "SDL_AUDIODRIVER=dummy", "QT_QPA_PLATFORM=xcb",
+                       "XDG_CONFIG_HOME=" + work_ + "/config"};
+    game_ = StartProcess({program_}, run);
+    ASSERT_GT(game_, 0);
+    const Rect welcome = WaitForWindow(302, 202);
+    ASSERT_GT(welcome.w, 0) << "no welcome dialog";
+    std::this_thread::sleep_for(300ms);
+    Click(welcome.x + 216 + 37, welcome.y + 11 + 11);  // "Play"
+    const Rect roll = WaitForWindow(164, 141);
+    ASSERT_GT(roll.w, 0) << "no roll dialog";
+    std::this_thread::sleep_for(1s);
+    Click(roll.x + 38 + 44, roll.y + 106 + 12);
+    const Rect main = WaitForWindow(489, -1);
+    ASSERT_GT(main.w, 0) << "no main window";
+    std::this_thread::sleep_for(500ms);
+
+    const std::string id = WaitForCaption("Vantaro");
+    ASSERT_FALSE(id.empty());
+    X("xdotool windowsize " + id + " 20000 20000");
+    std::this_thread::sleep_for(1s);
+    const std::vector<Rect> shown = Windows();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_LE(shown[0].w, 1024);
+    EXPECT_LE(shown[0].h, 768);
+    X("xdotool windowsize " + id + " " + std::to_string(main.w) + " " + std::to_string(main.h));
+    std::this_thread::sleep_for(500ms);
+
+    // Options > Sound Effects (off in the file the fixture wrote), then the server is gone.
+    const auto soundInFile = [&] {
+        std::ifstream in(work_ + "/settings.stg", std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        return bytes.size() == 62 ? int(bytes[4]) : -1;
+    };
+    ASSERT_EQ(soundInFile(), 0);
+    Click(main.x + 68, main.y + 9);  // the menu bar's "Options"
+    std::this_thread::sleep_for(500ms);
+    X("xdotool key s");
+    for (int i = 0; i < 50 && soundInFile() != 1; ++i) std::this_thread::sleep_for(100ms);
+    kill(xvfb_, SIGKILL);
+    waitpid(xvfb_, nullptr, 0);
+    xvfb_ = -1;
+    for (int i = 0; i < 100 && GameRunning(); ++i) std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(soundInFile(), 1);
+}
+
 }  // namespace

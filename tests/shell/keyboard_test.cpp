@@ -418,11 +418,13 @@ TEST_F(Keyboard, CellsSayWhatIsOnThemAndASinkholeIsEmptyBeforeAndAfter) {
 TEST_F(Keyboard, StatusSaysNamesScoresMarblesTurnAndDice) {
     WireAnnouncer();
     Board(kTabBoard, SideGold, 2, 5);
-    seam::NoteGameSetUp();
+    // A game just set up has rolled nothing yet; the roll keeps its faces in the game.
+    gGameState.rolled[0] = gGameState.rolled[1] = 0;
     EXPECT_THAT(Status(), HasSubstr("No dice rolled yet."));
     gGameState.score[SideGold] = 150;
     gSettings.ComputerPlayer = 1;
-    seam::NoteDiceRolled();
+    gGameState.rolled[0] = 2;
+    gGameState.rolled[1] = 5;
     EXPECT_EQ(Status(),
               "Goldie (gold): score 150, 4 marbles left. Tealia (teal, the computer): score 0, 4 "
               "marbles left. Goldie to move. Dice 2 and 5.");
@@ -517,16 +519,16 @@ TEST_F(Keyboard, RollsNoMovesAndTheEndAreToldInWords) {
 
 int gRolls = 0, gMoves = 0, gNoMoves = 0, gGameOvers = 0;
 void (*gAnnounceRoll)() = nullptr;
-void (*gAnnounceMove)(int, int, int, int, int) = nullptr;
+void (*gAnnounceMove)(const Move&, const Outcome&) = nullptr;
 void (*gAnnounceNoMoves)(int) = nullptr;
 void (*gAnnounceGameOver)(int) = nullptr;
 void CountRoll() {
     ++gRolls;
     gAnnounceRoll();
 }
-void CountMove(int area, int column, int row, int destColumn, int destRow) {
+void CountMove(const Move& move, const Outcome& outcome) {
     ++gMoves;
-    gAnnounceMove(area, column, row, destColumn, destRow);
+    gAnnounceMove(move, outcome);
 }
 void CountNoMoves(int side) {
     ++gNoMoves;

@@ -63,8 +63,8 @@ std::vector<std::string> GameLanguages() {
     return languages;
 }
 const std::vector<std::string> kLanguages = GameLanguages();
-constexpr int kDialogs[] = {DialogAbout, DialogMessage, DialogRoll,
-                            DialogWelcome, DialogOptions, DialogHelp};
+constexpr int kDialogs[] = {DialogAbout,   DialogMessage, DialogRoll, DialogWelcome,
+                            DialogOptions, DialogHelp,    DialogKeys};
 
 std::string SourceDir() {
     return std::getenv("VANTARO_SOURCE_DIR");
@@ -314,9 +314,9 @@ TEST(CatalogueTest, CountedTextsTakeTheLanguagesPluralForms) {
         for (int i = 0; i < 4; ++i) {
             char text[128];
             std::snprintf(text, sizeof text,
-                          platform::Translate("BoardWords", "%s (%s%s): score %d, %d marbles left.",
-                                              "%s (%s%s): score %d, %d marble left.", counts[i]),
-                          "A", "b", "", 0, counts[i]);
+                          platform::Translate("BoardWords", "%s (%s): score %d, %d marbles left.",
+                                              "%s (%s): score %d, %d marble left.", counts[i]),
+                          "A", "b", 0, counts[i]);
             const std::string ending = expected.at(language)[static_cast<std::size_t>(i)];
             const std::string told = text;
             EXPECT_EQ(told.substr(told.size() - std::min(told.size(), ending.size())), ending)
@@ -707,8 +707,8 @@ TEST(SpokenWordsTest, TheBoardReadsInThePlayersLanguage) {
     ResetSettings();
 }
 
-// A move as it is told, in French: the pieces of the sentence and the separators between the
-// captured marbles' cells join with the language's own punctuation.
+// A move as it is told, in French: whole sentences, and the captured marbles' cells listed with
+// the language's own punctuation.
 TEST(SpokenWordsTest, AMoveIsToldWithTheLanguagesOwnPunctuation) {
     EnsureApplication();
     Language french("fr");
@@ -727,13 +727,77 @@ TEST(SpokenWordsTest, AMoveIsToldWithTheLanguagesOwnPunctuation) {
     ASSERT_FALSE(machine.Announcements().empty());
     EXPECT_EQ(
         machine.Announcements().front(),
-        "Goldie joue de la colonne 2, rangée 5 à la colonne 8, rangée 5. Prend 3 billes "
+        "Goldie joue de la colonne 2, rangée 5, vers la colonne 8, rangée 5. Prend 3 billes "
         "turquoise en colonne 3, rangée 5\u00a0; colonne 4, rangée 5 et colonne 5, rangée 5. "
         "Ramasse un jeton, 50 points\u00a0: une nouvelle bille dans la rigole d'Or, rangée 1.");
     platform::Install(nullptr);
     seam::Reset();
     ResetSettings();
 }
+
+// --- Help › Keys and Commands in every language
+
+class KeysAndCommandsTest : public ::testing::TestWithParam<std::string> {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        machine_ = std::make_unique<platform::DesktopMachine>();
+        platform::Install(machine_.get());
+        platform::InstallWindowSystem(machine_.get());
+        driver_ = std::make_unique<DialogDriver>(*machine_);
+        language_ = std::make_unique<Language>(GetParam());
+    }
+    void TearDown() override {
+        driver_.reset();
+        language_.reset();
+        platform::InstallWindowSystem(nullptr);
+        platform::Install(nullptr);
+        machine_.reset();
+    }
+
+    std::unique_ptr<platform::DesktopMachine> machine_;
+    std::unique_ptr<DialogDriver> driver_;
+    std::unique_ptr<Language> language_;
+};
+
+// It names every command of the View and Game menus as the menu names it, with every key the
+// menu gives it as the language names that key ("Strg+Z").
+TEST_P(KeysAndCommandsTest, NamesEveryViewAndGameCommandWithItsKeys) {
+    std::string shown;
+    driver_->Then(DialogKeys, [&](platform::DesktopDialog& keys) {
+        shown = TextOf(keys, HelpField);
+        Click(keys, HelpClose);
+    });
+    EXPECT_EQ(KeysDialog(), HelpClose);
+    EXPECT_EQ(driver_->StepsLeft(), 0);
+    const QString text = QString::fromStdString(shown);
+    const bool keyNames = GetParam() == "en" || language_->Translator().QtLoaded();
+    const platform::MenuTemplate* menu = resources::Menu(MenuMain);
+    bool inside = false;
+    int named = 0;
+    for (int i = 0; i < menu->entryCount; ++i) {
+        const platform::MenuEntry& e = menu->entries[i];
+        if (e.level == 0) {
+            inside = std::strcmp(e.text, "&View") == 0 || std::strcmp(e.text, "&Game") == 0;
+            continue;
+        }
+        if (!inside || e.kind == platform::MenuEntryKind::Separator) continue;
+        const QString name = Visible(QString::fromUtf8(platform::Translate("Menu", e.text)));
+        EXPECT_TRUE(text.contains(name)) << GetParam() << ": \"" << name.toStdString() << "\"";
+        ++named;
+        if (e.keys == nullptr || !keyNames) continue;
+        for (const QString& key : QString::fromUtf8(e.keys).split(QStringLiteral("; "))) {
+            const QString shownKey = QKeySequence(key, QKeySequence::PortableText)
+                                         .toString(QKeySequence::NativeText);
+            EXPECT_TRUE(text.contains(shownKey))
+                << GetParam() << ": " << name.toStdString() << " " << shownKey.toStdString();
+        }
+    }
+    EXPECT_GE(named, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeysAndCommandsTest,
+                         ::testing::ValuesIn(EnglishAndTheGamesLanguages()));
 
 // --- the game in French
 

@@ -122,6 +122,7 @@ class MoveAidsTest : public ::testing::Test {
 // which stay known after a move is taken back.
 GameState WithoutLandings(GameState g) {
     std::memset(g.landed, 0, sizeof g.landed);
+    g.landedCount = 0;
     return g;
 }
 
@@ -235,7 +236,7 @@ TEST_F(MoveAidsTest, UndoRefusesWhatCannotBeTakenBack) {
     Board({{2, "G ...G.@......... ."}, {7, ". ..........T.... T"}}, SideGold, 2, 5);
     Click({AreaField, 3, 2});
     Click({AreaField, 5, 2});
-    ASSERT_EQ(gGameState.sinkholesFound, 1);
+    ASSERT_EQ(gGameState.sinkholesHidden, 0);
     ASSERT_EQ(gGameState.currentPlayer, SideGold);
     expectNothingToUndo("swallowed");
 
@@ -307,12 +308,13 @@ TEST_F(MoveAidsTest, HintFlashesTheExpertsMoveAndChangesNothing) {
            {8, "G ...T......G.... T"}},
           SideGold, 4, 2);
     Click({AreaField, 4, 1});  // a marble selected, its rings shown
-    const model::TurnPlan plan = PlanFromGame(StrengthExpert);
+    const planner::TurnPlan plan = PlanFromGame(StrengthExpert);
     ASSERT_GE(plan.count, 1);
-    const RulesMove m = ToRulesMove(plan.move[0]);
-    const QRect marble(CellX(m.area, m.column) - 2, CellY(m.row), sheet::MarkerWidth,
-                       MarkerY(m.row) + sheet::MarkerHeight - CellY(m.row));
-    const QRect destination(MarkerX(m.destColumn), MarkerY(m.destRow), sheet::MarkerWidth,
+    const Move& m = plan.move[0];
+    const QRect marble(CellX(m.FromArea(), m.AreaColumn()) - 2, CellY(m.fromRow),
+                       sheet::MarkerWidth,
+                       MarkerY(m.fromRow) + sheet::MarkerHeight - CellY(m.fromRow));
+    const QRect destination(MarkerX(m.toColumn), MarkerY(m.toRow), sheet::MarkerWidth,
                             sheet::MarkerHeight);
 
     gSettings.PaceFactor = 2.0;

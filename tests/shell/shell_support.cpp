@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -87,7 +88,18 @@ void TypeInto(platform::DesktopDialog& dialog, int number, const char* text) {
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, QString::fromUtf8(text));
+    // A key at a time, each with its character, as a keyboard layout with it would send it
+    // (QTest's own clicks know ASCII only).
+    const QString typed = QString::fromUtf8(text);
+    for (qsizetype i = 0; i < typed.size();) {
+        const qsizetype length = typed[i].isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
+        const QString character = typed.mid(i, length);
+        i += length;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QCoreApplication::sendEvent(field, &press);
+        QCoreApplication::sendEvent(field, &release);
+    }
 }
 
 std::string TextOf(platform::DesktopDialog& dialog, int number) {

@@ -31,7 +31,7 @@ using platform::WindowEvent;
 using platform::WindowMessage;
 
 int gMovesDone = 0;
-void CountMove(int, int, int, int, int) {
+void CountMove(const Move&, const Outcome&) {
     ++gMovesDone;
 }
 
@@ -322,14 +322,14 @@ TEST_F(StartUpTest, ComputerPlaysItsFirstTurnBeforeTheLoop) {
 }
 
 // At the strength the player chose: the Expert's first turn, planned on the first roll.
-model::TurnPlan gPlanned{};
-RulesMove gFirstMove{};
+planner::TurnPlan gPlanned{};
+Move gFirstMove{};
 void PlanOnTealsRoll() {
     if (gGameState.currentPlayer == SideTeal && gMovesDone == 0)
         gPlanned = PlanFromGame(StrengthExpert);
 }
-void NoteFirstMove(int area, int column, int row, int destColumn, int destRow) {
-    if (gMovesDone++ == 0) gFirstMove = RulesMove{area, column, row, destColumn, destRow};
+void NoteFirstMove(const Move& move, const Outcome&) {
+    if (gMovesDone++ == 0) gFirstMove = move;
 }
 
 TEST_F(StartUpTest, ComputersFirstTurnIsPlayedAtTheChosenStrength) {
@@ -342,18 +342,14 @@ TEST_F(StartUpTest, ComputersFirstTurnIsPlayedAtTheChosenStrength) {
     backend_.SetVirtualTime(tick);
     gSettings.ComputerPlayer = 1;
     preferences_.SetNumber(preference::ComputerStrength, StrengthExpert);
-    gPlanned = model::TurnPlan{};
+    gPlanned = planner::TurnPlan{};
     WireProgram();
     seam::gTable.NoteDiceRolled = PlanOnTealsRoll;
     seam::gTable.NoteMoveDone = NoteFirstMove;
     ASSERT_EQ(StartUp(), 1);
     EXPECT_EQ(windows_.MenuItemChecked(CommandExpertComputer), 1);
     ASSERT_EQ(gPlanned.count, 2);
-    const RulesMove planned = ToRulesMove(gPlanned.move[0]);
-    EXPECT_EQ(gFirstMove.area, planned.area);
-    EXPECT_EQ(gFirstMove.row, planned.row);
-    EXPECT_EQ(gFirstMove.destColumn, planned.destColumn);
-    EXPECT_EQ(gFirstMove.destRow, planned.destRow);
+    EXPECT_EQ(gFirstMove, gPlanned.move[0]);
 }
 
 TEST_F(StartUpTest, ExactlyOnePaceIsTicked) {

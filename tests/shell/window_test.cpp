@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -107,6 +108,22 @@ TEST_F(WindowTest, ClientAreaHoldsThePictureUnderTheMenuAndCanGrow) {
     EXPECT_EQ(Canvas()->mapTo(window, QPoint(0, 0)).y(), window->findChild<QMenuBar*>()->height());
 }
 
+// However large it is asked to be, the window is never larger than the screens can show.
+TEST_F(WindowTest, AHugeResizeStopsAtWhatTheScreensShow) {
+    QWidget* window = machine_->MainWidget();
+    QRect screens;
+    for (const QScreen* screen : QGuiApplication::screens()) screens |= screen->virtualGeometry();
+    ASSERT_FALSE(screens.isEmpty());
+    window->resize(20000, 20000);
+    QCoreApplication::processEvents();
+    EXPECT_LE(window->width(), screens.width());
+    EXPECT_LE(window->height(), screens.height());
+    EXPECT_GT(window->width(), 489);  // still free to grow within them
+    window->resize(489, 273);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Canvas()->size(), QSize(489, 254));
+}
+
 // A window manager may offer maximise or full screen whatever a dialog asks for; the dialogs
 // go back to their one size at once, while the main window takes either state.
 TEST_F(WindowTest, DialogsRefuseMaximisedOrFullScreenAndTheMainWindowTakesThem) {
@@ -167,7 +184,7 @@ TEST_F(WindowTest, MenuFollowsItsTemplate) {
                          "  -", "  &Look", "    &Classic", "    &Smooth", "    -", "    &Light",
                          "    &Dark", "    &Follow the Desktop", "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
                          "    &Classic", "    &Strong", "    &Expert", "&Help",
-                         "  &How To Play...", "  &About ..."}));
+                         "  &How To Play...", "  &About ...", "  &Keys and Commands..."}));
 }
 
 // A greyed item, and its shortcut, send nothing; enabled again it sends its command.

@@ -37,7 +37,7 @@ void LoadSound() {
 
 TEST(Invariants, SoundBoardPasses) {
     LoadSound();
-    const char* broken = BrokenInvariant(1);
+    const char* broken = BrokenInvariant(DiceCheck::AwaitingMove);
     EXPECT_EQ(broken, nullptr) << broken << "\n" << DescribeBoard();
     EXPECT_EQ(BrokenSetUpInvariant(), nullptr);
 }
@@ -83,11 +83,11 @@ TEST(Invariants, EachDamageIsNamed) {
          "sinkhole"},
         {"two sinkholes on one cell",
          [&] {
-             g.sinkholeColumn[1] = 3;
-             g.sinkholeRow[1] = 6;
+             g.sinkholes.column[1] = 3;
+             g.sinkholes.row[1] = 6;
          },
          "sinkhole"},
-        {"half-used sinkhole", [&] { g.sinkholeColumn[0] = NoPosition; }, "sinkhole"},
+        {"half-used sinkhole", [&] { g.sinkholes.column[0] = NoPosition; }, "sinkhole"},
         {"selection left behind", [&] { g.selectionColumn[4] = 3; }, "selection"},
         {"die of seven", [&] { g.die[0] = 7; }, "die"},
         {"die of zero", [&] { g.die[0] = 0; }, "die"},
@@ -96,7 +96,7 @@ TEST(Invariants, EachDamageIsNamed) {
     for (const Damage& d : cases) {
         LoadSound();
         d.apply();
-        const char* broken = BrokenInvariant(1);
+        const char* broken = BrokenInvariant(DiceCheck::AwaitingMove);
         ASSERT_NE(broken, nullptr) << d.what;
         EXPECT_NE(std::string(broken).find(d.named), std::string::npos) << d.what << ": " << broken;
     }
@@ -105,20 +105,20 @@ TEST(Invariants, EachDamageIsNamed) {
 TEST(Invariants, SinkholeUsedUpAndSlotsBeyondTheCountAreNotRead) {
     LoadSound();
     // A used sinkhole holds NoPosition twice and its cell may take a marble.
-    gGameState.sinkholeColumn[0] = gGameState.sinkholeRow[0] = NoPosition;
+    gGameState.sinkholes.column[0] = gGameState.sinkholes.row[0] = NoPosition;
     gGameState.field[5][3] = Empty;
     gGameState.field[3][6] = Gold;
     // Past SinkholeCount the lists are never read: a slot there under a marble is no fault.
-    gGameState.sinkholeColumn[2] = 0;
-    gGameState.sinkholeRow[2] = 8;
-    EXPECT_EQ(BrokenInvariant(1), nullptr);
+    gGameState.sinkholes.column[2] = 0;
+    gGameState.sinkholes.row[2] = 8;
+    EXPECT_EQ(BrokenInvariant(DiceCheck::AwaitingMove), nullptr);
 }
 
 TEST(Invariants, DiceAreNotCheckedBeforeTheFirstRoll) {
     LoadSound();
     gGameState.die[0] = gGameState.die[1] = 0;
-    EXPECT_EQ(BrokenInvariant(0), nullptr);
-    EXPECT_NE(BrokenInvariant(1), nullptr);
+    EXPECT_EQ(BrokenInvariant(DiceCheck::None), nullptr);
+    EXPECT_NE(BrokenInvariant(DiceCheck::AwaitingMove), nullptr);
 }
 
 TEST(Invariants, OpeningRollDecidesWhoMovesFirst) {

@@ -48,11 +48,13 @@ void SetUpFirstTurn(const std::string& gameLine, int d0, int d1) {
     std::string cell;
     int n = 0;
     while (cells >> cell) {
-        g.sinkholeColumn[n] = std::stoi(cell.substr(0, cell.find(',')));
-        g.sinkholeRow[n] = std::stoi(cell.substr(cell.find(',') + 1));
+        g.sinkholes.column[n] = std::stoi(cell.substr(0, cell.find(',')));
+        g.sinkholes.row[n] = std::stoi(cell.substr(cell.find(',') + 1));
         ++n;
     }
     gSettings.SinkholeCount = n;
+    g.sinkholes.count = n;
+    g.sinkholesHidden = n;
     g.marbleCount[SideGold] = g.marbleCount[SideTeal] = MarblesPerSide;
     g.currentPlayer = SideGold;
     g.die[0] = d0;

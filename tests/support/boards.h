@@ -60,4 +60,7 @@ inline void LoadRows(std::initializer_list<std::pair<int, const char*>> rows) {
 inline void SetDice(int first, int second) {
     gGameState.die[0] = first;
     gGameState.die[1] = second;
+    // A spent die keeps the face it was rolled with; a test names only what is left.
+    if (first != UsedDie) gGameState.rolled[0] = first;
+    if (second != UsedDie) gGameState.rolled[1] = second;
 }

@@ -332,10 +332,13 @@ def game_directory(prefix, settings=None, zoom=1):
 
 
 def game_environment(directory, env=None):
-    """The environment to run the game in from a game_directory: its own configuration and
-    cache directories and SDL's dummy audio driver."""
+    """The environment to run the game in from a game_directory: its own configuration,
+    cache, state and data directories (so no kept game of another run is offered) and SDL's
+    dummy audio driver."""
     return dict(os.environ if env is None else env, XDG_CONFIG_HOME=os.path.join(directory, "config"),
-                XDG_CACHE_HOME=os.path.join(directory, "cache"), SDL_AUDIODRIVER="dummy")
+                XDG_CACHE_HOME=os.path.join(directory, "cache"),
+                XDG_STATE_HOME=os.path.join(directory, "state"),
+                XDG_DATA_HOME=os.path.join(directory, "data"), SDL_AUDIODRIVER="dummy")
 
 
 def start(session, argv, cwd, env=None, stderr=subprocess.DEVNULL, timeout=30):

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "media/cues.h"
 #include "platform/virtual_clock.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
@@ -25,12 +26,22 @@ std::string Shown(int value) {
 std::string Shown(const char* text) {
     return Quoted(text);
 }
-std::string Shown(const FlightSpec& f) {
-    char text[160];
-    std::snprintf(text, sizeof text, "from %d,%d to %d,%d sprite %d,%d %dx%d mask %d,%d delay %d",
-                  f.fromX, f.fromY, f.toX, f.toY, f.spriteX, f.spriteY, f.width, f.height, f.maskX,
-                  f.maskY, f.delay);
-    return text;
+std::string Shown(Cue cue) {
+    return std::to_string(static_cast<int>(cue));
+}
+std::string Shown(Notice notice) {
+    return std::to_string(static_cast<int>(notice));
+}
+
+// A move as the rules' (area, column, row) places name it: "3,5,5,7,5".
+std::string Shown(const Move& m) {
+    return std::to_string(m.FromArea()) + "," + std::to_string(m.AreaColumn()) + "," +
+           std::to_string(m.fromRow) + "," + std::to_string(m.toColumn) + "," +
+           std::to_string(m.toRow);
+}
+// What a move did is not shown: the calls before it show it, and the game holds it.
+std::string Shown(const Outcome&) {
+    return "";
 }
 
 // Notes "Name(arg,arg,...)": Noted("Name")(arguments...), observers only while they are noted.
@@ -42,13 +53,18 @@ struct Noted {
         if (gActive == nullptr || (observer && !gActive->NotingObservers())) return;
         std::string call = std::string(name) + "(";
         bool first = true;
-        ((call += (first ? "" : ",") + Shown(arguments), first = false), ...);
+        auto add = [&](const std::string& shown) {
+            if (shown.empty()) return;
+            call += (first ? "" : ",") + shown;
+            first = false;
+        };
+        (add(Shown(arguments)), ...);
+        (void)add;  // a call without arguments
         gActive->Note(call + ")");
     }
 };
 
-// Every entry notes its call, then answers as the quiet seam does (the quiet AddScore adds to
-// the score, which is what the tests depend on) ...
+// Every entry notes its call, then answers as the quiet seam does ...
 #define RECORDING_STAND_IN(result, name, parameters, arguments, quiet) \
     result Rec##name parameters {                                      \
         Noted{#name} arguments;                                        \
@@ -86,6 +102,17 @@ int AnsweredReportError(int number, int ownerFlag) {
     return gActive != nullptr ? gActive->ReportErrorResult() : 0;
 }
 
+// The rules' cues and messages are noted as the player gets them: the sound, and the message
+// box with its icon and sound (media/cues.h), as the media and the shell give them.
+int HeardCue(Cue cue) {
+    return RecPlaySoundEffect(CueSound(cue));
+}
+
+int AnsweredTellPlayer(Notice notice, const char* text, const char* first, const char* second) {
+    return AnsweredShowMessage(OwnerMainWindow, NoticeIcon(notice), NoticeSound(notice), text,
+                               first, second);
+}
+
 int AnsweredRollDialog() {
     RecRollDialog();
     return gActive != nullptr ? gActive->RollDialogResult() : 2;
@@ -103,6 +130,8 @@ seam::Table Recording() {
 #undef RECORDING_ENTRY
     table.ShowMessage = AnsweredShowMessage;
     table.ReportError = AnsweredReportError;
+    table.PlayCue = HeardCue;
+    table.TellPlayer = AnsweredTellPlayer;
     table.RollDialog = AnsweredRollDialog;
     table.ComputerTurn = AnsweredComputerTurn;
     return table;

@@ -6,8 +6,9 @@
 //     ... run the game ...
 //     EXPECT_THAT(rec.Calls(), ElementsAre("SlideDie(0,1,4,0)", ...));
 //
-// The strings look like the call: "Name(arg,arg,...)"; texts are quoted, a null text is "-";
-// a flight is "AnimateFlight(from 16,26 to 42,26 sprite 41,0 16x16 mask 0,0 delay 30)".
+// The strings look like the call: "Name(arg,arg,...)"; texts are quoted, a null text is "-".
+// The rules' cues and messages are noted as the player gets them: "PlaySoundEffect(132)",
+// "ShowMessage(1,141,162,"...","OK",-)".
 //
 // Only one Recorder may be alive at a time; destroying it puts the quiet seam back.
 #pragma once

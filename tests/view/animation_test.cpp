@@ -1,6 +1,8 @@
 // Board animations frame by frame: the repaint rule, the wipe, flights, bursts, sinking and
 // forming, the selection cursor, the token sparkle and the destination markers.
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "resources/resource_ids.h"
@@ -134,6 +136,32 @@ std::pair<int, int> FindSprite(const QImage& picture, int sx, int sy) {
         }
     }
     return {-99, -99};
+}
+
+// Every flight of a move starts at the marble's picture in its cell (a gutter's column is not
+// read), and the moving marble shows its side's colour.
+TEST(FlightSpecs, StartAtTheSourcesPicture) {
+    auto text = [](const FlightSpec& f) {
+        char t[160];
+        std::snprintf(t, sizeof t, "from %d,%d to %d,%d sprite %d,%d %dx%d mask %d,%d delay %d",
+                      f.fromX, f.fromY, f.toX, f.toY, f.spriteX, f.spriteY, f.width, f.height,
+                      f.maskX, f.maskY, f.delay);
+        return std::string(t);
+    };
+    EXPECT_EQ(text(CaptureShotSpec(AreaLeftGutter, 0, 3, 1, 3)),
+              "from 20,75 to 79,75 sprite 59,91 5x5 mask 22,14 delay 40");
+    EXPECT_EQ(text(MoveFlightSpec(SideGold, AreaLeftGutter, 0, 3, 3, 3)),
+              "from 16,77 to 129,77 sprite 41,0 16x16 mask 0,0 delay 30");
+    EXPECT_EQ(text(CaptureShotSpec(AreaRightGutter, 15, 2, 13, 2)),
+              "from 463,58 to 403,58 sprite 59,91 5x5 mask 22,14 delay 40");
+    EXPECT_EQ(text(MoveFlightSpec(SideTeal, AreaRightGutter, 0, 2, 12, 2)),
+              "from 459,60 to 372,60 sprite 41,15 16x16 mask 0,0 delay 30");
+    EXPECT_EQ(text(MoveFlightSpec(SideTeal, AreaField, 7, 9, 7, 3)),
+              "from 237,179 to 237,77 sprite 41,15 16x16 mask 0,0 delay 30");
+    EXPECT_EQ(text(CaptureShotSpec(AreaField, 2, 4, 4, 4)),
+              "from 106,92 to 160,92 sprite 59,91 5x5 mask 22,14 delay 40");
+    EXPECT_EQ(text(MoveFlightSpec(SideGold, AreaField, 2, 4, 6, 4)),
+              "from 102,94 to 210,94 sprite 41,0 16x16 mask 0,0 delay 30");
 }
 
 TEST_F(AnimationTest, MarbleFliesInAnArcAboveTheStraightLineAndLeavesTheWindowAsItWas) {

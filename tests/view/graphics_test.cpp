@@ -133,7 +133,7 @@ TEST_F(GraphicsTest, AfterReleaseEveryOperationDrawsNothing) {
     EXPECT_EQ(EraseCell(AreaField, 2, 2), 0);
     EXPECT_EQ(DrawMarbleAt(AreaField, 2, 2), 0);
     EXPECT_EQ(DrawPlayerBanner(1, 1), 0);
-    EXPECT_EQ(DrawMarbleBar(1, 1, -1), 0);
+    EXPECT_EQ(DrawMarbleBar(1, 1, 10, -1), 0);
     EXPECT_EQ(SlideDie(0, 1, 3, 0), 0);
     EXPECT_EQ(MarkDieUsed(0, 1), 0);
     EXPECT_EQ(AnimateFlight(flight), 0);
@@ -148,9 +148,7 @@ TEST_F(GraphicsTest, AfterReleaseEveryOperationDrawsNothing) {
     EXPECT_EQ(AnimatePressedMarker(), 0);
     DrawRestingMarker();
     EXPECT_EQ(PaintWindow(), 0);
-    // The score still counts: it is the game's, not the picture's.
-    EXPECT_EQ(AddScore(1, 100), 0);
-    EXPECT_EQ(gGameState.score[1], 100);
+    EXPECT_EQ(ShowScore(1, 100), 0);
     EXPECT_EQ(machine.WindowPicture(), before);
     EXPECT_EQ(machine.WaitCount(), 0u);
     EXPECT_EQ(machine.PresentCount(), 0u);

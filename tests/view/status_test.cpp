@@ -115,14 +115,14 @@ TEST_F(StatusTest, TealShowsTheComputerIconOnlyWhenTheComputerPlays) {
     }
 }
 
-TEST_F(StatusTest, AddScoreRedrawsTheScoreInTheLookOfTheSide) {
+TEST_F(StatusTest, ShowScoreRedrawsTheScoreInTheLookOfTheSide) {
     gGameState.currentPlayer = 1;
     gGameState.score[1] = 200;
     FillBoth(0xFF000000u);
-    EXPECT_EQ(AddScore(1, 100), 1);
-    EXPECT_EQ(AddScore(0, 50), 1);
-    EXPECT_EQ(gGameState.score[1], 300);
-    EXPECT_EQ(gGameState.score[0], 50);
+    EXPECT_EQ(ShowScore(1, 300), 1);
+    EXPECT_EQ(ShowScore(0, 50), 1);
+    // The score shown is the one given; the game's own is the rules' to change.
+    EXPECT_EQ(gGameState.score[1], 200);
     for (const QImage* p : {&FrameBuffer, &machine.WindowPicture()}) {
         EXPECT_EQ(p->pixel(447, 228), FillTeal);
         EXPECT_EQ(p->pixel(477, 244), FillTeal);
@@ -139,15 +139,13 @@ TEST_F(StatusTest, StillBarShowsTenPerMarblePlusOneColumn) {
     } cases[] = {{0, 10, 101}, {1, 3, 31}, {0, 0, 0}, {1, 21, 201}, {0, 25, 201}};
     for (const Case& c : cases) {
         FillBoth(0xFF000000u);
-        gGameState.marbleCount[c.side] = c.count;
-        DrawMarbleBar(c.side, 0, 0);
+        DrawMarbleBar(c.side, 0, c.count, 0);
         EXPECT_EQ(ColouredColumns(FrameBuffer, c.side), c.coloured) << c.count;
         EXPECT_EQ(Window(12 + 264 * c.side, 12), 0xFF000000u);  // FrameBuffer only
     }
     EXPECT_EQ(machine.WaitCount(), 0u);
     // No marbles: all idle, and the "0" in grey.
-    gGameState.marbleCount[0] = 0;
-    DrawMarbleBar(0, 0, 0);
+    DrawMarbleBar(0, 0, 0, 0);
     bool grey = false;
     for (int x = 14; x < 211; ++x) grey |= FrameBuffer.pixel(x, 17) == PenIdle;
     EXPECT_TRUE(grey);
@@ -159,9 +157,8 @@ TEST_F(StatusTest, AnimatedBarMovesAPixelPerStepAndEndsAtTenPerMarble) {
     } cases[] = {{0, 10, -1}, {1, 9, +1}, {1, 1, -1}, {0, 0, +1}};
     for (const Case& c : cases) {
         shots.clear();
-        gGameState.marbleCount[c.side] = c.count;
         RecordFrames();
-        DrawMarbleBar(c.side, 1, c.delta);
+        DrawMarbleBar(c.side, 1, c.count, c.delta);
         ASSERT_EQ(shots.size(), 10u);
         for (int i = 1; i <= 10; ++i) {
             EXPECT_EQ(shots[i - 1].ms, 10u);
@@ -173,12 +170,10 @@ TEST_F(StatusTest, AnimatedBarMovesAPixelPerStepAndEndsAtTenPerMarble) {
 }
 
 TEST_F(StatusTest, AnimatedBarShowsTheNewNumberFromTheFirstStep) {
-    gGameState.marbleCount[0] = 9;
-    DrawMarbleBar(0, 0, 0);
+    DrawMarbleBar(0, 0, 9, 0);
     const QImage still = FrameBuffer.copy();
-    gGameState.marbleCount[0] = 10;
     RecordFrames();
-    DrawMarbleBar(0, 1, -1);
+    DrawMarbleBar(0, 1, 10, -1);
     // Right of the coloured part, the first frame equals a still bar of 9 (same number).
     for (int x = 12 + 100; x < 213; ++x)
         for (int y = 12; y < 23; ++y)

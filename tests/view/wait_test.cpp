@@ -27,7 +27,7 @@ void SetSlot(int j, int column, int row) {
 const Animation kAnimations[] = {
     {"SlideDie", [] { SlideDie(0, 0, 5, 1); }, 15, 5},
     {"DrawPlayerBanner animated", [] { DrawPlayerBanner(gGameState.currentPlayer, 1); }, 21, 15},
-    {"DrawMarbleBar animated", [] { DrawMarbleBar(1, 1, -1); }, 10, 20},
+    {"DrawMarbleBar animated", [] { DrawMarbleBar(1, 1, 10, -1); }, 10, 20},
     {"WipeInScene", [] { WipeInScene(); }, 21, 15},
     {"RevealMarkers",
      [] {
@@ -90,11 +90,11 @@ TEST_F(ViewTest, DrawingWithoutAnimationNeverWaits) {
     gGameState.selectedArea = AreaField;
     DrawPlayerBanner(1, 0);
     DrawPlayerBanner(1, 1);
-    DrawMarbleBar(0, 0, 0);
+    DrawMarbleBar(0, 0, 10, 0);
     EraseCell(AreaField, 1, 1);
     DrawMarbleAt(AreaLeftGutter, 0, 1);
     MarkDieUsed(0, 0);
-    AddScore(0, 100);
+    ShowScore(0, 100);
     ShowSelectionCursor(20, 20);
     TickSelectionCursor();
     HideSelectionCursor();

@@ -13,7 +13,8 @@ bool OnField(int column, int row) {
 }
 
 bool LiveSinkhole(int i) {
-    return gGameState.sinkholeColumn[i] != NoPosition || gGameState.sinkholeRow[i] != NoPosition;
+    return gGameState.sinkholes.column[i] != NoPosition ||
+           gGameState.sinkholes.row[i] != NoPosition;
 }
 
 const char* BrokenCells() {
@@ -79,14 +80,15 @@ const char* BrokenTokens() {
 const char* BrokenSinkholes() {
     const GameState& g = gGameState;
     const char* const broken = "no marble on a live sinkhole, no two sinkholes on one cell";
-    const int n = SinkholesInForce();
+    const int n = gGameState.sinkholes.count;
     for (int i = 0; i < n; ++i) {
         if (!LiveSinkhole(i)) continue;
-        const int c = g.sinkholeColumn[i];
-        const int r = g.sinkholeRow[i];
+        const int c = g.sinkholes.column[i];
+        const int r = g.sinkholes.row[i];
         if (!OnField(c, r) || g.field[c][r] != Empty) return broken;
         for (int j = 0; j < i; ++j) {
-            if (LiveSinkhole(j) && g.sinkholeColumn[j] == c && g.sinkholeRow[j] == r) return broken;
+            if (LiveSinkhole(j) && g.sinkholes.column[j] == c && g.sinkholes.row[j] == r)
+                return broken;
         }
     }
     return nullptr;
@@ -103,32 +105,33 @@ const char* BrokenSelection() {
     return nullptr;
 }
 
-const char* BrokenDice() {
+const char* BrokenDice(DiceCheck check) {
     const GameState& g = gGameState;
     const char* const broken = "each die 1 to 6 or UsedDie during a turn, never both used";
     for (int k = 0; k < 2; ++k) {
         const int d = g.die[k];
         if (d != UsedDie && (d < 1 || d > 6)) return broken;
     }
-    if (g.die[0] == UsedDie && g.die[1] == UsedDie) return broken;
+    if (check == DiceCheck::AwaitingMove && g.die[0] == UsedDie && g.die[1] == UsedDie)
+        return broken;
     if (g.currentPlayer != SideGold && g.currentPlayer != SideTeal) return broken;
     return nullptr;
 }
 
 }  // namespace
 
-const char* BrokenInvariant(int duringTurn) {
+const char* BrokenInvariant(DiceCheck dice) {
     const char* broken = BrokenCells();
     if (broken == nullptr) broken = BrokenCounts();
     if (broken == nullptr) broken = BrokenTokens();
     if (broken == nullptr) broken = BrokenSinkholes();
     if (broken == nullptr) broken = BrokenSelection();
-    if (broken == nullptr && duringTurn) broken = BrokenDice();
+    if (broken == nullptr && dice != DiceCheck::None) broken = BrokenDice(dice);
     return broken;
 }
 
 const char* BrokenSetUpInvariant() {
-    const char* broken = BrokenInvariant(0);
+    const char* broken = BrokenInvariant(DiceCheck::None);
     if (broken != nullptr) return broken;
     const GameState& g = gGameState;
     const int gold = g.openingRoll[SideGold];
@@ -142,7 +145,7 @@ const char* BrokenSetUpInvariant() {
 
 std::string DescribeBoard() {
     const GameState& g = gGameState;
-    const int sinkholes = SinkholesInForce();
+    const int sinkholes = gGameState.sinkholes.count;
     std::string text = BoardText() + "\n";
     char line[160];
     std::snprintf(line, sizeof line,
@@ -157,7 +160,7 @@ std::string DescribeBoard() {
     }
     text += "\nsinkholes:";
     for (int i = 0; i < sinkholes; ++i) {
-        std::snprintf(line, sizeof line, " %d,%d", g.sinkholeColumn[i], g.sinkholeRow[i]);
+        std::snprintf(line, sizeof line, " %d,%d", g.sinkholes.column[i], g.sinkholes.row[i]);
         text += line;
     }
     text += "\nselection:";

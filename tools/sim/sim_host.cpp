@@ -21,6 +21,7 @@
 #include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
+#include "shell/kept_games.h"
 #include "shell/shell.h"
 #include "sim_check.h"
 #include "sim_moves.h"
@@ -78,9 +79,9 @@ void NoteGameSetUp() {
     const GameState& g = gGameState;
     char list[SinkholeSlots * 6 + 2] = "-";  // "cc,r " per sinkhole at most
     int used = 0;
-    for (int i = 0; i < gSettings.SinkholeCount; ++i) {
+    for (int i = 0; i < g.sinkholes.count; ++i) {
         used += std::snprintf(list + used, sizeof list - used, "%s%d,%d", i > 0 ? " " : "",
-                              g.sinkholeColumn[i], g.sinkholeRow[i]);
+                              g.sinkholes.column[i], g.sinkholes.row[i]);
     }
     Line("game %d first %d rolls %d %d sinkholes %s\n", gHost.game, g.currentPlayer,
          g.openingRoll[SideGold], g.openingRoll[SideTeal], list);
@@ -103,13 +104,13 @@ void SavePicture() {
     }
 }
 
-void NoteMoveDone(int area, int column, int row, int destColumn, int destRow) {
+void NoteMoveDone(const Move& move, const Outcome&) {
     ++gHost.movesInGame;
     const GameState& g = gGameState;
-    Line("move %d %d %d %d %d %d score %d %d marbles %d %d tokens %d\n", g.currentPlayer, area,
-         column, row, destColumn, destRow, g.score[0], g.score[1], g.marbleCount[0],
-         g.marbleCount[1], g.tokenCount);
-    if (gHost.options.check) StopIfBroken(BrokenInvariant(1));
+    Line("move %d %d %d %d %d %d score %d %d marbles %d %d tokens %d\n", g.currentPlayer,
+         move.FromArea(), move.AreaColumn(), move.fromRow, move.toColumn, move.toRow, g.score[0],
+         g.score[1], g.marbleCount[0], g.marbleCount[1], g.tokenCount);
+    if (gHost.options.check) StopIfBroken(BrokenInvariant(DiceCheck::MoveMade));
     if (!gHost.options.pngDirectory.empty()) SavePicture();
 }
 
@@ -221,12 +222,13 @@ void StartFirstGame() {
 // The move a planning player chooses for Gold, as one of Gold's legal moves: its index in
 // `moves`, or -1 when the plan is none of them.
 int PlannedGoldMove(const GoldMove* moves, int count) {
-    const model::TurnPlan plan = PlanFromGame(gHost.options.gold);
+    const planner::TurnPlan plan = PlanFromGame(gHost.options.gold);
     if (plan.count == 0) return -1;
-    const RulesMove m = ToRulesMove(plan.move[0]);
+    const Move& m = plan.move[0];
     for (int i = 0; i < count; ++i) {
-        if (moves[i].area == m.area && moves[i].column == m.column && moves[i].row == m.row &&
-            moves[i].destColumn == m.destColumn && moves[i].destRow == m.destRow)
+        if (moves[i].area == m.FromArea() && moves[i].column == m.AreaColumn() &&
+            moves[i].row == m.fromRow && moves[i].destColumn == m.toColumn &&
+            moves[i].destRow == m.toRow)
             return i;
     }
     return -1;
@@ -280,10 +282,34 @@ int RunSelfPlay(const SimOptions& options, platform::HeadlessMachine& backend, F
     WireHost();
     WireRecorder();
 
-    StartFirstGame();
+    record::Record kept;
+    std::string why;
+    if (options.keep) {
+        // As the game keeps its game in progress: after every roll and move, and a kept one
+        // is continued at the start, from where it stood.
+        WireKeeping();
+        if (ReadKeptGame(kept, why) < 0) {
+            std::fprintf(stderr, "vantaro-sim: the kept game cannot be continued: %s\n",
+                         why.c_str());
+            return 1;
+        }
+    }
+    if (options.keep && kept.haveSetup && ContinueKeptGame(kept)) {
+        gHost.game = kept.setup.number;
+        for (const record::Event& e : kept.events) gHost.movesInGame += e.kind == record::Kind::Move;
+        const RandomGenerator dice = gRandom;
+        seam::DrawBoardScene();
+        seam::WipeInScene();
+        gRandom = dice;
+        seam::SetFrameReady(FrameIsReady);
+        DrawKeptPosition();
+        ContinueKeptTurn();
+    } else {
+        StartFirstGame();
+    }
     // Here the program waits for input.
     for (;;) {
-        if (options.check) StopIfBroken(BrokenInvariant(1));
+        if (options.check) StopIfBroken(BrokenInvariant(DiceCheck::AwaitingMove));
         if (gHost.movesInGame >= options.cap) {
             Line("cap\n");
             if (!options.recordDirectory.empty()) RecordCap();

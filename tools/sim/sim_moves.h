@@ -12,10 +12,10 @@ struct GoldMove {
 // Gold has at most 19 marbles while the game goes on, each with at most 8 destinations.
 constexpr int MaxGoldMoves = 160;
 
-// Lists Gold's legal moves: gutter slots 0 to 9, then field cells column by column and row by
-// row; for each marble its destinations in selection-slot order, a repeated pair left out.
-// The destinations come from the rules' own ComputeDestinations; the game state and the seam
-// are exactly as before afterwards. Returns the number of moves listed (at most `capacity`).
+// Lists Gold's legal moves (none while Teal is to move), in the order of the rules'
+// LegalMoves: gutter slots 0 to 9, then field cells column by column and row by row; for each
+// marble up, right, down, left, the first die before the second, a double's pair once.
+// Returns the number of moves listed (at most `capacity`).
 int ListGoldMoves(GoldMove* moves, int capacity);
 
 // The client pixel a press on the cell lands on: a field cell for AreaField, else a slot of

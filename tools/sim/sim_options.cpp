@@ -40,6 +40,10 @@ int ParseSimArguments(int argc, const char* const* argv, SimOptions& options, st
             parsed.check = 1;
             continue;
         }
+        if (std::strcmp(flag, "--keep") == 0) {
+            parsed.keep = 1;
+            continue;
+        }
         if (!takesValue) {
             error = std::string("unknown argument: ") + flag;
             return 0;
@@ -120,6 +124,9 @@ int ParseSimArguments(int argc, const char* const* argv, SimOptions& options, st
             error = "--replay takes no other argument";
             return 0;
         }
+    } else if (parsed.keep && !parsed.recordDirectory.empty()) {
+        error = "--keep and --record go one at a time";
+        return 0;
     } else if (!haveSeed) {
         error = "--seed is required";
         return 0;

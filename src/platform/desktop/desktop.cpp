@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop.h"
 
+#include <malloc.h>
+
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
@@ -104,6 +106,23 @@ class DesktopMainWindow final : public QWidget {
         canvas = new SceneCanvas(machine, this);
         layout->addWidget(canvas);
         canvas->setFocus();
+        // Never larger than the screens together can show: a window of 20000 by 20000 would
+        // take 1.6 GB for its picture alone, none of which anyone could see.
+        CapToScreens();
+        connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+            connect(screen, &QScreen::virtualGeometryChanged, this, [this] { CapToScreens(); });
+            CapToScreens();
+        });
+        connect(qApp, &QGuiApplication::screenRemoved, this, [this] { CapToScreens(); });
+        for (QScreen* screen : QGuiApplication::screens())
+            connect(screen, &QScreen::virtualGeometryChanged, this, [this] { CapToScreens(); });
+    }
+
+    void CapToScreens() {
+        QRect all;
+        for (const QScreen* screen : QGuiApplication::screens()) all |= screen->virtualGeometry();
+        if (all.isEmpty()) return;
+        setMaximumSize(all.size().expandedTo(minimumSizeHint()));
     }
 
     // The window's size for a client of that size.
@@ -120,6 +139,13 @@ class DesktopMainWindow final : public QWidget {
         if (event->type() == QEvent::WindowStateChange) machine_->MainWindowStateChanged();
     }
     void resizeEvent(QResizeEvent* event) override {
+        // The maximum is only a hint to the window manager; without one (or past one that
+        // ignores it) the window is sized back before anything is painted at the larger size.
+        const QSize capped = event->size().boundedTo(maximumSize());
+        if (capped != event->size()) {
+            resize(capped);
+            return;
+        }
         QWidget::resizeEvent(event);
         machine_->MainWindowResized();
     }
@@ -504,7 +530,18 @@ void DesktopMachine::MainWindowStateChanged() {
 }
 
 void DesktopMachine::MainWindowResized() {
-    if (!window_ || resizing_) return;
+    if (!window_) return;
+    // What a larger window needed (its backing store above all) is handed back to the system
+    // once the window has shrunk well below the largest it was.
+    const QSize now = window_->size();
+    const qint64 area = qint64(now.width()) * now.height();
+    if (area > largestArea_) {
+        largestArea_ = area;
+    } else if (area * 2 < largestArea_) {
+        largestArea_ = area;
+        QTimer::singleShot(0, receiver_.get(), [] { malloc_trim(0); });
+    }
+    if (resizing_) return;
     if (window_->windowState() != Qt::WindowNoState) return;
     // The player resized the window: its zoom is the largest whose picture fits it now.
     const int factor = window_->canvas->Layout().Factor();
@@ -657,7 +694,7 @@ void DesktopMachine::PostQuit(int code) {
     if (loopRunning_) QCoreApplication::exit(code);
 }
 
-int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) {
+int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) {
     if (!DisplayAvailable()) return 2;
     QWidget* parent = nullptr;
     if (owner == OwnerIsMainWindow && MainWindowExists()) {
@@ -670,10 +707,10 @@ int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogPro
     // A dialog that opens cancels the main window's mouse capture, as the release it was
     // taken for may never come to a window that takes no input.
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    auto* running = new DesktopDialog(this, dialog, parent, nextHandle_++, proc);
+    auto* running = new DesktopDialog(this, dialog, parent, nextHandle_++, handler);
     running->setAttribute(Qt::WA_DeleteOnClose, false);
     dialogs_.push_back(running);
-    proc(*running, DialogEvent::Init, 0);
+    handler(*running, DialogEvent::Init, 0);
     if (!running->Ended()) {
         running->PrepareToOpen();
         running->exec();

@@ -111,7 +111,7 @@ class DesktopMachine final : public Clock,
     bool MenuItemEnabled(int command) const override;
     int RunMessageLoop() override;
     void PostQuit(int code) override;
-    int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) override;
+    int RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) override;
     int ScreenWidth() const override;
     int ScreenHeight() const override;
     void ZoomedClientSize(int zoom, int* width, int* height) const override;
@@ -174,6 +174,7 @@ class DesktopMachine final : public Clock,
     MainWindowSpec spec_{};
     bool destroyed_ = false;
     int zoom_ = 1;
+    qint64 largestArea_ = 0;  // of the main window since memory was last handed back
     QSize pendingSize_;      // the zoom's size, once the window is back in its normal state
     bool resizing_ = false;  // the machine itself is resizing the window
     std::map<int, QAction*> actions_;  // by command

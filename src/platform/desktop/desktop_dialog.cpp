@@ -92,6 +92,24 @@ class FittingValidator final : public QValidator {
     bool digitsOnly_;
 };
 
+// A field whose text is kept in so many bytes of UTF-8 refuses what would not fit in them, on
+// top of what the field refuses already.
+class ByteLimitValidator final : public QValidator {
+  public:
+    ByteLimitValidator(QLineEdit* field, int bytes, const QValidator* before)
+        : QValidator(field), bytes_(bytes), before_(before) {}
+
+    State validate(QString& input, int& position) const override {
+        if (input.toUtf8().size() > bytes_) return Invalid;
+        return before_ ? before_->validate(input, position) : Acceptable;
+    }
+    const QValidator* Before() const { return before_; }
+
+  private:
+    int bytes_;
+    const QValidator* before_;
+};
+
 void ShowReadOnlyLook(QLineEdit* edit, bool readOnly) {
     // A read-only field shows the dialog's colour behind its text, as a disabled one would.
     QPalette palette = edit->palette();
@@ -130,13 +148,13 @@ void RefuseMaximisedOrFullScreen(QWidget* window) {
 }
 
 DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dialog, QWidget* parent,
-                             int handle, DialogProc proc)
+                             int handle, DialogHandler handler)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       machine_(machine),
       template_(dialog),
       handle_(handle),
-      proc_(proc) {
+      handler_(handler) {
     // The template's texts are English; the player reads them in their own language.
     const auto shown = [&dialog](const char* text) {
         return QString::fromUtf8(dialog.context ? Translate(dialog.context, text) : text);
@@ -319,6 +337,7 @@ int DesktopDialog::ItemText(int number, char* text, int size) const {
         value = field->toPlainText();
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         value = label->text();
+        value.remove(QChar(0x200B));  // the break chances SetItemText gave it
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         value = group->title();
     }
@@ -340,10 +359,30 @@ void DesktopDialog::SetItemText(int number, const char* text) {
     } else if (auto* field = qobject_cast<QPlainTextEdit*>(widget)) {
         field->setPlainText(value);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(value);
+        if (label->wordWrap()) {
+            // A long path has no spaces to wrap at: it may break after each of its slashes.
+            QString shown = value;
+            shown.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+            label->setText(shown);
+            GrowToShow(label);
+        } else {
+            label->setText(value);
+        }
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(value);
     }
+}
+
+void DesktopDialog::GrowToShow(QLabel* label) {
+    const int needed = label->heightForWidth(label->width());
+    const int extra = needed - label->height();
+    if (extra <= 0) return;
+    const int below = label->geometry().bottom();
+    for (const Control& c : controls_) {
+        if (c.widget != label && c.widget->y() > below) c.widget->move(c.widget->x(), c.widget->y() + extra);
+    }
+    label->resize(label->width(), needed);
+    setFixedSize(width(), height() + extra);
 }
 
 bool DesktopDialog::IsChecked(int number) const {
@@ -372,6 +411,18 @@ void DesktopDialog::SetReadOnly(int number, bool readOnly) {
     } else if (auto* field = qobject_cast<QPlainTextEdit*>(widget)) {
         field->setReadOnly(readOnly);
     }
+}
+
+void DesktopDialog::SetItemByteLimit(int number, int bytes) {
+    auto* line = qobject_cast<QLineEdit*>(Item(number));
+    if (line == nullptr) return;
+    const QValidator* before = line->validator();
+    if (auto* limit = dynamic_cast<const ByteLimitValidator*>(before)) {
+        before = limit->Before();
+        line->setValidator(nullptr);
+        delete limit;
+    }
+    line->setValidator(new ByteLimitValidator(line, bytes, before));
 }
 
 void DesktopDialog::ShowItem(int number, bool show) {
@@ -445,7 +496,7 @@ void DesktopDialog::Command(int number) {
         });
         return;
     }
-    proc_(*this, DialogEvent::Command, number);
+    handler_(*this, DialogEvent::Command, number);
 }
 
 void DesktopDialog::reject() {

@@ -8,6 +8,8 @@
 
 #include "platform/window.h"
 
+class QLabel;
+
 namespace platform {
 
 class DesktopMachine;
@@ -19,7 +21,7 @@ void RefuseMaximisedOrFullScreen(QWidget* window);
 class DesktopDialog final : public QDialog, public Dialog {
   public:
     DesktopDialog(DesktopMachine* machine, const DialogTemplate& dialog, QWidget* parent,
-                  int handle, DialogProc proc);
+                  int handle, DialogHandler handler);
 
     // --- Dialog
     int Handle() const override { return handle_; }
@@ -29,6 +31,7 @@ class DesktopDialog final : public QDialog, public Dialog {
     bool IsChecked(int number) const override;
     void SetChecked(int number, bool checked) override;
     void SetReadOnly(int number, bool readOnly) override;
+    void SetItemByteLimit(int number, int bytes) override;
     void ShowItem(int number, bool show) override;
     void MoveItem(int number, int x, int y) override;
     void SetItemIcon(int number, int icon) override;
@@ -57,13 +60,16 @@ class DesktopDialog final : public QDialog, public Dialog {
     };
 
     void Command(int number);
+    // Makes a wrapping text tall enough for all of its lines, the dialog and what lies below
+    // the text moving down with it; a text that fits changes nothing.
+    void GrowToShow(QLabel* label);
     void FocusFirstTabStop();
     void NameFieldsByTheirLabels();
 
     DesktopMachine* machine_;
     const DialogTemplate& template_;
     int handle_;
-    DialogProc proc_;
+    DialogHandler handler_;
     std::vector<Control> controls_;
     bool placed_ = false;
     bool focused_ = false;

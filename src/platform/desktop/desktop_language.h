@@ -24,6 +24,8 @@ class DesktopTranslator final : public Translator {
     // installed, to the application. False, and English, when none of them has a catalogue.
     bool Load(const QString& directory, const std::vector<std::string>& languages);
     bool Loaded() const { return loaded_; }
+    // Whether Qt's own texts (key names such as "Strg") are in the language too.
+    bool QtLoaded() const { return qtLoaded_; }
 
     // --- Translator
     const char* Find(const char* context, const char* source) override;

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -185,31 +184,13 @@ void SceneCanvas::SetLook(bool smooth, smooth::Scheme scheme) {
     smooth_ = smooth;
     scheme_ = scheme;
     // The Classic look keeps nothing of the smooth one.
-    smoothPicture_ = QImage();
-    smoothScale_ = 0;
+    smoothPainter_ = smooth::ScenePainter();
     update();
-}
-
-void SceneCanvas::PrepareSmooth(const Presentation& layout) {
-    if (smoothPicture_.size() == layout.DeviceSize() && smoothScale_ == layout.Scale()) return;
-    smoothPicture_ = QImage(layout.DeviceSize(), QImage::Format_RGB32);
-    smoothScale_ = layout.Scale();
-    DrawSmooth(QRegion(0, 0, WindowWidth, WindowHeight));
-}
-
-void SceneCanvas::DrawSmooth(const QRegion& picture) {
-    const smooth::Record* record = smooth::Find(machine_->WindowPicture());
-    for (const QRect& part : picture)
-        smoothPainter_.Paint(smoothPicture_, record, part, smoothScale_, scheme_);
 }
 
 void SceneCanvas::ShowPicture(const QRegion& picture) {
     const DeviceGrid grid = Grid();
     const Presentation layout = LayoutOn(grid);
-    if (smooth_) {
-        PrepareSmooth(layout);
-        DrawSmooth(picture);
-    }
     QRegion widget;
     for (const QRect& part : picture) widget += grid.ToWidget(layout.ToDevice(part));
     widget &= rect();
@@ -243,9 +224,10 @@ bool SceneCanvas::PaintOntoWindow(const DeviceGrid& grid, const Presentation& la
     }
     QRegion devicePixels;
     for (const QRect& part : widget) devicePixels += grid.ToDevice(part);
-    if (!CopyDevicePixels(device, grid, layout, devicePixels, origin)) {
+    if (smooth_ || !CopyDevicePixels(device, grid, layout, devicePixels, origin)) {
         QPainter painter(device);
-        painter.setClipRegion(target);
+        // The smooth look draws only within the pixels asked for by itself.
+        if (!smooth_) painter.setClipRegion(target);
         PaintDevicePixels(painter, grid, layout, devicePixels, origin);
     }
     store->endPaint();
@@ -262,7 +244,7 @@ bool SceneCanvas::CopyDevicePixels(QPaintDevice* device, const DeviceGrid& grid,
     // keyboard frame, where it lies on these pixels, still needs the painter.
     if (device->devType() != QInternal::Image) return false;
     QImage& image = *static_cast<QImage*>(device);
-    const QImage& picture = smooth_ ? smoothPicture_ : machine_->WindowPicture();
+    const QImage& picture = machine_->WindowPicture();
     const auto plain = [](QImage::Format format) {
         return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                format == QImage::Format_ARGB32_Premultiplied;
@@ -277,7 +259,7 @@ bool SceneCanvas::CopyDevicePixels(QPaintDevice* device, const DeviceGrid& grid,
     const QRect bounds = image.rect().translated(-origin);
     const QRect pictureArea = layout.PictureArea();
     const int factor = layout.Factor();
-    const QRgb margin = smooth_ ? smooth::MarginColour(scheme_).rgb() : MarginColour;
+    const QRgb margin = MarginColour;
     for (const QRect& whole : devicePixels) {
         const QRect part = whole & bounds;
         for (const QRect& band : QRegion(part) - QRegion(pictureArea)) {
@@ -288,17 +270,6 @@ bool SceneCanvas::CopyDevicePixels(QPaintDevice* device, const DeviceGrid& grid,
         }
         const QRect shown = part & pictureArea;
         if (shown.isEmpty()) continue;
-        if (smooth_) {
-            // The smooth picture is drawn at the device's own pixels already.
-            for (int y = shown.top(); y <= shown.bottom(); ++y) {
-                const auto* from =
-                    reinterpret_cast<const QRgb*>(picture.constScanLine(y - pictureArea.top())) +
-                    (shown.left() - pictureArea.left());
-                QRgb* to = reinterpret_cast<QRgb*>(image.scanLine(y + origin.y())) + origin.x();
-                std::copy_n(from, shown.width(), to + shown.left());
-            }
-            continue;
-        }
         for (int y = shown.top(); y <= shown.bottom(); ++y) {
             const auto* from = reinterpret_cast<const QRgb*>(
                 picture.constScanLine((y - pictureArea.top()) / factor));
@@ -336,7 +307,6 @@ void SceneCanvas::paintEvent(QPaintEvent* event) {
     QRegion device;
     for (const QRect& part : event->region()) device += grid.ToDevice(part & rect());
     const QRect pictureArea = layout.PictureArea();
-    if (smooth_) PrepareSmooth(layout);
     if (!machine_->Presenting()) {
         // A repaint the system asked for: the game refreshes its part of the picture first.
         const QRect wanted = layout.PictureCovering(device.boundingRect() & pictureArea);
@@ -350,15 +320,11 @@ void SceneCanvas::paintEvent(QPaintEvent* event) {
             if (machine_->Waiting()) {
                 // What shows now is shown as it stands; the game refreshes its part once it
                 // is done waiting, as it would have had the thread slept.
-                QPointer<SceneCanvas> canvas(this);
-                machine_->AfterWaits([canvas, message, wanted] {
-                    if (!canvas) return;
-                    canvas->machine_->SendToMainWindow(message);
-                    if (canvas->smooth_) canvas->DrawSmooth(QRegion(wanted));
+                machine_->AfterWaits([machine = machine_, message] {
+                    machine->SendToMainWindow(message);
                 });
             } else {
                 machine_->SendToMainWindow(message);
-                if (smooth_) DrawSmooth(QRegion(wanted));
             }
         }
     }
@@ -381,8 +347,15 @@ void SceneCanvas::PaintDevicePixels(QPainter& painter, const DeviceGrid& grid,
     const QColor margin = smooth_ ? smooth::MarginColour(scheme_) : QColor::fromRgb(MarginColour);
     for (const QRect& part : device - QRegion(pictureArea)) painter.fillRect(part, margin);
     if (smooth_) {
-        for (const QRect& part : device & QRegion(pictureArea))
-            painter.drawImage(part, smoothPicture_, part.translated(-pictureArea.topLeft()));
+        const smooth::Record* record = smooth::Find(picture);
+        painter.save();
+        painter.translate(pictureArea.topLeft());
+        for (const QRect& part : device & QRegion(pictureArea)) {
+            smoothPainter_.Paint(painter, record,
+                                 layout.PictureCovering(part), layout.Scale(),
+                                 scheme_);
+        }
+        painter.restore();
         if (overlay_) overlay_(painter, layout);
         return;
     }

@@ -108,8 +108,6 @@ class SceneCanvas final : public QWidget {
     void SetLook(bool smooth, smooth::Scheme scheme);
     bool SmoothLook() const { return smooth_; }
     smooth::Scheme Scheme() const { return scheme_; }
-    // The smooth look's picture as it is on the screen now (null in the Classic look).
-    const QImage& SmoothPicture() const { return smoothPicture_; }
     void SetOverlay(Overlay overlay, OverlayArea area);
     // The least size that shows the picture at zoom 1 on the current screen.
     void UpdateMinimumSize();
@@ -148,19 +146,15 @@ class SceneCanvas final : public QWidget {
     bool CopyDevicePixels(QPaintDevice* device, const DeviceGrid& grid, const Presentation& layout,
                           const QRegion& devicePixels, QPoint origin);
     void SendPointer(WindowEvent event, QPointF position);
-    // The smooth picture at this layout, drawn again wholly when the layout has changed.
-    void PrepareSmooth(const Presentation& layout);
-    // Draws these picture pixels of the smooth picture from the window's record.
-    void DrawSmooth(const QRegion& picture);
 
     DesktopMachine* machine_;
     Overlay overlay_;
     OverlayArea overlayArea_;
     bool smooth_ = false;
     smooth::Scheme scheme_ = smooth::Scheme::Light;
+    // Draws straight onto the window: the smooth look keeps no picture of its own, only its
+    // pieces drawn at the scale in force.
     smooth::ScenePainter smoothPainter_;
-    QImage smoothPicture_;
-    double smoothScale_ = 0;
 };
 
 }  // namespace platform

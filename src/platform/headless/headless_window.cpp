@@ -23,6 +23,7 @@ class HeadlessDialog : public Dialog {
         std::string text;
         bool checked = false;
         bool readOnly = false;
+        int byteLimit = 0;  // 0: none
         bool visible = true;
         int x = 0, y = 0;
         int icon = 0;
@@ -80,6 +81,9 @@ class HeadlessDialog : public Dialog {
     void SetReadOnly(int number, bool readOnly) override {
         if (Item* item = Find(number)) item->readOnly = readOnly;
     }
+    void SetItemByteLimit(int number, int bytes) override {
+        if (Item* item = Find(number)) item->byteLimit = bytes;
+    }
     void ShowItem(int number, bool show) override {
         if (Item* item = Find(number)) item->visible = show;
     }
@@ -107,12 +111,12 @@ class HeadlessDialog : public Dialog {
     }
 
     // A click as the person would make it: automatic boxes change first, then the command.
-    void Click(int number, DialogProc proc) {
+    void Click(int number, DialogHandler handler) {
         Item* item = Find(number);
         if (!item || !item->visible) return;
         if (item->control->kind == ControlKind::CheckBox) SetChecked(number, !item->checked);
         if (item->control->kind == ControlKind::RadioButton) SetChecked(number, 1);
-        proc(*this, DialogEvent::Command, number);
+        handler(*this, DialogEvent::Command, number);
     }
     // The button that Enter presses: the focused one (the first visible tab stop, when it is
     // a button), else the default button.
@@ -290,7 +294,8 @@ void HeadlessWindowSystem::PostQuit(int code) {
     quitCode_ = code;
 }
 
-int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) {
+int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner,
+                                    DialogHandler handler) {
     ++depth_;
     HeadlessDialog running(dialog, 100 + depth_);
     const std::size_t index = records_.size();
@@ -298,7 +303,7 @@ int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner, Dia
     records_[index].number = dialog.number;
     records_[index].owner = owner;
 
-    proc(running, DialogEvent::Init, 0);
+    handler(running, DialogEvent::Init, 0);
     bool noted = false;
     int defaultsGiven = 0;
     std::deque<Action>& script = scripts_[dialog.number];
@@ -322,7 +327,7 @@ int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner, Dia
                 running.End(command);
                 break;
             }
-            proc(running, DialogEvent::Command, command);
+            handler(running, DialogEvent::Command, command);
             continue;
         }
         Action action = script.front();
@@ -332,14 +337,14 @@ int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner, Dia
                 running.SetItemText(action.number, action.text.c_str());
                 break;
             case Action::Click:
-                running.Click(action.number, proc);
+                running.Click(action.number, handler);
                 break;
             case Action::Enter:
-                proc(running, DialogEvent::Command, running.EnterCommand());
+                handler(running, DialogEvent::Command, running.EnterCommand());
                 break;
             case Action::Escape:
             case Action::Close:
-                proc(running, DialogEvent::Command, 2);
+                handler(running, DialogEvent::Command, 2);
                 break;
         }
     }

@@ -53,7 +53,7 @@ class HeadlessWindowSystem : public WindowSystem {
     void SetDefaultCommand(int dialog, int command) { defaults_[dialog] = command; }
     int ActionsLeft(int dialog) const;
     // Called whenever a dialog waits for input, before the script is consulted: a test may
-    // look at the dialog and act on it (SetItemText, a click through Dialog's procedure...).
+    // look at the dialog and act on it (SetItemText, a click through the dialog's handler...).
     std::function<void(Dialog& dialog)> onWaiting;
 
     const std::vector<DialogRecord>& Dialogs() const { return records_; }
@@ -102,7 +102,7 @@ class HeadlessWindowSystem : public WindowSystem {
     bool MenuItemEnabled(int command) const override;
     int RunMessageLoop() override;
     void PostQuit(int code) override;
-    int RunDialog(const DialogTemplate& dialog, int owner, DialogProc proc) override;
+    int RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) override;
     int ScreenWidth() const override { return screenWidth_; }
     int ScreenHeight() const override { return screenHeight_; }
     // The picture enlarged by the zoom, pixel for pixel; the window's frame and menu are those

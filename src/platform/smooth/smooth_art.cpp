@@ -155,6 +155,49 @@ void BoxShape(QPainter& p, const QRectF& r, const QColor& edge, const QColor& fi
     p.restore();
 }
 
+// The same box on whole device pixels, drawn where it meets `clip`: its straight parts as
+// plain rectangles and only its four corners as curves, so that a box as large as the board
+// costs little more than filling it, and a small part of it (a sparkling letter's) almost
+// nothing.
+void DeviceBox(QPainter& p, const QRect& r, const QColor& edge, const QColor& fill, double radius,
+               double width, const QRect& clip) {
+    if (r.isEmpty() || !r.intersects(clip)) return;
+    const int w = std::max(1, static_cast<int>(std::lround(width)));
+    const double rr = std::max(0.0, std::min({radius, r.width() / 2.0, r.height() / 2.0}));
+    const int corner = std::max(w, static_cast<int>(std::ceil(rr)));
+    const QRect inner = r.adjusted(w, w, -w, -w);
+    auto fillPart = [&](const QRect& part, const QColor& colour) {
+        const QRect shown = part & clip;
+        if (!shown.isEmpty()) p.fillRect(shown, colour);
+    };
+    // The edge's four sides between the corners, and the inside as a cross.
+    fillPart(QRect(r.left() + corner, r.top(), r.width() - 2 * corner, w), edge);
+    fillPart(QRect(r.left() + corner, r.bottom() - w + 1, r.width() - 2 * corner, w), edge);
+    fillPart(QRect(r.left(), r.top() + corner, w, r.height() - 2 * corner), edge);
+    fillPart(QRect(r.right() - w + 1, r.top() + corner, w, r.height() - 2 * corner), edge);
+    if (!inner.isEmpty()) {
+        fillPart(QRect(r.left() + corner, inner.top(), r.width() - 2 * corner, inner.height()),
+                 fill);
+        fillPart(QRect(inner.left(), r.top() + corner, inner.width(), r.height() - 2 * corner),
+                 fill);
+    }
+    const QRect corners[4] = {
+        QRect(r.left(), r.top(), corner, corner),
+        QRect(r.right() - corner + 1, r.top(), corner, corner),
+        QRect(r.left(), r.bottom() - corner + 1, corner, corner),
+        QRect(r.right() - corner + 1, r.bottom() - corner + 1, corner, corner),
+    };
+    for (const QRect& square : corners) {
+        const QRect shown = square & clip;
+        if (shown.isEmpty()) continue;
+        p.save();
+        p.setClipRect(shown, Qt::IntersectClip);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        BoxShape(p, QRectF(r), edge, fill, rr, w);
+        p.restore();
+    }
+}
+
 // --- The pieces
 
 void DrawDie(QPainter& p, int side, int value, Scheme scheme) {
@@ -214,13 +257,15 @@ void DrawDie(QPainter& p, int side, int value, Scheme scheme) {
 
 void DrawBoardMarble(QPainter& p, int side, Scheme scheme) {
     const QPointF c(9.5, 6.5);
-    QRadialGradient shadow(c + QPointF(1.7, 1.5), 7.0);
+    // The shadow at the lower right stays within the cell, as the sprite's does.
+    const QPointF under = c + QPointF(1.4, 1.2);
+    QRadialGradient shadow(under, 6.2);
     shadow.setColorAt(0.0, QColor(0, 0, 0, Dark(scheme) ? 150 : 110));
     shadow.setColorAt(0.7, QColor(0, 0, 0, Dark(scheme) ? 70 : 45));
     shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
-    p.drawEllipse(c + QPointF(1.7, 1.5), 7.0, 6.4);
+    p.drawEllipse(under, 6.2, 6.2);
     const Glass g = GlassOf(side, scheme);
     Sphere(p, c, 6.5, g, Hex(g.rim, 200), 0.45);
 }
@@ -349,21 +394,24 @@ void DrawShot(QPainter& p) {
     p.drawEllipse(QPointF(2.5, 2.5), 2.2, 2.2);
 }
 
+// In row 0 the cell's three top rows are the top rail's: the painter draws them as the rail
+// itself is drawn, so that they meet it exactly (TopRail).
 void DrawCellBackground(QPainter& p, bool topRow, Scheme scheme) {
-    p.fillRect(QRectF(0, 0, 20, 14), Panel(scheme));
-    if (topRow) {
-        // The top rail runs through the row above the holes: the same box as the rail's own,
-        // seen through this cell.
-        BoxShape(p, QRectF(-40, -1, 100, 4), ToneColour(Tone::IdleEdge, 0, scheme),
-                 ToneColour(Tone::Idle, 0, scheme), 2.0, 0.5);
-    }
+    const double top = topRow ? 3 : 0;
+    p.fillRect(QRectF(0, top, 20, 14 - top), Panel(scheme));
     HoleAt(p, QPointF(0, 5), scheme);
+}
+
+// The top rail's box, 4 pixels high from one row above the cells of row 0.
+QRect TopRail(const QRect& cell) {
+    return QRect(cell.left() - 40, cell.top() - 1, cell.width() + 80, 4);
 }
 
 void DrawCursor(QPainter& p, int frame) {
     if (frame >= 5) return;
-    const double cx = 10.5, cy = 8.2, ry = 7.3;
-    static constexpr double Widths[5] = {10.0, 8.0, 3.0, 3.0, 8.0};
+    // A little inside the sprite's arch, so that the tube's round ends stay in the frame.
+    const double cx = 10.5, cy = 8.2, ry = 6.9;
+    static constexpr double Widths[5] = {9.3, 7.5, 3.0, 3.0, 7.5};
     static constexpr int Halves[5] = {0, -1, -1, 1, 1};
     const double rx = Widths[frame];
     const int half = Halves[frame];
@@ -386,7 +434,7 @@ void DrawCursor(QPainter& p, int frame) {
         }
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Hex(0xB00E0E), 2.3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Hex(0xB00E0E), 2.1, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(arch);
     p.setPen(QPen(Hex(0xFF9C1C), 1.5, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(arch);
@@ -664,6 +712,19 @@ void DrawArt(QPainter& p, Art art, int side, int frame, Scheme scheme) {
 
 namespace {
 
+Tone FillOf(Tone edge) {
+    switch (edge) {
+        case Tone::GoldEdge:
+            return Tone::Gold;
+        case Tone::TealEdge:
+            return Tone::Teal;
+        case Tone::IdleEdge:
+            return Tone::Idle;
+        default:
+            return edge;
+    }
+}
+
 int Round(double v) {
     return static_cast<int>(std::floor(v + 0.5));
 }
@@ -676,7 +737,7 @@ QFont TextFontAt(TextFont font, double scale) {
         f.setPixelSize(std::max(1, Round(10.5 * scale)));
     } else {
         f.setFamilies({"Liberation Mono", "DejaVu Sans Mono"});
-        f.setPixelSize(std::max(1, Round(11.0 * scale)));
+        f.setPixelSize(std::max(1, Round(10.0 * scale)));
     }
     f.setBold(true);
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -732,59 +793,113 @@ const QImage& ScenePainter::PieceImage(Art art, int side, int frame, double scal
     return cache_.emplace(key, std::move(image)).first->second;
 }
 
-void ScenePainter::Paint(QImage& device, const Record* record, const QRect& area, double scale,
+void ScenePainter::Paint(QPainter& p, const Record* record, const QRect& area, double scale,
                          Scheme scheme) {
-    const QRect deviceArea = ToDevice(area, scale) & device.rect();
+    const QRect deviceArea = ToDevice(area, scale);
     if (deviceArea.isEmpty()) return;
-    QPainter p(&device);
-    p.setClipRect(deviceArea);
-    p.fillRect(deviceArea, ToneColour(Tone::Ground, 0, scheme));
-    if (record == nullptr) return;
+    p.save();
+    // Each operation's clip lies within the area, so the painter's own clip (a paint event's
+    // region, say) still bounds it.
+    const bool clipped = p.hasClipping();
+    const QRegion outer = clipped ? p.clipRegion() : QRegion();
+    auto clipTo = [&](const QRect& rect) {
+        if (clipped)
+            p.setClipRegion(outer & QRegion(rect));
+        else
+            p.setClipRect(rect);
+    };
     const QRect probe = area.adjusted(-1, -1, 1, 1);
     const double edgeWidth = std::max(1.0, 0.5 * scale);
+    const double boxRadius = 2.4 * scale;
     const int margin = static_cast<int>(std::ceil(scale));
-    for (const Op& op : record->ops) {
-        if (!op.clip.intersects(probe)) continue;
-        const QRect clip = ToDevice(op.clip, scale) & deviceArea;
-        if (clip.isEmpty()) continue;
-        p.setClipRect(clip);
-        switch (op.kind) {
-            case Op::Kind::Fill:
-                p.fillRect(ToDevice(op.rect, scale) & clip, ToneColour(op.fill, op.fillRgb, scheme));
-                break;
-            case Op::Kind::Box: {
-                p.setRenderHint(QPainter::Antialiasing, true);
-                BoxShape(p, QRectF(ToDevice(op.rect, scale)),
-                         ToneColour(op.edge, op.edgeRgb, scheme),
-                         ToneColour(op.fill, op.fillRgb, scheme), 2.4 * scale, edgeWidth);
-                break;
-            }
-            case Op::Kind::Piece: {
-                const QImage& image = PieceImage(op.art, op.side, op.frame, scale, scheme);
-                p.drawImage(QPoint(Round(op.rect.left() * scale) - margin,
-                                   Round(op.rect.top() * scale) - margin),
-                            image);
-                break;
-            }
-            case Op::Kind::Text: {
-                p.setRenderHint(QPainter::TextAntialiasing, true);
-                p.setFont(TextFontAt(op.font, scale));
-                p.setPen(TextColour(op.fill, op.fillRgb, scheme));
-                int flags = Qt::TextSingleLine | Qt::AlignVCenter;
-                flags |= op.align == TextAlign::Right    ? Qt::AlignRight
-                         : op.align == TextAlign::Centre ? Qt::AlignHCenter
-                                                         : Qt::AlignLeft;
-                const QRectF box(op.rect.left() * scale, op.rect.top() * scale,
-                                 op.rect.width() * scale, op.rect.height() * scale);
-                p.drawText(box, flags, QString::fromUtf8(op.text ? op.text->c_str() : ""));
-                break;
-            }
-            case Op::Kind::Pixels:
-                p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                p.drawImage(QRectF(ToDevice(op.rect, scale)), op.pixels);
-                break;
+    // Large rectangles (the frame, the panel, the strip) lie one over the other: what a later
+    // one hides is not drawn at all. Only large ones are counted, so that the hidden part stays
+    // a handful of rectangles.
+    std::vector<const Op*> ops;
+    std::vector<QRect> clips;
+    if (record != nullptr) {
+        for (const Op& op : record->ops) {
+            if (!op.clip.intersects(probe)) continue;
+            const QRect clip = ToDevice(op.clip, scale) & deviceArea;
+            if (clip.isEmpty()) continue;
+            ops.push_back(&op);
+            clips.push_back(clip);
         }
     }
+    const qint64 large = static_cast<qint64>(deviceArea.width()) * deviceArea.height() / 40;
+    std::vector<QRegion> shown(ops.size());
+    QRegion hidden;
+    for (std::size_t i = ops.size(); i-- > 0;) {
+        const Op& op = *ops[i];
+        const QRect& clip = clips[i];
+        shown[i] = hidden.isEmpty() ? QRegion(clip) : QRegion(clip) - hidden;
+        const bool plain = op.kind == Op::Kind::Fill || op.kind == Op::Kind::Box;
+        if (!plain || static_cast<qint64>(clip.width()) * clip.height() < large) continue;
+        if (op.kind == Op::Kind::Fill) {
+            hidden += clip;
+        } else {
+            // A box hides all but its round corners.
+            const int corner = static_cast<int>(std::ceil(boxRadius));
+            const QRect box = ToDevice(op.rect, scale);
+            hidden += QRegion(box.adjusted(corner, 0, -corner, 0) & clip) +
+                      QRegion(box.adjusted(0, corner, 0, -corner) & clip);
+        }
+    }
+    const QRegion ground = QRegion(deviceArea) - hidden;
+    for (const QRect& part : ground) {
+        clipTo(part);
+        p.fillRect(part, ToneColour(Tone::Ground, 0, scheme));
+    }
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const Op& op = *ops[i];
+        for (const QRect& clip : shown[i]) {
+            clipTo(clip);
+            switch (op.kind) {
+                case Op::Kind::Fill:
+                    p.fillRect(ToDevice(op.rect, scale) & clip,
+                               ToneColour(op.fill, op.fillRgb, scheme));
+                    break;
+                case Op::Kind::Box: {
+                    // A box all in its edge's colour is a banner's sweeping front, its outline
+                    // a pixel wide: here it is the box it leads, whose edge is thinner.
+                    const Tone fill = op.fill == op.edge ? FillOf(op.edge) : op.fill;
+                    DeviceBox(p, ToDevice(op.rect, scale), ToneColour(op.edge, op.edgeRgb, scheme),
+                              ToneColour(fill, op.fillRgb, scheme), boxRadius, edgeWidth, clip);
+                    break;
+                }
+                case Op::Kind::Piece: {
+                    const QImage& image = PieceImage(op.art, op.side, op.frame, scale, scheme);
+                    p.drawImage(QPoint(Round(op.rect.left() * scale) - margin,
+                                       Round(op.rect.top() * scale) - margin),
+                                image);
+                    if (op.art == Art::CellBackground && op.frame == 0) {
+                        DeviceBox(p, ToDevice(TopRail(op.rect), scale),
+                                  ToneColour(Tone::IdleEdge, 0, scheme),
+                                  ToneColour(Tone::Idle, 0, scheme), boxRadius, edgeWidth, clip);
+                    }
+                    break;
+                }
+                case Op::Kind::Text: {
+                    p.setRenderHint(QPainter::TextAntialiasing, true);
+                    p.setFont(TextFontAt(op.font, scale));
+                    p.setPen(TextColour(op.fill, op.fillRgb, scheme));
+                    int flags = Qt::TextSingleLine | Qt::AlignVCenter;
+                    flags |= op.align == TextAlign::Right    ? Qt::AlignRight
+                             : op.align == TextAlign::Centre ? Qt::AlignHCenter
+                                                             : Qt::AlignLeft;
+                    const QRectF box(op.rect.left() * scale, op.rect.top() * scale,
+                                     op.rect.width() * scale, op.rect.height() * scale);
+                    p.drawText(box, flags, QString::fromUtf8(op.text ? op.text->c_str() : ""));
+                    break;
+                }
+                case Op::Kind::Pixels:
+                    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                    p.drawImage(QRectF(ToDevice(op.rect, scale)), op.pixels);
+                    break;
+            }
+        }
+    }
+    p.restore();
 }
 
 Fit FitInto(QSize canvas, QSize picture) {
@@ -800,12 +915,11 @@ Fit FitInto(QSize canvas, QSize picture) {
 QImage PaintCanvas(ScenePainter& painter, const Record* record, QSize picture, QSize canvas,
                    Scheme scheme) {
     const Fit fit = FitInto(canvas, picture);
-    QImage scene(fit.area.size(), QImage::Format_RGB32);
-    painter.Paint(scene, record, QRect(QPoint(0, 0), picture), fit.scale, scheme);
     QImage whole(canvas, QImage::Format_RGB32);
     whole.fill(MarginColour(scheme));
     QPainter p(&whole);
-    p.drawImage(fit.area.topLeft(), scene);
+    p.translate(fit.area.topLeft());
+    painter.Paint(p, record, QRect(QPoint(0, 0), picture), fit.scale, scheme);
     return whole;
 }
 

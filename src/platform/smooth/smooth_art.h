@@ -37,10 +37,11 @@ QColor MarginColour(Scheme scheme);
 // Draws records at one scale, keeping each piece drawn once for that scale.
 class ScenePainter {
   public:
-    // Draws what `record` shows on the picture pixels `area` onto `device`, whose pixel (0, 0)
-    // is the picture's top-left, `scale` device pixels to a picture pixel. Nothing outside the
-    // device pixels of `area` changes. A null record draws the ground.
-    void Paint(QImage& device, const Record* record, const QRect& area, double scale,
+    // Draws what `record` shows on the picture pixels `area` with `painter`, whose (0, 0) is
+    // the picture's top-left in device pixels, `scale` device pixels to a picture pixel.
+    // Nothing outside the device pixels of `area` (ToDevice) is drawn; the painter's clip is
+    // left as it was. A null record draws the ground.
+    void Paint(QPainter& painter, const Record* record, const QRect& area, double scale,
                Scheme scheme);
 
     // The device rectangle of a rectangle of picture pixels at a scale: edges are rounded to

@@ -49,63 +49,6 @@
         <translation>%s (%s) würfelt %d und %d.</translation>
     </message>
     <message>
-        <source>%s moves from </source>
-        <extracomment>Followed by the cell a marble leaves: &quot;Goldie moves from column 2, row 5&quot;.</extracomment>
-        <translation>%s zieht von </translation>
-    </message>
-    <message>
-        <source>%s moves from the </source>
-        <translation>%s zieht aus der </translation>
-    </message>
-    <message>
-        <source>, to </source>
-        <extracomment>Between the cell a marble leaves and the cell it lands on.</extracomment>
-        <translation>, nach </translation>
-    </message>
-    <message>
-        <source> Captures the teal marble at </source>
-        <extracomment>Followed by the cell of the captured marble: &quot;... at column 3, row 5.&quot;</extracomment>
-        <translation> Schlägt die türkisfarbene Murmel in </translation>
-    </message>
-    <message>
-        <source> Captures the gold marble at </source>
-        <translation> Schlägt die goldene Murmel in </translation>
-    </message>
-    <message>
-        <source> Captures %d teal marbles at </source>
-        <translation> Schlägt %d türkisfarbene Murmeln in </translation>
-    </message>
-    <message>
-        <source> Captures %d gold marbles at </source>
-        <translation> Schlägt %d goldene Murmeln in </translation>
-    </message>
-    <message>
-        <source> and </source>
-        <extracomment>Before the last of several cells of captured marbles.</extracomment>
-        <translation> und </translation>
-    </message>
-    <message>
-        <source> The marble falls into a sinkhole and is lost.</source>
-        <translation> Die Murmel fällt in ein Schluckloch und ist verloren.</translation>
-    </message>
-    <message>
-        <source> Collects a free-marble token, 50 points</source>
-        <extracomment>Followed by where the new marble forms, or that it finds no place.</extracomment>
-        <translation> Sammelt eine Marke ein, 50 Punkte</translation>
-    </message>
-    <message>
-        <source>: a new marble in the gold gutter, row %d.</source>
-        <translation>: eine neue Murmel in der Rinne Gold, Reihe %d.</translation>
-    </message>
-    <message>
-        <source>: a new marble in the teal gutter, row %d.</source>
-        <translation>: eine neue Murmel in der Rinne Türkis, Reihe %d.</translation>
-    </message>
-    <message>
-        <source>, but there is no place in the gutter for the free marble.</source>
-        <translation>, aber in der Rinne ist kein Platz für die freie Murmel.</translation>
-    </message>
-    <message>
         <source>%s (%s) has no move; the turn passes.</source>
         <translation>%s (%s) kann nicht ziehen; die andere Seite ist am Zug.</translation>
     </message>
@@ -127,17 +70,7 @@
     </message>
     <message>
         <source>empty</source>
-        <extracomment>A cell with nothing on it (an unused sinkhole reads the same).</extracomment>
         <translation>leer</translation>
-    </message>
-    <message>
-        <source>, selected</source>
-        <translation>, gewählt</translation>
-    </message>
-    <message>
-        <source>, possible move</source>
-        <extracomment>After &quot;empty&quot;: the selected marble can land here.</extracomment>
-        <translation>, möglicher Zug</translation>
     </message>
     <message>
         <source>gold gutter</source>
@@ -156,29 +89,6 @@
         <translation>Reihe %d</translation>
     </message>
     <message>
-        <source>, the computer</source>
-        <extracomment>After the colour of the side the computer plays: &quot;Tealia (teal, the computer)&quot;.</extracomment>
-        <translation>, der Computer</translation>
-    </message>
-    <message>
-        <source> %s to move.</source>
-        <translation> %s ist am Zug.</translation>
-    </message>
-    <message>
-        <source> No dice rolled yet.</source>
-        <translation> Noch nicht gewürfelt.</translation>
-    </message>
-    <message>
-        <source> (used)</source>
-        <extracomment>After a die&apos;s face when the die has been used this turn.</extracomment>
-        <translation> (verbraucht)</translation>
-    </message>
-    <message>
-        <source> Dice %d%s and %d%s.</source>
-        <extracomment>Each die&apos;s face, each followed by &quot; (used)&quot; or nothing.</extracomment>
-        <translation> Würfel %d%s und %d%s.</translation>
-    </message>
-    <message>
         <source>Announcements</source>
         <extracomment>The list of what was announced, each roll, move and end of a game, the latest last.</extracomment>
         <translation>Ansagen</translation>
@@ -189,28 +99,143 @@
         <translation>%s (%s) nimmt den Zug zurück.</translation>
     </message>
     <message>
-        <source>Hint: move from </source>
-        <extracomment>Followed by the cell the hinted move leaves: &quot;Hint: move from column 2, row 5&quot;.</extracomment>
-        <translation>Tipp: Zug von </translation>
+        <source> </source>
+        <extracomment>Between two sentences of one announcement or of the status strip&apos;s words: a space, or nothing in a language that writes its sentences without one.</extracomment>
+        <translation> </translation>
     </message>
     <message>
-        <source>Hint: move from the </source>
-        <extracomment>Followed by a gutter: &quot;Hint: move from the gold gutter, row 1&quot;.</extracomment>
-        <translation>Tipp: Zug aus der </translation>
+        <source>%s and %s</source>
+        <extracomment>The last two of several cells in a list: &quot;column 4, row 5 and column 5, row 5&quot;.</extracomment>
+        <translation>%s und %s</translation>
     </message>
     <message>
-        <source>; </source>
-        <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
-        <translation>; </translation>
+        <source>%s; %s</source>
+        <extracomment>A cell before the rest of a list: &quot;column 3, row 5; column 4, row 5 and ...&quot;.</extracomment>
+        <translation>%s; %s</translation>
+    </message>
+    <message>
+        <source>%s moves from %s, to %s.</source>
+        <extracomment>A move: the mover&apos;s name, the cell it leaves, the cell it lands on: &quot;Goldie moves from column 2, row 5, to column 8, row 5.&quot;</extracomment>
+        <translation>%s zieht von %s, nach %s.</translation>
+    </message>
+    <message>
+        <source>%s moves from the %s, to %s.</source>
+        <translation>%s zieht aus der %s, nach %s.</translation>
+    </message>
+    <message>
+        <source>Captures the teal marble at %s.</source>
+        <extracomment>One captured marble and its cell: &quot;Captures the teal marble at column 3, row 5.&quot;</extracomment>
+        <translation>Geschlagen: die türkisfarbene Murmel auf %s.</translation>
+    </message>
+    <message>
+        <source>Captures the gold marble at %s.</source>
+        <translation>Geschlagen: die goldene Murmel auf %s.</translation>
     </message>
     <message numerus="yes">
-        <source>%s (%s%s): score %d, %d marbles left.</source>
-        <comment>%s (%s%s): score %d, %d marble left.</comment>
-        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left (the count).</extracomment>
+        <source>Captures %d teal marbles at %s.</source>
+        <comment>Captures %d teal marble at %s.</comment>
+        <extracomment>Several captured marbles (the count) and the list of their cells.</extracomment>
         <translation>
-            <numerusform>%s (%s%s): %d Punkte, noch %d Murmel.</numerusform>
-            <numerusform>%s (%s%s): %d Punkte, noch %d Murmeln.</numerusform>
+            <numerusform>Geschlagen: %d türkisfarbene Murmel auf %s.</numerusform>
+            <numerusform>Geschlagen: %d türkisfarbene Murmeln auf %s.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Captures %d gold marbles at %s.</source>
+        <comment>Captures %d gold marble at %s.</comment>
+        <translation>
+            <numerusform>Geschlagen: %d goldene Murmel auf %s.</numerusform>
+            <numerusform>Geschlagen: %d goldene Murmeln auf %s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The marble falls into a sinkhole and is lost.</source>
+        <translation>Die Murmel fällt in ein Schluckloch und ist verloren.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points, but there is no place in the gutter for the free marble.</source>
+        <translation>Marke eingesammelt, 50 Punkte, aber in der Rinne ist kein Platz für die freie Murmel.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points: a new marble in the gold gutter, row %d.</source>
+        <extracomment>The gutter row where the new marble forms.</extracomment>
+        <translation>Marke eingesammelt, 50 Punkte: eine neue Murmel in der Rinne Gold, Reihe %d.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points: a new marble in the teal gutter, row %d.</source>
+        <translation>Marke eingesammelt, 50 Punkte: eine neue Murmel in der Rinne Türkis, Reihe %d.</translation>
+    </message>
+    <message>
+        <source>Hint: move from %s, to %s.</source>
+        <extracomment>The hinted move: the cell it leaves, the cell it lands on.</extracomment>
+        <translation>Tipp: Zug von %s, nach %s.</translation>
+    </message>
+    <message>
+        <source>Hint: move from the %s, to %s.</source>
+        <translation>Tipp: Zug aus der %s, nach %s.</translation>
+    </message>
+    <message>
+        <source>Gold marble, selected</source>
+        <translation>Goldene Murmel, ausgewählt</translation>
+    </message>
+    <message>
+        <source>Teal marble, selected</source>
+        <translation>Türkisfarbene Murmel, ausgewählt</translation>
+    </message>
+    <message>
+        <source>free-marble token, possible move</source>
+        <extracomment>A token the selected marble can land on.</extracomment>
+        <translation>Marke, möglicher Zug</translation>
+    </message>
+    <message>
+        <source>empty, possible move</source>
+        <extracomment>An empty cell the selected marble can land on.</extracomment>
+        <translation>leer, möglicher Zug</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s, the computer): score %d, %d marbles left.</source>
+        <comment>%s (%s, the computer): score %d, %d marble left.</comment>
+        <extracomment>The side the computer plays: name, colour, score, marbles left (the count). The name there is always the computer&apos;s (&quot;Computer&quot;), so a language need not say it twice.</extracomment>
+        <translation>
+            <numerusform>%s (%s): %d Punkte, noch %d Murmel.</numerusform>
+            <numerusform>%s (%s): %d Punkte, noch %d Murmeln.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s): score %d, %d marbles left.</source>
+        <comment>%s (%s): score %d, %d marble left.</comment>
+        <translation>
+            <numerusform>%s (%s): %d Punkte, noch %d Murmel.</numerusform>
+            <numerusform>%s (%s): %d Punkte, noch %d Murmeln.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s to move.</source>
+        <translation>%s ist am Zug.</translation>
+    </message>
+    <message>
+        <source>No dice rolled yet.</source>
+        <translation>Noch nicht gewürfelt.</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d (used).</source>
+        <extracomment>This turn&apos;s dice, both used.</extracomment>
+        <translation>Würfel %d (verbraucht) und %d (verbraucht).</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d.</source>
+        <extracomment>This turn&apos;s dice, the first one used.</extracomment>
+        <translation>Würfel %d (verbraucht) und %d.</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d (used).</source>
+        <extracomment>This turn&apos;s dice, the second one used.</extracomment>
+        <translation>Würfel %d und %d (verbraucht).</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d.</source>
+        <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
+        <translation>Würfel %d und %d.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +338,86 @@
     <message>
         <source>Vantaro, with gold and teal marbles on the board</source>
         <translation>Vantaro, mit goldenen und türkisfarbenen Murmeln auf dem Spielfeld</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGames</name>
+    <message>
+        <source>The unfinished game cannot be continued: %s</source>
+        <translation>Das unterbrochene Spiel kann nicht fortgesetzt werden: %s</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished. Do you want to continue it?</source>
+        <translation>Ein Spiel wurde nicht beendet. Möchten Sie es fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Tasten und Befehle</translation>
+    </message>
+    <message>
+        <source>THE GAME MENU
+Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
+Hint (H) - flashes the move the Expert computer would make now.
+Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
+        <translation>DAS MENÜ SPIEL
+Zug zurücknehmen (Strg+Z) – nimmt den ersten Zug Ihrer Runde zurück, solange die Runde läuft, aber keinen Zug, dessen Murmel ein Schluckloch verschluckt hat. Der Befehl ist ausgegraut, wenn es nichts zurückzunehmen gibt und während der Computer zieht.
+Tipp (H) – lässt den Zug aufblinken, den der Computer der Stärke Experte jetzt machen würde.
+Computerstärke – Klassisch (der Computer, wie er immer gespielt hat), Stark oder Experte, alle im selben Tempo. Die Wahl bleibt für den nächsten Start erhalten.</translation>
+    </message>
+    <message>
+        <source>PLAYING WITH THE KEYBOARD
+Arrow keys - move the keyboard cursor, a black and white frame, over the cells of both gutters and the field.
+Tab, Shift+Tab - jump to the next or previous marble that can move; once a marble is selected, through the cells it can reach.
+Space or Enter - presses on the cell under the cursor as the left mouse button would: selects a marble, moves the selected one there, or drops the selection.
+Esc - drops the selection.
+The cursor shows with the first key and hides when the mouse moves. Alt with a menu&apos;s underlined letter opens that menu, and every dialog works from the keyboard too.</source>
+        <extracomment>Help › Keys and Commands: playing without a mouse.</extracomment>
+        <translation>SPIELEN MIT DER TASTATUR
+Pfeiltasten – bewegen den Tastaturrahmen, einen schwarz-weißen Rahmen, über die Felder beider Rinnen und des Spielfelds.
+Tab, Umschalt+Tab – springen zur nächsten oder vorigen Murmel, die ziehen kann; ist eine Murmel ausgewählt, durch die Felder, die sie erreichen kann.
+Leertaste oder Eingabetaste – drückt auf das Feld unter dem Rahmen wie die linke Maustaste: wählt eine Murmel aus, zieht die ausgewählte dorthin oder hebt die Auswahl auf.
+Esc – hebt die Auswahl auf.
+Der Rahmen erscheint mit der ersten Taste und verschwindet, sobald sich die Maus bewegt. Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü, und jeder Dialog lässt sich ebenfalls mit der Tastatur bedienen.</translation>
+    </message>
+    <message>
+        <source>WITH A SCREEN READER
+The board is a table of 10 rows and 17 columns: Gold&apos;s gutter, the field&apos;s 15 columns and Teal&apos;s gutter. Each cell says what is on it (a gold or teal marble, a free-marble token, or “empty”) and whether it is selected or a possible move, and takes the focus with the keyboard cursor. A hidden sinkhole reads “empty” like any other cell.
+The status bar gives the names, the scores, the marbles left, whose turn it is and the dice, with those already used.
+Every roll, move, capture, sinkhole, collected token and turn without a move is spoken as it happens, and so are the end of a game, a move taken back and a hint.</source>
+        <extracomment>Help › Keys and Commands: what a screen reader finds and is told.</extracomment>
+        <translation>MIT EINEM BILDSCHIRMLESER
+Das Spielfeld ist eine Tabelle aus 10 Reihen und 17 Spalten: die Rinne von Gold, die 15 Spalten des Spielfelds und die Rinne von Türkis. Jedes Feld sagt, was darauf liegt (eine goldene oder türkisfarbene Murmel, eine Marke oder „leer“) und ob es ausgewählt oder ein möglicher Zug ist, und erhält mit dem Tastaturrahmen den Fokus. Ein verstecktes Schluckloch heißt „leer“ wie jedes andere Feld.
+Die Statusleiste nennt die Namen, die Punkte, die verbleibenden Murmeln, wer am Zug ist und die Würfel, mit den schon verwendeten.
+Jeder Wurf, jeder Zug, jedes Schlagen, jedes Schluckloch, jede eingesammelte Marke und jede Runde ohne möglichen Zug wird angesagt, sobald es geschieht, ebenso das Ende einer Partie, ein zurückgenommener Zug und ein Tipp.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>DAS MENÜ ANSICHT
+Vergrößern (Strg++ oder Strg+=) – zeigt das Spielfeld eine Stufe größer; jedes seiner Pixel bleibt ein Quadrat aus ganzen Bildschirmpixeln.
+Verkleinern (Strg+-) – zeigt es eine Stufe kleiner.
+Originalgröße (Strg+0) – zeigt das Spielfeld in seiner eigenen Größe.
+Vollbild (F11) – füllt den Bildschirm mit dem Spielfeld in der größten Stufe, die hineinpasst; F11 oder Esc beendet es.
+Darstellung – Klassisch (die Bilder, die das Spiel immer hatte) oder Glatt (in jeder Größe glatt gezeichnet), und für die glatte Darstellung Hell, Dunkel oder Wie der Desktop (die Wahl des Desktops zwischen hell und dunkel).
+Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten Stufe, die hineinpasst. Die Vergrößerung bleibt für den nächsten Start erhalten.</translation>
     </message>
 </context>
 <context>
@@ -471,6 +576,10 @@
     <message>
         <source>&amp;Follow the Desktop</source>
         <translation>&amp;Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Commands...</source>
+        <translation>&amp;Tasten und Befehle...</translation>
     </message>
 </context>
 <context>

@@ -49,63 +49,6 @@
         <translation>%s (%s) saca %d y %d.</translation>
     </message>
     <message>
-        <source>%s moves from </source>
-        <extracomment>Followed by the cell a marble leaves: &quot;Goldie moves from column 2, row 5&quot;.</extracomment>
-        <translation>%s mueve desde la </translation>
-    </message>
-    <message>
-        <source>%s moves from the </source>
-        <translation>%s mueve desde el </translation>
-    </message>
-    <message>
-        <source>, to </source>
-        <extracomment>Between the cell a marble leaves and the cell it lands on.</extracomment>
-        <translation> a la </translation>
-    </message>
-    <message>
-        <source> Captures the teal marble at </source>
-        <extracomment>Followed by the cell of the captured marble: &quot;... at column 3, row 5.&quot;</extracomment>
-        <translation> Captura la canica turquesa en </translation>
-    </message>
-    <message>
-        <source> Captures the gold marble at </source>
-        <translation> Captura la canica dorada en </translation>
-    </message>
-    <message>
-        <source> Captures %d teal marbles at </source>
-        <translation> Captura %d canicas turquesa en </translation>
-    </message>
-    <message>
-        <source> Captures %d gold marbles at </source>
-        <translation> Captura %d canicas doradas en </translation>
-    </message>
-    <message>
-        <source> and </source>
-        <extracomment>Before the last of several cells of captured marbles.</extracomment>
-        <translation> y </translation>
-    </message>
-    <message>
-        <source> The marble falls into a sinkhole and is lost.</source>
-        <translation> La canica cae en un sumidero y se pierde.</translation>
-    </message>
-    <message>
-        <source> Collects a free-marble token, 50 points</source>
-        <extracomment>Followed by where the new marble forms, or that it finds no place.</extracomment>
-        <translation> Recoge una ficha, 50 puntos</translation>
-    </message>
-    <message>
-        <source>: a new marble in the gold gutter, row %d.</source>
-        <translation>: una canica nueva en el canal de Oro, fila %d.</translation>
-    </message>
-    <message>
-        <source>: a new marble in the teal gutter, row %d.</source>
-        <translation>: una canica nueva en el canal de Turquesa, fila %d.</translation>
-    </message>
-    <message>
-        <source>, but there is no place in the gutter for the free marble.</source>
-        <translation>, pero no hay sitio en el canal para la canica libre.</translation>
-    </message>
-    <message>
         <source>%s (%s) has no move; the turn passes.</source>
         <translation>%s (%s) no tiene jugada; el turno pasa.</translation>
     </message>
@@ -127,17 +70,7 @@
     </message>
     <message>
         <source>empty</source>
-        <extracomment>A cell with nothing on it (an unused sinkhole reads the same).</extracomment>
         <translation>vacía</translation>
-    </message>
-    <message>
-        <source>, selected</source>
-        <translation>, seleccionada</translation>
-    </message>
-    <message>
-        <source>, possible move</source>
-        <extracomment>After &quot;empty&quot;: the selected marble can land here.</extracomment>
-        <translation>, jugada posible</translation>
     </message>
     <message>
         <source>gold gutter</source>
@@ -156,29 +89,6 @@
         <translation>fila %d</translation>
     </message>
     <message>
-        <source>, the computer</source>
-        <extracomment>After the colour of the side the computer plays: &quot;Tealia (teal, the computer)&quot;.</extracomment>
-        <translation>, el ordenador</translation>
-    </message>
-    <message>
-        <source> %s to move.</source>
-        <translation> Turno de %s.</translation>
-    </message>
-    <message>
-        <source> No dice rolled yet.</source>
-        <translation> Aún no se han tirado los dados.</translation>
-    </message>
-    <message>
-        <source> (used)</source>
-        <extracomment>After a die&apos;s face when the die has been used this turn.</extracomment>
-        <translation> (usado)</translation>
-    </message>
-    <message>
-        <source> Dice %d%s and %d%s.</source>
-        <extracomment>Each die&apos;s face, each followed by &quot; (used)&quot; or nothing.</extracomment>
-        <translation> Dados %d%s y %d%s.</translation>
-    </message>
-    <message>
         <source>Announcements</source>
         <extracomment>The list of what was announced, each roll, move and end of a game, the latest last.</extracomment>
         <translation>Anuncios</translation>
@@ -189,28 +99,143 @@
         <translation>%s (%s) deshace la jugada.</translation>
     </message>
     <message>
-        <source>Hint: move from </source>
-        <extracomment>Followed by the cell the hinted move leaves: &quot;Hint: move from column 2, row 5&quot;.</extracomment>
-        <translation>Pista: mover desde la </translation>
+        <source> </source>
+        <extracomment>Between two sentences of one announcement or of the status strip&apos;s words: a space, or nothing in a language that writes its sentences without one.</extracomment>
+        <translation> </translation>
     </message>
     <message>
-        <source>Hint: move from the </source>
-        <extracomment>Followed by a gutter: &quot;Hint: move from the gold gutter, row 1&quot;.</extracomment>
-        <translation>Pista: mover desde el </translation>
+        <source>%s and %s</source>
+        <extracomment>The last two of several cells in a list: &quot;column 4, row 5 and column 5, row 5&quot;.</extracomment>
+        <translation>%s y la %s</translation>
     </message>
     <message>
-        <source>; </source>
-        <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
-        <translation>; </translation>
+        <source>%s; %s</source>
+        <extracomment>A cell before the rest of a list: &quot;column 3, row 5; column 4, row 5 and ...&quot;.</extracomment>
+        <translation>%s; la %s</translation>
+    </message>
+    <message>
+        <source>%s moves from %s, to %s.</source>
+        <extracomment>A move: the mover&apos;s name, the cell it leaves, the cell it lands on: &quot;Goldie moves from column 2, row 5, to column 8, row 5.&quot;</extracomment>
+        <translation>%s mueve de la %s, a la %s.</translation>
+    </message>
+    <message>
+        <source>%s moves from the %s, to %s.</source>
+        <translation>%s mueve del %s, a la %s.</translation>
+    </message>
+    <message>
+        <source>Captures the teal marble at %s.</source>
+        <extracomment>One captured marble and its cell: &quot;Captures the teal marble at column 3, row 5.&quot;</extracomment>
+        <translation>Captura la canica turquesa en la %s.</translation>
+    </message>
+    <message>
+        <source>Captures the gold marble at %s.</source>
+        <translation>Captura la canica dorada en la %s.</translation>
     </message>
     <message numerus="yes">
-        <source>%s (%s%s): score %d, %d marbles left.</source>
-        <comment>%s (%s%s): score %d, %d marble left.</comment>
-        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left (the count).</extracomment>
+        <source>Captures %d teal marbles at %s.</source>
+        <comment>Captures %d teal marble at %s.</comment>
+        <extracomment>Several captured marbles (the count) and the list of their cells.</extracomment>
         <translation>
-            <numerusform>%s (%s%s): %d puntos, queda %d canica.</numerusform>
-            <numerusform>%s (%s%s): %d puntos, quedan %d canicas.</numerusform>
+            <numerusform>Captura %d canica turquesa en la %s.</numerusform>
+            <numerusform>Captura %d canicas turquesa en la %s.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Captures %d gold marbles at %s.</source>
+        <comment>Captures %d gold marble at %s.</comment>
+        <translation>
+            <numerusform>Captura %d canica dorada en la %s.</numerusform>
+            <numerusform>Captura %d canicas doradas en la %s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The marble falls into a sinkhole and is lost.</source>
+        <translation>La canica cae en un sumidero y se pierde.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points, but there is no place in the gutter for the free marble.</source>
+        <translation>Recoge una ficha, 50 puntos, pero no hay sitio en el canal para la canica libre.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points: a new marble in the gold gutter, row %d.</source>
+        <extracomment>The gutter row where the new marble forms.</extracomment>
+        <translation>Recoge una ficha, 50 puntos: una canica nueva en el canal de Oro, fila %d.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points: a new marble in the teal gutter, row %d.</source>
+        <translation>Recoge una ficha, 50 puntos: una canica nueva en el canal de Turquesa, fila %d.</translation>
+    </message>
+    <message>
+        <source>Hint: move from %s, to %s.</source>
+        <extracomment>The hinted move: the cell it leaves, the cell it lands on.</extracomment>
+        <translation>Pista: mover de la %s, a la %s.</translation>
+    </message>
+    <message>
+        <source>Hint: move from the %s, to %s.</source>
+        <translation>Pista: mover del %s, a la %s.</translation>
+    </message>
+    <message>
+        <source>Gold marble, selected</source>
+        <translation>Canica dorada, seleccionada</translation>
+    </message>
+    <message>
+        <source>Teal marble, selected</source>
+        <translation>Canica turquesa, seleccionada</translation>
+    </message>
+    <message>
+        <source>free-marble token, possible move</source>
+        <extracomment>A token the selected marble can land on.</extracomment>
+        <translation>ficha, jugada posible</translation>
+    </message>
+    <message>
+        <source>empty, possible move</source>
+        <extracomment>An empty cell the selected marble can land on.</extracomment>
+        <translation>vacía, jugada posible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s, the computer): score %d, %d marbles left.</source>
+        <comment>%s (%s, the computer): score %d, %d marble left.</comment>
+        <extracomment>The side the computer plays: name, colour, score, marbles left (the count). The name there is always the computer&apos;s (&quot;Computer&quot;), so a language need not say it twice.</extracomment>
+        <translation>
+            <numerusform>%s (%s): %d puntos, queda %d canica.</numerusform>
+            <numerusform>%s (%s): %d puntos, quedan %d canicas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s): score %d, %d marbles left.</source>
+        <comment>%s (%s): score %d, %d marble left.</comment>
+        <translation>
+            <numerusform>%s (%s): %d puntos, queda %d canica.</numerusform>
+            <numerusform>%s (%s): %d puntos, quedan %d canicas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s to move.</source>
+        <translation>Turno de %s.</translation>
+    </message>
+    <message>
+        <source>No dice rolled yet.</source>
+        <translation>Aún no se han tirado los dados.</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d (used).</source>
+        <extracomment>This turn&apos;s dice, both used.</extracomment>
+        <translation>Dados %d (usado) y %d (usado).</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d.</source>
+        <extracomment>This turn&apos;s dice, the first one used.</extracomment>
+        <translation>Dados %d (usado) y %d.</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d (used).</source>
+        <extracomment>This turn&apos;s dice, the second one used.</extracomment>
+        <translation>Dados %d y %d (usado).</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d.</source>
+        <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
+        <translation>Dados %d y %d.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +338,86 @@
     <message>
         <source>Vantaro, with gold and teal marbles on the board</source>
         <translation>Vantaro, con canicas doradas y turquesa en el tablero</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGames</name>
+    <message>
+        <source>The unfinished game cannot be continued: %s</source>
+        <translation>La partida sin terminar no se puede continuar: %s</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished. Do you want to continue it?</source>
+        <translation>Quedó una partida sin terminar. ¿Quiere continuarla?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Teclas y órdenes</translation>
+    </message>
+    <message>
+        <source>THE GAME MENU
+Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
+Hint (H) - flashes the move the Expert computer would make now.
+Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
+        <translation>EL MENÚ PARTIDA
+Deshacer jugada (Control+Z) – anula la primera jugada de su turno mientras el turno sigue, salvo una jugada cuya canica se tragó un sumidero. La orden aparece en gris cuando no hay nada que deshacer y mientras juega el ordenador.
+Pista (H) – hace parpadear la jugada que haría ahora el ordenador Experto.
+Nivel del ordenador – Clásico (el ordenador tal como ha jugado siempre), Fuerte o Experto, todos al mismo ritmo. La elección se conserva para la próxima vez.</translation>
+    </message>
+    <message>
+        <source>PLAYING WITH THE KEYBOARD
+Arrow keys - move the keyboard cursor, a black and white frame, over the cells of both gutters and the field.
+Tab, Shift+Tab - jump to the next or previous marble that can move; once a marble is selected, through the cells it can reach.
+Space or Enter - presses on the cell under the cursor as the left mouse button would: selects a marble, moves the selected one there, or drops the selection.
+Esc - drops the selection.
+The cursor shows with the first key and hides when the mouse moves. Alt with a menu&apos;s underlined letter opens that menu, and every dialog works from the keyboard too.</source>
+        <extracomment>Help › Keys and Commands: playing without a mouse.</extracomment>
+        <translation>JUGAR CON EL TECLADO
+Flechas – mueven el cursor del teclado, un marco blanco y negro, por las casillas de ambos canales y del tablero.
+Tabulador, Mayúsculas+Tabulador – saltan a la canica siguiente o anterior que puede mover; con una canica seleccionada, por las casillas a las que puede llegar.
+Espacio o Intro – pulsa la casilla bajo el cursor como lo haría el botón izquierdo del ratón: selecciona una canica, mueve allí la seleccionada o anula la selección.
+Escape – anula la selección.
+El cursor aparece con la primera tecla y desaparece al mover el ratón. Alt con la letra subrayada de un menú abre ese menú, y todas las ventanas funcionan también con el teclado.</translation>
+    </message>
+    <message>
+        <source>WITH A SCREEN READER
+The board is a table of 10 rows and 17 columns: Gold&apos;s gutter, the field&apos;s 15 columns and Teal&apos;s gutter. Each cell says what is on it (a gold or teal marble, a free-marble token, or “empty”) and whether it is selected or a possible move, and takes the focus with the keyboard cursor. A hidden sinkhole reads “empty” like any other cell.
+The status bar gives the names, the scores, the marbles left, whose turn it is and the dice, with those already used.
+Every roll, move, capture, sinkhole, collected token and turn without a move is spoken as it happens, and so are the end of a game, a move taken back and a hint.</source>
+        <extracomment>Help › Keys and Commands: what a screen reader finds and is told.</extracomment>
+        <translation>CON UN LECTOR DE PANTALLA
+El tablero es una tabla de 10 filas y 17 columnas: el canal de Oro, las 15 columnas del tablero y el canal de Turquesa. Cada casilla dice qué hay en ella (una canica dorada o turquesa, una ficha, o «vacía») y si está seleccionada o es una jugada posible, y recibe el foco con el cursor del teclado. Un sumidero oculto se lee «vacía» como cualquier otra casilla.
+La barra de estado da los nombres, las puntuaciones, las canicas que quedan, de quién es el turno y los dados, con los ya usados.
+Cada tirada, jugada, captura, sumidero, ficha recogida y turno sin jugada se anuncia en el momento, igual que el final de una partida, una jugada deshecha y una pista.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>EL MENÚ VER
+Ampliar (Control++ o Control+=) – muestra el tablero un tamaño más grande; cada uno de sus píxeles sigue siendo un cuadrado de píxeles enteros de la pantalla.
+Reducir (Control+-) – lo muestra un tamaño más pequeño.
+Tamaño real (Control+0) – muestra el tablero a su tamaño original.
+Pantalla completa (F11) – llena la pantalla con el tablero al mayor tamaño que quepa; F11 o Escape la cierra.
+Aspecto – Clásico (las imágenes de siempre del juego) o Suave (dibujado con suavidad a cualquier tamaño), y para el aspecto suave Claro, Oscuro o Seguir el escritorio (la elección de claro u oscuro del escritorio).
+Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que quepa. El zoom se conserva para la próxima vez.</translation>
     </message>
 </context>
 <context>
@@ -471,6 +576,10 @@
     <message>
         <source>&amp;Follow the Desktop</source>
         <translation>Seguir el &amp;escritorio</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Commands...</source>
+        <translation>&amp;Teclas y órdenes...</translation>
     </message>
 </context>
 <context>

@@ -49,63 +49,6 @@
         <translation>%s (%s) lance %d et %d.</translation>
     </message>
     <message>
-        <source>%s moves from </source>
-        <extracomment>Followed by the cell a marble leaves: &quot;Goldie moves from column 2, row 5&quot;.</extracomment>
-        <translation>%s joue de la </translation>
-    </message>
-    <message>
-        <source>%s moves from the </source>
-        <translation>%s joue de la </translation>
-    </message>
-    <message>
-        <source>, to </source>
-        <extracomment>Between the cell a marble leaves and the cell it lands on.</extracomment>
-        <translation> à la </translation>
-    </message>
-    <message>
-        <source> Captures the teal marble at </source>
-        <extracomment>Followed by the cell of the captured marble: &quot;... at column 3, row 5.&quot;</extracomment>
-        <translation> Prend la bille turquoise en </translation>
-    </message>
-    <message>
-        <source> Captures the gold marble at </source>
-        <translation> Prend la bille dorée en </translation>
-    </message>
-    <message>
-        <source> Captures %d teal marbles at </source>
-        <translation> Prend %d billes turquoise en </translation>
-    </message>
-    <message>
-        <source> Captures %d gold marbles at </source>
-        <translation> Prend %d billes dorées en </translation>
-    </message>
-    <message>
-        <source> and </source>
-        <extracomment>Before the last of several cells of captured marbles.</extracomment>
-        <translation> et </translation>
-    </message>
-    <message>
-        <source> The marble falls into a sinkhole and is lost.</source>
-        <translation> La bille tombe dans un gouffre et est perdue.</translation>
-    </message>
-    <message>
-        <source> Collects a free-marble token, 50 points</source>
-        <extracomment>Followed by where the new marble forms, or that it finds no place.</extracomment>
-        <translation> Ramasse un jeton, 50 points</translation>
-    </message>
-    <message>
-        <source>: a new marble in the gold gutter, row %d.</source>
-        <translation>&#xa0;: une nouvelle bille dans la rigole d&apos;Or, rangée %d.</translation>
-    </message>
-    <message>
-        <source>: a new marble in the teal gutter, row %d.</source>
-        <translation>&#xa0;: une nouvelle bille dans la rigole de Turquoise, rangée %d.</translation>
-    </message>
-    <message>
-        <source>, but there is no place in the gutter for the free marble.</source>
-        <translation>, mais la rigole n&apos;a pas de place pour la bille libre.</translation>
-    </message>
-    <message>
         <source>%s (%s) has no move; the turn passes.</source>
         <translation>%s (%s) ne peut pas jouer&#xa0;; la main passe.</translation>
     </message>
@@ -127,17 +70,7 @@
     </message>
     <message>
         <source>empty</source>
-        <extracomment>A cell with nothing on it (an unused sinkhole reads the same).</extracomment>
         <translation>vide</translation>
-    </message>
-    <message>
-        <source>, selected</source>
-        <translation>, sélectionnée</translation>
-    </message>
-    <message>
-        <source>, possible move</source>
-        <extracomment>After &quot;empty&quot;: the selected marble can land here.</extracomment>
-        <translation>, coup possible</translation>
     </message>
     <message>
         <source>gold gutter</source>
@@ -156,29 +89,6 @@
         <translation>rangée %d</translation>
     </message>
     <message>
-        <source>, the computer</source>
-        <extracomment>After the colour of the side the computer plays: &quot;Tealia (teal, the computer)&quot;.</extracomment>
-        <translation>, l&apos;ordinateur</translation>
-    </message>
-    <message>
-        <source> %s to move.</source>
-        <translation> À %s de jouer.</translation>
-    </message>
-    <message>
-        <source> No dice rolled yet.</source>
-        <translation> Aucun dé lancé pour l&apos;instant.</translation>
-    </message>
-    <message>
-        <source> (used)</source>
-        <extracomment>After a die&apos;s face when the die has been used this turn.</extracomment>
-        <translation> (joué)</translation>
-    </message>
-    <message>
-        <source> Dice %d%s and %d%s.</source>
-        <extracomment>Each die&apos;s face, each followed by &quot; (used)&quot; or nothing.</extracomment>
-        <translation> Dés %d%s et %d%s.</translation>
-    </message>
-    <message>
         <source>Announcements</source>
         <extracomment>The list of what was announced, each roll, move and end of a game, the latest last.</extracomment>
         <translation>Annonces</translation>
@@ -189,28 +99,143 @@
         <translation>%s (%s) annule le coup.</translation>
     </message>
     <message>
-        <source>Hint: move from </source>
-        <extracomment>Followed by the cell the hinted move leaves: &quot;Hint: move from column 2, row 5&quot;.</extracomment>
-        <translation>Indice&#xa0;: jouer de la </translation>
+        <source> </source>
+        <extracomment>Between two sentences of one announcement or of the status strip&apos;s words: a space, or nothing in a language that writes its sentences without one.</extracomment>
+        <translation> </translation>
     </message>
     <message>
-        <source>Hint: move from the </source>
-        <extracomment>Followed by a gutter: &quot;Hint: move from the gold gutter, row 1&quot;.</extracomment>
-        <translation>Indice&#xa0;: jouer de la </translation>
+        <source>%s and %s</source>
+        <extracomment>The last two of several cells in a list: &quot;column 4, row 5 and column 5, row 5&quot;.</extracomment>
+        <translation>%s et %s</translation>
     </message>
     <message>
-        <source>; </source>
-        <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
-        <translation>&#xa0;; </translation>
+        <source>%s; %s</source>
+        <extracomment>A cell before the rest of a list: &quot;column 3, row 5; column 4, row 5 and ...&quot;.</extracomment>
+        <translation>%s&#xa0;; %s</translation>
+    </message>
+    <message>
+        <source>%s moves from %s, to %s.</source>
+        <extracomment>A move: the mover&apos;s name, the cell it leaves, the cell it lands on: &quot;Goldie moves from column 2, row 5, to column 8, row 5.&quot;</extracomment>
+        <translation>%s joue de la %s, vers la %s.</translation>
+    </message>
+    <message>
+        <source>%s moves from the %s, to %s.</source>
+        <translation>%s joue de la %s, vers la %s.</translation>
+    </message>
+    <message>
+        <source>Captures the teal marble at %s.</source>
+        <extracomment>One captured marble and its cell: &quot;Captures the teal marble at column 3, row 5.&quot;</extracomment>
+        <translation>Prend la bille turquoise en %s.</translation>
+    </message>
+    <message>
+        <source>Captures the gold marble at %s.</source>
+        <translation>Prend la bille dorée en %s.</translation>
     </message>
     <message numerus="yes">
-        <source>%s (%s%s): score %d, %d marbles left.</source>
-        <comment>%s (%s%s): score %d, %d marble left.</comment>
-        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left (the count).</extracomment>
+        <source>Captures %d teal marbles at %s.</source>
+        <comment>Captures %d teal marble at %s.</comment>
+        <extracomment>Several captured marbles (the count) and the list of their cells.</extracomment>
         <translation>
-            <numerusform>%s (%s%s)&#xa0;: %d points, %d bille restante.</numerusform>
-            <numerusform>%s (%s%s)&#xa0;: %d points, %d billes restantes.</numerusform>
+            <numerusform>Prend %d bille turquoise en %s.</numerusform>
+            <numerusform>Prend %d billes turquoise en %s.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Captures %d gold marbles at %s.</source>
+        <comment>Captures %d gold marble at %s.</comment>
+        <translation>
+            <numerusform>Prend %d bille dorée en %s.</numerusform>
+            <numerusform>Prend %d billes dorées en %s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The marble falls into a sinkhole and is lost.</source>
+        <translation>La bille tombe dans un gouffre et est perdue.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points, but there is no place in the gutter for the free marble.</source>
+        <translation>Ramasse un jeton, 50 points, mais la rigole n&apos;a pas de place pour la bille libre.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points: a new marble in the gold gutter, row %d.</source>
+        <extracomment>The gutter row where the new marble forms.</extracomment>
+        <translation>Ramasse un jeton, 50 points&#xa0;: une nouvelle bille dans la rigole d&apos;Or, rangée %d.</translation>
+    </message>
+    <message>
+        <source>Collects a free-marble token, 50 points: a new marble in the teal gutter, row %d.</source>
+        <translation>Ramasse un jeton, 50 points&#xa0;: une nouvelle bille dans la rigole de Turquoise, rangée %d.</translation>
+    </message>
+    <message>
+        <source>Hint: move from %s, to %s.</source>
+        <extracomment>The hinted move: the cell it leaves, the cell it lands on.</extracomment>
+        <translation>Indice&#xa0;: jouer de la %s, vers la %s.</translation>
+    </message>
+    <message>
+        <source>Hint: move from the %s, to %s.</source>
+        <translation>Indice&#xa0;: jouer de la %s, vers la %s.</translation>
+    </message>
+    <message>
+        <source>Gold marble, selected</source>
+        <translation>Bille dorée, sélectionnée</translation>
+    </message>
+    <message>
+        <source>Teal marble, selected</source>
+        <translation>Bille turquoise, sélectionnée</translation>
+    </message>
+    <message>
+        <source>free-marble token, possible move</source>
+        <extracomment>A token the selected marble can land on.</extracomment>
+        <translation>jeton, coup possible</translation>
+    </message>
+    <message>
+        <source>empty, possible move</source>
+        <extracomment>An empty cell the selected marble can land on.</extracomment>
+        <translation>vide, coup possible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s, the computer): score %d, %d marbles left.</source>
+        <comment>%s (%s, the computer): score %d, %d marble left.</comment>
+        <extracomment>The side the computer plays: name, colour, score, marbles left (the count). The name there is always the computer&apos;s (&quot;Computer&quot;), so a language need not say it twice.</extracomment>
+        <translation>
+            <numerusform>%s (%s)&#xa0;: %d points, %d bille restante.</numerusform>
+            <numerusform>%s (%s)&#xa0;: %d points, %d billes restantes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s): score %d, %d marbles left.</source>
+        <comment>%s (%s): score %d, %d marble left.</comment>
+        <translation>
+            <numerusform>%s (%s)&#xa0;: %d points, %d bille restante.</numerusform>
+            <numerusform>%s (%s)&#xa0;: %d points, %d billes restantes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s to move.</source>
+        <translation>À %s de jouer.</translation>
+    </message>
+    <message>
+        <source>No dice rolled yet.</source>
+        <translation>Aucun dé lancé pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d (used).</source>
+        <extracomment>This turn&apos;s dice, both used.</extracomment>
+        <translation>Dés %d (joué) et %d (joué).</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d.</source>
+        <extracomment>This turn&apos;s dice, the first one used.</extracomment>
+        <translation>Dés %d (joué) et %d.</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d (used).</source>
+        <extracomment>This turn&apos;s dice, the second one used.</extracomment>
+        <translation>Dés %d et %d (joué).</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d.</source>
+        <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
+        <translation>Dés %d et %d.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +338,86 @@
     <message>
         <source>Vantaro, with gold and teal marbles on the board</source>
         <translation>Vantaro, avec des billes dorées et turquoise sur le plateau</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGames</name>
+    <message>
+        <source>The unfinished game cannot be continued: %s</source>
+        <translation>La partie interrompue ne peut pas être reprise&#xa0;: %s</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished. Do you want to continue it?</source>
+        <translation>Une partie n&apos;a pas été terminée. Voulez-vous la reprendre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Reprendre</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Touches et commandes</translation>
+    </message>
+    <message>
+        <source>THE GAME MENU
+Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
+Hint (H) - flashes the move the Expert computer would make now.
+Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
+        <translation>LE MENU PARTIE
+Annuler le coup (Ctrl+Z) – reprend le premier coup de votre tour tant que le tour continue, sauf un coup dont la bille a été engloutie par un gouffre. La commande est grisée quand il n&apos;y a rien à reprendre et pendant que l&apos;ordinateur joue.
+Indice (H) – fait clignoter le coup que jouerait maintenant l&apos;ordinateur Expert.
+Force de l&apos;ordinateur – Classique (l&apos;ordinateur tel qu&apos;il a toujours joué), Fort ou Expert, tous au même rythme. Le choix est conservé pour le prochain lancement.</translation>
+    </message>
+    <message>
+        <source>PLAYING WITH THE KEYBOARD
+Arrow keys - move the keyboard cursor, a black and white frame, over the cells of both gutters and the field.
+Tab, Shift+Tab - jump to the next or previous marble that can move; once a marble is selected, through the cells it can reach.
+Space or Enter - presses on the cell under the cursor as the left mouse button would: selects a marble, moves the selected one there, or drops the selection.
+Esc - drops the selection.
+The cursor shows with the first key and hides when the mouse moves. Alt with a menu&apos;s underlined letter opens that menu, and every dialog works from the keyboard too.</source>
+        <extracomment>Help › Keys and Commands: playing without a mouse.</extracomment>
+        <translation>JOUER AU CLAVIER
+Flèches – déplacent le curseur clavier, un cadre noir et blanc, sur les cases des deux rigoles et du plateau.
+Tab, Maj+Tab – passent à la bille suivante ou précédente qui peut jouer&#xa0;; une fois une bille sélectionnée, aux cases qu&apos;elle peut atteindre.
+Espace ou Entrée – appuie sur la case sous le curseur comme le bouton gauche de la souris&#xa0;: sélectionne une bille, y joue la bille sélectionnée ou annule la sélection.
+Échap – annule la sélection.
+Le curseur apparaît à la première touche et disparaît dès que la souris bouge. Alt avec la lettre soulignée d&apos;un menu ouvre ce menu, et chaque fenêtre se pilote aussi au clavier.</translation>
+    </message>
+    <message>
+        <source>WITH A SCREEN READER
+The board is a table of 10 rows and 17 columns: Gold&apos;s gutter, the field&apos;s 15 columns and Teal&apos;s gutter. Each cell says what is on it (a gold or teal marble, a free-marble token, or “empty”) and whether it is selected or a possible move, and takes the focus with the keyboard cursor. A hidden sinkhole reads “empty” like any other cell.
+The status bar gives the names, the scores, the marbles left, whose turn it is and the dice, with those already used.
+Every roll, move, capture, sinkhole, collected token and turn without a move is spoken as it happens, and so are the end of a game, a move taken back and a hint.</source>
+        <extracomment>Help › Keys and Commands: what a screen reader finds and is told.</extracomment>
+        <translation>AVEC UN LECTEUR D&apos;ÉCRAN
+Le plateau est un tableau de 10 rangées et 17 colonnes&#xa0;: la rigole d&apos;Or, les 15 colonnes du plateau et la rigole de Turquoise. Chaque case dit ce qu&apos;elle contient (une bille dorée ou turquoise, un jeton, ou «&#xa0;vide&#xa0;») et si elle est sélectionnée ou un coup possible, et prend le focus avec le curseur clavier. Un gouffre caché se lit «&#xa0;vide&#xa0;» comme n&apos;importe quelle case.
+La barre d&apos;état donne les noms, les scores, les billes restantes, à qui c&apos;est de jouer et les dés, avec ceux déjà joués.
+Chaque lancer, coup, prise, gouffre, jeton ramassé et tour sans coup possible est annoncé au moment où il se produit, de même que la fin d&apos;une partie, un coup annulé et un indice.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>LE MENU AFFICHAGE
+Zoom avant (Ctrl++ ou Ctrl+=) – agrandit le plateau d&apos;un cran&#xa0;; chacun de ses pixels reste un carré de pixels entiers de l&apos;écran.
+Zoom arrière (Ctrl+-) – le réduit d&apos;un cran.
+Taille réelle (Ctrl+0) – montre le plateau à sa taille d&apos;origine.
+Plein écran (F11) – remplit l&apos;écran avec le plateau à la plus grande taille possible&#xa0;; F11 ou Échap en sort.
+Apparence – Classique (les images de toujours du jeu) ou Lisse (dessiné avec netteté à toutes les tailles), et pour l&apos;apparence lisse Clair, Sombre ou Suivre le bureau (le choix clair ou sombre du bureau).
+Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande taille qui y tient. Le zoom est conservé pour le prochain lancement.</translation>
     </message>
 </context>
 <context>
@@ -471,6 +576,10 @@
     <message>
         <source>&amp;Follow the Desktop</source>
         <translation>Suivre le &amp;bureau</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Commands...</source>
+        <translation>&amp;Touches et commandes...</translation>
     </message>
 </context>
 <context>

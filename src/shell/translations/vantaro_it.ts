@@ -54,68 +54,6 @@
         <translation>%s (%s) ottiene %d e %d.</translation>
     </message>
     <message>
-        <source>%s moves from </source>
-        <extracomment>Followed by the cell a marble leaves: &quot;Goldie moves from column 2, row 5&quot;.</extracomment>
-        <translation>%s muove dalla </translation>
-    </message>
-    <message>
-        <source>%s moves from the </source>
-        <translation>%s muove dalla </translation>
-    </message>
-    <message>
-        <source>, to </source>
-        <extracomment>Between the cell a marble leaves and the cell it lands on.</extracomment>
-        <translation>, alla </translation>
-    </message>
-    <message>
-        <source> Captures the teal marble at </source>
-        <extracomment>Followed by the cell of the captured marble: &quot;... at column 3, row 5.&quot;</extracomment>
-        <translation> Cattura la biglia turchese nella </translation>
-    </message>
-    <message>
-        <source> Captures the gold marble at </source>
-        <translation> Cattura la biglia dorata nella </translation>
-    </message>
-    <message>
-        <source> Captures %d teal marbles at </source>
-        <translation> Cattura %d biglie turchesi: </translation>
-    </message>
-    <message>
-        <source> Captures %d gold marbles at </source>
-        <translation> Cattura %d biglie dorate: </translation>
-    </message>
-    <message>
-        <source> and </source>
-        <extracomment>Before the last of several cells of captured marbles.</extracomment>
-        <translation> e </translation>
-    </message>
-    <message>
-        <source>; </source>
-        <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
-        <translation>; </translation>
-    </message>
-    <message>
-        <source> The marble falls into a sinkhole and is lost.</source>
-        <translation> La biglia cade in una voragine ed è perduta.</translation>
-    </message>
-    <message>
-        <source> Collects a free-marble token, 50 points</source>
-        <extracomment>Followed by where the new marble forms, or that it finds no place.</extracomment>
-        <translation> Gettone raccolto, 50 punti</translation>
-    </message>
-    <message>
-        <source>: a new marble in the gold gutter, row %d.</source>
-        <translation>: una nuova biglia nella canaletta dorata, riga %d.</translation>
-    </message>
-    <message>
-        <source>: a new marble in the teal gutter, row %d.</source>
-        <translation>: una nuova biglia nella canaletta turchese, riga %d.</translation>
-    </message>
-    <message>
-        <source>, but there is no place in the gutter for the free marble.</source>
-        <translation>, ma nella canaletta non c&apos;è posto per la biglia libera.</translation>
-    </message>
-    <message>
         <source>%s (%s) has no move; the turn passes.</source>
         <translation>%s (%s) non può muovere e passa il turno.</translation>
     </message>
@@ -127,16 +65,6 @@
         <source>%s (%s) takes back the move.</source>
         <extracomment>Undo Move took back the turn&apos;s first move: &quot;Goldie (gold) takes back the move.&quot;</extracomment>
         <translation>%s (%s) annulla la mossa.</translation>
-    </message>
-    <message>
-        <source>Hint: move from </source>
-        <extracomment>Followed by the cell the hinted move leaves: &quot;Hint: move from column 2, row 5&quot;.</extracomment>
-        <translation>Suggerimento: muovi dalla </translation>
-    </message>
-    <message>
-        <source>Hint: move from the </source>
-        <extracomment>Followed by a gutter: &quot;Hint: move from the gold gutter, row 1&quot;.</extracomment>
-        <translation>Suggerimento: muovi dalla </translation>
     </message>
     <message>
         <source>Gold marble</source>
@@ -152,17 +80,7 @@
     </message>
     <message>
         <source>empty</source>
-        <extracomment>A cell with nothing on it (an unused sinkhole reads the same).</extracomment>
         <translation>vuota</translation>
-    </message>
-    <message>
-        <source>, selected</source>
-        <translation>, selezionata</translation>
-    </message>
-    <message>
-        <source>, possible move</source>
-        <extracomment>After &quot;empty&quot;: the selected marble can land here.</extracomment>
-        <translation>, mossa possibile</translation>
     </message>
     <message>
         <source>gold gutter</source>
@@ -181,36 +99,143 @@
         <translation>riga %d</translation>
     </message>
     <message>
-        <source>, the computer</source>
-        <extracomment>After the colour of the side the computer plays: &quot;Tealia (teal, the computer)&quot;.</extracomment>
-        <translation>, il computer</translation>
+        <source> </source>
+        <extracomment>Between two sentences of one announcement or of the status strip&apos;s words: a space, or nothing in a language that writes its sentences without one.</extracomment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>%s and %s</source>
+        <extracomment>The last two of several cells in a list: &quot;column 4, row 5 and column 5, row 5&quot;.</extracomment>
+        <translation>%s e %s</translation>
+    </message>
+    <message>
+        <source>%s; %s</source>
+        <extracomment>A cell before the rest of a list: &quot;column 3, row 5; column 4, row 5 and ...&quot;.</extracomment>
+        <translation>%s; %s</translation>
+    </message>
+    <message>
+        <source>%s moves from %s, to %s.</source>
+        <extracomment>A move: the mover&apos;s name, the cell it leaves, the cell it lands on: &quot;Goldie moves from column 2, row 5, to column 8, row 5.&quot;</extracomment>
+        <translation>%s muove dalla %s, alla %s.</translation>
+    </message>
+    <message>
+        <source>%s moves from the %s, to %s.</source>
+        <translation>%s muove dalla %s, alla %s.</translation>
+    </message>
+    <message>
+        <source>Captures the teal marble at %s.</source>
+        <extracomment>One captured marble and its cell: &quot;Captures the teal marble at column 3, row 5.&quot;</extracomment>
+        <translation>Cattura la biglia turchese nella %s.</translation>
+    </message>
+    <message>
+        <source>Captures the gold marble at %s.</source>
+        <translation>Cattura la biglia dorata nella %s.</translation>
     </message>
     <message numerus="yes">
-        <source>%s (%s%s): score %d, %d marbles left.</source>
-        <comment>%s (%s%s): score %d, %d marble left.</comment>
-        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left (the count).</extracomment>
+        <source>Captures %d teal marbles at %s.</source>
+        <comment>Captures %d teal marble at %s.</comment>
+        <extracomment>Several captured marbles (the count) and the list of their cells.</extracomment>
         <translation>
-            <numerusform>%s (%s%s): %d punti, resta %d biglia.</numerusform>
-            <numerusform>%s (%s%s): %d punti, restano %d biglie.</numerusform>
+            <numerusform>Cattura %d biglia turchese: %s.</numerusform>
+            <numerusform>Cattura %d biglie turchesi: %s.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Captures %d gold marbles at %s.</source>
+        <comment>Captures %d gold marble at %s.</comment>
+        <translation>
+            <numerusform>Cattura %d biglia dorata: %s.</numerusform>
+            <numerusform>Cattura %d biglie dorate: %s.</numerusform>
         </translation>
     </message>
     <message>
-        <source> %s to move.</source>
-        <translation> Tocca a %s.</translation>
+        <source>The marble falls into a sinkhole and is lost.</source>
+        <translation>La biglia cade in una voragine ed è perduta.</translation>
     </message>
     <message>
-        <source> No dice rolled yet.</source>
-        <translation> Dadi non ancora lanciati.</translation>
+        <source>Collects a free-marble token, 50 points, but there is no place in the gutter for the free marble.</source>
+        <translation>Gettone raccolto, 50 punti, ma nella canaletta non c&apos;è posto per la biglia libera.</translation>
     </message>
     <message>
-        <source> (used)</source>
-        <extracomment>After a die&apos;s face when the die has been used this turn.</extracomment>
-        <translation> (usato)</translation>
+        <source>Collects a free-marble token, 50 points: a new marble in the gold gutter, row %d.</source>
+        <extracomment>The gutter row where the new marble forms.</extracomment>
+        <translation>Gettone raccolto, 50 punti: una nuova biglia nella canaletta dorata, riga %d.</translation>
     </message>
     <message>
-        <source> Dice %d%s and %d%s.</source>
-        <extracomment>Each die&apos;s face, each followed by &quot; (used)&quot; or nothing.</extracomment>
-        <translation> Dadi %d%s e %d%s.</translation>
+        <source>Collects a free-marble token, 50 points: a new marble in the teal gutter, row %d.</source>
+        <translation>Gettone raccolto, 50 punti: una nuova biglia nella canaletta turchese, riga %d.</translation>
+    </message>
+    <message>
+        <source>Hint: move from %s, to %s.</source>
+        <extracomment>The hinted move: the cell it leaves, the cell it lands on.</extracomment>
+        <translation>Suggerimento: muovi dalla %s, alla %s.</translation>
+    </message>
+    <message>
+        <source>Hint: move from the %s, to %s.</source>
+        <translation>Suggerimento: muovi dalla %s, alla %s.</translation>
+    </message>
+    <message>
+        <source>Gold marble, selected</source>
+        <translation>Biglia dorata, selezionata</translation>
+    </message>
+    <message>
+        <source>Teal marble, selected</source>
+        <translation>Biglia turchese, selezionata</translation>
+    </message>
+    <message>
+        <source>free-marble token, possible move</source>
+        <extracomment>A token the selected marble can land on.</extracomment>
+        <translation>gettone, mossa possibile</translation>
+    </message>
+    <message>
+        <source>empty, possible move</source>
+        <extracomment>An empty cell the selected marble can land on.</extracomment>
+        <translation>vuota, mossa possibile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s, the computer): score %d, %d marbles left.</source>
+        <comment>%s (%s, the computer): score %d, %d marble left.</comment>
+        <extracomment>The side the computer plays: name, colour, score, marbles left (the count). The name there is always the computer&apos;s (&quot;Computer&quot;), so a language need not say it twice.</extracomment>
+        <translation>
+            <numerusform>%s (%s): %d punti, resta %d biglia.</numerusform>
+            <numerusform>%s (%s): %d punti, restano %d biglie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s): score %d, %d marbles left.</source>
+        <comment>%s (%s): score %d, %d marble left.</comment>
+        <translation>
+            <numerusform>%s (%s): %d punti, resta %d biglia.</numerusform>
+            <numerusform>%s (%s): %d punti, restano %d biglie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s to move.</source>
+        <translation>Tocca a %s.</translation>
+    </message>
+    <message>
+        <source>No dice rolled yet.</source>
+        <translation>Dadi non ancora lanciati.</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d (used).</source>
+        <extracomment>This turn&apos;s dice, both used.</extracomment>
+        <translation>Dadi %d (usato) e %d (usato).</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d.</source>
+        <extracomment>This turn&apos;s dice, the first one used.</extracomment>
+        <translation>Dadi %d (usato) e %d.</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d (used).</source>
+        <extracomment>This turn&apos;s dice, the second one used.</extracomment>
+        <translation>Dadi %d e %d (usato).</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d.</source>
+        <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
+        <translation>Dadi %d e %d.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +338,86 @@
     <message>
         <source>Vantaro, with gold and teal marbles on the board</source>
         <translation>Vantaro, con biglie dorate e turchesi sul campo</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGames</name>
+    <message>
+        <source>The unfinished game cannot be continued: %s</source>
+        <translation>La partita interrotta non può essere ripresa: %s</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished. Do you want to continue it?</source>
+        <translation>Una partita è rimasta incompiuta. Vuole riprenderla?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Riprendi</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Tasti e comandi</translation>
+    </message>
+    <message>
+        <source>THE GAME MENU
+Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
+Hint (H) - flashes the move the Expert computer would make now.
+Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
+        <translation>IL MENU PARTITA
+Annulla mossa (Ctrl+Z) – annulla la prima mossa del tuo turno finché il turno continua, ma non una mossa la cui biglia è stata inghiottita da una voragine. Il comando è disattivato quando non c&apos;è nulla da annullare e mentre gioca il computer.
+Suggerimento (H) – fa lampeggiare la mossa che farebbe ora il computer Esperto.
+Forza del computer – Classico (il computer come ha sempre giocato), Forte o Esperto, tutti allo stesso ritmo. La scelta resta per il prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>PLAYING WITH THE KEYBOARD
+Arrow keys - move the keyboard cursor, a black and white frame, over the cells of both gutters and the field.
+Tab, Shift+Tab - jump to the next or previous marble that can move; once a marble is selected, through the cells it can reach.
+Space or Enter - presses on the cell under the cursor as the left mouse button would: selects a marble, moves the selected one there, or drops the selection.
+Esc - drops the selection.
+The cursor shows with the first key and hides when the mouse moves. Alt with a menu&apos;s underlined letter opens that menu, and every dialog works from the keyboard too.</source>
+        <extracomment>Help › Keys and Commands: playing without a mouse.</extracomment>
+        <translation>GIOCARE CON LA TASTIERA
+Frecce – spostano il cursore della tastiera, una cornice bianca e nera, sulle caselle delle due canalette e del campo.
+Tab, Shift+Tab – passano alla biglia successiva o precedente che può muovere; con una biglia selezionata, alle caselle che può raggiungere.
+Spazio o Invio – premono sulla casella sotto il cursore come farebbe il tasto sinistro del mouse: selezionano una biglia, vi muovono quella selezionata o annullano la selezione.
+Esc – annulla la selezione.
+Il cursore compare al primo tasto e scompare quando si muove il mouse. Alt con la lettera sottolineata di un menu apre quel menu, e ogni finestra si usa anche con la tastiera.</translation>
+    </message>
+    <message>
+        <source>WITH A SCREEN READER
+The board is a table of 10 rows and 17 columns: Gold&apos;s gutter, the field&apos;s 15 columns and Teal&apos;s gutter. Each cell says what is on it (a gold or teal marble, a free-marble token, or “empty”) and whether it is selected or a possible move, and takes the focus with the keyboard cursor. A hidden sinkhole reads “empty” like any other cell.
+The status bar gives the names, the scores, the marbles left, whose turn it is and the dice, with those already used.
+Every roll, move, capture, sinkhole, collected token and turn without a move is spoken as it happens, and so are the end of a game, a move taken back and a hint.</source>
+        <extracomment>Help › Keys and Commands: what a screen reader finds and is told.</extracomment>
+        <translation>CON UN LETTORE DI SCHERMO
+Il campo è una tabella di 10 righe e 17 colonne: la canaletta di Oro, le 15 colonne del campo e la canaletta di Turchese. Ogni casella dice che cosa contiene (una biglia dorata o turchese, un gettone, o “vuota”) e se è selezionata o è una mossa possibile, e riceve il focus con il cursore della tastiera. Una voragine nascosta si legge “vuota” come ogni altra casella.
+La barra di stato dà i nomi, i punteggi, le biglie rimaste, a chi tocca e i dadi, con quelli già usati.
+Ogni lancio, mossa, cattura, voragine, gettone raccolto e turno senza mosse viene annunciato nel momento in cui avviene, come la fine di una partita, una mossa annullata e un suggerimento.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>IL MENU VISUALIZZA
+Ingrandisci (Ctrl++ o Ctrl+=) – mostra il campo di una misura più grande; ogni suo pixel resta un quadrato di pixel interi dello schermo.
+Riduci (Ctrl+-) – lo mostra di una misura più piccolo.
+Dimensioni reali (Ctrl+0) – mostra il campo nella sua misura originale.
+Schermo intero (F11) – riempie lo schermo con il campo nella misura più grande che ci sta; F11 o Esc lo chiude.
+Aspetto – Classico (le immagini di sempre del gioco) o Liscio (disegnato in modo nitido a ogni misura) e, per l&apos;aspetto liscio, Chiaro, Scuro o Come il desktop (la scelta tra chiaro e scuro del desktop).
+Una finestra ridimensionata o ingrandita mostra il campo nella misura più grande che ci sta. L&apos;ingrandimento resta per il prossimo avvio.</translation>
     </message>
 </context>
 <context>
@@ -471,6 +576,10 @@
     <message>
         <source>&amp;Follow the Desktop</source>
         <translation>Come il &amp;desktop</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Commands...</source>
+        <translation>&amp;Tasti e comandi...</translation>
     </message>
 </context>
 <context>

@@ -54,68 +54,6 @@
         <translation>%s (%s) tira %d e %d.</translation>
     </message>
     <message>
-        <source>%s moves from </source>
-        <extracomment>Followed by the cell a marble leaves: &quot;Goldie moves from column 2, row 5&quot;.</extracomment>
-        <translation>%s move da </translation>
-    </message>
-    <message>
-        <source>%s moves from the </source>
-        <translation>%s move da </translation>
-    </message>
-    <message>
-        <source>, to </source>
-        <extracomment>Between the cell a marble leaves and the cell it lands on.</extracomment>
-        <translation>, para a </translation>
-    </message>
-    <message>
-        <source> Captures the teal marble at </source>
-        <extracomment>Followed by the cell of the captured marble: &quot;... at column 3, row 5.&quot;</extracomment>
-        <translation> Captura a bolinha turquesa na </translation>
-    </message>
-    <message>
-        <source> Captures the gold marble at </source>
-        <translation> Captura a bolinha dourada na </translation>
-    </message>
-    <message>
-        <source> Captures %d teal marbles at </source>
-        <translation> Captura %d bolinhas turquesa: </translation>
-    </message>
-    <message>
-        <source> Captures %d gold marbles at </source>
-        <translation> Captura %d bolinhas douradas: </translation>
-    </message>
-    <message>
-        <source> and </source>
-        <extracomment>Before the last of several cells of captured marbles.</extracomment>
-        <translation> e </translation>
-    </message>
-    <message>
-        <source>; </source>
-        <extracomment>Between the cells of captured marbles, before all but the last.</extracomment>
-        <translation>; </translation>
-    </message>
-    <message>
-        <source> The marble falls into a sinkhole and is lost.</source>
-        <translation> A bolinha cai em um sumidouro e se perde.</translation>
-    </message>
-    <message>
-        <source> Collects a free-marble token, 50 points</source>
-        <extracomment>Followed by where the new marble forms, or that it finds no place.</extracomment>
-        <translation> Ficha coletada, 50 pontos</translation>
-    </message>
-    <message>
-        <source>: a new marble in the gold gutter, row %d.</source>
-        <translation>: uma nova bolinha na canaleta dourada, linha %d.</translation>
-    </message>
-    <message>
-        <source>: a new marble in the teal gutter, row %d.</source>
-        <translation>: uma nova bolinha na canaleta turquesa, linha %d.</translation>
-    </message>
-    <message>
-        <source>, but there is no place in the gutter for the free marble.</source>
-        <translation>, mas não há lugar na canaleta para a bolinha livre.</translation>
-    </message>
-    <message>
         <source>%s (%s) has no move; the turn passes.</source>
         <translation>%s (%s) não tem jogada e passa a vez.</translation>
     </message>
@@ -127,16 +65,6 @@
         <source>%s (%s) takes back the move.</source>
         <extracomment>Undo Move took back the turn&apos;s first move: &quot;Goldie (gold) takes back the move.&quot;</extracomment>
         <translation>%s (%s) desfaz a jogada.</translation>
-    </message>
-    <message>
-        <source>Hint: move from </source>
-        <extracomment>Followed by the cell the hinted move leaves: &quot;Hint: move from column 2, row 5&quot;.</extracomment>
-        <translation>Dica: mova da </translation>
-    </message>
-    <message>
-        <source>Hint: move from the </source>
-        <extracomment>Followed by a gutter: &quot;Hint: move from the gold gutter, row 1&quot;.</extracomment>
-        <translation>Dica: mova da </translation>
     </message>
     <message>
         <source>Gold marble</source>
@@ -152,17 +80,7 @@
     </message>
     <message>
         <source>empty</source>
-        <extracomment>A cell with nothing on it (an unused sinkhole reads the same).</extracomment>
         <translation>vazia</translation>
-    </message>
-    <message>
-        <source>, selected</source>
-        <translation>, selecionada</translation>
-    </message>
-    <message>
-        <source>, possible move</source>
-        <extracomment>After &quot;empty&quot;: the selected marble can land here.</extracomment>
-        <translation>, jogada possível</translation>
     </message>
     <message>
         <source>gold gutter</source>
@@ -181,36 +99,143 @@
         <translation>linha %d</translation>
     </message>
     <message>
-        <source>, the computer</source>
-        <extracomment>After the colour of the side the computer plays: &quot;Tealia (teal, the computer)&quot;.</extracomment>
-        <translation>, o computador</translation>
+        <source> </source>
+        <extracomment>Between two sentences of one announcement or of the status strip&apos;s words: a space, or nothing in a language that writes its sentences without one.</extracomment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>%s and %s</source>
+        <extracomment>The last two of several cells in a list: &quot;column 4, row 5 and column 5, row 5&quot;.</extracomment>
+        <translation>%s e %s</translation>
+    </message>
+    <message>
+        <source>%s; %s</source>
+        <extracomment>A cell before the rest of a list: &quot;column 3, row 5; column 4, row 5 and ...&quot;.</extracomment>
+        <translation>%s; %s</translation>
+    </message>
+    <message>
+        <source>%s moves from %s, to %s.</source>
+        <extracomment>A move: the mover&apos;s name, the cell it leaves, the cell it lands on: &quot;Goldie moves from column 2, row 5, to column 8, row 5.&quot;</extracomment>
+        <translation>%s move da %s, para a %s.</translation>
+    </message>
+    <message>
+        <source>%s moves from the %s, to %s.</source>
+        <translation>%s move da %s, para a %s.</translation>
+    </message>
+    <message>
+        <source>Captures the teal marble at %s.</source>
+        <extracomment>One captured marble and its cell: &quot;Captures the teal marble at column 3, row 5.&quot;</extracomment>
+        <translation>Captura a bolinha turquesa na %s.</translation>
+    </message>
+    <message>
+        <source>Captures the gold marble at %s.</source>
+        <translation>Captura a bolinha dourada na %s.</translation>
     </message>
     <message numerus="yes">
-        <source>%s (%s%s): score %d, %d marbles left.</source>
-        <comment>%s (%s%s): score %d, %d marble left.</comment>
-        <extracomment>Name, colour, &quot;, the computer&quot; or nothing, the score, the marbles left (the count).</extracomment>
+        <source>Captures %d teal marbles at %s.</source>
+        <comment>Captures %d teal marble at %s.</comment>
+        <extracomment>Several captured marbles (the count) and the list of their cells.</extracomment>
         <translation>
-            <numerusform>%s (%s%s): %d pontos, resta %d bolinha.</numerusform>
-            <numerusform>%s (%s%s): %d pontos, restam %d bolinhas.</numerusform>
+            <numerusform>Captura %d bolinha turquesa: %s.</numerusform>
+            <numerusform>Captura %d bolinhas turquesa: %s.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Captures %d gold marbles at %s.</source>
+        <comment>Captures %d gold marble at %s.</comment>
+        <translation>
+            <numerusform>Captura %d bolinha dourada: %s.</numerusform>
+            <numerusform>Captura %d bolinhas douradas: %s.</numerusform>
         </translation>
     </message>
     <message>
-        <source> %s to move.</source>
-        <translation> Vez de %s.</translation>
+        <source>The marble falls into a sinkhole and is lost.</source>
+        <translation>A bolinha cai em um sumidouro e se perde.</translation>
     </message>
     <message>
-        <source> No dice rolled yet.</source>
-        <translation> Os dados ainda não foram lançados.</translation>
+        <source>Collects a free-marble token, 50 points, but there is no place in the gutter for the free marble.</source>
+        <translation>Ficha coletada, 50 pontos, mas não há lugar na canaleta para a bolinha livre.</translation>
     </message>
     <message>
-        <source> (used)</source>
-        <extracomment>After a die&apos;s face when the die has been used this turn.</extracomment>
-        <translation> (usado)</translation>
+        <source>Collects a free-marble token, 50 points: a new marble in the gold gutter, row %d.</source>
+        <extracomment>The gutter row where the new marble forms.</extracomment>
+        <translation>Ficha coletada, 50 pontos: uma nova bolinha na canaleta dourada, linha %d.</translation>
     </message>
     <message>
-        <source> Dice %d%s and %d%s.</source>
-        <extracomment>Each die&apos;s face, each followed by &quot; (used)&quot; or nothing.</extracomment>
-        <translation> Dados %d%s e %d%s.</translation>
+        <source>Collects a free-marble token, 50 points: a new marble in the teal gutter, row %d.</source>
+        <translation>Ficha coletada, 50 pontos: uma nova bolinha na canaleta turquesa, linha %d.</translation>
+    </message>
+    <message>
+        <source>Hint: move from %s, to %s.</source>
+        <extracomment>The hinted move: the cell it leaves, the cell it lands on.</extracomment>
+        <translation>Dica: mova da %s, para a %s.</translation>
+    </message>
+    <message>
+        <source>Hint: move from the %s, to %s.</source>
+        <translation>Dica: mova da %s, para a %s.</translation>
+    </message>
+    <message>
+        <source>Gold marble, selected</source>
+        <translation>Bolinha dourada, selecionada</translation>
+    </message>
+    <message>
+        <source>Teal marble, selected</source>
+        <translation>Bolinha turquesa, selecionada</translation>
+    </message>
+    <message>
+        <source>free-marble token, possible move</source>
+        <extracomment>A token the selected marble can land on.</extracomment>
+        <translation>ficha, jogada possível</translation>
+    </message>
+    <message>
+        <source>empty, possible move</source>
+        <extracomment>An empty cell the selected marble can land on.</extracomment>
+        <translation>vazia, jogada possível</translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s, the computer): score %d, %d marbles left.</source>
+        <comment>%s (%s, the computer): score %d, %d marble left.</comment>
+        <extracomment>The side the computer plays: name, colour, score, marbles left (the count). The name there is always the computer&apos;s (&quot;Computer&quot;), so a language need not say it twice.</extracomment>
+        <translation>
+            <numerusform>%s (%s): %d pontos, resta %d bolinha.</numerusform>
+            <numerusform>%s (%s): %d pontos, restam %d bolinhas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%s (%s): score %d, %d marbles left.</source>
+        <comment>%s (%s): score %d, %d marble left.</comment>
+        <translation>
+            <numerusform>%s (%s): %d pontos, resta %d bolinha.</numerusform>
+            <numerusform>%s (%s): %d pontos, restam %d bolinhas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%s to move.</source>
+        <translation>Vez de %s.</translation>
+    </message>
+    <message>
+        <source>No dice rolled yet.</source>
+        <translation>Os dados ainda não foram lançados.</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d (used).</source>
+        <extracomment>This turn&apos;s dice, both used.</extracomment>
+        <translation>Dados %d (usado) e %d (usado).</translation>
+    </message>
+    <message>
+        <source>Dice %d (used) and %d.</source>
+        <extracomment>This turn&apos;s dice, the first one used.</extracomment>
+        <translation>Dados %d (usado) e %d.</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d (used).</source>
+        <extracomment>This turn&apos;s dice, the second one used.</extracomment>
+        <translation>Dados %d e %d (usado).</translation>
+    </message>
+    <message>
+        <source>Dice %d and %d.</source>
+        <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
+        <translation>Dados %d e %d.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +338,86 @@
     <message>
         <source>Vantaro, with gold and teal marbles on the board</source>
         <translation>Vantaro, com bolinhas douradas e turquesa no tabuleiro</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGames</name>
+    <message>
+        <source>The unfinished game cannot be continued: %s</source>
+        <translation>A partida não terminada não pode ser continuada: %s</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished. Do you want to continue it?</source>
+        <translation>Uma partida ficou sem terminar. Deseja continuá-la?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Teclas e comandos</translation>
+    </message>
+    <message>
+        <source>THE GAME MENU
+Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
+Hint (H) - flashes the move the Expert computer would make now.
+Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
+        <translation>O MENU PARTIDA
+Desfazer jogada (Ctrl+Z) – desfaz a primeira jogada da sua vez enquanto a vez continua, mas não uma jogada cuja bolinha um sumidouro engoliu. O comando fica cinza quando não há nada a desfazer e enquanto o computador joga.
+Dica (H) – faz piscar a jogada que o computador Especialista faria agora.
+Força do computador – Clássico (o computador como sempre jogou), Forte ou Especialista, todos no mesmo ritmo. A escolha fica guardada para a próxima vez.</translation>
+    </message>
+    <message>
+        <source>PLAYING WITH THE KEYBOARD
+Arrow keys - move the keyboard cursor, a black and white frame, over the cells of both gutters and the field.
+Tab, Shift+Tab - jump to the next or previous marble that can move; once a marble is selected, through the cells it can reach.
+Space or Enter - presses on the cell under the cursor as the left mouse button would: selects a marble, moves the selected one there, or drops the selection.
+Esc - drops the selection.
+The cursor shows with the first key and hides when the mouse moves. Alt with a menu&apos;s underlined letter opens that menu, and every dialog works from the keyboard too.</source>
+        <extracomment>Help › Keys and Commands: playing without a mouse.</extracomment>
+        <translation>JOGANDO COM O TECLADO
+Setas – movem o cursor do teclado, uma moldura preta e branca, pelas casas das duas canaletas e do tabuleiro.
+Tab, Shift+Tab – pulam para a próxima bolinha ou para a anterior que pode jogar; com uma bolinha selecionada, pelas casas que ela alcança.
+Espaço ou Enter – pressiona a casa sob o cursor como o botão esquerdo do mouse faria: seleciona uma bolinha, move a selecionada para lá ou desfaz a seleção.
+Esc – desfaz a seleção.
+O cursor aparece com a primeira tecla e some quando o mouse se move. Alt com a letra sublinhada de um menu abre esse menu, e todas as janelas também funcionam pelo teclado.</translation>
+    </message>
+    <message>
+        <source>WITH A SCREEN READER
+The board is a table of 10 rows and 17 columns: Gold&apos;s gutter, the field&apos;s 15 columns and Teal&apos;s gutter. Each cell says what is on it (a gold or teal marble, a free-marble token, or “empty”) and whether it is selected or a possible move, and takes the focus with the keyboard cursor. A hidden sinkhole reads “empty” like any other cell.
+The status bar gives the names, the scores, the marbles left, whose turn it is and the dice, with those already used.
+Every roll, move, capture, sinkhole, collected token and turn without a move is spoken as it happens, and so are the end of a game, a move taken back and a hint.</source>
+        <extracomment>Help › Keys and Commands: what a screen reader finds and is told.</extracomment>
+        <translation>COM UM LEITOR DE TELA
+O tabuleiro é uma tabela de 10 linhas e 17 colunas: a canaleta de Ouro, as 15 colunas do tabuleiro e a canaleta de Turquesa. Cada casa diz o que há nela (uma bolinha dourada ou turquesa, uma ficha, ou “vazia”) e se está selecionada ou é uma jogada possível, e recebe o foco com o cursor do teclado. Um sumidouro escondido é lido como “vazia”, como qualquer outra casa.
+A barra de status informa os nomes, os pontos, as bolinhas que restam, de quem é a vez e os dados, com os já usados.
+Cada lançamento, jogada, captura, sumidouro, ficha coletada e vez sem jogada é anunciado na hora em que acontece, assim como o fim de uma partida, uma jogada desfeita e uma dica.</translation>
+    </message>
+    <message>
+        <source>THE VIEW MENU
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom Out (Ctrl+-) - shows it one size smaller.
+Actual Size (Ctrl+0) - shows the board at its own size.
+Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
+Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at any size), and for the smooth look Light, Dark or Follow the Desktop (the desktop&apos;s own choice of light or dark).
+A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
+        <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
+        <translation>O MENU EXIBIR
+Ampliar (Ctrl++ ou Ctrl+=) – mostra o tabuleiro um tamanho maior; cada pixel dele continua sendo um quadrado de pixels inteiros da tela.
+Reduzir (Ctrl+-) – mostra-o um tamanho menor.
+Tamanho real (Ctrl+0) – mostra o tabuleiro no seu tamanho original.
+Tela cheia (F11) – enche a tela com o tabuleiro no maior tamanho que couber; F11 ou Esc sai dela.
+Aparência – Clássico (as imagens de sempre do jogo) ou Suave (desenhado com suavidade em qualquer tamanho) e, para a aparência suave, Claro, Escuro ou Seguir a área de trabalho (a escolha entre claro e escuro da área de trabalho).
+Uma janela redimensionada ou maximizada mostra o tabuleiro no maior tamanho que couber. O zoom fica guardado para a próxima vez.</translation>
     </message>
 </context>
 <context>
@@ -471,6 +576,10 @@
     <message>
         <source>&amp;Follow the Desktop</source>
         <translation>Seguir a área de &amp;trabalho</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Commands...</source>
+        <translation>&amp;Teclas e comandos...</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,213 @@
+#include "shell/kept_games.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include "computer/strength.h"
+#include "platform/kept_files.h"
+#include "platform/language.h"
+#include "resources/resource_ids.h"
+#include "rules/game_state.h"
+#include "rules/recorder.h"
+#include "rules/replay.h"
+#include "rules/seam.h"
+#include "settings/preferences.h"
+#include "settings/settings.h"
+#include "shell/move_aids.h"
+#include "shell/shell.h"
+#include "view/view.h"
+
+namespace {
+
+constexpr const char* KeptName = "current.vrec";
+constexpr const char* SetAsideName = "current.vrec.damaged";
+
+// Writes go quiet after the first failure of a run (a full disk), until one succeeds again;
+// the game goes on either way.
+bool gWriteFailed = false;
+
+record::Player TealPlayer() {
+    if (gSettings.ComputerPlayer == 0) return record::Player::Person;
+    switch (gPreferences.ComputerStrength) {
+        case StrengthStrong:
+            return record::Player::Strong;
+        case StrengthExpert:
+            return record::Player::Expert;
+        default:
+            return record::Player::Classic;
+    }
+}
+
+record::Header HeaderNow() {
+    record::Header h;
+    h.date = record::DateText(static_cast<int64_t>(std::time(nullptr)));
+    h.player[SideGold] = record::Player::Person;
+    h.player[SideTeal] = TealPlayer();
+    h.name[SideGold] = gSettings.PlayerName[SideGold];
+    h.name[SideTeal] = gSettings.PlayerName[SideTeal];
+    return h;
+}
+
+bool WriteKept(const record::Record& r) {
+    const std::string directory = platform::StateDirectory();
+    if (directory.empty() || !platform::MakeDirectories(directory)) return false;
+    const std::string text = record::Format(r);
+    const bool ok = platform::WriteFileDurably(KeptGamePath(), text.data(), text.size()) == 1;
+    if (!ok && !gWriteFailed) std::fprintf(stderr, "vantaro: cannot keep the game in progress\n");
+    gWriteFailed = !ok;
+    return ok;
+}
+
+void GameChanged(const record::Record& r, bool ended) {
+    if (!ended) {
+        // A game just set up has nothing to keep yet, and the one it follows is let go.
+        if (r.events.empty()) {
+            platform::RemoveFile(KeptGamePath());
+        } else {
+            WriteKept(RecordToKeep());
+        }
+        return;
+    }
+    // A finished game goes into the history first; only then is the kept one let go.
+    if (!AddToHistory(CurrentRecord()).empty()) platform::RemoveFile(KeptGamePath());
+}
+
+void SetAside(const std::string& path) {
+    std::rename(path.c_str(), (platform::StateDirectory() + "/" + SetAsideName).c_str());
+}
+
+void TellCannotContinue(const std::string& why) {
+    char text[MessageTextBytes];
+    std::snprintf(text, sizeof text,
+                  platform::Translate("KeptGames", "The unfinished game cannot be continued: %s"),
+                  why.c_str());
+    seam::ShowMessage(OwnerMainWindow, IconSorry, SoundSorry, text,
+                      platform::Translate("MessageBox", "OK"), nullptr);
+}
+
+}  // namespace
+
+std::string KeptGamePath() {
+    return platform::StateDirectory() + "/" + KeptName;
+}
+
+std::string HistoryDirectory() {
+    const std::string data = platform::DataDirectory();
+    return data.empty() ? "" : data + "/games";
+}
+
+void WireKeeping() {
+    RecorderHooks hooks;
+    hooks.header = HeaderNow;
+    hooks.changed = GameChanged;
+    InstallRecorder(hooks);
+}
+
+std::string AddToHistory(const record::Record& r) {
+    const std::string directory = HistoryDirectory();
+    if (directory.empty() || !platform::MakeDirectories(directory)) return "";
+    // The moment the game began names it: 2026-12-31T23:30:12Z gives 20261231-233012.
+    std::string stamp;
+    for (const char c : r.header.date) {
+        if (c >= '0' && c <= '9') stamp += c;
+        if (stamp.size() == 8 && c == 'T') stamp += '-';
+    }
+    const std::string text = record::Format(r);
+    for (int n = 1; n < 100; ++n) {
+        const std::string path = directory + "/" + stamp + (n > 1 ? "-" + std::to_string(n) : "") +
+                                 ".vrec";
+        if (platform::CreateFileDurably(path, text.data(), text.size())) return path;
+        if (errno != EEXIST) break;
+    }
+    std::fprintf(stderr, "vantaro: cannot keep the finished game in %s\n", directory.c_str());
+    return "";
+}
+
+int ReadKeptGame(record::Record& kept, std::string& why) {
+    if (platform::StateDirectory().empty()) return 0;
+    const std::string path = KeptGamePath();
+    std::string text;
+    if (!platform::ReadWholeFile(path, record::MaxRecordBytes, text, why)) {
+        if (why.find("no such file") != std::string::npos) return 0;
+        SetAside(path);
+        return -1;
+    }
+    record::Failure failure;
+    if (!record::Parse(text, kept, failure)) {
+        why = failure.Text();
+        SetAside(path);
+        return -1;
+    }
+    if (kept.Ending() != nullptr) {
+        // Ended but not yet let go (the program stopped in between): into the history.
+        if (!AddToHistory(kept).empty()) platform::RemoveFile(path);
+        return 0;
+    }
+    // Checked through the rules before it is offered: a game that would not play is said so.
+    const ReplayResult check = ReplayRecord(kept);
+    if (!check.ok) {
+        why = check.failure.Text();
+        SetAside(path);
+        return -1;
+    }
+    return 1;
+}
+
+int ContinueKeptGame(const record::Record& kept) {
+    ReplayOptions options;
+    options.keepGame = true;
+    const ReplayResult result = ReplayRecord(kept, options);
+    if (!result.ok) return 0;
+    ContinueRecord(kept, result.beyond);
+    SetPlayerName(SideGold, kept.header.name[SideGold].c_str());
+    SetPlayerName(SideTeal, kept.header.name[SideTeal].c_str());
+    const record::Player teal = kept.header.player[SideTeal];
+    gSettings.ComputerPlayer = teal == record::Player::Person ? 0 : 1;
+    if (teal != record::Player::Person) {
+        gPreferences.ComputerStrength = teal == record::Player::Strong   ? StrengthStrong
+                                        : teal == record::Player::Expert ? StrengthExpert
+                                                                         : StrengthClassic;
+    }
+    return 1;
+}
+
+int OfferKeptGame() {
+    record::Record kept;
+    std::string why;
+    const int found = ReadKeptGame(kept, why);
+    if (found < 0) TellCannotContinue(why);
+    if (found <= 0) return 0;
+    if (seam::ShowMessage(OwnerMainWindow, IconQuestion, SoundQuestion,
+                          platform::Translate("KeptGames",
+                                              "A game was left unfinished. Do you want to "
+                                              "continue it?"),
+                          platform::Translate("KeptGames", "Continue"),
+                          platform::Translate("MessageBox", "New Game")) != 1) {
+        platform::RemoveFile(KeptGamePath());
+        return 0;
+    }
+    return ContinueKeptGame(kept);
+}
+
+void DrawKeptPosition() {
+    int rolled[2];
+    LastRoll(rolled);
+    DrawPositionOnScene(rolled);
+}
+
+void ContinueKeptTurn() {
+    const GameState& g = gGameState;
+    if (!gSettings.ComputerPlayer || g.currentPlayer != SideTeal) return;
+    if (DiceSpent() == 0) {
+        seam::ComputerTurn();
+    } else {
+        ComputerSecondMoveAtChosenStrength();
+    }
+}
+
+int KeepGameNow() {
+    const record::Record& r = CurrentRecord();
+    if (!r.haveSetup || r.Ending() != nullptr) return 1;
+    return WriteKept(RecordToKeep()) ? 1 : 0;
+}

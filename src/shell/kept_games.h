@@ -1,0 +1,40 @@
+// The games the program keeps: the game in progress, written after every roll and move and
+// when the window closes, offered again at the next start; every finished game in the
+// history, one file a game.
+#pragma once
+
+#include <string>
+
+#include "record/record.h"
+
+// Where they are kept.
+std::string KeptGamePath();       // $XDG_STATE_HOME/vantaro/current.vrec
+std::string HistoryDirectory();  // $XDG_DATA_HOME/vantaro/games
+
+// Starts keeping: the recorder, chained after every observer already wired (call it last).
+void WireKeeping();
+
+// The kept game, read and checked through the rules: 1 when there is one to continue, in
+// `kept`; 0 when there is none; -1 when it cannot be continued (`why` says which line fails;
+// the file is set aside as current.vrec.damaged, so that it is not offered again).
+int ReadKeptGame(record::Record& kept, std::string& why);
+// Continues `kept`: the position, the generator, the names, the computer's strength and the
+// number of sinkholes as they stood; the record goes on from it. 1 when done.
+int ContinueKeptGame(const record::Record& kept);
+
+// At start-up, before the welcome: a kept game is offered (Continue / New Game). 1 when the
+// player continues it: the game, the names and the options are then as they stood, and the
+// caller draws it and lets the turn go on (ContinueKeptTurn). 0 otherwise (none kept, the
+// player chose a new game, or the kept game cannot be continued, which the player is told).
+int OfferKeptGame();
+// After the picture of a continued game is in: the dice as rolled, and the computer's turn
+// goes on from where it stood.
+void DrawKeptPosition();
+void ContinueKeptTurn();
+
+// Writes the game in progress now (the window closes). 1 when written or nothing to write.
+int KeepGameNow();
+
+// Keeps `r` in the history (a finished game): a new file, never one that exists. The file's
+// path, or "" when it could not be written.
+std::string AddToHistory(const record::Record& r);

@@ -331,7 +331,9 @@ int WriteWholeFile(const char* path, const void* data, std::size_t n) {
     {
         std::string directory = path;
         const std::size_t slash = directory.rfind('/');
-        directory = slash == std::string::npos ? "." : slash == 0 ? "/" : directory.substr(0, slash);
+        directory = slash == std::string::npos ? "."
+                    : slash == 0                ? "/"
+                                                : directory.substr(0, slash);
         if (RoomInDirectory(directory.c_str(), n) == 0) {
             errno = ENOSPC;
             return 0;

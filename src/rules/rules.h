@@ -15,7 +15,20 @@ int CheckAnyMove();
 int ReportNoMoves();
 // 0 while both sides have marbles; 1 once the end of the game has been handled.
 int CheckGameOver();
+// Slides the old dice out, then opens a new game.
 int RestartGame();
+
+// The one way into a game, for the window's start-up, a new game and the self-play host: a
+// new game set up (StartNewGame), its board drawn, the opening roll told, the scene wiped in,
+// the first roll, and the computer's whole turn when it won the opening roll. The start-up
+// alone has more to do on the way: its music once the board is drawn (the playlist's shuffle
+// draws from the game's generator between the set-up and the wipe), its idle timers once
+// the scene is in.
+struct GameOpening {
+    void (*sceneDrawn)() = nullptr;
+    void (*sceneShown)() = nullptr;
+};
+void OpenGame(const GameOpening& opening = {});
 
 // --- Move execution
 // Plays a legal move of the side to move (Apply) and shows it: the captures, the flight, a

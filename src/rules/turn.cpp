@@ -148,14 +148,20 @@ int RestartGame() {
     // The dice of the game that ends leave before the new game is set up.
     seam::SlideDie(SlideOut, g.currentPlayer, g.die[0], 0);
     seam::SlideDie(SlideOut, g.currentPlayer, g.die[1], 1);
+    OpenGame();
+    return 1;
+}
+
+void OpenGame(const GameOpening& opening) {
     StartNewGame();
     seam::DrawBoardScene();
+    if (opening.sceneDrawn != nullptr) opening.sceneDrawn();
     seam::ShowWaitCursor();
     seam::RollDialog();
     seam::SetFrameReady(FrameNotReady);
     seam::WipeInScene();
     seam::SetFrameReady(FrameIsReady);
+    if (opening.sceneShown != nullptr) opening.sceneShown();
     RollDice();
     if (ComputerMovesTeal()) seam::ComputerTurn();
-    return 1;
 }

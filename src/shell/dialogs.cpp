@@ -88,6 +88,8 @@ int WelcomeDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, 
     switch (command) {
         case WelcomePlay:
             TakeWelcomeChoices(dialog);
+            // Kept at once, as a menu choice is: a game that ends without its exit keeps them.
+            seam::SaveSettings();
             dialog.End(WelcomePlay);
             return 1;
         case WelcomeExit:

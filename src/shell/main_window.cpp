@@ -203,7 +203,8 @@ const char* const LauncherReasons[] = {
     VANTARO_TEXT("Launcher", "The game's directory %s can be written by other users."),
     VANTARO_TEXT("Launcher", "%s belongs to another user."),
     VANTARO_TEXT("Launcher", "Cannot enter the game's directory %s."),
-    VANTARO_TEXT("Launcher", "The folder %s above the game's directory can be written by other users."),
+    VANTARO_TEXT("Launcher",
+                 "The folder %s above the game's directory can be written by other users."),
 };
 const int LauncherReasonCount = sizeof LauncherReasons / sizeof LauncherReasons[0];
 
@@ -235,6 +236,18 @@ void WireProgram() {
     WireAnnouncer();
     WireKeeping();  // last: the record hears every moment before the others
 }
+
+namespace {
+
+// A tick that would draw nothing need not wake the program: the ticks say when they have
+// something to show.
+void StartIdleTimers() {
+    platform::WindowSystem& windows = platform::Windows();
+    windows.StartTimer(CursorTimer, CursorTimerPeriod, TimerProc, SelectionCursorTicking);
+    windows.StartTimer(SparkleTimer, SparkleTimerPeriod, TimerProc, TokensSparkling);
+}
+
+}  // namespace
 
 int StartUp() {
     platform::WindowSystem& windows = platform::Windows();
@@ -298,24 +311,11 @@ int StartUp() {
         gRandom = dice;
         FrameReady = 1;
         DrawKeptPosition();
-    } else {
-        StartNewGame();
-        DrawBoardScene();
-        StartMusic();
-        RollDialog();
-        WipeInScene();
-        FrameReady = 1;
-    }
-    // A tick that would draw nothing need not wake the program: the ticks say when they have
-    // something to show.
-    windows.StartTimer(CursorTimer, CursorTimerPeriod, TimerProc, SelectionCursorTicking);
-    windows.StartTimer(SparkleTimer, SparkleTimerPeriod, TimerProc, TokensSparkling);
-    if (continued) {
+        StartIdleTimers();
         ContinueKeptTurn();
     } else {
-        RollDice();
-        // When the computer won the roll its whole first turn is played before any input.
-        if (gSettings.ComputerPlayer && gGameState.currentPlayer == SideTeal) seam::ComputerTurn();
+        // When the computer wins the roll its whole first turn is played before any input.
+        OpenGame(GameOpening{[] { StartMusic(); }, StartIdleTimers});
     }
     UpdateGameMenu();
     return 1;

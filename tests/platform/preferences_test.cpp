@@ -185,7 +185,8 @@ TEST_F(PreferencesFileTest, AFullDiskKeepsItsMarginAndTheOldFile) {
     }
     testing::internal::CaptureStderr();
     EXPECT_EQ(file.SetNumber(kZoom, 5), 0);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("not enough free space"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not enough free space"),
+              std::string::npos);
     EXPECT_EQ(file.Number(kZoom, 1, 6, 1), 5);  // the run goes on with the choice
     EXPECT_EQ(FilePreferences(QString::fromStdString(path)).Number(kZoom, 1, 6, 1), 2);
 }

@@ -545,8 +545,9 @@ TEST_F(SettingsFile, ADirectorySwappedAfterTheStartIsNeverWrittenInto) {
     fs::current_path(game);
     ASSERT_EQ(platform::CaptureWorkingDirectory(), 1);
     ASSERT_EQ(LoadSettings(), 1);
-    const std::string swap = "cd '" + open.Path().string() + "' && mv vantaro started && mkdir vantaro" +
-                             " && ln -s '" + victim.string() + "' vantaro/settings.stg";
+    const std::string swap = "cd '" + open.Path().string() +
+                             "' && mv vantaro started && mkdir vantaro && ln -s '" +
+                             victim.string() + "' vantaro/settings.stg";
     const std::string failed = AsAnotherUser(swap);
     if (!failed.empty()) {
         fs::current_path(dir_);

@@ -374,7 +374,7 @@ TEST_F(DialogTest, WelcomeNamesAreCutToFourteenCharacters) {
     EXPECT_STREQ(gSettings.PlayerName[0], "ABCDEFGHIJKLMN");
     EXPECT_STREQ(gSettings.PlayerName[1], "Ann");
     EXPECT_EQ(gSettings.ComputerPlayer, 0);
-    EXPECT_EQ(gSaves, 0);  // "Play" does not write the settings
+    EXPECT_EQ(gSaves, 1);  // "Play" keeps the names and the choice at once
 }
 
 // A name is kept in 14 bytes of UTF-8, so the fields take no more: a character that would

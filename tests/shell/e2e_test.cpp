@@ -167,6 +167,19 @@ class EndToEndTest : public ::testing::Test {
         return "";
     }
     bool GameRunning() { return waitpid(game_, &status_, WNOHANG) == 0; }
+    // The game on the test's X display, in the scratch directory, with a configuration and a
+    // runtime directory of its own.
+    void StartGameOnTheDisplay() {
+        const std::string runtime = work_ + "/runtime";
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        ProcessOptions run;
+        run.directory = work_;
+        run.environment = {"DISPLAY=" + display_, "XDG_RUNTIME_DIR=" + runtime,
+                           "SDL_AUDIODRIVER=dummy", "QT_QPA_PLATFORM=xcb",
+                           "XDG_CONFIG_HOME=" + work_ + "/config"};
+        game_ = StartProcess({program_}, run);
+    }
 
     ScratchWorkingDirectory scratch_{"e2e"};
     std::string program_, shots_, display_, work_ = scratch_.Path().string();
@@ -334,15 +347,7 @@ TEST_F(EndToEndTest, PlayMovesAndExit) {
     const QImage scene = Scene();
     ASSERT_FALSE(scene.isNull());
 
-    const std::string runtime = work_ + "/runtime";
-    std::filesystem::create_directory(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    ProcessOptions run;
-    run.directory = work_;
-    run.environment = {"DISPLAY=" + display_, "XDG_RUNTIME_DIR=" + runtime,
-                       "SDL_AUDIODRIVER=dummy", "QT_QPA_PLATFORM=xcb",
-                       "XDG_CONFIG_HOME=" + work_ + "/config"};
-    game_ = StartProcess({program_}, run);
+    StartGameOnTheDisplay();
     ASSERT_GT(game_, 0);
 
     // The welcome dialog, centred: 201 x 124 dialog units are 302 x 202 pixels.
@@ -487,15 +492,7 @@ TEST_F(EndToEndTest, PlayMovesAndExit) {
 TEST_F(EndToEndTest, AHugeResizeIsTakenBackAndAMenuChoiceSurvivesTheDisplayDying) {
     gSettings.ComputerPlayer = 0;  // two players: the window answers the menu at once
     ASSERT_EQ(SaveSettings(), 1);
-    const std::string runtime = work_ + "/runtime";
-    std::filesystem::create_directory(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    ProcessOptions run;
-    run.directory = work_;
-    run.environment = {"DISPLAY=" + display_, "XDG_RUNTIME_DIR=" + runtime,
-                       "SDL_AUDIODRIVER=dummy", "QT_QPA_PLATFORM=xcb",
-                       "XDG_CONFIG_HOME=" + work_ + "/config"};
-    game_ = StartProcess({program_}, run);
+    StartGameOnTheDisplay();
     ASSERT_GT(game_, 0);
     const Rect welcome = WaitForWindow(302, 202);
     ASSERT_GT(welcome.w, 0) << "no welcome dialog";

@@ -54,7 +54,8 @@ SmallFileSystem::SmallFileSystem(const std::string& what, unsigned long long byt
         return;
     }
     const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
-    if (mount("tmpfs", TempDir::Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
+    const char* at = TempDir::Path().c_str();
+    if (mount("tmpfs", at, "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
         reason_ = std::string("a tmpfs could not be mounted: ") + std::strerror(errno);
         return;
     }

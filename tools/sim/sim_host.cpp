@@ -208,16 +208,6 @@ void NewGameFromMenu() {
     MainWindowProc(message);
 }
 
-// The first game, from the start-up's new game on.
-void StartFirstGame() {
-    StartNewGame();
-    seam::DrawBoardScene();
-    seam::RollDialog();
-    seam::WipeInScene();
-    seam::SetFrameReady(FrameIsReady);
-    RollDice();
-    if (gSettings.ComputerPlayer && gGameState.currentPlayer == SideTeal) seam::ComputerTurn();
-}
 
 // The move a planning player chooses for Gold, as one of Gold's legal moves: its index in
 // `moves`, or -1 when the plan is none of them.
@@ -305,7 +295,7 @@ int RunSelfPlay(const SimOptions& options, platform::HeadlessMachine& backend, F
         DrawKeptPosition();
         ContinueKeptTurn();
     } else {
-        StartFirstGame();
+        OpenGame();
     }
     // Here the program waits for input.
     for (;;) {

@@ -379,7 +379,8 @@ void DesktopDialog::GrowToShow(QLabel* label) {
     if (extra <= 0) return;
     const int below = label->geometry().bottom();
     for (const Control& c : controls_) {
-        if (c.widget != label && c.widget->y() > below) c.widget->move(c.widget->x(), c.widget->y() + extra);
+        if (c.widget != label && c.widget->y() > below)
+            c.widget->move(c.widget->x(), c.widget->y() + extra);
     }
     label->resize(label->width(), needed);
     setFixedSize(width(), height() + extra);

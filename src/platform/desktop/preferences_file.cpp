@@ -36,7 +36,8 @@ std::map<std::string, std::string> Parse(const std::string& text) {
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            section = close == std::string_view::npos ? std::string() : std::string(line.substr(1, close - 1));
+            section = close == std::string_view::npos ? std::string()
+                                                      : std::string(line.substr(1, close - 1));
             if (section == "General") section.clear();
             continue;
         }

@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Unable to save the settings - make sure this disk is not locked.</source>
-        <translation>Die Einstellungen können nicht gespeichert werden - ist der Datenträger gesperrt?</translation>
+        <translation>Die Einstellungen können nicht gespeichert werden – ist der Datenträger schreibgeschützt?</translation>
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>The computer player has errored and cannot move.</source>
-        <translation>Der Computerspieler hat einen Fehler und kann nicht ziehen.</translation>
+        <translation>Beim Computerspieler ist ein Fehler aufgetreten; er kann nicht ziehen.</translation>
     </message>
     <message>
         <source>Unable to locate help file.</source>
@@ -284,27 +284,27 @@
     <name>ImageNames</name>
     <message>
         <source>Die showing 1</source>
-        <translation>Würfel mit 1</translation>
+        <translation>Würfel: 1</translation>
     </message>
     <message>
         <source>Die showing 2</source>
-        <translation>Würfel mit 2</translation>
+        <translation>Würfel: 2</translation>
     </message>
     <message>
         <source>Die showing 3</source>
-        <translation>Würfel mit 3</translation>
+        <translation>Würfel: 3</translation>
     </message>
     <message>
         <source>Die showing 4</source>
-        <translation>Würfel mit 4</translation>
+        <translation>Würfel: 4</translation>
     </message>
     <message>
         <source>Die showing 5</source>
-        <translation>Würfel mit 5</translation>
+        <translation>Würfel: 5</translation>
     </message>
     <message>
         <source>Die showing 6</source>
-        <translation>Würfel mit 6</translation>
+        <translation>Würfel: 6</translation>
     </message>
     <message>
         <source>Vantaro</source>
@@ -325,7 +325,7 @@
     <message>
         <source>Sorry</source>
         <extracomment>The sad face of the message that says no move is possible.</extracomment>
-        <translation>Schade</translation>
+        <translation>Trauriges Gesicht</translation>
     </message>
     <message>
         <source>Gold marble</source>
@@ -479,7 +479,7 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
     <message>
         <source>&amp;Medium Computer</source>
-        <translation>&amp;Mittlerer PC</translation>
+        <translation>&amp;Mittelschneller PC</translation>
     </message>
     <message>
         <source>&amp;Slow Computer</source>
@@ -503,7 +503,7 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
     <message>
         <source>&amp;How To Play...</source>
-        <translation>&amp;Spielanleitung...</translation>
+        <translation>&amp;Anleitung...</translation>
     </message>
     <message>
         <source>&amp;About ...</source>
@@ -690,7 +690,7 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
     <message>
         <source>Medium Computer</source>
-        <translation>Mittlerer PC</translation>
+        <translation>Mittelschneller PC</translation>
     </message>
     <message>
         <source>Slow Computer</source>
@@ -770,7 +770,7 @@ Bitte geben Sie die Namen ein.</translation>
     <message>
         <source>Vantaro 1.0 - marbles, dice and hidden sinkholes.
 Made by the Vantaro team.</source>
-        <translation>Vantaro 1.0 - Murmeln, Würfel und Schlucklöcher.
+        <translation>Vantaro 1.0 – Murmeln, Würfel, versteckte Schlucklöcher.
 Vom Vantaro-Team.</translation>
     </message>
     <message>

@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>%s (%s) has no move; the turn passes.</source>
-        <translation>%s (%s) no tiene jugada; el turno pasa.</translation>
+        <translation>%s (%s) no puede mover y pasa el turno.</translation>
     </message>
     <message>
         <source>%s (%s) has won the game.</source>
@@ -91,7 +91,7 @@
     <message>
         <source>Announcements</source>
         <extracomment>The list of what was announced, each roll, move and end of a game, the latest last.</extracomment>
-        <translation>Anuncios</translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>%s (%s) takes back the move.</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>The computer player has errored and cannot move.</source>
-        <translation>El jugador ordenador ha fallado y no puede mover.</translation>
+        <translation>Se ha producido un error en el ordenador y no puede mover.</translation>
     </message>
     <message>
         <source>Unable to locate help file.</source>
@@ -284,27 +284,27 @@
     <name>ImageNames</name>
     <message>
         <source>Die showing 1</source>
-        <translation>Dado con 1</translation>
+        <translation>Dado: 1</translation>
     </message>
     <message>
         <source>Die showing 2</source>
-        <translation>Dado con 2</translation>
+        <translation>Dado: 2</translation>
     </message>
     <message>
         <source>Die showing 3</source>
-        <translation>Dado con 3</translation>
+        <translation>Dado: 3</translation>
     </message>
     <message>
         <source>Die showing 4</source>
-        <translation>Dado con 4</translation>
+        <translation>Dado: 4</translation>
     </message>
     <message>
         <source>Die showing 5</source>
-        <translation>Dado con 5</translation>
+        <translation>Dado: 5</translation>
     </message>
     <message>
         <source>Die showing 6</source>
-        <translation>Dado con 6</translation>
+        <translation>Dado: 6</translation>
     </message>
     <message>
         <source>Vantaro</source>
@@ -325,7 +325,7 @@
     <message>
         <source>Sorry</source>
         <extracomment>The sad face of the message that says no move is possible.</extracomment>
-        <translation>Lo siento</translation>
+        <translation>Cara triste</translation>
     </message>
     <message>
         <source>Gold marble</source>
@@ -698,7 +698,7 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
     </message>
     <message>
         <source>Number Of Sinkholes:</source>
-        <translation>N.º de sumideros:</translation>
+        <translation>Sumideros:</translation>
     </message>
     <message>
         <source>Vantaro Options</source>
@@ -756,8 +756,8 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
     <message>
         <source>Welcome To Vantaro.
 Please type the players&apos; names.</source>
-        <translation>Bienvenido a Vantaro.
-Escriba los nombres.</translation>
+        <translation>Bienvenidos a Vantaro.
+Escriban los nombres.</translation>
     </message>
     <message>
         <source>Computer Player</source>

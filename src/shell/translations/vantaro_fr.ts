@@ -46,11 +46,11 @@
     </message>
     <message>
         <source>%s (%s) rolls %d and %d.</source>
-        <translation>%s (%s) lance %d et %d.</translation>
+        <translation>%s (%s) obtient %d et %d.</translation>
     </message>
     <message>
         <source>%s (%s) has no move; the turn passes.</source>
-        <translation>%s (%s) ne peut pas jouer&#xa0;; la main passe.</translation>
+        <translation>%s (%s) ne peut pas jouer et passe son tour.</translation>
     </message>
     <message>
         <source>%s (%s) has won the game.</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Unable to save the settings - make sure this disk is not locked.</source>
-        <translation>Impossible d&apos;enregistrer les réglages - vérifiez que ce disque n&apos;est pas verrouillé.</translation>
+        <translation>Impossible d&apos;enregistrer les réglages&#xa0;: vérifiez que le disque n&apos;est pas protégé en écriture.</translation>
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
@@ -284,27 +284,27 @@
     <name>ImageNames</name>
     <message>
         <source>Die showing 1</source>
-        <translation>Dé montrant 1</translation>
+        <translation>Dé&#xa0;: 1</translation>
     </message>
     <message>
         <source>Die showing 2</source>
-        <translation>Dé montrant 2</translation>
+        <translation>Dé&#xa0;: 2</translation>
     </message>
     <message>
         <source>Die showing 3</source>
-        <translation>Dé montrant 3</translation>
+        <translation>Dé&#xa0;: 3</translation>
     </message>
     <message>
         <source>Die showing 4</source>
-        <translation>Dé montrant 4</translation>
+        <translation>Dé&#xa0;: 4</translation>
     </message>
     <message>
         <source>Die showing 5</source>
-        <translation>Dé montrant 5</translation>
+        <translation>Dé&#xa0;: 5</translation>
     </message>
     <message>
         <source>Die showing 6</source>
-        <translation>Dé montrant 6</translation>
+        <translation>Dé&#xa0;: 6</translation>
     </message>
     <message>
         <source>Vantaro</source>
@@ -444,7 +444,7 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     </message>
     <message>
         <source>Cannot enter the game&apos;s directory %s.</source>
-        <translation>Impossible d&apos;entrer dans le dossier du jeu %s.</translation>
+        <translation>Impossible d&apos;accéder au dossier du jeu %s.</translation>
     </message>
     <message>
         <source>The folder %s above the game&apos;s directory can be written by other users.</source>
@@ -503,7 +503,7 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     </message>
     <message>
         <source>&amp;How To Play...</source>
-        <translation>&amp;Comment jouer...</translation>
+        <translation>&amp;Règles du jeu...</translation>
     </message>
     <message>
         <source>&amp;About ...</source>
@@ -627,11 +627,11 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     </message>
     <message>
         <source>It is not %.14s&apos;s turn, click on a %s marble.</source>
-        <translation>Ce n&apos;est pas le tour de %.14s, cliquez sur une bille %s.</translation>
+        <translation>Ce n&apos;est pas à %.14s de jouer&#xa0;: cliquez sur une bille %s.</translation>
     </message>
     <message>
         <source>Sorry %.14s, there was no place for the free marble to form.</source>
-        <translation>Désolé %.14s, il n&apos;y avait pas de place pour la bille libre.</translation>
+        <translation>Désolé, %.14s&#xa0;: il n&apos;y avait pas de place pour la bille libre.</translation>
     </message>
     <message>
         <source>The computer has no moves.</source>
@@ -639,7 +639,7 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     </message>
     <message>
         <source>Sorry %.14s, no moves could be detected.</source>
-        <translation>Désolé %.14s, aucun coup n&apos;est possible.</translation>
+        <translation>Désolé, %.14s&#xa0;: aucun coup n&apos;est possible.</translation>
     </message>
     <message>
         <source>%.14s has won the game! Do you want to play again?</source>

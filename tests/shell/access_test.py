@@ -454,8 +454,17 @@ def play_to_the_end(play, heard, limit=600, between=None):
 def quit_by_keys(play, question):
     buttons = [c.name for c in descendants(question, "push button")]
     check(buttons == ["New Game", "Quit"], "its buttons, in the template's order: %r" % buttons)
-    # "Quit" by keys: Shift+Tab from "New Game", which has the focus, then Space.
+    # "Quit" by keys: Shift+Tab from "New Game", which has the focus, then Space. A window
+    # manager gives the dialog the keyboard a moment after it shows.
+    def focused(name):
+        def probe():
+            buttons = descendants(question, "push button")
+            return any(b.name == name and b.getState().contains(pyatspi.STATE_FOCUSED)
+                       for b in buttons)
+        return probe
+    wait_for("New Game to have the focus", focused("New Game"))
     play.key("Tab", "Shift_L")
+    wait_for("Quit to have the focus", focused("Quit"))
     play.key("space")
     try:
         code = play.proc.wait(timeout=LIMIT)

@@ -34,6 +34,16 @@ fail() {
 
 uid="$(id -u)"
 owner_of() { stat -c %u -- "$1"; }
+# group_is_the_players GID: true when nobody but the player is in the group (the player's own
+# group, as many systems give each user), so that its write permission lets no one else in.
+group_is_the_players() {
+  [ "$1" = "$(id -g)" ] || return 1
+  members="$(getent group "$1" | cut -d: -f4)"
+  for member in $(printf '%s' "$members" | tr ',' ' '); do
+    [ "$member" = "$(id -un)" ] || return 1
+  done
+  [ -z "$(getent passwd | awk -F: -v g="$1" -v u="$uid" '$4 == g && $3 != u { print; exit }')" ]
+}
 
 data_home="${XDG_DATA_HOME:-}"
 case "$data_home" in
@@ -83,7 +93,8 @@ while [ -z "$unsafe" ] && [ "$below" != / ]; do
     case "$(stat -c %A -- "$above")" in
       ?????????t|?????????T)
         [ "$below_owner" = "$uid" ] || [ "$below_owner" = 0 ] || unsafe="$above" ;;
-      ?????w????|????????w?) unsafe="$above" ;;
+      ????????w?) unsafe="$above" ;;
+      ?????w????) group_is_the_players "$(stat -c %g -- "$above")" || unsafe="$above" ;;
     esac
   fi
   below="$above"

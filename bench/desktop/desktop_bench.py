@@ -1,18 +1,25 @@
 #!/usr/bin/env python3
 """Measures the real game under Xvfb, side by side with a peer, and prints two tables.
 
-Each run starts a fresh Xvfb with a small window manager (openbox, when installed) and SDL's
-dummy audio driver, and measures, in turn:
+Each run starts a fresh Xvfb with a small window manager (openbox, when installed), a session
+bus as a desktop has one (dbus-daemon, its services started on demand as they are asked for),
+and SDL's dummy audio driver, and measures, in turn:
 
-  - Vantaro at its default options (effects and music on, the computer playing Teal), through
-    the soundfont it prefers and, where that is the large FluidR3 GM, through TimGM6mb too;
+  - Vantaro at its default options (effects and music on, the computer playing Teal): the
+    tracks heard from the renderings it is built with; and where TimGM6mb is installed, the
+    same with a player's own soundfont (VANTARO_SOUNDFONT naming it), whose tracks are
+    synthesized, each rendered once into the cache at its first play;
   - Vantaro with effects and music off;
   - the peer, GNOME Reversi (iagno), when it is installed, playing against its computer.
 
 The order of the subjects rotates from run to run, and each figure is the median of the runs:
 
   - exec to the first window on the screen (viewable);
-  - resident memory and threads after start-up, once the first game is on the screen;
+  - resident memory and threads after start-up, once the first game is on the screen, and the
+    peak resident memory of the whole run;
+  - the CPU from exec to 4 s after Play (the first track starting): set beside sound off, what
+    the first play costs;
+  - the music on disk: the renderings the game reads and what it kept in its cache;
   - CPU against wall while playing against the computer (a click every 50 ms);
   - CPU (and the audio thread's, both from the scheduler's account of each thread) and wakeups
     (context switches of all threads) per second, idle mid-game with nothing selected (and in
@@ -82,7 +89,7 @@ def context_switches(pid):
     return total
 
 
-def thread_run_seconds(pid, audio_only=False, main_only=False):
+def thread_run_seconds(pid, audio_only=False, main_only=False, named=None):
     """Run time of the threads now alive, from the scheduler's own account (nanoseconds, where
     the clock-tick figures of cpu_seconds cannot tell 0.2 % from 0.3 % over a few seconds);
     with audio_only, of the threads that render sound (SDL names its audio thread SDLAudio...);
@@ -93,15 +100,18 @@ def thread_run_seconds(pid, audio_only=False, main_only=False):
         try:
             if main_only and int(task) != pid:
                 continue
-            if audio_only:
+            if audio_only or named:
                 with open(os.path.join(base, task, "comm")) as f:
-                    if not f.read().startswith("SDLAudio"):
+                    if not f.read().startswith(named or "SDLAudio"):
                         continue
             with open(os.path.join(base, task, "schedstat")) as f:
                 total += int(f.read().split()[0])
         except OSError:
             pass  # the thread ended meanwhile
     return total / 1e9
+
+
+last_reader_pct = [0.0]
 
 
 def idle_figures(pid, seconds):
@@ -112,9 +122,13 @@ def idle_figures(pid, seconds):
         return (thread_run_seconds(pid), thread_run_seconds(pid, audio_only=True),
                 thread_run_seconds(pid, main_only=True), context_switches(pid), time.monotonic())
     c0, a0, m0, s0, w0 = sample()
+    r0 = thread_run_seconds(pid, named="music reader")
     time.sleep(seconds)
     c1, a1, m1, s1, w1 = sample()
     wall = w1 - w0
+    # The thread that decodes the music ahead of it; it lives as long as a track is open, so
+    # only one that lived through the whole window is counted.
+    last_reader_pct[0] = 100.0 * max(0.0, thread_run_seconds(pid, named="music reader") - r0) / wall
     return (100.0 * (c1 - c0) / wall, 100.0 * (a1 - a0) / wall, 100.0 * (m1 - m0) / wall,
             (s1 - s0) / wall)
 
@@ -141,17 +155,36 @@ def answer_vantaro(session, pid, main_id):
         time.sleep(0.3)
 
 
-def measure_vantaro(session, binary, sound, seconds, account, font_root=None):
+def directory_bytes(path):
+    total = 0
+    for root, _, files in os.walk(path):
+        for name in files:
+            try:
+                total += os.lstat(os.path.join(root, name)).st_size
+            except OSError:
+                pass
+    return total
+
+
+def renderings_directory(binary):
+    """Where the timed build finds the renderings: share/vantaro/music seen from the build
+    tree's top, as the game sees it from its own place."""
+    build = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(binary))))
+    return os.path.join(build, "share", "vantaro", "music")
+
+
+def measure_vantaro(session, binary, sound, seconds, account, own_font=None):
     # The built-in defaults but for the computer playing Teal, and effects and music as asked;
-    # `font_root` stands for "/" where the timed build looks for soundfonts.
+    # `own_font` is named in VANTARO_SOUNDFONT, as a player with a font of their own does.
     workdir = game_directory("bench", settings_record(gold="Bench", teal="Computer",
                                                       sound_effects=sound, music=sound,
                                                       computer=True))
     rng = random.Random(7)
     result = {}
     env = game_environment(workdir)
-    if font_root:
-        env["VANTARO_TIMED_FONT_ROOT"] = font_root
+    env.pop("VANTARO_SOUNDFONT", None)
+    if own_font:
+        env["VANTARO_SOUNDFONT"] = own_font
     proc, result["first_window_ms"] = start(session, [os.path.abspath(binary)], workdir, env)
     try:
         deadline = time.monotonic() + 30
@@ -167,6 +200,7 @@ def measure_vantaro(session, binary, sound, seconds, account, font_root=None):
         time.sleep(4.0)
         result["rss_kb"] = status_field(proc.pid, "VmRSS")
         result["threads"] = status_field(proc.pid, "Threads")
+        result["first_play_cpu_s"] = cpu_seconds(proc.pid)
 
         # Playing: a gutter marble, then a cell of its row that it may reach; often a real
         # move, and then the computer's answer.
@@ -193,6 +227,7 @@ def measure_vantaro(session, binary, sound, seconds, account, font_root=None):
         result["idle_sparkling"] = 1 if moving_field_cells(session, proc.pid, wid) else 0
         (result["idle_cpu_pct"], result["idle_audio_pct"], result["idle_main_pct"],
          result["wakeups"]) = idle_figures(proc.pid, 10.0)
+        result["idle_reader_pct"] = last_reader_pct[0]
         result["threads_idle"] = status_field(proc.pid, "Threads")
         result["rss_idle_kb"] = status_field(proc.pid, "VmRSS")
 
@@ -209,6 +244,10 @@ def measure_vantaro(session, binary, sound, seconds, account, font_root=None):
             time.sleep(1.0)
             cpu, _, _, _ = idle_figures(proc.pid, 10.0)
             result["selected_idle_cpu_pct"] = cpu if selected else None
+
+        result["peak_rss_kb"] = status_field(proc.pid, "VmHWM")
+        result["music_disk_kb"] = (directory_bytes(renderings_directory(binary)) * (sound and not own_font) +
+                                   directory_bytes(os.path.join(workdir, "cache"))) / 1024
 
         # Leave through the menu, so that the timed build writes its account.
         answer_vantaro(session, proc.pid, wid)
@@ -351,6 +390,7 @@ def measure_iagno(session, binary, seconds):
         time.sleep(4.0)
         result["rss_kb"] = status_field(proc.pid, "VmRSS")
         result["threads"] = status_field(proc.pid, "Threads")
+        result["first_play_cpu_s"] = cpu_seconds(proc.pid)
 
         bx, by, cell = IAGNO_BOARD
         c0, w0 = cpu_seconds(proc.pid), time.monotonic()
@@ -373,6 +413,7 @@ def measure_iagno(session, binary, seconds):
          result["wakeups"]) = idle_figures(proc.pid, 10.0)
         result["threads_idle"] = status_field(proc.pid, "Threads")
         result["rss_idle_kb"] = status_field(proc.pid, "VmRSS")
+        result["peak_rss_kb"] = status_field(proc.pid, "VmHWM")
         result["exit_ms"] = exit_time(session, proc, "q", "Control_L")
     finally:
         if proc.poll() is None:
@@ -382,11 +423,38 @@ def measure_iagno(session, binary, seconds):
     return result
 
 
+# --- the session bus
+
+class SessionBus:
+    """A session bus of its own for one session, as a desktop gives its programs: without one,
+    a GTK program starts one itself and falls back to software rendering, and a Qt program
+    looks for the accessibility bus in vain. Services it knows of (dconf, the accessibility
+    bus) are started when a program first asks for them."""
+
+    def __init__(self):
+        self.pid = None
+        if shutil.which("dbus-daemon") is None:
+            return
+        out = subprocess.check_output(["dbus-daemon", "--session", "--fork", "--print-address=1",
+                                       "--print-pid=1"], text=True).split()
+        self.address, self.pid = out[0], int(out[1])
+
+    def environment(self, env):
+        if self.pid is not None:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        return env
+
+    def close(self):
+        if self.pid is not None:
+            try:
+                os.kill(self.pid, 15)
+            except OSError:
+                pass
+
+
 # --- the tables
 
-# The soundfonts the game prefers, large first (as platform/desktop/music_synth.cpp looks for
-# them), and the small one.
-LARGE_FONTS = ["/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/FluidR3_GM.sf2"]
+# A player's own soundfont: the small one, named in VANTARO_SOUNDFONT.
 SMALL_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 
 # --- the floor: what waking up costs on this machine, whatever the program
@@ -434,19 +502,12 @@ def main():
             return 1
     peer = None if args.no_peer or not os.path.exists(args.peer) else args.peer
 
-    # The game plays through the best soundfont installed; where that is the large one, the
-    # small one is measured too, through a soundfont directory that holds only it.
-    large = next((f for f in LARGE_FONTS if os.path.exists(f)), None)
-    small_root = None
-    if large and os.path.exists(SMALL_FONT):
-        small_root = tempfile.mkdtemp(prefix="vantaro-bench-fonts-")
-        place = os.path.join(small_root, SMALL_FONT.lstrip("/"))
-        os.makedirs(os.path.dirname(place))
-        os.symlink(SMALL_FONT, place)
+    # At the defaults the game hears its renderings; with a player's own font it synthesizes.
+    own_font = SMALL_FONT if os.path.exists(SMALL_FONT) else None
     subjects = [("defaults", lambda s, run: measure_vantaro(s, args.binary, True, args.seconds, run == 0))]
-    if small_root:
-        subjects.append(("small font", lambda s, run: measure_vantaro(s, args.binary, True, args.seconds,
-                                                                      False, small_root)))
+    if own_font:
+        subjects.append(("own font", lambda s, run: measure_vantaro(s, args.binary, True, args.seconds,
+                                                                    False, own_font)))
     subjects.append(("sound off", lambda s, run: measure_vantaro(s, args.binary, False, args.seconds, False)))
     if peer:
         subjects.append(("peer", lambda s, run: measure_iagno(s, peer, args.seconds)))
@@ -459,6 +520,9 @@ def main():
         order = subjects[run % len(subjects):] + subjects[:run % len(subjects)]
         for name, measure in order:
             session = Session(window_manager=True)
+            bus = SessionBus()
+            saved = os.environ.get("DBUS_SESSION_BUS_ADDRESS")
+            bus.environment(os.environ)
             try:
                 wm = wm or (session.wm is not None)
                 result = measure(session, run)
@@ -467,28 +531,34 @@ def main():
                     result["idle_still_pct"] = result["idle_cpu_pct"]
                 results[name].append(result)
             finally:
+                bus.close()
+                if saved is None:
+                    os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)
+                else:
+                    os.environ["DBUS_SESSION_BUS_ADDRESS"] = saved
                 session.close()
             print("run %d: %s done: %s" % (run + 1, name, ", ".join(
                 "%s=%.2f" % (k, v) for k, v in sorted(result.items())
                 if isinstance(v, (int, float)) and not k.startswith("timed_"))),
                 file=sys.stderr, flush=True)
 
-    if small_root:
-        shutil.rmtree(small_root, ignore_errors=True)
-
     columns = [name for name, _ in subjects if name != "floor"]
-    heads = {"defaults": "Vantaro, defaults" + (" (%s)" % os.path.basename(large) if large else ""),
-             "small font": "Vantaro, defaults (%s)" % os.path.basename(SMALL_FONT),
+    heads = {"defaults": "Vantaro, defaults (its renderings)",
+             "own font": "Vantaro, a player's own font (%s)" % os.path.basename(SMALL_FONT),
              "sound off": "Vantaro, sound off", "peer": "iagno"}
     rows = [
         ("exec to the first window on screen", "first_window_ms", "%.0f ms", "at most 2/3 of the peer's"),
-        ("resident memory after start-up", "rss_kb", None,
-         "70 MB through FluidR3 GM, 46 MB through TimGM6mb, 36 MB with sound off"),
+        ("resident memory after start-up", "rss_kb", None, "under 40 MB with music"),
+        ("peak resident memory", "peak_rss_kb", None, "under 40 MB with music"),
+        ("CPU from exec to 4 s after Play (the first track starting)", "first_play_cpu_s",
+         "%.2f s", "as with sound off: no burst"),
+        ("music on disk (renderings read, and the cache)", "music_disk_kb", None, "at most 20 MB"),
         ("threads", "threads_idle", "%d", "at most 6"),
         ("CPU while playing against the computer", "play_cpu_pct", "%.2f %%", "at most the peer's + 1 point"),
         ("idle CPU mid-game, nothing selected", "idle_cpu_pct", "%.2f %%", "0.5 % (sound off 0.2 %)"),
         ("of which the audio thread", "idle_audio_pct", "%.2f %%", ""),
         ("of which the main thread", "idle_main_pct", "%.2f %%", ""),
+        ("of which the music's reader (decoding ahead)", "idle_reader_pct", "%.2f %%", ""),
         ("idle wakeups per second", "wakeups", "%.0f", ""),
         ("idle runs with a free-marble token sparkling", "idle_sparkling", "count", ""),
         ("the same, runs with nothing moving on the board", "idle_still_pct", "%.2f %%", ""),
@@ -499,7 +569,7 @@ def main():
         ("idle wakeups per second, a token sparkling", "idle_token_wakeups", "%.0f", ""),
         ("exit: confirmation to process gone", "exit_ms", "%.0f ms", "at most 60 ms"),
     ]
-    print("%d runs of %.0f s of play each, Xvfb%s, SDL's dummy audio driver%s:" % (
+    print("%d runs of %.0f s of play each, Xvfb%s, a session bus, SDL's dummy audio driver%s:" % (
         args.runs, args.seconds, " with openbox" if wm else " without a window manager",
         "" if peer else "; no peer installed"))
     print()

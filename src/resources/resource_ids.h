@@ -41,6 +41,10 @@ constexpr int DialogOptions = 160;
 constexpr int DialogHelp = 169;
 // Help › Keys and Commands: the help dialog's controls, its own caption and text.
 constexpr int DialogKeys = 170;
+// Game › Statistics: how the player does against each opponent, from the kept games.
+constexpr int DialogStatistics = 180;
+// Game › Replay: a finished game watched again, move by move, on the board.
+constexpr int DialogReplay = 181;
 
 // Dialog controls, by dialog. Number 2 is also what Esc and the close box send, so a control
 // numbered 2 is the dialog's way out.
@@ -79,6 +83,19 @@ constexpr int HelpField = 3;
 
 constexpr int AboutClose = 1;
 
+constexpr int StatisticsClose = 2;
+constexpr int StatisticsField = 3;
+constexpr int StatisticsReset = 4;
+
+constexpr int ReplayClose = 2;
+constexpr int ReplayText = 3;
+constexpr int ReplayFirst = 4;
+constexpr int ReplayBack = 5;
+constexpr int ReplayNext = 6;
+constexpr int ReplayLast = 7;
+constexpr int ReplayOlder = 8;
+constexpr int ReplayNewer = 9;
+
 // Menu commands
 constexpr int CommandExit = 105;
 constexpr int CommandFast = 32775;
@@ -111,3 +128,6 @@ constexpr int CommandSchemeDark = 32803;
 constexpr int CommandSchemeDesktop = 32804;
 // Help › Keys and Commands.
 constexpr int CommandKeysAndCommands = 32830;
+// The games that are kept: Game › Statistics.
+constexpr int CommandStatistics = 32810;
+constexpr int CommandReplay = 32811;

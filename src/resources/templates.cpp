@@ -110,13 +110,33 @@ constexpr ControlTemplate kHelp[] = {
          Tab},
 };
 
-constexpr ControlTemplate kKeys[] = {
-    {ControlKind::DefaultPushButton, HelpClose, VANTARO_TEXT("KeysDialog", "Close"), 0, 79, 134, 82,
-     16, Tab | Group},
-    {ControlKind::Edit, HelpField, "", 0, 7, 7, 227, 123,
+constexpr ControlTemplate kStatistics[] = {
+    {ControlKind::DefaultPushButton, StatisticsClose, VANTARO_TEXT("StatisticsDialog", "Close"), 0,
+     152, 134, 82, 16, Tab | Group},
+    {ControlKind::PushButton, StatisticsReset, VANTARO_TEXT("StatisticsDialog", "&Reset..."), 0, 7,
+     134, 82, 16, Tab},
+    {ControlKind::Edit, StatisticsField, "", 0, 7, 7, 227, 123,
      platform::ControlBorder | platform::ControlMultiline | platform::ControlReadOnly |
          platform::ControlVScroll | platform::ControlAutoVScroll | platform::ControlWantReturn |
          Tab},
+};
+
+constexpr ControlTemplate kReplay[] = {
+    {ControlKind::StaticText, ReplayText, "", 0, 7, 7, 227, 36, platform::ControlWrap | Group},
+    {ControlKind::PushButton, ReplayFirst, VANTARO_TEXT("ReplayDialog", "&First"), 0, 7, 48, 52,
+     14, Tab | Group},
+    {ControlKind::PushButton, ReplayBack, VANTARO_TEXT("ReplayDialog", "&Back"), 0, 65, 48, 52, 14,
+     Tab},
+    {ControlKind::DefaultPushButton, ReplayNext, VANTARO_TEXT("ReplayDialog", "&Next"), 0, 123, 48,
+     52, 14, Tab},
+    {ControlKind::PushButton, ReplayLast, VANTARO_TEXT("ReplayDialog", "&Last"), 0, 181, 48, 52, 14,
+     Tab},
+    {ControlKind::PushButton, ReplayOlder, VANTARO_TEXT("ReplayDialog", "&Older Game"), 0, 7, 67,
+     72, 14, Tab},
+    {ControlKind::PushButton, ReplayNewer, VANTARO_TEXT("ReplayDialog", "Ne&wer Game"), 0, 85, 67,
+     72, 14, Tab},
+    {ControlKind::PushButton, ReplayClose, VANTARO_TEXT("ReplayDialog", "Close"), 0, 181, 67, 52,
+     14, Tab},
 };
 
 constexpr ControlTemplate kAbout[] = {
@@ -141,8 +161,15 @@ constexpr DialogTemplate kDialogs[] = {
      kOptions, Count(kOptions), "OptionsDialog"},
     {DialogHelp, VANTARO_TEXT("HelpDialog", "Help"), 241, 157, platform::DialogVisible | Centred,
      FontPoints, kHelp, Count(kHelp), "HelpDialog"},
-    {DialogKeys, VANTARO_TEXT("KeysDialog", "Keys and Commands"), 241, 157,
-     platform::DialogVisible | Centred, FontPoints, kKeys, Count(kKeys), "KeysDialog"},
+    // The help dialog again, with a caption of its own.
+    {DialogKeys, VANTARO_TEXT("HelpDialog", "Keys and Commands"), 241, 157,
+     platform::DialogVisible | Centred, FontPoints, kHelp, Count(kHelp), "HelpDialog"},
+    // Placed by its own code below the board, which shows the game it replays.
+    {DialogReplay, VANTARO_TEXT("ReplayDialog", "Replay"), 241, 88, Caption, FontPoints, kReplay,
+     Count(kReplay), "ReplayDialog"},
+    {DialogStatistics, VANTARO_TEXT("StatisticsDialog", "Statistics"), 241, 157,
+     platform::DialogVisible | Centred, FontPoints, kStatistics, Count(kStatistics),
+     "StatisticsDialog"},
 };
 
 // The Animation items stand in menu order, which is not the order of their numbers.
@@ -182,6 +209,9 @@ constexpr MenuEntry kMainMenu[] = {
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Classic"), CommandClassicComputer},
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Strong"), CommandStrongComputer},
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Expert"), CommandExpertComputer},
+    {1, MenuEntryKind::Separator, "", 0},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "S&tatistics"), CommandStatistics},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Replay"), CommandReplay},
     {0, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&Help"), 0},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&How To Play..."), CommandHowToPlay},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&About ..."), CommandAbout},

@@ -100,7 +100,9 @@ enum class Notice : int { Refusal = 0, Apology = 1, Question = 2 };
 
 // --- the options file: filled by the settings file
 #define VANTARO_SEAM_OPTIONS_FILE(X) \
-    X(int, SaveSettings, (), (), 1)
+    X(int, SaveSettings, (), (), 1) \
+    /* the same when the player has just chosen something: a failure is not shown */ \
+    X(int, SaveChosenSettings, (), (), 1)
 
 // --- observers: moments of a game that a watcher (the self-play host, a test) may note.
 // They change nothing and are quiet by default.

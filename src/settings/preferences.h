@@ -20,9 +20,13 @@ constexpr const char* Look = "window/look";
 // The smooth look's colours: platform::SchemeDesktop, SchemeLight or SchemeDark.
 constexpr const char* Scheme = "window/scheme";
 
+// Game › Statistics counts the games begun from this moment on (seconds since the epoch, UTC;
+// 0: every game): its Reset sets it, and the games themselves stay in the history.
+constexpr const char* StatisticsSince = "statistics/since";
+
 // Every name above. The file keeps these, and whatever else the game used in a run; anything
 // more is not written back.
-constexpr const char* const Known[] = {Zoom, ComputerStrength, Look, Scheme};
+constexpr const char* const Known[] = {Zoom, ComputerStrength, Look, Scheme, StatisticsSince};
 }  // namespace preference
 
 struct Preferences {

@@ -213,9 +213,9 @@ int LoadSettings() {
     return 1;
 }
 
-int SaveSettings() {
-    seam::ShowWaitCursor();
+namespace {
 
+int WriteSettings(bool report) {
     unsigned char record[SettingsFileBytes];
     PutLittle32(record + 0, SettingsMarker);
     PutLittle32(record + 4, gSettings.SoundEffectsOn);
@@ -233,10 +233,21 @@ int SaveSettings() {
     int heldElsewhere = 0;
     if (gFileHeldAtLoad != 0 ||
         platform::ReplaceFileHead(SettingsFileName, record, sizeof record, heldElsewhere) == 0) {
-        seam::ReportError(ErrorSaveSettings, OwnerMainWindow);
+        if (report) seam::ReportError(ErrorSaveSettings, OwnerMainWindow);
         return 0;
     }
     return 1;
+}
+
+}  // namespace
+
+int SaveSettings() {
+    seam::ShowWaitCursor();
+    return WriteSettings(true);
+}
+
+int SaveChosenSettings() {
+    return WriteSettings(false);
 }
 
 int WireSettingsFile() {

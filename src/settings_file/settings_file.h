@@ -24,6 +24,11 @@ int LoadSettings();
 // After a load that found the file held by another running copy, nothing is written for
 // the rest of the run (ErrorSaveSettings each time): that copy's names and options are kept.
 int SaveSettings();
+// SaveSettings for a choice the player has just made (a menu toggle, the pace, the welcome's
+// Play), so that a game that ends without its exit loses nothing: the same write, but a
+// failure is not shown in a box each time (a full disk is said on standard error, and the
+// next save at one of the usual moments reports it as ever).
+int SaveChosenSettings();
 
 // The file's form of PaceFactor: 1.0 -> 1, 2.0 -> 2, anything else -> 3; and back:
 // 1 -> 1.0, 2 -> 2.0, anything else -> 3.0.

@@ -89,7 +89,7 @@ int WelcomeDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, 
         case WelcomePlay:
             TakeWelcomeChoices(dialog);
             // Kept at once, as a menu choice is: a game that ends without its exit keeps them.
-            seam::SaveSettings();
+            seam::SaveChosenSettings();
             dialog.End(WelcomePlay);
             return 1;
         case WelcomeExit:
@@ -322,6 +322,19 @@ const char* const kKeysSections[] = {
                  "Every roll, move, capture, sinkhole, collected token and turn without a move is "
                  "spoken as it happens, and so are the end of a game, a move taken back and a "
                  "hint."),
+    //: Help › Keys and Commands: the games the program keeps, and the Game menu's Statistics.
+    VANTARO_TEXT("KeysDialog",
+                 "THE GAMES THAT ARE KEPT\n"
+                 "A game left unfinished is kept after every move and offered at the next start: "
+                 "Continue goes on where it stood, with the same dice to come. Every finished "
+                 "game is kept.\n"
+                 "Statistics - how you do against each opponent (the Classic, Strong and Expert "
+                 "computers, another player at this screen): games, won, lost, winning share, "
+                 "best score, longest and current winning streak. Reset starts them afresh and "
+                 "keeps the games.\n"
+                 "Replay - watches the finished games again on the board, move by move (First, "
+                 "Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were "
+                 "found, and all of them at the last move."),
 };
 
 char gKeysText[8192];

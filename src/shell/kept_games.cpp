@@ -124,6 +124,28 @@ std::string AddToHistory(const record::Record& r) {
     return "";
 }
 
+std::vector<record::Record> ReadHistory(int* unreadable) {
+    std::vector<record::Record> games;
+    int bad = 0;
+    const std::string directory = HistoryDirectory();
+    if (!directory.empty()) {
+        for (const std::string& name : platform::ListFiles(directory, ".vrec", MaxHistoryGames)) {
+            std::string text, why;
+            record::Record r;
+            record::Failure failure;
+            if (platform::ReadWholeFile(directory + "/" + name, record::MaxRecordBytes, text,
+                                        why) &&
+                record::Parse(text, r, failure) && r.Ending() != nullptr) {
+                games.push_back(std::move(r));
+            } else {
+                ++bad;
+            }
+        }
+    }
+    if (unreadable != nullptr) *unreadable = bad;
+    return games;
+}
+
 int ReadKeptGame(record::Record& kept, std::string& why) {
     if (platform::StateDirectory().empty()) return 0;
     const std::string path = KeptGamePath();
@@ -178,12 +200,14 @@ int OfferKeptGame() {
     const int found = ReadKeptGame(kept, why);
     if (found < 0) TellCannotContinue(why);
     if (found <= 0) return 0;
+    // Continue is the answer that has the focus, and the one a box closed without a choice
+    // gives: nothing of the game is lost by a key pressed in haste.
     if (seam::ShowMessage(OwnerMainWindow, IconQuestion, SoundQuestion,
                           platform::Translate("KeptGames",
                                               "A game was left unfinished. Do you want to "
                                               "continue it?"),
-                          platform::Translate("KeptGames", "Continue"),
-                          platform::Translate("MessageBox", "New Game")) != 1) {
+                          platform::Translate("MessageBox", "New Game"),
+                          platform::Translate("KeptGames", "Continue")) == 1) {
         platform::RemoveFile(KeptGamePath());
         return 0;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "record/record.h"
 
@@ -34,6 +35,19 @@ void ContinueKeptTurn();
 
 // Writes the game in progress now (the window closes). 1 when written or nothing to write.
 int KeepGameNow();
+
+// The finished games in the history, oldest first; `unreadable` counts the files that are no
+// record (they are left where they are). At most MaxHistoryGames of them are read.
+constexpr int MaxHistoryGames = 100000;
+std::vector<record::Record> ReadHistory(int* unreadable);
+
+// Game › Statistics: the figures against each opponent, worked out from the history, and a
+// Reset that asks first. Returns 1.
+int StatisticsDialog();
+
+// Game › Replay: the finished games of the history, newest first, watched again on the board
+// move by move; the game being played comes back as it was. Returns 1.
+int ReplayDialog();
 
 // Keeps `r` in the history (a finished game): a new file, never one that exists. The file's
 // path, or "" when it could not be written.

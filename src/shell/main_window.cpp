@@ -74,6 +74,12 @@ int RunCommand(int command) {
         case CommandAbout:
             AboutDialog();
             return 1;
+        case CommandStatistics:
+            StatisticsDialog();
+            return 1;
+        case CommandReplay:
+            ReplayDialog();
+            return 1;
         case CommandKeysAndCommands:
             KeysDialog();
             return 1;
@@ -390,14 +396,14 @@ int UpdateMenuChecks() {
 int ToggleOption(int command, int32_t* option) {
     *option = *option == 0 ? 1 : 0;
     platform::Windows().CheckMenuItem(command, *option);
-    seam::SaveSettings();
+    seam::SaveChosenSettings();
     return 1;
 }
 
 int ChoosePace(int command) {
     gSettings.PaceFactor = command == CommandFast ? 1.0 : command == CommandMedium ? 2.0 : 3.0;
     CheckPaceItems();
-    seam::SaveSettings();
+    seam::SaveChosenSettings();
     return 1;
 }
 

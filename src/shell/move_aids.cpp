@@ -16,20 +16,32 @@
 
 namespace {
 
-// The game and its picture as they were before the turn's first move.
-struct MoveToUndo {
-    bool pending = false;  // kept at a press, before it is known whether a move follows
-    bool ready = false;    // a move was made: it can be taken back
-    GameState before{};
+// The game as it stood before a move that can be taken back, with the generator's state, and
+// its picture. The picture is kept rather than drawn again: the board's picture carries its
+// history (holes a marble has left, the rings' resting frames, each token letter in the phase
+// it was drawn in), which the position does not hold.
+struct UndoStep {
+    GameState before;
+    RandomGenerator random;
     PictureSnapshot picture;
-    int showMoves = 0;  // Show Moves when the picture was kept: it shows the rings or not
+    bool rings = false;  // the kept picture shows the selection's rings (Show Moves was on)
+};
+
+// The moves that can be taken back, the latest last. Only the turn's first move can be, so
+// the stack holds one step at most; a press keeps a step in waiting until its release shows
+// whether it made a move.
+struct MovesToUndo {
+    static constexpr int Depth = 1;
+    UndoStep step[Depth];
+    int count = 0;
+    bool pending = false;  // step[count] was kept at a press
     // The turn the move left, to know that it has not moved on since.
     int side = 0;
     int die[2] = {0, 0};
     int sinkholesHidden = 0;
 };
 
-MoveToUndo gUndo;
+MovesToUndo gUndo;
 
 bool ComputerPlays(int side) {
     return gSettings.ComputerPlayer != 0 && side == SideTeal;
@@ -66,28 +78,35 @@ int StrengthCommand(int strength) {
 void NoteBeforePress() {
     const GameState& g = gGameState;
     gUndo.pending = false;
-    if (BothDiceToPlay(g)) gUndo.ready = false;  // a turn with no move made yet
+    if (BothDiceToPlay(g)) gUndo.count = 0;  // a turn with no move made yet
     // Only the turn's first move can be taken back: it is the one made while both dice are
     // still to play, by pressing on a destination of the selected marble.
     if (!FrameReady || !GraphicsLive() || ComputerPlays(g.currentPlayer) ||
-        g.selectedArea == AreaNone || !BothDiceToPlay(g))
+        g.selectedArea == AreaNone || !BothDiceToPlay(g) || gUndo.count >= MovesToUndo::Depth)
         return;
-    gUndo.before = g;
-    gUndo.showMoves = gSettings.ShowMovesOn;
-    gUndo.pending = SnapshotPicture(&gUndo.picture) == 1;
+    UndoStep& step = gUndo.step[gUndo.count];
+    step.before = g;
+    step.random = gRandom;
+    step.rings = gSettings.ShowMovesOn != 0;
+    gUndo.pending = SnapshotPicture(&step.picture) == 1;
 }
 
 void NoteAfterRelease() {
     if (!gUndo.pending) return;
     gUndo.pending = false;
     const GameState& g = gGameState;
-    if (BothDiceToPlay(g) && g.currentPlayer == gUndo.before.currentPlayer &&
-        g.sinkholesHidden == gUndo.before.sinkholesHidden)
+    const GameState& before = gUndo.step[gUndo.count].before;
+    if (BothDiceToPlay(g) && g.currentPlayer == before.currentPlayer &&
+        g.sinkholesHidden == before.sinkholesHidden)
         return;  // no move was made: whatever could be taken back still can
     // A move was made. It can be taken back only while its turn goes on: the same side with
     // one die spent, and no sinkhole found by it.
-    gUndo.ready = g.currentPlayer == gUndo.before.currentPlayer && OneDieSpent(g) &&
-                  g.sinkholesHidden == gUndo.before.sinkholesHidden;
+    if (g.currentPlayer == before.currentPlayer && OneDieSpent(g) &&
+        g.sinkholesHidden == before.sinkholesHidden) {
+        ++gUndo.count;
+    } else {
+        gUndo.count = 0;
+    }
     gUndo.side = g.currentPlayer;
     gUndo.die[0] = g.die[0];
     gUndo.die[1] = g.die[1];
@@ -95,12 +114,12 @@ void NoteAfterRelease() {
 }
 
 void ForgetMoveToUndo() {
-    gUndo = MoveToUndo{};
+    gUndo = MovesToUndo{};
 }
 
 int CanUndoMove() {
     const GameState& g = gGameState;
-    return gUndo.ready && FrameReady && GraphicsLive() && g.currentPlayer == gUndo.side &&
+    return gUndo.count > 0 && FrameReady && GraphicsLive() && g.currentPlayer == gUndo.side &&
                    !ComputerPlays(g.currentPlayer) && g.die[0] == gUndo.die[0] &&
                    g.die[1] == gUndo.die[1] && g.sinkholesHidden == gUndo.sinkholesHidden
                ? 1
@@ -109,7 +128,8 @@ int CanUndoMove() {
 
 int UndoMove() {
     if (!CanUndoMove()) return 0;
-    GameState restored = gUndo.before;
+    const UndoStep& step = gUndo.step[--gUndo.count];
+    GameState restored = step.before;
     // Where a marble has landed stays known to every player: that the move's landing held no
     // sinkhole was seen, and is not taken back.
     restored.landedCount = 0;
@@ -124,19 +144,12 @@ int UndoMove() {
     restored.pressHover = 0;
     restored.buttonDown = 0;
     gGameState = restored;
+    gRandom = step.random;
     RecordMoveTakenBack();
-    RestorePicture(gUndo.picture);
-    // The kept picture shows the rings as Show Moves was then; the option may have changed.
-    if (gUndo.showMoves != gSettings.ShowMovesOn) {
-        if (gSettings.ShowMovesOn) {
-            ShowDestinationMarkers(1);
-        } else {
-            gSettings.ShowMovesOn = 1;
-            ShowDestinationMarkers(0);
-            gSettings.ShowMovesOn = 0;
-        }
-    }
-    gUndo.ready = false;
+    RestorePicture(step.picture);
+    // The rings show as Show Moves is now, whatever it was when the picture was kept.
+    const bool rings = gSettings.ShowMovesOn != 0;
+    if (step.rings != rings) DrawDestinationMarkers(rings ? ShowRings : HideRings);
     AnnounceMoveTakenBack();
     return 1;
 }

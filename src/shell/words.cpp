@@ -64,6 +64,19 @@ class Words {
 const char* Name(int side) {
     return gSettings.PlayerName[side];
 }
+// The one who acts, at the start of a sentence: the player's name, or, for the computer under
+// its own name, the computer as the language says it there ("Der Computer würfelt ...").
+const char* Subject(int side) {
+    const char* name = Name(side);
+    if (gSettings.ComputerPlayer != 0 && side == SideTeal &&
+        std::strcmp(name, platform::Translate("PlayerNames", "Computer")) == 0) {
+        //: The computer at the start of an announcement, where its name "Computer" stands for a
+        //: player's: "Computer (teal) rolls 2 and 5.", "Computer moves from ..." (German: "Der
+        //: Computer", French: "L'ordinateur").
+        return platform::Translate("BoardWords", "Computer");
+    }
+    return name;
+}
 // The side's colour as it stands beside a name: "Goldie (gold)".
 const char* Colour(int side) {
     //: A side's colour in brackets after a player's name: "Goldie (gold) rolls 2 and 5."
@@ -155,7 +168,7 @@ void NoteDiceRolled() {
     const GameState& g = gGameState;
     char text[TextBytes];
     Words(text, sizeof text)
-        .Add(platform::Translate("BoardWords", "%s (%s) rolls %d and %d."), Name(g.currentPlayer),
+        .Add(platform::Translate("BoardWords", "%s (%s) rolls %d and %d."), Subject(g.currentPlayer),
              Colour(g.currentPlayer), g.die[0], g.die[1]);
     Tell(text, false);
 }
@@ -175,7 +188,7 @@ void NoteMoveDone(const Move& move, const Outcome& out) {
                     //: A move out of a gutter: "Goldie moves from the gold gutter, row 1, to
                     //: column 3, row 1."
                     : platform::Translate("BoardWords", "%s moves from the %s, to %s."),
-                Name(mover), from.text, to.text);
+                Subject(mover), from.text, to.text);
 
     const int captured = out.captured < MaxCaptures ? out.captured : MaxCaptures;
     if (captured > 0) {
@@ -247,7 +260,7 @@ void NoteMoveDone(const Move& move, const Outcome& out) {
 void NoteNoMoves(int side) {
     char text[TextBytes];
     Words(text, sizeof text)
-        .Add(platform::Translate("BoardWords", "%s (%s) has no move; the turn passes."), Name(side),
+        .Add(platform::Translate("BoardWords", "%s (%s) has no move; the turn passes."), Subject(side),
              Colour(side));
     Tell(text, false);
 }
@@ -258,7 +271,7 @@ void NoteNoFreeSlot(int) {}
 void NoteGameOver(int winner) {
     char text[TextBytes];
     Words(text, sizeof text)
-        .Add(platform::Translate("BoardWords", "%s (%s) has won the game."), Name(winner),
+        .Add(platform::Translate("BoardWords", "%s (%s) has won the game."), Subject(winner),
              Colour(winner));
     Tell(text, false);
 }
@@ -274,7 +287,7 @@ void AnnounceMoveTakenBack() {
     Words(text, sizeof text)
         //: Undo Move took back the turn's first move: "Goldie (gold) takes back the move."
         .Add(platform::Translate("BoardWords", "%s (%s) takes back the move."),
-             Name(g.currentPlayer), Colour(g.currentPlayer));
+             Subject(g.currentPlayer), Colour(g.currentPlayer));
     Tell(text, true);
 }
 

@@ -174,7 +174,12 @@ int RevealMarkers(const int token[9]) {
 }
 
 int ShowDestinationMarkers(int show) {
-    if (!GraphicsLive() || !gSettings.ShowMovesOn) return 0;
+    if (!gSettings.ShowMovesOn) return 0;
+    return DrawDestinationMarkers(show);
+}
+
+int DrawDestinationMarkers(int show) {
+    if (!GraphicsLive()) return 0;
     BuildMarkerFrames(BitmapEffectsSheet, show, RevealFrames.x, RevealFrames.y);
     int token[SelectionSlots] = {};
     for (int j = 1; j < SelectionSlots; ++j)

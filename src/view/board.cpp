@@ -44,6 +44,52 @@ int DrawBoardScene() {
     return 1;
 }
 
+namespace {
+
+// A cell's background with the marble of `side` on it, as a landing leaves it.
+QImage MarbleCell(int side, int row) {
+    const SheetPoint background = CellBackgroundOf(row);
+    const SheetPoint marble = BoardMarble(side);
+    QImage cell(CellWidth, CellHeight, QImage::Format_RGB32);
+    CopyBlock(cell, 0, 0, CellWidth, CellHeight, PiecesSheet, background.x, background.y);
+    DrawMasked(cell, 0, 0, CellWidth, CellHeight, PiecesSheet, marble.x, marble.y, MaskSheet,
+               BoardMarbleMask.x, BoardMarbleMask.y);
+    return cell;
+}
+
+}  // namespace
+
+int DrawPosition() {
+    if (!GraphicsLive()) return 0;
+    const GameState& g = gGameState;
+    DrawBoardScene();
+    for (int side = 0; side < 2; ++side) {
+        for (int slot = 0; slot < GutterSlots; ++slot) {
+            if (g.gutter[side][slot] != Empty) continue;
+            const SheetPoint background = CellBackgroundOf(slot);
+            CopyBlock(FrameBuffer, CellX(side + 1, 0), CellY(slot), CellWidth, CellHeight,
+                      PiecesSheet, background.x, background.y);
+        }
+    }
+    for (int column = 0; column < FieldColumns; ++column) {
+        for (int row = 0; row < FieldRows; ++row) {
+            const int held = g.field[column][row];
+            if (held != Gold && held != Teal) continue;
+            CopyBlock(FrameBuffer, ColumnX(column), CellY(row), CellWidth, CellHeight,
+                      MarbleCell(held - 1, row), 0, 0);
+        }
+    }
+    DrawDiceStill();
+    ToWindow(0, 0, FrameBufferWidth, FrameBufferHeight, FrameBuffer, 0, 0);
+    for (int t = 0; t < g.tokenCount && t < TokenSlots; ++t)
+        DrawTokenSparkle(g.tokenColumn[t], g.tokenRow[t]);
+    if (g.selectedArea != AreaNone) {
+        ShowSelectionCursor(g.cursorX, g.cursorY);
+        ShowDestinationMarkers(ShowRings);
+    }
+    return 1;
+}
+
 int EraseCell(int area, int column, int row) {
     if (!GraphicsLive()) return 0;
     const int x = CellX(area, column);
@@ -57,12 +103,7 @@ int DrawMarbleAt(int area, int column, int row) {
     if (!GraphicsLive()) return 0;
     const int x = CellX(area, column);
     const int y = CellY(row);
-    const SheetPoint background = CellBackgroundOf(row);
-    const SheetPoint marble = BoardMarble(gGameState.currentPlayer);
-    QImage cell(CellWidth, CellHeight, QImage::Format_RGB32);
-    CopyBlock(cell, 0, 0, CellWidth, CellHeight, PiecesSheet, background.x, background.y);
-    DrawMasked(cell, 0, 0, CellWidth, CellHeight, PiecesSheet, marble.x, marble.y, MaskSheet,
-               BoardMarbleMask.x, BoardMarbleMask.y);
+    const QImage cell = MarbleCell(gGameState.currentPlayer, row);
     ToBoth(x, y, CellWidth, CellHeight, cell, 0, 0);
     return 1;
 }

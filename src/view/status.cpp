@@ -200,6 +200,20 @@ int SlideDie(int out, int side, int value, int k) {
     return 1;
 }
 
+int DrawDiceStill() {
+    if (!GraphicsLive()) return 0;
+    const GameState& g = gGameState;
+    // Before the game's first roll the strip holds no dice.
+    if (g.rolled[0] == 0) return 1;
+    for (int k = 0; k < 2; ++k) {
+        const int value = g.die[k];
+        const SheetPoint face =
+            value == UsedDie ? UsedDieFace(g.currentPlayer) : DieFace(g.currentPlayer, value);
+        CopyBlock(FrameBuffer, DieX(k), DiceY, DieSize, DieSize, PiecesSheet, face.x, face.y);
+    }
+    return 1;
+}
+
 int MarkDieUsed(int k, int side) {
     if (!GraphicsLive()) return 0;
     const SheetPoint face = UsedDieFace(side);

@@ -94,6 +94,13 @@ int DrawPositionOnScene(const int rolled[2]);  // FrameBuffer and window
 int DrawGutterMarbles(int side);                  // FrameBuffer
 int EraseCell(int area, int column, int row);     // FrameBuffer and window
 int DrawMarbleAt(int area, int column, int row);  // FrameBuffer and window
+// The whole picture of a position, drawn afresh from the game state: the scene, emptied
+// gutter slots, the field's marbles, the dice, the tokens, and the selection with its rings
+// when Show Moves is on. FrameBuffer and window. It is the picture of a board set up so, not
+// of one played to it: play leaves traces the position does not hold (a hole a marble has
+// left, a ring's resting frame, a token letter in the phase it was drawn in, a marble that
+// formed in its gutter), which are drawn as on a new board.
+int DrawPosition();
 
 // --- The status strip
 int DrawPlayerBanner(int side, int animate);  // FrameBuffer; the window when animated
@@ -106,6 +113,7 @@ int ShowScore(int side, int score);  // FrameBuffer, window
 int DrawMarbleBar(int side, int animate, int count, int delta);
 int SlideDie(int out, int side, int value, int k);  // window while moving, FrameBuffer at end
 int MarkDieUsed(int k, int side);                   // FrameBuffer and window
+int DrawDiceStill();  // the side to move's dice as they stand, spent ones crossed: FrameBuffer
 
 // --- Repainting
 // The shell's flag: set once the first scene has been wiped in; a new game clears it just
@@ -132,6 +140,7 @@ int HideSelectionCursor();              // 0 when nothing is selected
 int TickSelectionCursor();              // window; 0 when nothing is selected
 int SelectionCursorTicking();           // 1 when a tick of the cursor has a frame to show
 int ShowDestinationMarkers(int show);   // 0 when Show Moves is off
+int DrawDestinationMarkers(int show);   // the same whatever Show Moves says
 // sheet: the bitmap number, BitmapPiecesSheet or BitmapEffectsSheet.
 int BuildMarkerFrames(int sheet, int show, int sx, int sy);
 // token[j] for the destination slots j = 1 to 8 (token[0] is not read).

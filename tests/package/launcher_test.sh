@@ -32,6 +32,9 @@ mkdir -p "$work/path"
 cat >"$work/path/getent" <<EOF
 #!/bin/sh
 [ "\$1" = passwd ] && [ "\$2" = "$(id -u)" ] && echo "player:x:$(id -u):$(id -g)::$work/pwhome:/bin/sh"
+# A group with the members a case names.
+[ "\$1" = group ] && [ -n "\${GROUP_MEMBERS:-}" ] && echo "players:x:\$2:\$GROUP_MEMBERS"
+exit 0
 EOF
 chmod +x "$work/path/getent"
 mkdir -p "$work/pwhome" "$work/home"
@@ -99,6 +102,15 @@ run XDG_DATA_HOME="$work/common/data"
 refused_with "The folder $work/common above the game's directory can be written by other users."
 [ ! -e "$work/ran" ] || fail "started"
 
+case="a folder above the directory that only the player's own group can write"
+mkdir -p "$work/grouped/data" && chgrp "$(id -g)" "$work/grouped" && chmod 0770 "$work/grouped"
+run XDG_DATA_HOME="$work/grouped/data"
+started_in "$work/grouped/data/vantaro"
+
+case="a folder above the directory that the player's group, shared with another user, can write"
+run XDG_DATA_HOME="$work/grouped/data" GROUP_MEMBERS="$(id -un),someone"
+refused_with "The folder $work/grouped above the game's directory can be written by other users."
+
 case="a sticky folder above the directory, the way below it the player's"
 mkdir -p "$work/sticky" && chmod 1777 "$work/sticky"
 run XDG_DATA_HOME="$work/sticky/mine"
@@ -132,6 +144,11 @@ if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1; then
   mkdir -p "$work/sticky2/theirs" && chmod 1777 "$work/sticky2" && chown nobody "$work/sticky2/theirs"
   run XDG_DATA_HOME="$work/sticky2/theirs/data"
   refused_with "The folder $work/sticky2/theirs above the game's directory can be written by other users."
+
+  case="a folder above the directory that another group can write"
+  mkdir -p "$work/theirgroup/data" && chgrp nogroup "$work/theirgroup" && chmod 0770 "$work/theirgroup"
+  run XDG_DATA_HOME="$work/theirgroup/data"
+  refused_with "The folder $work/theirgroup above the game's directory can be written by other users."
 
   case="a folder above the directory that belongs to another user"
   mkdir -p "$work/owned/data" && chown nobody "$work/owned" && chmod 0755 "$work/owned"

@@ -19,11 +19,12 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import game_session  # noqa: E402
 
-DEPENDS = ["libqt6widgets6", "libsdl2-mixer", "timgm6mb-soundfont", "fonts-dejavu-extra",
+DEPENDS = ["libqt6widgets6", "libsdl2-mixer", "libvorbisfile3", "timgm6mb-soundfont", "fonts-dejavu-extra",
            "qt6-wayland"]
 CONTENTS = [
     "usr/bin/vantaro", "usr/libexec/vantaro/vantaro", "usr/share/vantaro/help.txt",
     "usr/share/vantaro/VantMusic1.mid", "usr/share/vantaro/VantMusic8.mid",
+    "usr/share/vantaro/music/VantMusic1.ogg", "usr/share/vantaro/music/VantMusic8.ogg",
     "usr/share/applications/io.vantaro.Vantaro.desktop",
     "usr/share/metainfo/io.vantaro.Vantaro.metainfo.xml",
     "usr/share/icons/hicolor/48x48/apps/vantaro.png",

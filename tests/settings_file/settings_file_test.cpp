@@ -510,10 +510,15 @@ TEST_F(SettingsFile, AFailedWriteIsReported) {
     small.rlim_cur = 10;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     const int saved = SaveSettings();
+    // A save for a choice just made fails alike, but shows no box each time.
+    const int chosen = SaveChosenSettings();
     setrlimit(RLIMIT_FSIZE, &previous);
     signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(saved, 0);
+    EXPECT_EQ(chosen, 0);
     EXPECT_EQ(rec_.CallsNamed("ReportError"), (std::vector<std::string>{CallOf("ReportError", ErrorSaveSettings, OwnerMainWindow)}));
+    EXPECT_EQ(SaveChosenSettings(), 1);
+    EXPECT_EQ(ReadFile(), kDefaults);
 }
 
 // Runs a shell command as another user than the player: root's tests act as "nobody" (made

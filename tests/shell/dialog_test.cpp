@@ -33,10 +33,15 @@
 namespace {
 
 int gSaves = 0;
+int gChosen = 0;
 std::vector<int> gSounds;
 
 int CountSave() {
     ++gSaves;
+    return 1;
+}
+int CountChosen() {
+    ++gChosen;
     return 1;
 }
 int NoteSound(int sound) {
@@ -57,8 +62,10 @@ class DialogTest : public ::testing::Test {
         seam::Reset();
         WireShell();
         seam::gTable.SaveSettings = CountSave;
+        seam::gTable.SaveChosenSettings = CountChosen;
         seam::gTable.PlaySoundEffect = NoteSound;
         gSaves = 0;
+        gChosen = 0;
         gSounds.clear();
     }
     void TearDown() override {
@@ -374,7 +381,8 @@ TEST_F(DialogTest, WelcomeNamesAreCutToFourteenCharacters) {
     EXPECT_STREQ(gSettings.PlayerName[0], "ABCDEFGHIJKLMN");
     EXPECT_STREQ(gSettings.PlayerName[1], "Ann");
     EXPECT_EQ(gSettings.ComputerPlayer, 0);
-    EXPECT_EQ(gSaves, 1);  // "Play" keeps the names and the choice at once
+    EXPECT_EQ(gSaves, 0);     // nothing to report on "Play"...
+    EXPECT_EQ(gChosen, 1);  // ...but the names and the choice are kept at once
 }
 
 // A name is kept in 14 bytes of UTF-8, so the fields take no more: a character that would

@@ -532,6 +532,7 @@ TEST_F(EndToEndTest, AHugeResizeIsTakenBackAndAMenuChoiceSurvivesTheDisplayDying
     waitpid(xvfb_, nullptr, 0);
     xvfb_ = -1;
     for (int i = 0; i < 100 && GameRunning(); ++i) std::this_thread::sleep_for(100ms);
+    if (!GameRunning()) game_ = -1;  // reaped: nothing left to end
     EXPECT_EQ(soundInFile(), 1);
 }
 

@@ -735,29 +735,56 @@ TEST(SpokenWordsTest, AMoveIsToldWithTheLanguagesOwnPunctuation) {
     ResetSettings();
 }
 
+// The computer under its own name is told as the language says it where it acts, and its
+// side's words in the status strip do not say "computer" twice.
+TEST(SpokenWordsTest, TheComputerActsWithTheLanguagesArticle) {
+    EnsureApplication();
+    Language german("de");
+    platform::HeadlessMachine machine;
+    platform::Install(&machine);
+    seam::Reset();
+    ResetSettings();
+    gSettings.ComputerPlayer = 1;
+    SetPlayerName(SideTeal, platform::Translate("PlayerNames", "Computer"));
+    WireAnnouncer();
+    StartNewGame();
+    gGameState.currentPlayer = SideTeal;
+    SetDice(2, 5);
+    machine.ClearAnnouncements();
+    seam::NoteDiceRolled();
+    ASSERT_FALSE(machine.Announcements().empty());
+    EXPECT_EQ(machine.Announcements().front(), "Der Computer (Türkis) würfelt 2 und 5.");
+    char text[256];
+    StatusWords(text, sizeof text);
+    EXPECT_NE(std::string(text).find("Computer (Türkis): 0 Punkte, noch 10 Murmeln."),
+              std::string::npos)
+        << text;
+    // A player who is not the computer keeps the name as it is.
+    gSettings.ComputerPlayer = 0;
+    SetPlayerName(SideTeal, "Computer");
+    machine.ClearAnnouncements();
+    seam::NoteDiceRolled();
+    EXPECT_EQ(machine.Announcements().front(), "Computer (Türkis) würfelt 2 und 5.");
+    platform::Install(nullptr);
+    seam::Reset();
+    ResetSettings();
+}
+
 // --- Help › Keys and Commands in every language
 
-class KeysAndCommandsTest : public ::testing::TestWithParam<std::string> {
+// The layout test's desktop and language, and a driver for the dialog.
+class KeysAndCommandsTest : public LayoutTest {
   protected:
     void SetUp() override {
-        EnsureApplication();
-        machine_ = std::make_unique<platform::DesktopMachine>();
-        platform::Install(machine_.get());
-        platform::InstallWindowSystem(machine_.get());
+        LayoutTest::SetUp();
         driver_ = std::make_unique<DialogDriver>(*machine_);
-        language_ = std::make_unique<Language>(GetParam());
     }
     void TearDown() override {
         driver_.reset();
-        language_.reset();
-        platform::InstallWindowSystem(nullptr);
-        platform::Install(nullptr);
-        machine_.reset();
+        LayoutTest::TearDown();
     }
 
-    std::unique_ptr<platform::DesktopMachine> machine_;
     std::unique_ptr<DialogDriver> driver_;
-    std::unique_ptr<Language> language_;
 };
 
 // It names every command of the View and Game menus as the menu names it, with every key the

@@ -81,12 +81,11 @@ class MoveAidsTest : public ::testing::Test {
         LoadSparseBoard(rows);
         Show(side, die0, die1);
     }
+    // The board drawn as play would have left it.
     void Show(int side, int die0, int die1) {
         gGameState.currentPlayer = side;
-        gGameState.die[0] = die0;
-        gGameState.die[1] = die1;
-        DrawBoardScene();
-        PaintWindow();
+        SetDice(die0, die1);
+        DrawPosition();
         ForgetMoveToUndo();
         UpdateGameMenu();
     }
@@ -204,12 +203,17 @@ TEST_F(MoveAidsTest, UndoPutsBackTheGameAndThePicture) {
         EXPECT_EQ(gGameState.marbleCount[1 - c.side], before.marbleCount[1 - c.side] - c.captures);
         EXPECT_NE(Window(), picture);
         EXPECT_EQ(windows_.MenuItemEnabled(CommandUndoMove), 1);
+        // Whatever drew from the game's generator since the move (the music's shuffle) is
+        // taken back with it: the dice to come stay the dice they were.
+        const uint32_t generator = gRandom.state;
+        RandomBelow(8);
 
         Command(CommandUndoMove);
         const GameState now = WithoutLandings(gGameState);
         const GameState then = WithoutLandings(before);
         EXPECT_EQ(std::memcmp(&now, &then, sizeof now), 0) << BoardText();
         EXPECT_EQ(gGameState.landed[c.destination.column][c.destination.row], 1);
+        EXPECT_EQ(gRandom.state, generator);
         EXPECT_TRUE(Window() == picture);
         EXPECT_TRUE(FrameBuffer == frame);
         EXPECT_EQ(windows_.MenuItemEnabled(CommandUndoMove), 0);

@@ -183,7 +183,9 @@ TEST_F(WindowTest, MenuFollowsItsTemplate) {
                          "  Zoom &In", "  Zoom &Out", "  &Actual Size", "  -", "  &Full Screen",
                          "  -", "  &Look", "    &Classic", "    &Smooth", "    -", "    &Light",
                          "    &Dark", "    &Follow the Desktop", "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
-                         "    &Classic", "    &Strong", "    &Expert", "&Help",
+                         "    &Classic", "    &Strong", "    &Expert", "  -", "  S&tatistics",
+                         "  &Replay",
+                         "&Help",
                          "  &How To Play...", "  &About ...", "  &Keys and Commands..."}));
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/smooth/smooth_art.h"
+#include "resources/sheet_layout.h"
 #include "rules/board_text.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
@@ -58,26 +59,12 @@ class SmoothScene : public ::testing::Test {
     // The board the way play leaves it: gutters emptied where the board has no marble,
     // marbles drawn where it has them, tokens laid, dice rolled.
     void DrawPosition() {
-        GameState& g = gGameState;
         CreateGraphics();
         DrawBoardScene();
         WipeInScene();
         FrameReady = 1;
-        for (int side = 0; side < 2; ++side) {
-            for (int slot = 0; slot < GutterSlots; ++slot)
-                if (g.gutter[side][slot] == Empty) EraseCell(side + 1, 0, slot);
-        }
-        for (int column = 0; column < FieldColumns; ++column) {
-            for (int row = 0; row < FieldRows; ++row) {
-                if (g.field[column][row] == Empty) continue;
-                g.currentPlayer = g.field[column][row] - 1;
-                DrawMarbleAt(AreaField, column, row);
-            }
-        }
-        g.currentPlayer = SideGold;
-        for (int t = 0; t < g.tokenCount; ++t) DrawTokenSparkle(g.tokenColumn[t], g.tokenRow[t]);
-        SlideDie(SlideIn, SideGold, 3, 0);
-        SlideDie(SlideIn, SideGold, 5, 1);
+        const int rolled[2] = {3, 5};
+        DrawPositionOnScene(rolled);
     }
 
     platform::HeadlessMachine machine_;
@@ -187,6 +174,30 @@ TEST_F(SmoothScene, PassingFramesAndTheirUndoingShowInTheRecord) {
     const QImage after = smooth::PaintCanvas(painter, smooth::Find(machine_.WindowPicture()),
                                              picture, canvas, smooth::Scheme::Dark);
     EXPECT_EQ(after, still);
+}
+
+TEST_F(SmoothScene, FlightsThatPassOverTheBoardLeaveItsRecordAsItWas) {
+    // Each frame of a flight is taken back by the picture it covered; however many fly, the
+    // window's record says no more than before.
+    smooth::SetRecording(true);
+    DrawPosition();
+    const std::size_t before = smooth::Find(machine_.WindowPicture())->ops.size();
+    for (int flight = 0; flight < 40; ++flight) {
+        const int row = flight % FieldRows;
+        FlightSpec spec{};
+        spec.fromX = ColumnX(flight % 5) + 3;
+        spec.fromY = RowY(row) - 5;
+        spec.toX = ColumnX(14 - flight % 5) + 3;
+        spec.toY = RowY(9 - row) - 5;
+        spec.spriteX = sheet::FlyingMarble(flight % 2).x;
+        spec.spriteY = sheet::FlyingMarble(flight % 2).y;
+        spec.width = spec.height = sheet::FlyingMarbleSize;
+        spec.maskX = sheet::FlyingMarbleMask.x;
+        spec.maskY = sheet::FlyingMarbleMask.y;
+        spec.delay = 30;
+        AnimateFlight(spec);
+    }
+    EXPECT_LE(smooth::Find(machine_.WindowPicture())->ops.size(), before);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "art.h"
+#include "platform/smooth/smooth_art.h"
 #include "raster.h"
 #include "resources/palette.h"
 #include "resources/sheet_layout.h"
@@ -531,24 +532,8 @@ Sprite CursorStrip() {
 
 Sprite Burst() {
     Sprite s(sheet::BurstWidth, sheet::BurstStripHeight);
-    struct Speck {
-        double angle, speed, life, size;
-    };
-    std::vector<Speck> specks;
-    uint32_t seed = 0x5EED1234u;
-    auto next = [&]() {
-        seed = seed * 1103515245u + 12345u;
-        return ((seed >> 8) & 0xFFFF) / 65535.0;
-    };
-    const int count = 30;
-    for (int i = 0; i < count; ++i) {
-        Speck p;
-        p.angle = 2 * M_PI * (i + 0.6 * next()) / count;
-        p.speed = 0.45 + 0.55 * next();
-        p.life = 0.55 + 0.45 * next();
-        p.size = 0.9 + 0.7 * next();
-        specks.push_back(p);
-    }
+    using Speck = platform::smooth::BurstSpeck;
+    const std::vector<Speck>& specks = platform::smooth::BurstSpecks();
     const double cx = 13.0, cy = 9.5;
     const Colour EmberGlow = Rgb(0xEE630D);
     Colour white = Rgb(0xFFFFF0), yellow = Rgb(0xFFE040), orange = Rgb(0xFF8C10),

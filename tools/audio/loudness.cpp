@@ -1,6 +1,6 @@
 // vantaro-loudness: how loud the game's sound effects and music are as a player hears them.
 //
-//   vantaro-loudness [--font FILE] [--wav DIR] SOUNDS_DIR MUSIC...
+//   vantaro-loudness [--font FILE] [--wav DIR] [--compare DIR] SOUNDS_DIR MUSIC...
 //
 // Reads the eight effects (SOUNDS_DIR/<number>.wav) and the tracks: each MUSIC argument is a
 // directory, for its VantMusic1.mid to VantMusic8.mid, or a MIDI file. Each track is
@@ -16,11 +16,22 @@
 // loudest track's peak and the loudest effect's peak together, which is the most that music
 // and an effect playing at once can reach.
 //
+// With --compare, each track's rendering the game is built with (DIR/<name>.ogg) is decoded
+// as the game decodes it and set beside the live rendering: its loudness and how far it lies
+// from the live one, how many frames longer it is, and what the compression changed (the
+// rendering less the live one, K-weighted): over the whole track, and in its worst 400 ms
+// window, in LU under the music there (a dropout, a click or a time shift would come up to
+// the music's own level), the same below 8 kHz (where a codec's artefacts are heard first; above
+// it the encoder stands noise of the same spectrum in for some detail, which changes the wave
+// but not the sound), and how many of its samples sit at full scale.
+//
 // Output, one line per sound, fields separated by spaces:
 //   soundfont PATH
 //   effect NUMBER NAME SECONDS LUFS RMS PEAK
 //   track NUMBER NAME SECONDS LUFS RMS PEAK       (NUMBER counts from 1 in the order given)
 //   together PEAK
+//   rendering NUMBER NAME LUFS LIVE_LU_DIFFERENCE EXTRA_FRAMES CHANGE_LU WORST_WINDOW_LU
+//             WORST_WINDOW_BELOW_8KHZ_LU CLIPPED
 // Exit status 0, or 1 when a file is missing or unreadable, 2 on a usage error.
 
 #include <algorithm>
@@ -36,6 +47,8 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 #include "bs1770.h"
 #include "platform/desktop/music_synth.h"
@@ -134,6 +147,105 @@ bool WriteWave(const std::string& path, const std::vector<std::int16_t>& frames,
     return std::fclose(file) == 0 && ok;
 }
 
+// Decodes an Ogg Vorbis file into 16-bit frames, as the game does.
+std::size_t FileRead(void* into, std::size_t size, std::size_t count, void* file) {
+    return std::fread(into, size, count, static_cast<std::FILE*>(file));
+}
+int FileSeek(void* file, ogg_int64_t offset, int whence) {
+    return fseeko(static_cast<std::FILE*>(file), off_t(offset), whence);
+}
+long FileTell(void* file) {
+    return static_cast<long>(ftello(static_cast<std::FILE*>(file)));
+}
+
+bool DecodeVorbis(const std::string& path, std::vector<std::int16_t>& frames) {
+    frames.clear();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    OggVorbis_File vorbis;
+    const ov_callbacks callbacks = {&FileRead, &FileSeek, nullptr, &FileTell};
+    bool ok = ov_open_callbacks(file, &vorbis, nullptr, 0, callbacks) == 0;
+    if (ok) {
+        char buffer[16384];
+        int section = 0;
+        for (long got; (got = ov_read(&vorbis, buffer, sizeof buffer, 0, 2, 1, &section)) != 0;) {
+            if (got == OV_HOLE) continue;
+            if (got < 0) {
+                ok = false;
+                break;
+            }
+            const auto* samples = reinterpret_cast<const std::int16_t*>(buffer);
+            frames.insert(frames.end(), samples, samples + got / 2);
+        }
+        ov_clear(&vorbis);
+    }
+    std::fclose(file);
+    return ok && !frames.empty();
+}
+
+Sound ToSound(const std::vector<std::int16_t>& frames) {
+    Sound sound;
+    sound.rate = platform::MusicRate;
+    sound.channels = platform::MusicChannels;
+    sound.samples.reserve(frames.size());
+    for (std::int16_t v : frames) sound.samples.push_back(v / 32768.0);
+    return sound;
+}
+
+// How a rendering differs from the live one (see the top of the file).
+struct Comparison {
+    double lufs = 0.0, extraFrames = 0.0, change = 0.0, worst = -200.0, clipped = 0.0;
+    double worstLow = -200.0;  // the worst window of what changed below 8 kHz
+};
+
+// `sound` through a fourth-order low-pass at `corner` Hz (two second-order Butterworth
+// sections), channel by channel.
+Sound LowPass(const Sound& sound, double corner) {
+    const double w = 2.0 * M_PI * corner / sound.rate, alpha = std::sin(w) / std::sqrt(2.0);
+    const double a0 = 1.0 + alpha, c = std::cos(w);
+    Sound out = sound;
+    for (int channel = 0; channel < sound.channels; ++channel) {
+        for (int pass = 0; pass < 2; ++pass) {
+            bs1770::Biquad f{(1.0 - c) / 2.0 / a0, (1.0 - c) / a0, (1.0 - c) / 2.0 / a0,
+                             -2.0 * c / a0, (1.0 - alpha) / a0};
+            for (std::size_t i = channel; i < out.samples.size(); i += out.channels)
+                out.samples[i] = f.Run(out.samples[i]);
+        }
+    }
+    return out;
+}
+
+// The worst 400 ms window of `change` in LU under `music` there, where the music is heard.
+double WorstWindow(const Sound& music, const Sound& change) {
+    const std::size_t window = static_cast<std::size_t>(std::lround(0.4 * music.rate));
+    const std::vector<double> a =
+        bs1770::Blocks(bs1770::WeightedPower(music, music.channels), window, window / 4);
+    const std::vector<double> b =
+        bs1770::Blocks(bs1770::WeightedPower(change, change.channels), window, window / 4);
+    double worst = -200.0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (bs1770::Lufs(a[i]) > -50.0)
+            worst = std::max(worst, bs1770::Lufs(b[i]) - bs1770::Lufs(a[i]));
+    }
+    return worst;
+}
+
+Comparison Compare(const Sound& live, const std::vector<std::int16_t>& rendered) {
+    Comparison c;
+    const Sound heard = ToSound(rendered);
+    c.lufs = bs1770::IntegratedLoudness(heard);
+    c.extraFrames = double(heard.Frames()) - double(live.Frames());
+    for (std::int16_t v : rendered) c.clipped += (v >= 32767 || v <= -32768) ? 1 : 0;
+    Sound change = live;
+    const std::size_t common = std::min(live.samples.size(), heard.samples.size());
+    change.samples.resize(common);
+    for (std::size_t i = 0; i < common; ++i) change.samples[i] = heard.samples[i] - live.samples[i];
+    c.change = bs1770::IntegratedLoudness(change) - bs1770::IntegratedLoudness(live);
+    c.worst = WorstWindow(live, change);
+    c.worstLow = WorstWindow(live, LowPass(change, 8000.0));
+    return c;
+}
+
 struct EffectName {
     int number;
     const char* name;
@@ -152,12 +264,12 @@ int Usage(const char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string font, wavDir;
+    std::string font, wavDir, compareDir;
     std::vector<std::string> dirs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--font" || arg == "--wav") && i + 1 < argc) {
-            (arg == "--font" ? font : wavDir) = argv[++i];
+        if ((arg == "--font" || arg == "--wav" || arg == "--compare") && i + 1 < argc) {
+            (arg == "--font" ? font : arg == "--wav" ? wavDir : compareDir) = argv[++i];
         } else if (!arg.empty() && arg[0] == '-') {
             return Usage(argv[0]);
         } else {
@@ -204,6 +316,8 @@ int main(int argc, char** argv) {
     struct Result {
         bool ok = false;
         double seconds = 0.0, lufs = 0.0, rms = 0.0, peak = 0.0;
+        bool compared = false;
+        Comparison rendering;
         std::string error;
     };
     const int count = static_cast<int>(tracks.size());
@@ -226,11 +340,16 @@ int main(int argc, char** argv) {
             r.error = "cannot write " + wavDir + "/" + name + ".wav";
             return r;
         }
-        Sound sound;
-        sound.rate = platform::MusicRate;
-        sound.channels = platform::MusicChannels;
-        sound.samples.reserve(frames.size());
-        for (std::int16_t v : frames) sound.samples.push_back(v / 32768.0);
+        const Sound sound = ToSound(frames);
+        if (!compareDir.empty()) {
+            std::vector<std::int16_t> rendered;
+            if (!DecodeVorbis(compareDir + "/" + name + ".ogg", rendered)) {
+                r.error = "cannot decode " + compareDir + "/" + name + ".ogg";
+                return r;
+            }
+            r.compared = true;
+            r.rendering = Compare(sound, rendered);
+        }
         r.ok = true;
         r.seconds = static_cast<double>(sound.Frames()) / sound.rate;
         r.lufs = IntegratedLoudness(sound);
@@ -252,8 +371,14 @@ int main(int argc, char** argv) {
         int status = 0;
         waitpid(w.pid, &status, 0);
         Result& r = results[w.track];
-        if (std::sscanf(text.c_str(), "%lf %lf %lf %lf", &r.seconds, &r.lufs, &r.rms, &r.peak) == 4) {
+        Comparison& c = r.rendering;
+        const int fields = std::sscanf(text.c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf",
+                                       &r.seconds, &r.lufs, &r.rms, &r.peak, &c.lufs,
+                                       &c.extraFrames, &c.change, &c.worst, &c.clipped,
+                                       &c.worstLow);
+        if (fields == 4 || fields == 10) {
             r.ok = true;
+            r.compared = fields == 10;
         } else {
             r.error = text.empty() ? "cannot render " + tracks[w.track] : text;
         }
@@ -275,9 +400,15 @@ int main(int argc, char** argv) {
             close(ends[0]);
             const Result r = measure(i);
             char line[256];
-            const int n = r.ok ? std::snprintf(line, sizeof line, "%.6f %.6f %.6f %.9f", r.seconds,
-                                               r.lufs, r.rms, r.peak)
-                               : std::snprintf(line, sizeof line, "%s", r.error.c_str());
+            const Comparison& c = r.rendering;
+            const int n =
+                !r.ok ? std::snprintf(line, sizeof line, "%s", r.error.c_str())
+                : r.compared
+                    ? std::snprintf(line, sizeof line, "%.6f %.6f %.6f %.9f %.6f %.0f %.6f %.6f %.0f %.6f",
+                                    r.seconds, r.lufs, r.rms, r.peak, c.lufs, c.extraFrames,
+                                    c.change, c.worst, c.clipped, c.worstLow)
+                    : std::snprintf(line, sizeof line, "%.6f %.6f %.6f %.9f", r.seconds, r.lufs,
+                                    r.rms, r.peak);
             ssize_t ignored = write(ends[1], line, static_cast<std::size_t>(std::max(0, n)));
             (void)ignored;
             _exit(0);
@@ -303,5 +434,13 @@ int main(int argc, char** argv) {
                     r.lufs, r.rms, Decibels(r.peak));
     }
     std::printf("together %.1f\n", Decibels(loudestEffect + loudestTrack));
+    for (int i = 0; i < count; ++i) {
+        const Result& r = results[i];
+        if (!r.ok || !r.compared) continue;
+        const Comparison& c = r.rendering;
+        std::printf("rendering %d %s %.2f %+.2f %.0f %.1f %.1f %.1f %.0f\n", i + 1,
+                    nameOf(i).c_str(), c.lufs, c.lufs - r.lufs, c.extraFrames, c.change, c.worst,
+                    c.worstLow, c.clipped);
+    }
     return failures == 0 ? 0 : 1;
 }

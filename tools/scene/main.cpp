@@ -45,34 +45,9 @@ bool SetUpPosition() {
     g.currentPlayer = SideGold;
     g.die[0] = UsedDie;
     g.die[1] = 4;
+    g.rolled[0] = 3;
+    g.rolled[1] = 4;
     return true;
-}
-
-// Paints the position onto the FrameBuffer (and window) the way play would have left it.
-void DrawPosition() {
-    GameState& g = gGameState;
-    const int mover = g.currentPlayer;
-    DrawBoardScene();
-    WipeInScene();
-    FrameReady = 1;
-    for (int side = 0; side < 2; ++side) {
-        for (int slot = 0; slot < GutterSlots; ++slot) {
-            if (g.gutter[side][slot] == Empty) EraseCell(side + 1, 0, slot);
-        }
-    }
-    for (int column = 0; column < FieldColumns; ++column) {
-        for (int row = 0; row < FieldRows; ++row) {
-            const int cell = g.field[column][row];
-            if (cell == Empty) continue;
-            g.currentPlayer = cell - 1;  // DrawMarbleAt draws the side to move
-            DrawMarbleAt(AreaField, column, row);
-        }
-    }
-    g.currentPlayer = mover;
-    for (int t = 0; t < g.tokenCount; ++t) DrawTokenSparkle(g.tokenColumn[t], g.tokenRow[t]);
-    SlideDie(SlideIn, mover, 3, 0);
-    MarkDieUsed(0, mover);
-    SlideDie(SlideIn, mover, g.die[1], 1);
 }
 
 // Selects Gold's marble at (column, row) and marks where the unspent die takes it.
@@ -115,6 +90,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vantaro-scene: the sprite sheets are missing\n");
         return 1;
     }
+    FrameReady = 1;
     DrawPosition();
     SelectMarble(2, 1);
     TickSelectionCursor();

@@ -2,6 +2,7 @@
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <fcntl.h>
+#include <pthread.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,6 +132,7 @@ bool MusicStream::Finished() const {
 }
 
 void MusicStream::Read() {
+    pthread_setname_np(pthread_self(), "music reader");  // as the scheduler's account names it
     OggVorbis_File vorbis;
     VorbisSource source{file_->descriptor, 0, 0, &reader_};
     if (kind_ == TrackFileKind::Vorbis) {
@@ -146,8 +148,10 @@ void MusicStream::Read() {
     while (!ended) {
         {
             std::unique_lock<std::mutex> guard(lock_);
-            room_.wait_for(guard, std::chrono::seconds(1),
-                           [&] { return stop_.load() || Room() >= RefillFrames; });
+            // No timeout: a stopped track's reader does not wake at all. The audio thread
+            // tells it of room after every buffer it takes while there is room, so a word
+            // missed between the look and the wait is said again a buffer later.
+            room_.wait(guard, [&] { return stop_.load() || Room() >= RefillFrames; });
             if (stop_) break;
             if (Room() < RefillFrames) continue;
         }

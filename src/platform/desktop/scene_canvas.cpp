@@ -224,7 +224,7 @@ bool SceneCanvas::PaintOntoWindow(const DeviceGrid& grid, const Presentation& la
     }
     QRegion devicePixels;
     for (const QRect& part : widget) devicePixels += grid.ToDevice(part);
-    if (smooth_ || !CopyDevicePixels(device, grid, layout, devicePixels, origin)) {
+    if (!CopyDevicePixels(device, grid, layout, devicePixels, origin)) {
         QPainter painter(device);
         // The smooth look draws only within the pixels asked for by itself.
         if (!smooth_) painter.setClipRegion(target);
@@ -256,10 +256,15 @@ bool SceneCanvas::CopyDevicePixels(QPaintDevice* device, const DeviceGrid& grid,
         const QRect frame = overlayArea_();
         if (!frame.isEmpty() && devicePixels.intersects(layout.ToDevice(frame))) return false;
     }
+    // The smooth look draws small parts aside and copies them in (CopySmooth); a large one it
+    // draws straight onto the store, which keeps no second picture of the window's size.
+    const QRect extent = devicePixels.boundingRect();
+    if (smooth_ && static_cast<qint64>(extent.width()) * extent.height() > SmoothScratchPixels)
+        return false;
     const QRect bounds = image.rect().translated(-origin);
     const QRect pictureArea = layout.PictureArea();
     const int factor = layout.Factor();
-    const QRgb margin = MarginColour;
+    const QRgb margin = smooth_ ? smooth::MarginColour(scheme_).rgb() : MarginColour;
     for (const QRect& whole : devicePixels) {
         const QRect part = whole & bounds;
         for (const QRect& band : QRegion(part) - QRegion(pictureArea)) {
@@ -270,6 +275,10 @@ bool SceneCanvas::CopyDevicePixels(QPaintDevice* device, const DeviceGrid& grid,
         }
         const QRect shown = part & pictureArea;
         if (shown.isEmpty()) continue;
+        if (smooth_) {
+            CopySmooth(image, layout, shown, origin);
+            continue;
+        }
         for (int y = shown.top(); y <= shown.bottom(); ++y) {
             const auto* from = reinterpret_cast<const QRgb*>(
                 picture.constScanLine((y - pictureArea.top()) / factor));
@@ -279,6 +288,30 @@ bool SceneCanvas::CopyDevicePixels(QPaintDevice* device, const DeviceGrid& grid,
         }
     }
     return true;
+}
+
+void SceneCanvas::CopySmooth(QImage& image, const Presentation& layout, const QRect& shown,
+                             QPoint origin) {
+    // A painter on a small picture of its own, then copied in: setting one up on the whole
+    // store would cost several times what a sparkling letter's picture does.
+    const QRect pictureArea = layout.PictureArea();
+    const QRect area = layout.PictureCovering(shown);
+    const QRect drawn = layout.ToDevice(area);
+    if (scratch_.width() < drawn.width() || scratch_.height() < drawn.height())
+        scratch_ = QImage(std::max(drawn.width(), scratch_.width()),
+                          std::max(drawn.height(), scratch_.height()), QImage::Format_RGB32);
+    {
+        QPainter painter(&scratch_);
+        painter.translate(pictureArea.topLeft() - drawn.topLeft());
+        smoothPainter_.Paint(painter, smooth::Find(machine_->WindowPicture()), area,
+                             layout.Scale(), scheme_);
+    }
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y - drawn.top())) +
+                           (shown.left() - drawn.left());
+        QRgb* to = reinterpret_cast<QRgb*>(image.scanLine(y + origin.y())) + origin.x();
+        std::copy_n(from, shown.width(), to + shown.left());
+    }
 }
 
 void SceneCanvas::SetOverlay(Overlay overlay, OverlayArea area) {

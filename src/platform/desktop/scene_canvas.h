@@ -146,6 +146,8 @@ class SceneCanvas final : public QWidget {
     bool CopyDevicePixels(QPaintDevice* device, const DeviceGrid& grid, const Presentation& layout,
                           const QRegion& devicePixels, QPoint origin);
     void SendPointer(WindowEvent event, QPointF position);
+    // The smooth look's pixels of `shown` (device pixels within the picture) into the store.
+    void CopySmooth(QImage& image, const Presentation& layout, const QRect& shown, QPoint origin);
 
     DesktopMachine* machine_;
     Overlay overlay_;
@@ -155,6 +157,9 @@ class SceneCanvas final : public QWidget {
     // Draws straight onto the window: the smooth look keeps no picture of its own, only its
     // pieces drawn at the scale in force.
     smooth::ScenePainter smoothPainter_;
+    // What CopySmooth draws on: a part of up to this many device pixels.
+    static constexpr qint64 SmoothScratchPixels = 320 * 320;
+    QImage scratch_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/smooth/scene_record.h"
 
+#include <QRegion>
 #include <algorithm>
 #include <unordered_map>
 #include <utility>
@@ -21,6 +22,7 @@ struct Entry {
 bool gRecording = false;
 std::unordered_map<int64_t, Entry> gRecords;
 uint64_t gClock = 0;
+uint64_t gNextId = 0;
 std::size_t gOps = 0;
 
 void Trim() {
@@ -76,9 +78,9 @@ QRect Uncovered(const QRect& clip, const QRect& cover) {
     return rest;
 }
 
-// Whatever an opaque operation over `area` hides is forgotten, or cut back where what stays
-// visible of it is one rectangle.
-void Cover(Record& record, const QRect& area) {
+// Whatever an opaque operation over `area` hides is forgotten, or (`trim`) cut back where
+// what stays visible of it is one rectangle.
+void Cover(Record& record, const QRect& area, bool trim = true) {
     if (area.isEmpty()) return;
     auto& ops = record.ops;
     std::size_t kept = 0;
@@ -86,7 +88,7 @@ void Cover(Record& record, const QRect& area) {
         Op& op = ops[i];
         if (op.clip.intersects(area)) {
             if (area.contains(op.clip)) continue;
-            op.clip = Uncovered(op.clip, area);
+            if (trim) op.clip = Uncovered(op.clip, area);
         }
         if (kept != i) ops[kept] = std::move(op);
         ++kept;
@@ -95,11 +97,59 @@ void Cover(Record& record, const QRect& area) {
     ops.resize(kept);
 }
 
-void Add(Record& record, Op op) {
-    if (op.clip.isEmpty()) return;
-    if (op.opaque) Cover(record, op.clip);
+// Forgets every operation that later opaque ones hide wholly, and cuts those they hide in
+// part down to what still shows where that is one rectangle.
+void Compact(Record& record) {
+    auto& ops = record.ops;
+    std::vector<bool> keep(ops.size(), true);
+    QRegion hidden;
+    for (std::size_t i = ops.size(); i-- > 0;) {
+        Op& op = ops[i];
+        const QRegion shown = QRegion(op.clip) - hidden;
+        if (shown.isEmpty()) {
+            keep[i] = false;
+            continue;
+        }
+        if (shown.rectCount() == 1) op.clip = shown.boundingRect();
+        if (op.opaque) hidden += op.clip;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (!keep[i]) continue;
+        if (kept != i) ops[kept] = std::move(ops[i]);
+        ++kept;
+    }
+    gOps -= ops.size() - kept;
+    ops.resize(kept);
+    record.compactAt = std::max<std::size_t>(1024, 2 * kept);
+}
+
+void Push(Record& record, Op op) {
     record.ops.push_back(std::move(op));
     ++gOps;
+    if (record.ops.size() >= record.compactAt) Compact(record);
+}
+
+void Add(Record& record, Op op) {
+    if (op.clip.isEmpty()) return;
+    if (op.id == 0) op.id = ++gNextId;
+    if (op.opaque) Cover(record, op.clip);
+    Push(record, std::move(op));
+}
+
+// How many of `moved`, from the first, the record shows over `area` already, in their order
+// and with nothing else there: 0 when it shows anything else.
+std::size_t Shown(const Record& record, const std::vector<Op>& moved, const QRect& area) {
+    std::size_t next = 0;
+    for (const Op& op : record.ops) {
+        if (!op.clip.intersects(area)) continue;
+        if (next == moved.size()) return 0;
+        const Op& other = moved[next];
+        if (op.id != other.id || op.rect != other.rect || (op.clip & area) != other.clip)
+            return 0;
+        ++next;
+    }
+    return next;
 }
 
 }  // namespace
@@ -226,9 +276,21 @@ void Copy(int64_t before, const QImage& target, QPoint to, const QImage& source,
         moved.push_back(std::move(copy));
     }
     Record& record = TargetRecord(before, target);
-    // What a copy leaves as it was is only the parts its ground alone covered; everything
-    // the copied drawing covers is gone below it.
-    for (Op& op : moved) Add(record, std::move(op));
+    const bool whole = std::any_of(moved.begin(), moved.end(), [&](const Op& op) {
+        return op.opaque && op.clip.contains(area);
+    });
+    if (!whole) {
+        // Where the copied drawing leaves its ground alone, what lay there stays.
+        for (Op& op : moved) Add(record, std::move(op));
+        Trim();
+        return;
+    }
+    // The copy hides everything below it; when what stays over the area is what it brings (a
+    // passing frame's picture put back), the record already says so. What reaches out of the
+    // area keeps its whole clip, so that the picture put back is recognised.
+    Cover(record, area, false);
+    for (std::size_t i = Shown(record, moved, area); i < moved.size(); ++i)
+        Push(record, std::move(moved[i]));
     Trim();
 }
 

@@ -71,6 +71,9 @@ enum class TextAlign : uint8_t { Left, Centre, Right };
 struct Op {
     enum class Kind : uint8_t { Fill, Box, Piece, Text, Pixels };
     Kind kind = Kind::Fill;
+    // The drawing call it came from: copies keep it, so that a picture put back where it was
+    // taken from is known for what is there already.
+    uint64_t id = 0;
     // Where the operation may still show, in the surface's pixels.
     QRect clip;
     // Fill and Box: the rectangle; Text: its box; Piece: the whole frame's place; Pixels: where
@@ -95,6 +98,9 @@ struct Op {
 
 struct Record {
     std::vector<Op> ops;  // in drawing order
+    // Passing frames leave pieces of what they covered when they are taken back; once there
+    // are this many operations, those hidden by later ones are forgotten.
+    std::size_t compactAt = 1024;
 };
 
 // Whether drawing is recorded. Off unless a machine that can show the smooth look turns it on.

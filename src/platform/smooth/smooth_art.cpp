@@ -446,27 +446,7 @@ void DrawCursor(QPainter& p, int frame) {
 // The capture burst: a hot flash with rays, then specks flying apart, cooling and thinning.
 void DrawBurst(QPainter& p, int k) {
     if (k >= 8) return;
-    struct Speck {
-        double angle, speed, life, size;
-    };
-    static const std::vector<Speck> specks = [] {
-        std::vector<Speck> list;
-        uint32_t seed = 0x5EED1234u;
-        auto next = [&]() {
-            seed = seed * 1103515245u + 12345u;
-            return ((seed >> 8) & 0xFFFF) / 65535.0;
-        };
-        const int count = 30;
-        for (int i = 0; i < count; ++i) {
-            Speck s;
-            s.angle = 2 * Pi * (i + 0.6 * next()) / count;
-            s.speed = 0.45 + 0.55 * next();
-            s.life = 0.55 + 0.45 * next();
-            s.size = 0.9 + 0.7 * next();
-            list.push_back(s);
-        }
-        return list;
-    }();
+    const std::vector<BurstSpeck>& specks = BurstSpecks();
     const double cx = 13.0, cy = 9.5;
     const QColor white = Hex(0xFFFFF0), yellow = Hex(0xFFE040), orange = Hex(0xFF8C10),
                  red = Hex(0xD01808), ember = Hex(0x801008);
@@ -504,7 +484,7 @@ void DrawBurst(QPainter& p, int k) {
         p.setPen(Qt::NoPen);
     }
     if (k == 0) return;
-    for (const Speck& s : specks) {
+    for (const BurstSpeck& s : specks) {
         const bool emberSpeck = k == 7 && s.life > 0.75 && std::sin(s.angle) < -0.35;
         if (t > s.life && !emberSpeck) continue;
         const double reach = 11.5 * s.speed * std::sqrt(t);
@@ -557,6 +537,28 @@ void DrawTokenLetter(QPainter& p, int k) {
 }
 
 }  // namespace
+
+const std::vector<BurstSpeck>& BurstSpecks() {
+    static const std::vector<BurstSpeck> specks = [] {
+        std::vector<BurstSpeck> list;
+        uint32_t seed = 0x5EED1234u;
+        auto next = [&]() {
+            seed = seed * 1103515245u + 12345u;
+            return ((seed >> 8) & 0xFFFF) / 65535.0;
+        };
+        const int count = 30;
+        for (int i = 0; i < count; ++i) {
+            BurstSpeck s;
+            s.angle = 2 * Pi * (i + 0.6 * next()) / count;
+            s.speed = 0.45 + 0.55 * next();
+            s.life = 0.55 + 0.45 * next();
+            s.size = 0.9 + 0.7 * next();
+            list.push_back(s);
+        }
+        return list;
+    }();
+    return specks;
+}
 
 QColor ToneColour(Tone tone, QRgb rgb, Scheme scheme) {
     const bool dark = Dark(scheme);

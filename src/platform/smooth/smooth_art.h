@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "platform/smooth/scene_record.h"
 
@@ -22,6 +23,14 @@ class QPainter;
 namespace platform::smooth {
 
 enum class Scheme : uint8_t { Light, Dark };
+
+// The capture burst's specks: the direction each flies in (radians), its speed and life (parts
+// of the burst's reach and length) and its size (pixels). The pixel art and the smooth look
+// scatter the same ones.
+struct BurstSpeck {
+    double angle, speed, life, size;
+};
+const std::vector<BurstSpeck>& BurstSpecks();
 
 // The size of one frame of a piece, in picture pixels.
 QSize FrameSize(Art art);

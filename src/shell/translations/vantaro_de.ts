@@ -237,6 +237,11 @@
         <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
         <translation>Würfel %d und %d.</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <translation>Der Computer</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -250,7 +255,7 @@
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
-        <translation>Die Einstellungen können nicht geladen werden - es gelten die Standardeinstellungen.</translation>
+        <translation>Die Einstellungen können nicht geladen werden – es gelten die Standardeinstellungen.</translation>
     </message>
     <message>
         <source>The computer player has errored and cannot move.</source>
@@ -278,6 +283,10 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Tasten und Befehle</translation>
     </message>
 </context>
 <context>
@@ -358,14 +367,6 @@
 <context>
     <name>KeysDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Keys and Commands</source>
-        <translation>Tasten und Befehle</translation>
-    </message>
-    <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
 Hint (H) - flashes the move the Expert computer would make now.
@@ -418,6 +419,17 @@ Originalgröße (Strg+0) – zeigt das Spielfeld in seiner eigenen Größe.
 Vollbild (F11) – füllt den Bildschirm mit dem Spielfeld in der größten Stufe, die hineinpasst; F11 oder Esc beendet es.
 Darstellung – Klassisch (die Bilder, die das Spiel immer hatte) oder Glatt (in jeder Größe glatt gezeichnet), und für die glatte Darstellung Hell, Dunkel oder Wie der Desktop (die Wahl des Desktops zwischen hell und dunkel).
 Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten Stufe, die hineinpasst. Die Vergrößerung bleibt für den nächsten Start erhalten.</translation>
+    </message>
+    <message>
+        <source>THE GAMES THAT ARE KEPT
+A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.</source>
+        <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
+        <translation>DIE AUFBEWAHRTEN SPIELE
+Ein nicht beendetes Spiel wird nach jedem Zug aufbewahrt und beim nächsten Start angeboten: Fortsetzen macht dort weiter, wo es stand, mit denselben Würfen, die noch kommen. Jedes beendete Spiel wird aufbewahrt.
+Statistik – wie Sie gegen jeden Gegner abschneiden (die Computer Klassisch, Stark und Experte, eine andere Person an diesem Bildschirm): Spiele, gewonnen, verloren, Siegquote, beste Punktzahl, längste und aktuelle Siegesserie. Zurücksetzen beginnt sie neu und behält die Spiele.
+Wiederholung – zeigt die beendeten Spiele noch einmal auf dem Spielfeld, Zug um Zug (Erster, Zurück, Weiter, Letzter; Älteres Spiel, Neueres Spiel). Die Schlucklöcher erscheinen dort, wo sie gefunden wurden, und beim letzten Zug alle.</translation>
     </message>
 </context>
 <context>
@@ -581,6 +593,14 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Tasten und Befehle...</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>St&amp;atistik</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Wiederholung</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -627,7 +647,7 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
     <message>
         <source>It is not %.14s&apos;s turn, click on a %s marble.</source>
-        <translation>%.14s ist nicht am Zug, klicken Sie auf eine %s Murmel.</translation>
+        <translation>%.14s ist nicht am Zug: Klicken Sie auf eine %s Murmel.</translation>
     </message>
     <message>
         <source>Sorry %.14s, there was no place for the free marble to form.</source>
@@ -721,6 +741,71 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     </message>
 </context>
 <context>
+    <name>ReplayDialog</name>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Erster</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Letzter</translation>
+    </message>
+    <message>
+        <source>&amp;Older Game</source>
+        <translation>&amp;Älteres Spiel</translation>
+    </message>
+    <message>
+        <source>Ne&amp;wer Game</source>
+        <translation>&amp;Neueres Spiel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>the Classic computer</source>
+        <translation>den Computer Klassisch</translation>
+    </message>
+    <message>
+        <source>the Strong computer</source>
+        <translation>den Computer Stark</translation>
+    </message>
+    <message>
+        <source>the Expert computer</source>
+        <translation>den Computer Experte</translation>
+    </message>
+    <message>
+        <source>another player</source>
+        <translation>eine andere Person</translation>
+    </message>
+    <message>
+        <source>%s won, %d to %d.</source>
+        <translation>%s hat gewonnen, %d zu %d.</translation>
+    </message>
+    <message>
+        <source>Game %d of %d: %s against %s, begun %s. %s
+Move %d of %d.</source>
+        <translation>Spiel %d von %d: %s gegen %s, begonnen %s. %s
+Zug %d von %d.</translation>
+    </message>
+    <message>
+        <source>No finished game has been kept yet.</source>
+        <translation>Es wurde noch kein beendetes Spiel aufbewahrt.</translation>
+    </message>
+</context>
+<context>
     <name>RollDialog</name>
     <message>
         <source>%s has won the roll.</source>
@@ -733,6 +818,65 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Against the Classic computer</source>
+        <translation>Gegen den Computer Klassisch</translation>
+    </message>
+    <message>
+        <source>Against the Strong computer</source>
+        <translation>Gegen den Computer Stark</translation>
+    </message>
+    <message>
+        <source>Against the Expert computer</source>
+        <translation>Gegen den Computer Experte</translation>
+    </message>
+    <message>
+        <source>Against another player at this screen</source>
+        <translation>Gegen eine andere Person an diesem Bildschirm</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Noch keine beendeten Spiele.</translation>
+    </message>
+    <message>
+        <source>Games: %d. Won: %d. Lost: %d. Winning share: %d %%.</source>
+        <translation>Spiele: %d. Gewonnen: %d. Verloren: %d. Siegquote: %d %%.</translation>
+    </message>
+    <message>
+        <source>Best score: %d. Longest winning streak: %d. Current winning streak: %d.</source>
+        <translation>Beste Punktzahl: %d. Längste Siegesserie: %d. Aktuelle Siegesserie: %d.</translation>
+    </message>
+    <message>
+        <source>%d files in the history are not finished games and are not counted.</source>
+        <translation>%d Dateien im Verlauf sind keine beendeten Spiele und werden nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>Start the statistics afresh? The games played so far are no longer counted; their records are kept.</source>
+        <translation>Die Statistik neu beginnen? Die bisher gespielten Spiele zählen nicht mehr; ihre Aufzeichnungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,11 @@
         <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
         <translation>Dados %d y %d.</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <translation>El ordenador</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -246,7 +251,7 @@
     </message>
     <message>
         <source>Unable to save the settings - make sure this disk is not locked.</source>
-        <translation>No se pueden guardar los ajustes: compruebe que el disco no esté bloqueado.</translation>
+        <translation>No se pueden guardar los ajustes: compruebe que el disco no esté protegido contra escritura.</translation>
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
@@ -278,6 +283,10 @@
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Teclas y órdenes</translation>
     </message>
 </context>
 <context>
@@ -358,14 +367,6 @@
 <context>
     <name>KeysDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Keys and Commands</source>
-        <translation>Teclas y órdenes</translation>
-    </message>
-    <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
 Hint (H) - flashes the move the Expert computer would make now.
@@ -419,6 +420,17 @@ Pantalla completa (F11) – llena la pantalla con el tablero al mayor tamaño qu
 Aspecto – Clásico (las imágenes de siempre del juego) o Suave (dibujado con suavidad a cualquier tamaño), y para el aspecto suave Claro, Oscuro o Seguir el escritorio (la elección de claro u oscuro del escritorio).
 Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que quepa. El zoom se conserva para la próxima vez.</translation>
     </message>
+    <message>
+        <source>THE GAMES THAT ARE KEPT
+A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.</source>
+        <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
+        <translation>LAS PARTIDAS QUE SE GUARDAN
+Una partida sin terminar se guarda después de cada jugada y se ofrece al iniciar la próxima vez: Continuar la retoma donde estaba, con los mismos dados por venir. Cada partida terminada se guarda.
+Estadísticas: cómo le va contra cada rival (los ordenadores Clásico, Fuerte y Experto, otra persona en esta pantalla): partidas, ganadas, perdidas, porcentaje de victorias, mejor puntuación, racha de victorias más larga y actual. Reiniciar las empieza de nuevo y conserva las partidas.
+Repetición: muestra de nuevo las partidas terminadas en el tablero, jugada a jugada (Primera, Atrás, Siguiente, Última; Partida anterior, Partida posterior). Los sumideros aparecen donde se encontraron, y todos en la última jugada.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -444,7 +456,7 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
     </message>
     <message>
         <source>Cannot enter the game&apos;s directory %s.</source>
-        <translation>No se puede entrar en la carpeta del juego %s.</translation>
+        <translation>No se puede acceder a la carpeta del juego %s.</translation>
     </message>
     <message>
         <source>The folder %s above the game&apos;s directory can be written by other users.</source>
@@ -581,6 +593,14 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Teclas y órdenes...</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>Es&amp;tadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Repetición</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -627,7 +647,7 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
     </message>
     <message>
         <source>It is not %.14s&apos;s turn, click on a %s marble.</source>
-        <translation>No es el turno de %.14s, haga clic en una canica %s.</translation>
+        <translation>No es el turno de %.14s: haga clic en una canica %s.</translation>
     </message>
     <message>
         <source>Sorry %.14s, there was no place for the free marble to form.</source>
@@ -721,6 +741,71 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
     </message>
 </context>
 <context>
+    <name>ReplayDialog</name>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Primera</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>A&amp;trás</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>Ú&amp;ltima</translation>
+    </message>
+    <message>
+        <source>&amp;Older Game</source>
+        <translation>Partida &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Ne&amp;wer Game</source>
+        <translation>Partida p&amp;osterior</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetición</translation>
+    </message>
+    <message>
+        <source>the Classic computer</source>
+        <translation>el ordenador Clásico</translation>
+    </message>
+    <message>
+        <source>the Strong computer</source>
+        <translation>el ordenador Fuerte</translation>
+    </message>
+    <message>
+        <source>the Expert computer</source>
+        <translation>el ordenador Experto</translation>
+    </message>
+    <message>
+        <source>another player</source>
+        <translation>otra persona</translation>
+    </message>
+    <message>
+        <source>%s won, %d to %d.</source>
+        <translation>%s ganó, %d a %d.</translation>
+    </message>
+    <message>
+        <source>Game %d of %d: %s against %s, begun %s. %s
+Move %d of %d.</source>
+        <translation>Partida %d de %d: %s contra %s, empezada el %s. %s
+Jugada %d de %d.</translation>
+    </message>
+    <message>
+        <source>No finished game has been kept yet.</source>
+        <translation>Todavía no se ha guardado ninguna partida terminada.</translation>
+    </message>
+</context>
+<context>
     <name>RollDialog</name>
     <message>
         <source>%s has won the roll.</source>
@@ -733,6 +818,65 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Reiniciar...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Against the Classic computer</source>
+        <translation>Contra el ordenador Clásico</translation>
+    </message>
+    <message>
+        <source>Against the Strong computer</source>
+        <translation>Contra el ordenador Fuerte</translation>
+    </message>
+    <message>
+        <source>Against the Expert computer</source>
+        <translation>Contra el ordenador Experto</translation>
+    </message>
+    <message>
+        <source>Against another player at this screen</source>
+        <translation>Contra otra persona en esta pantalla</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Todavía no hay partidas terminadas.</translation>
+    </message>
+    <message>
+        <source>Games: %d. Won: %d. Lost: %d. Winning share: %d %%.</source>
+        <translation>Partidas: %d. Ganadas: %d. Perdidas: %d. Porcentaje de victorias: %d %%.</translation>
+    </message>
+    <message>
+        <source>Best score: %d. Longest winning streak: %d. Current winning streak: %d.</source>
+        <translation>Mejor puntuación: %d. Racha de victorias más larga: %d. Racha actual: %d.</translation>
+    </message>
+    <message>
+        <source>%d files in the history are not finished games and are not counted.</source>
+        <translation>%d archivos del historial no son partidas terminadas y no se cuentan.</translation>
+    </message>
+    <message>
+        <source>Start the statistics afresh? The games played so far are no longer counted; their records are kept.</source>
+        <translation>¿Empezar las estadísticas de nuevo? Las partidas jugadas hasta ahora dejan de contar; sus registros se conservan.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -770,7 +914,7 @@ Escriban los nombres.</translation>
     <message>
         <source>Vantaro 1.0 - marbles, dice and hidden sinkholes.
 Made by the Vantaro team.</source>
-        <translation>Vantaro 1.0 - canicas, dados y sumideros ocultos.
+        <translation>Vantaro 1.0 – canicas, dados y sumideros ocultos.
 Hecho por el equipo de Vantaro.</translation>
     </message>
     <message>

@@ -237,6 +237,11 @@
         <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
         <translation>Dés %d et %d.</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <translation>L&apos;ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -250,11 +255,11 @@
     </message>
     <message>
         <source>Unable to load settings - the default settings will be used.</source>
-        <translation>Impossible de charger les réglages - les réglages par défaut seront utilisés.</translation>
+        <translation>Impossible de charger les réglages&#xa0;: les réglages par défaut seront utilisés.</translation>
     </message>
     <message>
         <source>The computer player has errored and cannot move.</source>
-        <translation>Le joueur ordinateur a rencontré une erreur et ne peut pas jouer.</translation>
+        <translation>L&apos;ordinateur a rencontré une erreur et ne peut pas jouer.</translation>
     </message>
     <message>
         <source>Unable to locate help file.</source>
@@ -278,6 +283,10 @@
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Touches et commandes</translation>
     </message>
 </context>
 <context>
@@ -358,14 +367,6 @@
 <context>
     <name>KeysDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Keys and Commands</source>
-        <translation>Touches et commandes</translation>
-    </message>
-    <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
 Hint (H) - flashes the move the Expert computer would make now.
@@ -418,6 +419,17 @@ Taille réelle (Ctrl+0) – montre le plateau à sa taille d&apos;origine.
 Plein écran (F11) – remplit l&apos;écran avec le plateau à la plus grande taille possible&#xa0;; F11 ou Échap en sort.
 Apparence – Classique (les images de toujours du jeu) ou Lisse (dessiné avec netteté à toutes les tailles), et pour l&apos;apparence lisse Clair, Sombre ou Suivre le bureau (le choix clair ou sombre du bureau).
 Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande taille qui y tient. Le zoom est conservé pour le prochain lancement.</translation>
+    </message>
+    <message>
+        <source>THE GAMES THAT ARE KEPT
+A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.</source>
+        <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
+        <translation>LES PARTIES CONSERVÉES
+Une partie interrompue est conservée après chaque coup et proposée au démarrage suivant&#xa0;: Reprendre la poursuit là où elle en était, avec les mêmes dés à venir. Chaque partie terminée est conservée.
+Statistiques – vos résultats contre chaque adversaire (les ordinateurs Classique, Fort et Expert, un autre joueur devant cet écran)&#xa0;: parties, gagnées, perdues, part de victoires, meilleur score, plus longue série de victoires et série en cours. Réinitialiser les recommence et conserve les parties.
+Revoir la partie – rejoue les parties terminées sur le plateau, coup par coup (Début, Précédent, Suivant, Fin&#xa0;; Partie plus ancienne, Partie plus récente). Les gouffres apparaissent là où ils ont été trouvés, et tous au dernier coup.</translation>
     </message>
 </context>
 <context>
@@ -581,6 +593,14 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Touches et commandes...</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Revoir la partie</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -721,6 +741,71 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     </message>
 </context>
 <context>
+    <name>ReplayDialog</name>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Début</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Fin</translation>
+    </message>
+    <message>
+        <source>&amp;Older Game</source>
+        <translation>Partie plus &amp;ancienne</translation>
+    </message>
+    <message>
+        <source>Ne&amp;wer Game</source>
+        <translation>Partie plus &amp;récente</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Revoir la partie</translation>
+    </message>
+    <message>
+        <source>the Classic computer</source>
+        <translation>l&apos;ordinateur Classique</translation>
+    </message>
+    <message>
+        <source>the Strong computer</source>
+        <translation>l&apos;ordinateur Fort</translation>
+    </message>
+    <message>
+        <source>the Expert computer</source>
+        <translation>l&apos;ordinateur Expert</translation>
+    </message>
+    <message>
+        <source>another player</source>
+        <translation>un autre joueur</translation>
+    </message>
+    <message>
+        <source>%s won, %d to %d.</source>
+        <translation>%s a gagné, %d à %d.</translation>
+    </message>
+    <message>
+        <source>Game %d of %d: %s against %s, begun %s. %s
+Move %d of %d.</source>
+        <translation>Partie %d sur %d&#xa0;: %s contre %s, commencée le %s. %s
+Coup %d sur %d.</translation>
+    </message>
+    <message>
+        <source>No finished game has been kept yet.</source>
+        <translation>Aucune partie terminée n&apos;a encore été conservée.</translation>
+    </message>
+</context>
+<context>
     <name>RollDialog</name>
     <message>
         <source>%s has won the roll.</source>
@@ -733,6 +818,65 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Réinitialiser...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Against the Classic computer</source>
+        <translation>Contre l&apos;ordinateur Classique</translation>
+    </message>
+    <message>
+        <source>Against the Strong computer</source>
+        <translation>Contre l&apos;ordinateur Fort</translation>
+    </message>
+    <message>
+        <source>Against the Expert computer</source>
+        <translation>Contre l&apos;ordinateur Expert</translation>
+    </message>
+    <message>
+        <source>Against another player at this screen</source>
+        <translation>Contre un autre joueur devant cet écran</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Aucune partie terminée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Games: %d. Won: %d. Lost: %d. Winning share: %d %%.</source>
+        <translation>Parties&#xa0;: %d. Gagnées&#xa0;: %d. Perdues&#xa0;: %d. Part de victoires&#xa0;: %d&#xa0;%%.</translation>
+    </message>
+    <message>
+        <source>Best score: %d. Longest winning streak: %d. Current winning streak: %d.</source>
+        <translation>Meilleur score&#xa0;: %d. Plus longue série de victoires&#xa0;: %d. Série en cours&#xa0;: %d.</translation>
+    </message>
+    <message>
+        <source>%d files in the history are not finished games and are not counted.</source>
+        <translation>%d fichiers de l&apos;historique ne sont pas des parties terminées et ne sont pas comptés.</translation>
+    </message>
+    <message>
+        <source>Start the statistics afresh? The games played so far are no longer counted; their records are kept.</source>
+        <translation>Recommencer les statistiques&#xa0;? Les parties jouées jusqu&apos;ici ne sont plus comptées&#xa0;; leurs enregistrements sont conservés.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -770,7 +914,7 @@ Saisissez le nom des joueurs.</translation>
     <message>
         <source>Vantaro 1.0 - marbles, dice and hidden sinkholes.
 Made by the Vantaro team.</source>
-        <translation>Vantaro 1.0 - billes, dés et gouffres cachés.
+        <translation>Vantaro 1.0 – billes, dés et gouffres cachés.
 Réalisé par l&apos;équipe Vantaro.</translation>
     </message>
     <message>

@@ -237,6 +237,11 @@
         <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
         <translation>Dadi %d e %d.</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <translation>Il computer</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -278,6 +283,10 @@
     <message>
         <source>Help</source>
         <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Tasti e comandi</translation>
     </message>
 </context>
 <context>
@@ -348,7 +357,7 @@
     </message>
     <message>
         <source>A game was left unfinished. Do you want to continue it?</source>
-        <translation>Una partita è rimasta incompiuta. Vuole riprenderla?</translation>
+        <translation>Una partita è rimasta a metà. Vuoi riprenderla?</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -357,14 +366,6 @@
 </context>
 <context>
     <name>KeysDialog</name>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Keys and Commands</source>
-        <translation>Tasti e comandi</translation>
-    </message>
     <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
@@ -418,6 +419,17 @@ Dimensioni reali (Ctrl+0) – mostra il campo nella sua misura originale.
 Schermo intero (F11) – riempie lo schermo con il campo nella misura più grande che ci sta; F11 o Esc lo chiude.
 Aspetto – Classico (le immagini di sempre del gioco) o Liscio (disegnato in modo nitido a ogni misura) e, per l&apos;aspetto liscio, Chiaro, Scuro o Come il desktop (la scelta tra chiaro e scuro del desktop).
 Una finestra ridimensionata o ingrandita mostra il campo nella misura più grande che ci sta. L&apos;ingrandimento resta per il prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>THE GAMES THAT ARE KEPT
+A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.</source>
+        <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
+        <translation>LE PARTITE CONSERVATE
+Una partita interrotta viene conservata dopo ogni mossa e proposta all&apos;avvio successivo: Riprendi la continua da dove era rimasta, con gli stessi dadi a venire. Ogni partita conclusa viene conservata.
+Statistiche - come va contro ogni avversario (i computer Classico, Forte ed Esperto, un&apos;altra persona davanti a questo schermo): partite, vinte, perse, percentuale di vittorie, punteggio migliore, serie di vittorie più lunga e attuale. Azzera le fa ripartire da capo e conserva le partite.
+Rivedi partita - mostra di nuovo le partite concluse sul tavoliere, mossa per mossa (Prima, Indietro, Avanti, Ultima; Partita precedente, Partita successiva). Le voragini compaiono dove sono state trovate, e tutte all&apos;ultima mossa.</translation>
     </message>
 </context>
 <context>
@@ -581,6 +593,14 @@ Una finestra ridimensionata o ingrandita mostra il campo nella misura più grand
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Tasti e comandi...</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistiche</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Rivedi partita</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -721,6 +741,71 @@ Una finestra ridimensionata o ingrandita mostra il campo nella misura più grand
     </message>
 </context>
 <context>
+    <name>ReplayDialog</name>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Prima</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>A&amp;vanti</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Ultima</translation>
+    </message>
+    <message>
+        <source>&amp;Older Game</source>
+        <translation>Partita p&amp;recedente</translation>
+    </message>
+    <message>
+        <source>Ne&amp;wer Game</source>
+        <translation>Partita &amp;successiva</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Rivedi partita</translation>
+    </message>
+    <message>
+        <source>the Classic computer</source>
+        <translation>il computer Classico</translation>
+    </message>
+    <message>
+        <source>the Strong computer</source>
+        <translation>il computer Forte</translation>
+    </message>
+    <message>
+        <source>the Expert computer</source>
+        <translation>il computer Esperto</translation>
+    </message>
+    <message>
+        <source>another player</source>
+        <translation>un&apos;altra persona</translation>
+    </message>
+    <message>
+        <source>%s won, %d to %d.</source>
+        <translation>%s ha vinto, %d a %d.</translation>
+    </message>
+    <message>
+        <source>Game %d of %d: %s against %s, begun %s. %s
+Move %d of %d.</source>
+        <translation>Partita %d di %d: %s contro %s, iniziata il %s. %s
+Mossa %d di %d.</translation>
+    </message>
+    <message>
+        <source>No finished game has been kept yet.</source>
+        <translation>Non è ancora stata conservata nessuna partita conclusa.</translation>
+    </message>
+</context>
+<context>
     <name>RollDialog</name>
     <message>
         <source>%s has won the roll.</source>
@@ -733,6 +818,65 @@ Una finestra ridimensionata o ingrandita mostra il campo nella misura più grand
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Azzera...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Against the Classic computer</source>
+        <translation>Contro il computer Classico</translation>
+    </message>
+    <message>
+        <source>Against the Strong computer</source>
+        <translation>Contro il computer Forte</translation>
+    </message>
+    <message>
+        <source>Against the Expert computer</source>
+        <translation>Contro il computer Esperto</translation>
+    </message>
+    <message>
+        <source>Against another player at this screen</source>
+        <translation>Contro un&apos;altra persona davanti a questo schermo</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Ancora nessuna partita conclusa.</translation>
+    </message>
+    <message>
+        <source>Games: %d. Won: %d. Lost: %d. Winning share: %d %%.</source>
+        <translation>Partite: %d. Vinte: %d. Perse: %d. Percentuale di vittorie: %d%%.</translation>
+    </message>
+    <message>
+        <source>Best score: %d. Longest winning streak: %d. Current winning streak: %d.</source>
+        <translation>Punteggio migliore: %d. Serie di vittorie più lunga: %d. Serie attuale: %d.</translation>
+    </message>
+    <message>
+        <source>%d files in the history are not finished games and are not counted.</source>
+        <translation>%d file della cronologia non sono partite concluse e non vengono contati.</translation>
+    </message>
+    <message>
+        <source>Start the statistics afresh? The games played so far are no longer counted; their records are kept.</source>
+        <translation>Ricominciare le statistiche? Le partite giocate finora non vengono più contate; le loro registrazioni restano.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,11 @@
         <extracomment>This turn&apos;s dice, neither used yet.</extracomment>
         <translation>Dados %d e %d.</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <translation>O computador</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -278,6 +283,10 @@
     <message>
         <source>Help</source>
         <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Keys and Commands</source>
+        <translation>Teclas e comandos</translation>
     </message>
 </context>
 <context>
@@ -358,14 +367,6 @@
 <context>
     <name>KeysDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Keys and Commands</source>
-        <translation>Teclas e comandos</translation>
-    </message>
-    <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
 Hint (H) - flashes the move the Expert computer would make now.
@@ -418,6 +419,17 @@ Tamanho real (Ctrl+0) – mostra o tabuleiro no seu tamanho original.
 Tela cheia (F11) – enche a tela com o tabuleiro no maior tamanho que couber; F11 ou Esc sai dela.
 Aparência – Clássico (as imagens de sempre do jogo) ou Suave (desenhado com suavidade em qualquer tamanho) e, para a aparência suave, Claro, Escuro ou Seguir a área de trabalho (a escolha entre claro e escuro da área de trabalho).
 Uma janela redimensionada ou maximizada mostra o tabuleiro no maior tamanho que couber. O zoom fica guardado para a próxima vez.</translation>
+    </message>
+    <message>
+        <source>THE GAMES THAT ARE KEPT
+A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
+Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.</source>
+        <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
+        <translation>AS PARTIDAS GUARDADAS
+Uma partida não terminada é guardada depois de cada jogada e oferecida na próxima vez que o jogo abrir: Continuar retoma de onde parou, com os mesmos dados por vir. Toda partida terminada é guardada.
+Estatísticas - como você se sai contra cada adversário (os computadores Clássico, Forte e Especialista, outra pessoa nesta tela): partidas, vitórias, derrotas, aproveitamento, melhor pontuação, maior sequência de vitórias e sequência atual. Zerar recomeça as estatísticas e mantém as partidas.
+Rever partida - mostra de novo as partidas terminadas no tabuleiro, jogada a jogada (Primeira, Voltar, Avançar, Última; Partida anterior, Partida seguinte). Os buracos aparecem onde foram encontrados, e todos na última jogada.</translation>
     </message>
 </context>
 <context>
@@ -581,6 +593,14 @@ Uma janela redimensionada ou maximizada mostra o tabuleiro no maior tamanho que 
         <source>&amp;Keys and Commands...</source>
         <translation>&amp;Teclas e comandos...</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>Es&amp;tatísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Rever partida</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -721,6 +741,71 @@ Uma janela redimensionada ou maximizada mostra o tabuleiro no maior tamanho que 
     </message>
 </context>
 <context>
+    <name>ReplayDialog</name>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Primeira</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>Ú&amp;ltima</translation>
+    </message>
+    <message>
+        <source>&amp;Older Game</source>
+        <translation>Partida a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>Ne&amp;wer Game</source>
+        <translation>Partida &amp;seguinte</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Rever partida</translation>
+    </message>
+    <message>
+        <source>the Classic computer</source>
+        <translation>o computador Clássico</translation>
+    </message>
+    <message>
+        <source>the Strong computer</source>
+        <translation>o computador Forte</translation>
+    </message>
+    <message>
+        <source>the Expert computer</source>
+        <translation>o computador Especialista</translation>
+    </message>
+    <message>
+        <source>another player</source>
+        <translation>outra pessoa</translation>
+    </message>
+    <message>
+        <source>%s won, %d to %d.</source>
+        <translation>%s venceu, %d a %d.</translation>
+    </message>
+    <message>
+        <source>Game %d of %d: %s against %s, begun %s. %s
+Move %d of %d.</source>
+        <translation>Partida %d de %d: %s contra %s, iniciada em %s. %s
+Jogada %d de %d.</translation>
+    </message>
+    <message>
+        <source>No finished game has been kept yet.</source>
+        <translation>Nenhuma partida terminada foi guardada ainda.</translation>
+    </message>
+</context>
+<context>
     <name>RollDialog</name>
     <message>
         <source>%s has won the roll.</source>
@@ -733,6 +818,65 @@ Uma janela redimensionada ou maximizada mostra o tabuleiro no maior tamanho que 
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zerar...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Against the Classic computer</source>
+        <translation>Contra o computador Clássico</translation>
+    </message>
+    <message>
+        <source>Against the Strong computer</source>
+        <translation>Contra o computador Forte</translation>
+    </message>
+    <message>
+        <source>Against the Expert computer</source>
+        <translation>Contra o computador Especialista</translation>
+    </message>
+    <message>
+        <source>Against another player at this screen</source>
+        <translation>Contra outra pessoa nesta tela</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Ainda não há partidas terminadas.</translation>
+    </message>
+    <message>
+        <source>Games: %d. Won: %d. Lost: %d. Winning share: %d %%.</source>
+        <translation>Partidas: %d. Vitórias: %d. Derrotas: %d. Aproveitamento: %d%%.</translation>
+    </message>
+    <message>
+        <source>Best score: %d. Longest winning streak: %d. Current winning streak: %d.</source>
+        <translation>Melhor pontuação: %d. Maior sequência de vitórias: %d. Sequência atual: %d.</translation>
+    </message>
+    <message>
+        <source>%d files in the history are not finished games and are not counted.</source>
+        <translation>%d arquivos do histórico não são partidas terminadas e não são contados.</translation>
+    </message>
+    <message>
+        <source>Start the statistics afresh? The games played so far are no longer counted; their records are kept.</source>
+        <translation>Recomeçar as estatísticas? As partidas jogadas até agora deixam de contar; seus registros são mantidos.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -2,17 +2,17 @@
 #pragma once
 
 // Plays Teal's turn: a pause, the first move, and when the turn goes on a shorter pause and
-// the second move. Returns 1.
-int ComputerTurn();
+// the second move.
+void ComputerTurn();
 
 // Chooses and plays one move (see computer/choice.h).
 int ComputerMove();
 
-// Returns 1 after n milliseconds of the platform clock. Not paced: the computer's thinking
+// Returns after n milliseconds of the platform clock. Not paced: the computer's thinking
 // pauses are the same at every speed setting.
-int BusyWait(int n);
+void BusyWait(int n);
 
 // Stores the computer's turn at the chosen strength (computer/strength.h, Classic's
 // ComputerTurn by default) in the seam (VANTARO_SEAM_COMPUTER), so the turn cycle starts the
 // computer.
-int WireComputer();
+void WireComputer();

@@ -50,11 +50,10 @@ planner::TurnPlan PlanFromGame(int strength) {
 
 // Like Classic's turn, it keeps no state: it may be entered again from within its own last
 // move, and the outer turn then moves no more.
-int PlannedComputerTurn(int strength) {
+void PlannedComputerTurn(int strength) {
     // The second move is planned afresh on the board the first one left: its landing may
     // have revealed a sinkhole.
     if (PlanAndPlay(strength, FirstPause) != 0) PlanAndPlay(strength, SecondPause);
-    return 1;
 }
 
 int ComputerSecondMoveAtChosenStrength() {
@@ -68,9 +67,11 @@ int ComputerSecondMoveAtChosenStrength() {
     return 1;
 }
 
-int ComputerTurnAtChosenStrength() {
+void ComputerTurnAtChosenStrength() {
     const int strength = gPreferences.ComputerStrength;
-    if (strength == StrengthStrong || strength == StrengthExpert)
-        return PlannedComputerTurn(strength);
-    return ComputerTurn();
+    if (strength == StrengthStrong || strength == StrengthExpert) {
+        PlannedComputerTurn(strength);
+    } else {
+        ComputerTurn();
+    }
 }

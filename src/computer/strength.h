@@ -16,10 +16,10 @@
 planner::TurnPlan PlanFromGame(int strength);
 
 // Teal's turn at the strength chosen in the preferences: Classic's ComputerTurn, or the
-// planned turn with the same pauses. Returns 1.
-int ComputerTurnAtChosenStrength();
-// The planned turn of Strong or Expert. Returns 1.
-int PlannedComputerTurn(int strength);
+// planned turn with the same pauses.
+void ComputerTurnAtChosenStrength();
+// The planned turn of Strong or Expert.
+void PlannedComputerTurn(int strength);
 // The rest of a turn whose first move was made before the game stopped (a game picked up
 // again): the second move alone, at the chosen strength, after the second move's pause.
 // Returns 1.

@@ -40,7 +40,7 @@ void ClearSlots(int from) {
 
 }  // namespace
 
-int ClickBoard(int x, int y) {
+void ClickBoard(int x, int y) {
     // Positions outside the window (also the large values a captured pointer left of or
     // above it gives) fall outside every area; nothing is computed from them.
     if (Within(y, HitTop, HitBottom)) {
@@ -54,7 +54,6 @@ int ClickBoard(int x, int y) {
         }
     }
     gGameState.buttonDown = 1;
-    return 1;
 }
 
 int HandleCellClick(int area, int column, int row) {
@@ -131,13 +130,12 @@ int HandleCellClick(int area, int column, int row) {
     return 1;
 }
 
-int ClearSelection() {
+void ClearSelection() {
     // The drawing reads the selection, so it goes before the selection is erased.
     seam::HideSelectionCursor();
     seam::ShowDestinationMarkers(HideRings);
     gGameState.selectedArea = AreaNone;
     ClearSlots(0);
-    return 1;
 }
 
 int DestinationsOf(int area, int column, int row, int columns[8], int rows[8]) {
@@ -162,20 +160,20 @@ int DestinationsOf(int area, int column, int row, int columns[8], int rows[8]) {
     return found;
 }
 
-int ComputeDestinations(int area, int column, int row) {
+void ComputeDestinations(int area, int column, int row) {
     GameState& g = gGameState;
     DestinationsOf(area, column, row, g.selectionColumn + 1, g.selectionRow + 1);
-    return 1;
 }
 
-int IsDestination(int column, int row) {
+bool IsDestination(int column, int row) {
     for (int i = 1; i < SelectionSlots; ++i) {
-        if (gGameState.selectionColumn[i] == column && gGameState.selectionRow[i] == row) return 1;
+        if (gGameState.selectionColumn[i] == column && gGameState.selectionRow[i] == row)
+            return true;
     }
-    return 0;
+    return false;
 }
 
-int PressDestination(int column, int row) {
+void PressDestination(int column, int row) {
     GameState& g = gGameState;
     if (IsDestination(column, row)) {
         // The release must reach us wherever it happens.
@@ -194,12 +192,11 @@ int PressDestination(int column, int row) {
         // the beep says so.
         seam::PlayCue(Cue::Refuse);
     }
-    return 1;
 }
 
-int HoverPressed(int x, int y) {
+bool HoverPressed(int x, int y) {
     GameState& g = gGameState;
-    if (g.buttonDown == 0 || g.pressActive == 0 || gSettings.ShowMovesOn == 0) return 0;
+    if (g.buttonDown == 0 || g.pressActive == 0 || gSettings.ShowMovesOn == 0) return false;
     if (PointerOverTarget(x, y)) {
         if (g.pressHover == 0) {
             g.pressHover = 1;
@@ -209,10 +206,10 @@ int HoverPressed(int x, int y) {
         g.pressHover = 0;
         seam::DrawRestingMarker();
     }
-    return 1;
+    return true;
 }
 
-int ReleaseButton(int x, int y) {
+void ReleaseButton(int x, int y) {
     GameState& g = gGameState;
     if (g.pressActive == 1) {
         if (gSettings.ShowMovesOn != 0) seam::DrawRestingMarker();
@@ -226,15 +223,12 @@ int ReleaseButton(int x, int y) {
     // Only now: the move may have run the computer's whole turn or a new game meanwhile.
     seam::ReleaseMouseCapture();
     g.buttonDown = 0;
-    return 1;
 }
 
 // The pressed destination's marker is smaller than its cell's band: a press counts anywhere
 // in the band, the release only inside the marker.
-int PointerOverTarget(int x, int y) {
+bool PointerOverTarget(int x, int y) {
     const GameState& g = gGameState;
     return Within(x, g.pressX, g.pressX + MarkerRectWidth - 1) &&
-                   Within(y, g.pressY, g.pressY + MarkerRectHeight - 1)
-               ? 1
-               : 0;
+           Within(y, g.pressY, g.pressY + MarkerRectHeight - 1);
 }

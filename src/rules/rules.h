@@ -1,22 +1,22 @@
 // The game rules: a new game, dice and the turn cycle, move execution, and the human
-// player's mouse input. Every operation returns 1 when it acted and 0 when it did not,
-// unless its comment says otherwise.
+// player's mouse input. The rules' values (a position, its legal moves, what a move does) are
+// in rules/position.h; these operations play them in the game and show them through the seam.
 #pragma once
 
 #include "rules/game_state.h"
 
 // --- New game, dice and turn cycle
-int StartNewGame();
-int RollDice();
-int PassTurn();
-// 1 when the side to move has a legal move with an unspent die.
-int CheckAnyMove();
-// The result of CheckAnyMove; on 0 the side has been told and the turn has passed.
-int ReportNoMoves();
-// 0 while both sides have marbles; 1 once the end of the game has been handled.
-int CheckGameOver();
+void StartNewGame();
+void RollDice();
+void PassTurn();
+// Whether the side to move has a legal move with an unspent die.
+bool CheckAnyMove();
+// The result of CheckAnyMove; on false the side has been told and the turn has passed.
+bool ReportNoMoves();
+// False while both sides have marbles; true once the end of the game has been handled.
+bool CheckGameOver();
 // Slides the old dice out, then opens a new game.
-int RestartGame();
+void RestartGame();
 
 // The one way into a game, for the window's start-up, a new game and the self-play host: a
 // new game set up (StartNewGame), its board drawn, the opening roll told, the scene wiped in,
@@ -40,16 +40,20 @@ int ExecuteMove(const Move& move);
 int ExecuteMove(int area, int column, int row, int destColumn, int destRow);
 
 // --- Player input (client pixels, as unsigned 16-bit values)
-int ClickBoard(int x, int y);
-int HoverPressed(int x, int y);
-int ReleaseButton(int x, int y);
+void ClickBoard(int x, int y);
+// Whether the press is tracked: a destination is pressed and its marker follows the pointer.
+bool HoverPressed(int x, int y);
+void ReleaseButton(int x, int y);
+// 0 after deselecting the marble pressed on, else 1.
 int HandleCellClick(int area, int column, int row);
-int ClearSelection();
-int ComputeDestinations(int area, int column, int row);
+void ClearSelection();
+void ComputeDestinations(int area, int column, int row);
 // Where the marble at (area, column, row) may land with the dice as they stand: the eight
 // cells of the selection slots 1 to 8 (up, right, down, left; the first die, then the
 // second), NoPosition where none. Returns how many there are (a double counts twice).
 int DestinationsOf(int area, int column, int row, int columns[8], int rows[8]);
-int IsDestination(int column, int row);
-int PressDestination(int column, int row);
-int PointerOverTarget(int x, int y);
+// Whether one of the selection's destinations is the field cell (column, row).
+bool IsDestination(int column, int row);
+void PressDestination(int column, int row);
+// Whether the point lies in the pressed destination's marker.
+bool PointerOverTarget(int x, int y);

@@ -96,7 +96,7 @@ enum class Notice : int { Refusal = 0, Apology = 1, Question = 2 };
 
 // --- the computer player: filled by the computer
 #define VANTARO_SEAM_COMPUTER(X) \
-    X(int, ComputerTurn, (), (), 1)
+    X(void, ComputerTurn, (), (), )
 
 // --- the options file: filled by the settings file
 #define VANTARO_SEAM_OPTIONS_FILE(X) \

@@ -18,7 +18,7 @@ bool ComputerMovesTeal() {
 
 }  // namespace
 
-int StartNewGame() {
+void StartNewGame() {
     GameState& g = gGameState;
     bool taken[FieldColumns][FieldRows] = {};
     seam::NoteGameSettingUp();
@@ -70,10 +70,9 @@ int StartNewGame() {
     g.currentPlayer = g.openingRoll[SideTeal] > g.openingRoll[SideGold] ? SideTeal : SideGold;
 
     seam::NoteGameSetUp();
-    return 1;
 }
 
-int RollDice() {
+void RollDice() {
     GameState& g = gGameState;
     g.die[0] = RandomBelow(6) + 1;
     g.die[1] = RandomBelow(6) + 1;
@@ -82,10 +81,9 @@ int RollDice() {
     seam::NoteDiceRolled();
     seam::SlideDie(SlideIn, g.currentPlayer, g.die[0], 0);
     seam::SlideDie(SlideIn, g.currentPlayer, g.die[1], 1);
-    return 1;
 }
 
-int PassTurn() {
+void PassTurn() {
     GameState& g = gGameState;
     g.wrongClicks = 0;
     seam::SlideDie(SlideOut, g.currentPlayer, g.die[0], 0);
@@ -97,16 +95,15 @@ int PassTurn() {
     RollDice();
     // A blocked side passes the turn again from inside ReportNoMoves; then nothing is left to
     // do here.
-    if (ReportNoMoves() == 1 && ComputerMovesTeal()) seam::ComputerTurn();
-    return 1;
+    if (ReportNoMoves() && ComputerMovesTeal()) seam::ComputerTurn();
 }
 
-int CheckAnyMove() {
-    return HasLegalMove(gGameState) ? 1 : 0;
+bool CheckAnyMove() {
+    return HasLegalMove(gGameState);
 }
 
-int ReportNoMoves() {
-    if (CheckAnyMove() == 1) return 1;
+bool ReportNoMoves() {
+    if (CheckAnyMove()) return true;
     char text[MessageBytes];
     if (ComputerMovesTeal()) {
         std::snprintf(text, sizeof text, "%s",
@@ -119,12 +116,12 @@ int ReportNoMoves() {
     seam::NoteNoMoves(gGameState.currentPlayer);
     seam::TellPlayer(Notice::Apology, text, platform::Translate("MessageBox", "OK"), nullptr);
     PassTurn();
-    return 0;
+    return false;
 }
 
-int CheckGameOver() {
+bool CheckGameOver() {
     const GameState& g = gGameState;
-    if (g.marbleCount[SideGold] != 0 && g.marbleCount[SideTeal] != 0) return 0;
+    if (g.marbleCount[SideGold] != 0 && g.marbleCount[SideTeal] != 0) return false;
     // When a move empties both sides, Gold has nothing left either: Teal wins.
     const int winner = g.marbleCount[SideGold] != 0 ? SideGold : SideTeal;
     char text[MessageBytes];
@@ -140,16 +137,15 @@ int CheckGameOver() {
     } else {
         RestartGame();
     }
-    return 1;
+    return true;
 }
 
-int RestartGame() {
+void RestartGame() {
     GameState& g = gGameState;
     // The dice of the game that ends leave before the new game is set up.
     seam::SlideDie(SlideOut, g.currentPlayer, g.die[0], 0);
     seam::SlideDie(SlideOut, g.currentPlayer, g.die[1], 1);
     OpenGame();
-    return 1;
 }
 
 void OpenGame(const GameOpening& opening) {

@@ -56,15 +56,14 @@ bool OneDieSpent(const GameState& g) {
 }
 
 // The computer's turn as the computer wired it, played by the one below.
-int (*gComputersOwnTurn)() = nullptr;
+void (*gComputersOwnTurn)() = nullptr;
 
 // Nothing can be taken back or hinted while the computer plays: the menu says so for as long
 // as its turn lasts.
-int ComputerTurnWithGameMenuGreyed() {
+void ComputerTurnWithGameMenuGreyed() {
     UpdateGameMenu();
-    const int result = gComputersOwnTurn();
+    gComputersOwnTurn();
     UpdateGameMenu();
-    return result;
 }
 
 int StrengthCommand(int strength) {

@@ -210,7 +210,7 @@ TEST_F(StrengthTest, TurnPausesLikeTheClassicComputer) {
         LoadRows({{2, ". ..G............ ."}, {5, ". ..........T.... ."}});
         SetDice(3, 5);
         gGameState.currentPlayer = SideTeal;
-        EXPECT_EQ(PlannedComputerTurn(strength), 1);
+        PlannedComputerTurn(strength);
         const auto steps = rec.CallsNamed({"Wait", "NoteMoveDone"});
         ASSERT_GE(steps.size(), 5u) << rec.Dump();
         EXPECT_EQ(steps[0], "Wait(1000)");

@@ -65,7 +65,7 @@ class ComputerPlayTest : public ::testing::Test {
 TEST_F(ComputerPlayTest, TurnPausesUnpacedAndPlaysOneMovePerDie) {
     LoadRows({{2, ". ..G............ ."}, {5, ". ..........T.... ."}});
     TealToMove(3, 5);
-    EXPECT_EQ(ComputerTurn(), 1);
+    ComputerTurn();
 
     const auto steps = rec.CallsNamed({"Wait", "NoteMoveDone"});
     ASSERT_GE(steps.size(), 5u) << rec.Dump();
@@ -128,7 +128,7 @@ TEST_F(ComputerPlayTest, NoPlayableMoveReportsTheErrorOnceAndKeepsTheTurn) {
     LoadRows({{7, ". ..............G ."}, {8, ". .............GT ."}, {9, ". ............GTT ."}});
     TealToMove(1, 1);
     const std::string before = BoardText();
-    EXPECT_EQ(ComputerTurn(), 1);
+    ComputerTurn();
     EXPECT_EQ(rec.CallsNamed({"Wait", "ReportError", "NoteMoveDone"}),
               (std::vector<std::string>{"Wait(1000)", CallOf("ReportError", ErrorComputerCannotMove, OwnerMainWindow)}))
         << rec.Dump();

@@ -45,7 +45,7 @@ class HitAreas : public RulesTest, public ::testing::WithParamInterface<HitCase>
 TEST_P(HitAreas, MapThePixelToItsCell) {
     const HitCase c = GetParam();
     FillWithMover(c.side);
-    EXPECT_EQ(ClickBoard(c.x, c.y), 1);
+    ClickBoard(c.x, c.y);
     EXPECT_EQ(gGameState.buttonDown, 1) << "every press counts as a press";
     EXPECT_EQ(gGameState.selectedArea, c.area);
     if (c.area == AreaNone) {
@@ -55,7 +55,7 @@ TEST_P(HitAreas, MapThePixelToItsCell) {
         EXPECT_EQ(gGameState.selectionColumn[0], c.column);
         EXPECT_EQ(gGameState.selectionRow[0], c.row);
     }
-    EXPECT_EQ(ReleaseButton(c.x, c.y), 1);
+    ReleaseButton(c.x, c.y);
     EXPECT_EQ(gGameState.buttonDown, 0);
 }
 
@@ -227,7 +227,7 @@ TEST_P(Destinations, FillTheSlotsByDirectionAndDie) {
     const DestinationCase& c = GetParam();
     Board(kOpen, c.area == AreaRightGutter ? SideTeal : SideGold, c.die0, c.die1);
     gGameState.selectionColumn[0] = 77;  // slot 0 is not touched
-    EXPECT_EQ(ComputeDestinations(c.area, c.column, c.row), 1);
+    ComputeDestinations(c.area, c.column, c.row);
     EXPECT_EQ(gGameState.selectionColumn[0], 77);
     for (int i = 1; i < SelectionSlots; ++i) {
         EXPECT_EQ(gGameState.selectionColumn[i], c.want[i][0]) << "slot " << i;

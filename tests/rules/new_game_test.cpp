@@ -56,7 +56,7 @@ TEST_F(NewGame, SetsUpTheBoardAndKeepsDiceCursorAndPressFields) {
     g.pressX = 77;
     g.pressActive = 1;
     g.cursorY = 55;
-    EXPECT_EQ(StartNewGame(), 1);
+    StartNewGame();
 
     for (int c = 0; c < FieldColumns; ++c)
         for (int r = 0; r < FieldRows; ++r) EXPECT_EQ(g.field[c][r], Empty);
@@ -212,7 +212,7 @@ TEST_P(Restart, RunsTheStepsInOrder) {
     gGameState.die[1] = 4;
     SeedRandom(seed);
     rec.Clear();
-    EXPECT_EQ(RestartGame(), 1);
+    RestartGame();
 
     const int side = c.tealWins ? 1 : 0;
     const std::string in0 =

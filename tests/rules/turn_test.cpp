@@ -11,7 +11,7 @@ using Turn = RulesTest;
 TEST_F(Turn, RollDiceDrawsBothThenSlidesThemIn) {
     gGameState.currentPlayer = SideTeal;
     SeedRandom(0);  // draws 38 and 7719: faces 1 and 2
-    EXPECT_EQ(RollDice(), 1);
+    RollDice();
     EXPECT_EQ(gGameState.die[0], 1);
     EXPECT_EQ(gGameState.die[1], 2);
     EXPECT_THAT(rec.Calls(),
@@ -79,7 +79,7 @@ TEST_F(Turn, PassTurnHandsOverInOrder) {
     Board(rows, SideGold, UsedDie, UsedDie);
     gGameState.wrongClicks = 4;
     SeedRandom(0);
-    EXPECT_EQ(PassTurn(), 1);
+    PassTurn();
     EXPECT_EQ(gGameState.wrongClicks, 0);
     EXPECT_EQ(gGameState.currentPlayer, SideTeal);
     EXPECT_THAT(rec.Calls(),
@@ -98,7 +98,6 @@ TEST_F(Turn, PassTurnStartsTheComputerOnlyForTeal) {
     rec.ForwardComputerTurn([&] {
         ++turns;
         EXPECT_EQ(gGameState.currentPlayer, SideTeal);
-        return 1;
     });
     PassTurn();
     EXPECT_EQ(turns, 1);
@@ -249,7 +248,7 @@ TEST_P(BlockedBothWays, HandTheTurnBackAndForth) {
     }
     Board(kPacked, SideTeal, UsedDie, UsedDie);
     SeedRandom(seed);
-    EXPECT_EQ(PassTurn(), 1);
+    PassTurn();
 
     EXPECT_EQ(gGameState.currentPlayer, SideGold);
     EXPECT_EQ(gGameState.die[0], rolls[2][0]);

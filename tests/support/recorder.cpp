@@ -118,9 +118,9 @@ int AnsweredRollDialog() {
     return gActive != nullptr ? gActive->RollDialogResult() : 2;
 }
 
-int AnsweredComputerTurn() {
+void AnsweredComputerTurn() {
     RecComputerTurn();
-    return gActive != nullptr ? gActive->RunComputerTurn() : 1;
+    if (gActive != nullptr) gActive->RunComputerTurn();
 }
 
 seam::Table Recording() {
@@ -216,6 +216,6 @@ int Recorder::NextAnswer(const std::string& call, const char* text, const char* 
     return 2;
 }
 
-int Recorder::RunComputerTurn() {
-    return computerTurn_ ? computerTurn_() : 1;
+void Recorder::RunComputerTurn() {
+    if (computerTurn_) computerTurn_();
 }

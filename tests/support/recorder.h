@@ -71,7 +71,7 @@ class Recorder {
 
     // ComputerTurn is noted, then handed to `turn` when one is given (its result is returned);
     // without one it returns 1 and does nothing.
-    void ForwardComputerTurn(std::function<int()> turn) { computerTurn_ = std::move(turn); }
+    void ForwardComputerTurn(std::function<void()> turn) { computerTurn_ = std::move(turn); }
 
     // Called after every noted call with its string (e.g. to stop a runaway game).
     void OnCall(std::function<void(const std::string&)> hook) { onCall_ = std::move(hook); }
@@ -92,7 +92,7 @@ class Recorder {
                    const char* second);
     int RollDialogResult() const { return rollDialogResult_; }
     int ReportErrorResult() const { return reportErrorResult_; }
-    int RunComputerTurn();
+    void RunComputerTurn();
 
   private:
     std::vector<std::string> calls_;
@@ -102,7 +102,7 @@ class Recorder {
     std::string lastMessageText_;
     int rollDialogResult_ = 2;
     int reportErrorResult_ = 0;
-    std::function<int()> computerTurn_;
+    std::function<void()> computerTurn_;
     std::function<void(const std::string&)> onCall_;
     bool noteObservers_ = true;
     platform::VirtualClock* waitSource_ = nullptr;

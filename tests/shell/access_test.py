@@ -679,8 +679,7 @@ def orca(binary):
                   "nothing spoken as a notification that was not announced: %r"
                   % (set(heard_said) - set(said)))
             log("%d announcements, each spoken once" % len(heard.said))
-            if question is not None:
-                quit_by_keys(play, question)
+            # The question's "Quit" is the game test's; here the game is simply ended.
     finally:
         if reader:
             reader.close()

@@ -1,17 +1,12 @@
 // The human player's mouse: selecting a marble, pressing one of its destinations and
 // releasing on it to move.
 
-#include <cstdio>
-
-#include "platform/language.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
 
 namespace {
-
-constexpr int MessageBytes = 256;
 
 // Hit areas in client pixels, both ends included. They cover the marble pictures; each row
 // band is 17 pixels high and each column band 27 wide, so the gap right of a marble belongs
@@ -106,27 +101,7 @@ int HandleCellClick(int area, int column, int row) {
     // A marble of the side not to move: a beep, and from the third press on a word as well.
     ++g.wrongClicks;
     seam::PlayCue(Cue::Refuse);
-    if (g.wrongClicks > 2) {
-        char text[MessageBytes];
-        if (gSettings.ComputerPlayer != 0 && g.currentPlayer == SideGold) {
-            std::snprintf(text, sizeof text,
-                          platform::Translate("Messages",
-                                              "%.14s, you cannot move the computer's marbles.  "
-                                              "Click on a gold marble."),
-                          gSettings.PlayerName[SideGold]);
-        } else {
-            //: The colour of the side to move, filled into "click on a %s marble".
-            const char* gold = platform::Translate("Messages", "gold");
-            //: The colour of the side to move, filled into "click on a %s marble".
-            const char* teal = platform::Translate("Messages", "teal");
-            std::snprintf(
-                text, sizeof text,
-                platform::Translate("Messages", "It is not %.14s's turn, click on a %s marble."),
-                gSettings.PlayerName[1 - g.currentPlayer],
-                g.currentPlayer == SideGold ? gold : teal);
-        }
-        seam::TellPlayer(Notice::Refusal, text, platform::Translate("MessageBox", "OK"), nullptr);
-    }
+    if (g.wrongClicks > 2) seam::TellWrongSide(g.currentPlayer);
     return 1;
 }
 

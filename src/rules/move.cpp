@@ -1,34 +1,18 @@
 // Carrying out one move with all its consequences: captures along the path, the flight, a
 // sinkhole or a token at the landing, then the end of the game or of the turn.
 
-#include <cstdio>
 #include <cstdlib>
 
-#include "platform/language.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
 
 namespace {
 
-constexpr int MessageBytes = 256;
-
 bool OnBoard(int area, int column, int row) {
     if (area == AreaField) return CellAt(column, row) >= 0;
     if (area == AreaLeftGutter || area == AreaRightGutter) return row >= 0 && row < GutterSlots;
     return false;
-}
-
-// A free marble found its gutter full: it is lost, the points stay, and a human is told.
-void TellNoFreeSlot(int side) {
-    seam::NoteNoFreeSlot(side);
-    if (gSettings.ComputerPlayer != 0 && side == SideTeal) return;
-    char text[MessageBytes];
-    std::snprintf(text, sizeof text,
-                  platform::Translate(
-                      "Messages", "Sorry %.14s, there was no place for the free marble to form."),
-                  gSettings.PlayerName[side]);
-    seam::TellPlayer(Notice::Apology, text, platform::Translate("MessageBox", "OK"), nullptr);
 }
 
 }  // namespace
@@ -86,7 +70,11 @@ int ExecuteMove(const Move& move) {
         }
     }
     static_cast<Position&>(g) = after;
-    if (out.collected && out.formedSlot < 0) TellNoFreeSlot(side);
+    // No room in the gutter: the free marble is lost, the points stay.
+    if (out.collected && out.formedSlot < 0) {
+        seam::NoteNoFreeSlot(side);
+        seam::TellNoFreeSlot(side);
+    }
     seam::NoteMoveDone(move, out);
 
     if (out.gameOver) {

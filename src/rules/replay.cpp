@@ -250,7 +250,7 @@ void ReplayGameSetUp() {
 int ReplayShowMessage(int, int, int, const char*, const char*, const char*) {
     return 1;
 }
-int ReplayTellPlayer(Notice, const char*, const char*, const char*) {
+int ReplayAskPlayAgain(int) {
     return 1;
 }
 
@@ -313,7 +313,7 @@ ReplayResult ReplayRecord(const record::Record& rec, const ReplayOptions& option
     seam::gTable.NoteError = ReplayError;
     seam::gTable.NoteGameSetUp = ReplayGameSetUp;
     seam::gTable.ShowMessage = ReplayShowMessage;
-    seam::gTable.TellPlayer = ReplayTellPlayer;
+    seam::gTable.AskPlayAgain = ReplayAskPlayAgain;
     gSettings.SinkholeCount = rec.header.sinkholes;
     gSettings.ComputerPlayer = rec.header.player[SideTeal] != record::Player::Person ? 1 : 0;
 

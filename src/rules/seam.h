@@ -35,8 +35,6 @@ constexpr int FrameNotReady = 0, FrameIsReady = 1;  // SetFrameReady's `ready`
 
 // What a sound of the rules stands for; the media know how each one sounds.
 enum class Cue : int { Select = 0, Refuse = 1, FreeMarble = 2 };
-// The kind of a message the rules give the player; the shell gives each its icon and sound.
-enum class Notice : int { Refusal = 0, Apology = 1, Question = 2 };
 
 // clang-format off
 
@@ -83,9 +81,14 @@ enum class Notice : int { Refusal = 0, Apology = 1, Question = 2 };
     X(int, ShowMessage, \
       (int owner, int icon, int sound, const char* text, const char* first, const char* second), \
       (owner, icon, sound, text, first, second), 2) \
-    /* a message of the rules, owned by the main window: answered as ShowMessage is */ \
-    X(int, TellPlayer, (Notice notice, const char* text, const char* first, const char* second), \
-      (notice, text, first, second), 2) \
+    /* what the player is told, in the shell's words: the side to move has no move, */ \
+    /* the free marble of `side` found no slot, the side to move's player pressed the */ \
+    /* other side's marbles once too often */ \
+    X(void, TellNoMoves, (int side), (side), ) \
+    X(void, TellNoFreeSlot, (int side), (side), ) \
+    X(void, TellWrongSide, (int side), (side), ) \
+    /* the game is over: 1 for "Quit", else 2 ("New Game", or nobody answered) */ \
+    X(int, AskPlayAgain, (int winner), (winner), 2) \
     X(int, ReportError, (int number, int ownerFlag), (number, ownerFlag), 0) \
     X(int, RollDialog, (), (), 2) \
     X(int, DestroyMainWindow, (), (), 1) \

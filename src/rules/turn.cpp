@@ -1,16 +1,12 @@
 // A new game, the dice and the hand-over of the turn.
 
-#include <cstdio>
 #include <cstdlib>
 
-#include "platform/language.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
 
 namespace {
-
-constexpr int MessageBytes = 256;
 
 bool ComputerMovesTeal() {
     return gSettings.ComputerPlayer != 0 && gGameState.currentPlayer == SideTeal;
@@ -104,17 +100,8 @@ bool CheckAnyMove() {
 
 bool ReportNoMoves() {
     if (CheckAnyMove()) return true;
-    char text[MessageBytes];
-    if (ComputerMovesTeal()) {
-        std::snprintf(text, sizeof text, "%s",
-                      platform::Translate("Messages", "The computer has no moves."));
-    } else {
-        std::snprintf(text, sizeof text,
-                      platform::Translate("Messages", "Sorry %.14s, no moves could be detected."),
-                      gSettings.PlayerName[gGameState.currentPlayer]);
-    }
     seam::NoteNoMoves(gGameState.currentPlayer);
-    seam::TellPlayer(Notice::Apology, text, platform::Translate("MessageBox", "OK"), nullptr);
+    seam::TellNoMoves(gGameState.currentPlayer);
     PassTurn();
     return false;
 }
@@ -124,14 +111,8 @@ bool CheckGameOver() {
     if (g.marbleCount[SideGold] != 0 && g.marbleCount[SideTeal] != 0) return false;
     // When a move empties both sides, Gold has nothing left either: Teal wins.
     const int winner = g.marbleCount[SideGold] != 0 ? SideGold : SideTeal;
-    char text[MessageBytes];
-    std::snprintf(
-        text, sizeof text,
-        platform::Translate("Messages", "%.14s has won the game! Do you want to play again?"),
-        gSettings.PlayerName[winner]);
     seam::NoteGameOver(winner);
-    if (seam::TellPlayer(Notice::Question, text, platform::Translate("MessageBox", "Quit"),
-                         platform::Translate("MessageBox", "New Game")) == 1) {
+    if (seam::AskPlayAgain(winner) == 1) {
         seam::SaveSettings();
         seam::DestroyMainWindow();
     } else {

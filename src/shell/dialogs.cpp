@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "media/cues.h"
 #include "platform/files.h"
 #include "platform/language.h"
 #include "platform/window.h"
@@ -13,6 +12,7 @@
 #include "rules/seam.h"
 #include "settings/settings.h"
 #include "settings_file/settings_file.h"
+#include "shell/messages.h"
 #include "shell/shell.h"
 
 MessageParameters gMessage;
@@ -386,9 +386,28 @@ int ShowMessage(int owner, int icon, int sound, const char* text, const char* fi
     return second != nullptr && result == MessageFirst ? 1 : 2;
 }
 
-int TellPlayer(Notice notice, const char* text, const char* first, const char* second) {
-    return ShowMessage(OwnerMainWindow, NoticeIcon(notice), NoticeSound(notice), text, first,
-                       second);
+namespace {
+
+int Show(const GameMessage& m) {
+    return ShowMessage(OwnerMainWindow, m.icon, m.sound, m.text, m.first, m.second);
+}
+
+}  // namespace
+
+void TellNoMoves(int side) {
+    Show(NoMovesMessage(side));
+}
+
+void TellNoFreeSlot(int side) {
+    if (TellsNoFreeSlot(side)) Show(NoFreeSlotMessage(side));
+}
+
+void TellWrongSide(int side) {
+    Show(WrongSideMessage(side));
+}
+
+int AskPlayAgain(int winner) {
+    return Show(PlayAgainMessage(winner));
 }
 
 int ReportError(int number, int ownerFlag) {

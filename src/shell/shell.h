@@ -123,9 +123,12 @@ extern MessageParameters gMessage;
 // `second` null for a one-button message.
 int ShowMessage(int owner, int icon, int sound, const char* text, const char* first,
                 const char* second);
-// A message of the rules, owned by the main window, with the icon and sound of its kind
-// (media/cues.h); answered as ShowMessage is.
-int TellPlayer(Notice notice, const char* text, const char* first, const char* second);
+// What the rules tell the player, in the message box (shell/messages.h has the words).
+void TellNoMoves(int side);
+void TellNoFreeSlot(int side);
+void TellWrongSide(int side);
+// 1 for "Quit", 2 for "New Game".
+int AskPlayAgain(int winner);
 // Asks ExitQuestion with "Exit" and "Cancel": 1 for "Exit", 2 to stay.
 int AskToExit(int owner);
 // Shows the error's text (rules/errors.h) owned by the main window (ownerFlag 1) or by nothing (0).

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "media/cues.h"
+#include "shell/messages.h"
 #include "platform/virtual_clock.h"
 #include "rules/game_state.h"
 #include "rules/seam.h"
@@ -29,9 +30,7 @@ std::string Shown(const char* text) {
 std::string Shown(Cue cue) {
     return std::to_string(static_cast<int>(cue));
 }
-std::string Shown(Notice notice) {
-    return std::to_string(static_cast<int>(notice));
-}
+
 
 // A move as the rules' (area, column, row) places name it: "3,5,5,7,5".
 std::string Shown(const Move& m) {
@@ -102,15 +101,26 @@ int AnsweredReportError(int number, int ownerFlag) {
     return gActive != nullptr ? gActive->ReportErrorResult() : 0;
 }
 
-// The rules' cues and messages are noted as the player gets them: the sound, and the message
-// box with its icon and sound (media/cues.h), as the media and the shell give them.
+// The rules' cues and messages are noted as the player gets them: the sound (media/cues.h),
+// and the message box with its words, icon and sound (shell/messages.h).
 int HeardCue(Cue cue) {
     return RecPlaySoundEffect(CueSound(cue));
 }
 
-int AnsweredTellPlayer(Notice notice, const char* text, const char* first, const char* second) {
-    return AnsweredShowMessage(OwnerMainWindow, NoticeIcon(notice), NoticeSound(notice), text,
-                               first, second);
+int Told(const GameMessage& m) {
+    return AnsweredShowMessage(OwnerMainWindow, m.icon, m.sound, m.text, m.first, m.second);
+}
+void ToldNoMoves(int side) {
+    Told(NoMovesMessage(side));
+}
+void ToldNoFreeSlot(int side) {
+    if (TellsNoFreeSlot(side)) Told(NoFreeSlotMessage(side));
+}
+void ToldWrongSide(int side) {
+    Told(WrongSideMessage(side));
+}
+int AskedPlayAgain(int winner) {
+    return Told(PlayAgainMessage(winner));
 }
 
 int AnsweredRollDialog() {
@@ -131,7 +141,10 @@ seam::Table Recording() {
     table.ShowMessage = AnsweredShowMessage;
     table.ReportError = AnsweredReportError;
     table.PlayCue = HeardCue;
-    table.TellPlayer = AnsweredTellPlayer;
+    table.TellNoMoves = ToldNoMoves;
+    table.TellNoFreeSlot = ToldNoFreeSlot;
+    table.TellWrongSide = ToldWrongSide;
+    table.AskPlayAgain = AskedPlayAgain;
     table.RollDialog = AnsweredRollDialog;
     table.ComputerTurn = AnsweredComputerTurn;
     return table;

@@ -84,6 +84,19 @@ class HeadlessDialog : public Dialog {
     void SetItemByteLimit(int number, int bytes) override {
         if (Item* item = Find(number)) item->byteLimit = bytes;
     }
+    // The player typing `text` into a field in place of what it held: a field with a byte
+    // limit refuses each character that would not fit whole, as the desktop's field does.
+    void Type(int number, const std::string& text) {
+        Item* item = Find(number);
+        if (item == nullptr) return;
+        std::size_t kept = text.size();
+        if (item->byteLimit > 0 && kept > static_cast<std::size_t>(item->byteLimit)) {
+            kept = static_cast<std::size_t>(item->byteLimit);
+            // Back to the start of the character the limit cuts.
+            while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) --kept;
+        }
+        item->text = text.substr(0, kept);
+    }
     void ShowItem(int number, bool show) override {
         if (Item* item = Find(number)) item->visible = show;
     }
@@ -334,7 +347,7 @@ int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner,
         script.pop_front();
         switch (action.kind) {
             case Action::SetText:
-                running.SetItemText(action.number, action.text.c_str());
+                running.Type(action.number, action.text);
                 break;
             case Action::Click:
                 running.Click(action.number, handler);

@@ -43,6 +43,8 @@ class HeadlessWindowSystem : public WindowSystem {
 
     // --- the script
     void Script(int dialog, Action action) { scripts_[dialog].push_back(std::move(action)); }
+    // Typed as a player types it: a field with a byte limit keeps what fits of it, in whole
+    // characters.
     void ScriptText(int dialog, int number, std::string text) {
         Script(dialog, {Action::SetText, number, std::move(text)});
     }

@@ -1,0 +1,26 @@
+// What the player is told of the game's happenings, as the message box shows it: the text in
+// the player's language, its buttons, its icon and its sound. The rules say what happened
+// (the seam's Tell and Ask entries); these say it. Plain text and numbers only, so that the
+// tests of the rules can hear the same words without a window.
+#pragma once
+
+constexpr int GameMessageBytes = 256;
+
+struct GameMessage {
+    char text[GameMessageBytes];
+    const char* first;   // the first button's text
+    const char* second;  // the second's; null for a one-button message
+    int icon;
+    int sound;
+};
+
+// The side to move has no move: the turn passes.
+GameMessage NoMovesMessage(int side);
+// The free marble of `side` found its gutter full. Only a person is told: false for the
+// computer's side.
+bool TellsNoFreeSlot(int side);
+GameMessage NoFreeSlotMessage(int side);
+// The side to move's player pressed on the other side's marbles a third time or more.
+GameMessage WrongSideMessage(int side);
+// The game is over: "Quit" (the first answer) or "New Game".
+GameMessage PlayAgainMessage(int winner);

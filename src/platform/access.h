@@ -51,5 +51,7 @@ class Access {
 void InstallAccess(Access* access);
 // The installed one. A program that forgot to install one stops here with a message.
 Access& CurrentAccess();
+// The installed access part, or nullptr: for a caller that stands in front of it.
+Access* InstalledAccess();
 
 }  // namespace platform

@@ -64,6 +64,9 @@ void InstallAccess(Access* access) {
 Access& CurrentAccess() {
     return Required(gAccess, "access part");
 }
+Access* InstalledAccess() {
+    return gAccess;
+}
 
 void InstallWindowSystem(WindowSystem* windows) {
     gWindows = windows;

@@ -45,6 +45,8 @@ constexpr int DialogKeys = 170;
 constexpr int DialogStatistics = 180;
 // Game › Replay: a finished game watched again, move by move, on the board.
 constexpr int DialogReplay = 181;
+// View › Move History: the game's turns in the words of the announcements.
+constexpr int DialogMoveHistory = 182;
 
 // Dialog controls, by dialog. Number 2 is also what Esc and the close box send, so a control
 // numbered 2 is the dialog's way out.
@@ -131,3 +133,4 @@ constexpr int CommandKeysAndCommands = 32830;
 // The games that are kept: Game › Statistics.
 constexpr int CommandStatistics = 32810;
 constexpr int CommandReplay = 32811;
+constexpr int CommandMoveHistory = 32812;

@@ -139,6 +139,15 @@ constexpr ControlTemplate kReplay[] = {
      14, Tab},
 };
 
+constexpr ControlTemplate kMoveHistory[] = {
+    {ControlKind::DefaultPushButton, HelpClose, VANTARO_TEXT("MoveHistoryDialog", "Close"), 0, 79,
+     134, 82, 16, Tab | Group},
+    {ControlKind::Edit, HelpField, "", 0, 7, 7, 227, 123,
+     platform::ControlBorder | platform::ControlMultiline | platform::ControlReadOnly |
+         platform::ControlVScroll | platform::ControlAutoVScroll | platform::ControlWantReturn |
+         Tab},
+};
+
 constexpr ControlTemplate kAbout[] = {
     {ControlKind::DefaultPushButton, AboutClose, VANTARO_TEXT("AboutDialog", "Close"), 0, 64, 152,
      90, 15, Tab | Group},
@@ -167,6 +176,9 @@ constexpr DialogTemplate kDialogs[] = {
     // Placed by its own code below the board, which shows the game it replays.
     {DialogReplay, VANTARO_TEXT("ReplayDialog", "Replay"), 241, 88, Caption, FontPoints, kReplay,
      Count(kReplay), "ReplayDialog"},
+    {DialogMoveHistory, VANTARO_TEXT("MoveHistoryDialog", "Move History"), 241, 157,
+     platform::DialogVisible | Centred, FontPoints, kMoveHistory, Count(kMoveHistory),
+     "MoveHistoryDialog"},
     {DialogStatistics, VANTARO_TEXT("StatisticsDialog", "Statistics"), 241, 157,
      platform::DialogVisible | Centred, FontPoints, kStatistics, Count(kStatistics),
      "StatisticsDialog"},
@@ -201,6 +213,8 @@ constexpr MenuEntry kMainMenu[] = {
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Light"), CommandSchemeLight},
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Dark"), CommandSchemeDark},
     {2, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Follow the Desktop"), CommandSchemeDesktop},
+    {1, MenuEntryKind::Separator, "", 0},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "Move &History"), CommandMoveHistory},
     {0, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&Game"), 0},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Undo Move"), CommandUndoMove, "Ctrl+Z"},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Hint"), CommandHint, "H"},

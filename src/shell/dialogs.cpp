@@ -334,7 +334,9 @@ const char* const kKeysSections[] = {
                  "keeps the games.\n"
                  "Replay - watches the finished games again on the board, move by move (First, "
                  "Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were "
-                 "found, and all of them at the last move."),
+                 "found, and all of them at the last move.\n"
+                 "Move History (View menu) - the game's rolls, moves and endings so far, in the "
+                 "words they were announced in."),
 };
 
 char gKeysText[8192];
@@ -386,28 +388,20 @@ int ShowMessage(int owner, int icon, int sound, const char* text, const char* fi
     return second != nullptr && result == MessageFirst ? 1 : 2;
 }
 
-namespace {
-
-int Show(const GameMessage& m) {
-    return ShowMessage(OwnerMainWindow, m.icon, m.sound, m.text, m.first, m.second);
-}
-
-}  // namespace
-
 void TellNoMoves(int side) {
-    Show(NoMovesMessage(side));
+    TellNoMovesIn(ShowMessage, side);
 }
 
 void TellNoFreeSlot(int side) {
-    if (TellsNoFreeSlot(side)) Show(NoFreeSlotMessage(side));
+    TellNoFreeSlotIn(ShowMessage, side);
 }
 
 void TellWrongSide(int side) {
-    Show(WrongSideMessage(side));
+    TellWrongSideIn(ShowMessage, side);
 }
 
 int AskPlayAgain(int winner) {
-    return Show(PlayAgainMessage(winner));
+    return AskPlayAgainIn(ShowMessage, winner);
 }
 
 int ReportError(int number, int ownerFlag) {

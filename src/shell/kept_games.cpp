@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "computer/strength.h"
+#include "platform/access.h"
 #include "platform/kept_files.h"
 #include "platform/language.h"
 #include "resources/resource_ids.h"
@@ -22,6 +23,31 @@ namespace {
 
 constexpr const char* KeptName = "current.vrec";
 constexpr const char* SetAsideName = "current.vrec.damaged";
+
+// The game's turns in the words they were announced in: the access part's announcements,
+// heard on their way to it.
+class MoveHistory final : public platform::Access {
+  public:
+    platform::Access* inner = nullptr;
+    std::vector<std::string> said;
+
+    void SetBoardWords(const platform::BoardWords& words) override { inner->SetBoardWords(words); }
+    void BoardChanged() override { inner->BoardChanged(); }
+    void StatusChanged() override { inner->StatusChanged(); }
+    void Announce(const char* text) override {
+        if (said.size() < MaxHistoryLines) said.emplace_back(text);
+        inner->Announce(text);
+    }
+    void FocusCell(int row, int column) override { inner->FocusCell(row, column); }
+    void ShowKeyboardFrame(int x, int y, int w, int h) override {
+        inner->ShowKeyboardFrame(x, y, w, h);
+    }
+
+  private:
+    static constexpr std::size_t MaxHistoryLines = 20000;
+};
+
+MoveHistory gMoveHistory;
 
 // Writes go quiet after the first failure of a run (a full disk), until one succeeds again;
 // the game goes on either way.
@@ -63,6 +89,7 @@ void GameChanged(const record::Record& r, bool ended) {
     if (!ended) {
         // A game just set up has nothing to keep yet, and the one it follows is let go.
         if (r.events.empty()) {
+            gMoveHistory.said.clear();
             platform::RemoveFile(KeptGamePath());
         } else {
             WriteKept(RecordToKeep());
@@ -102,6 +129,15 @@ void WireKeeping() {
     hooks.header = HeaderNow;
     hooks.changed = GameChanged;
     InstallRecorder(hooks);
+    platform::Access* access = platform::InstalledAccess();
+    if (access != nullptr && access != &gMoveHistory) {
+        gMoveHistory.inner = access;
+        platform::InstallAccess(&gMoveHistory);
+    }
+}
+
+const std::vector<std::string>& MoveHistoryLines() {
+    return gMoveHistory.said;
 }
 
 std::string AddToHistory(const record::Record& r) {

@@ -49,6 +49,11 @@ int StatisticsDialog();
 // move by move; the game being played comes back as it was. Returns 1.
 int ReplayDialog();
 
+// The game's turns so far, each roll, move and ending in the words it was announced in.
+const std::vector<std::string>& MoveHistoryLines();
+// View › Move History: those words in a window of their own, the latest last. Returns 1.
+int MoveHistoryDialog();
+
 // Keeps `r` in the history (a finished game): a new file, never one that exists. The file's
 // path, or "" when it could not be written.
 std::string AddToHistory(const record::Record& r);

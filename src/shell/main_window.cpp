@@ -80,6 +80,9 @@ int RunCommand(int command) {
         case CommandReplay:
             ReplayDialog();
             return 1;
+        case CommandMoveHistory:
+            MoveHistoryDialog();
+            return 1;
         case CommandKeysAndCommands:
             KeysDialog();
             return 1;

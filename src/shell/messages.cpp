@@ -5,6 +5,7 @@
 #include "platform/language.h"
 #include "resources/resource_ids.h"
 #include "rules/position.h"
+#include "rules/seam.h"
 #include "settings/settings.h"
 
 namespace {
@@ -83,4 +84,28 @@ GameMessage PlayAgainMessage(int winner) {
     m.icon = IconQuestion;
     m.sound = SoundQuestion;
     return m;
+}
+
+namespace {
+
+int Say(ShowMessageFunction show, const GameMessage& m) {
+    return show(OwnerMainWindow, m.icon, m.sound, m.text, m.first, m.second);
+}
+
+}  // namespace
+
+void TellNoMovesIn(ShowMessageFunction show, int side) {
+    Say(show, NoMovesMessage(side));
+}
+
+void TellNoFreeSlotIn(ShowMessageFunction show, int side) {
+    if (TellsNoFreeSlot(side)) Say(show, NoFreeSlotMessage(side));
+}
+
+void TellWrongSideIn(ShowMessageFunction show, int side) {
+    Say(show, WrongSideMessage(side));
+}
+
+int AskPlayAgainIn(ShowMessageFunction show, int winner) {
+    return Say(show, PlayAgainMessage(winner));
 }

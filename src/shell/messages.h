@@ -24,3 +24,13 @@ GameMessage NoFreeSlotMessage(int side);
 GameMessage WrongSideMessage(int side);
 // The game is over: "Quit" (the first answer) or "New Game".
 GameMessage PlayAgainMessage(int winner);
+
+// The seam's Tell and Ask entries, said in a message box owned by the main window: the
+// program's own (ShowMessage) or a test's. AskPlayAgainIn answers as the box does: 1 for
+// "Quit", else 2.
+using ShowMessageFunction = int (*)(int owner, int icon, int sound, const char* text,
+                                    const char* first, const char* second);
+void TellNoMovesIn(ShowMessageFunction show, int side);
+void TellNoFreeSlotIn(ShowMessageFunction show, int side);
+void TellWrongSideIn(ShowMessageFunction show, int side);
+int AskPlayAgainIn(ShowMessageFunction show, int winner);

@@ -182,7 +182,7 @@ TEST_F(WindowTest, MenuFollowsItsTemplate) {
                          "  &Sound Effects", "  &Music", "  -", "  Show Mo&ves", "&View",
                          "  Zoom &In", "  Zoom &Out", "  &Actual Size", "  -", "  &Full Screen",
                          "  -", "  &Look", "    &Classic", "    &Smooth", "    -", "    &Light",
-                         "    &Dark", "    &Follow the Desktop", "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
+                         "    &Dark", "    &Follow the Desktop", "  -", "  Move &History", "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
                          "    &Classic", "    &Strong", "    &Expert", "  -", "  S&tatistics",
                          "  &Replay",
                          "&Help",

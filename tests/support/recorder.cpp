@@ -107,20 +107,17 @@ int HeardCue(Cue cue) {
     return RecPlaySoundEffect(CueSound(cue));
 }
 
-int Told(const GameMessage& m) {
-    return AnsweredShowMessage(OwnerMainWindow, m.icon, m.sound, m.text, m.first, m.second);
-}
 void ToldNoMoves(int side) {
-    Told(NoMovesMessage(side));
+    TellNoMovesIn(AnsweredShowMessage, side);
 }
 void ToldNoFreeSlot(int side) {
-    if (TellsNoFreeSlot(side)) Told(NoFreeSlotMessage(side));
+    TellNoFreeSlotIn(AnsweredShowMessage, side);
 }
 void ToldWrongSide(int side) {
-    Told(WrongSideMessage(side));
+    TellWrongSideIn(AnsweredShowMessage, side);
 }
 int AskedPlayAgain(int winner) {
-    return Told(PlayAgainMessage(winner));
+    return AskPlayAgainIn(AnsweredShowMessage, winner);
 }
 
 int AnsweredRollDialog() {

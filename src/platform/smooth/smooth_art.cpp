@@ -290,6 +290,10 @@ void DrawSinkingMarble(QPainter& p, int side, int frame, Scheme scheme) {
     p.save();
     p.setClipPath(above.intersected(cell), Qt::IntersectClip);
     DrawFlyingMarble(p, side, scheme);
+    // The deeper it goes, the more of the pit's shade it takes.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, std::min(200, 28 * frame)));
+    p.drawEllipse(QPointF(6.5, 6.5), 6.5, 6.5);
     p.restore();
 }
 

@@ -424,12 +424,14 @@ Ein vergrößertes oder maximiertes Fenster zeigt das Spielfeld in der größten
         <source>THE GAMES THAT ARE KEPT
 A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
 Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
-Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.</source>
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.
+Move History (View menu) - the game&apos;s rolls, moves and endings so far, in the words they were announced in.</source>
         <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
         <translation>DIE AUFBEWAHRTEN SPIELE
 Ein nicht beendetes Spiel wird nach jedem Zug aufbewahrt und beim nächsten Start angeboten: Fortsetzen macht dort weiter, wo es stand, mit denselben Würfen, die noch kommen. Jedes beendete Spiel wird aufbewahrt.
 Statistik – wie Sie gegen jeden Gegner abschneiden (die Computer Klassisch, Stark und Experte, eine andere Person an diesem Bildschirm): Spiele, gewonnen, verloren, Siegquote, beste Punktzahl, längste und aktuelle Siegesserie. Zurücksetzen beginnt sie neu und behält die Spiele.
-Wiederholung – zeigt die beendeten Spiele noch einmal auf dem Spielfeld, Zug um Zug (Erster, Zurück, Weiter, Letzter; Älteres Spiel, Neueres Spiel). Die Schlucklöcher erscheinen dort, wo sie gefunden wurden, und beim letzten Zug alle.</translation>
+Wiederholung – zeigt die beendeten Spiele noch einmal auf dem Spielfeld, Zug um Zug (Erster, Zurück, Weiter, Letzter; Älteres Spiel, Neueres Spiel). Die Schlucklöcher erscheinen dort, wo sie gefunden wurden, und beim letzten Zug alle.
+Zugverlauf (Menü Ansicht) – die bisherigen Würfe, Züge und Spielenden, in den Worten, in denen sie angesagt wurden.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +603,10 @@ Wiederholung – zeigt die beendeten Spiele noch einmal auf dem Spielfeld, Zug u
         <source>&amp;Replay</source>
         <translation>&amp;Wiederholung</translation>
     </message>
+    <message>
+        <source>Move &amp;History</source>
+        <translation>&amp;Zugverlauf</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -672,6 +678,21 @@ Wiederholung – zeigt die beendeten Spiele noch einmal auf dem Spielfeld, Zug u
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Möchten Sie das Spiel wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>MoveHistoryDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Zugverlauf</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Bisher ist nichts geschehen.</translation>
     </message>
 </context>
 <context>

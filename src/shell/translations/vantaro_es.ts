@@ -424,12 +424,14 @@ Una ventana redimensionada o maximizada muestra el tablero al mayor tamaño que 
         <source>THE GAMES THAT ARE KEPT
 A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
 Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
-Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.</source>
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.
+Move History (View menu) - the game&apos;s rolls, moves and endings so far, in the words they were announced in.</source>
         <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
         <translation>LAS PARTIDAS QUE SE GUARDAN
 Una partida sin terminar se guarda después de cada jugada y se ofrece al iniciar la próxima vez: Continuar la retoma donde estaba, con los mismos dados por venir. Cada partida terminada se guarda.
 Estadísticas: cómo le va contra cada rival (los ordenadores Clásico, Fuerte y Experto, otra persona en esta pantalla): partidas, ganadas, perdidas, porcentaje de victorias, mejor puntuación, racha de victorias más larga y actual. Reiniciar las empieza de nuevo y conserva las partidas.
-Repetición: muestra de nuevo las partidas terminadas en el tablero, jugada a jugada (Primera, Atrás, Siguiente, Última; Partida anterior, Partida posterior). Los sumideros aparecen donde se encontraron, y todos en la última jugada.</translation>
+Repetición: muestra de nuevo las partidas terminadas en el tablero, jugada a jugada (Primera, Atrás, Siguiente, Última; Partida anterior, Partida posterior). Los sumideros aparecen donde se encontraron, y todos en la última jugada.
+Historial de jugadas (menú Ver): las tiradas, jugadas y finales de la partida hasta ahora, con las palabras con que se anunciaron.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +603,10 @@ Repetición: muestra de nuevo las partidas terminadas en el tablero, jugada a ju
         <source>&amp;Replay</source>
         <translation>&amp;Repetición</translation>
     </message>
+    <message>
+        <source>Move &amp;History</source>
+        <translation>&amp;Historial de jugadas</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -672,6 +678,21 @@ Repetición: muestra de nuevo las partidas terminadas en el tablero, jugada a ju
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>¿Seguro que quiere salir?</translation>
+    </message>
+</context>
+<context>
+    <name>MoveHistoryDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Historial de jugadas</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Todavía no ha pasado nada.</translation>
     </message>
 </context>
 <context>

@@ -424,12 +424,14 @@ Une fenêtre redimensionnée ou agrandie montre le plateau à la plus grande tai
         <source>THE GAMES THAT ARE KEPT
 A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
 Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
-Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.</source>
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.
+Move History (View menu) - the game&apos;s rolls, moves and endings so far, in the words they were announced in.</source>
         <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
         <translation>LES PARTIES CONSERVÉES
 Une partie interrompue est conservée après chaque coup et proposée au démarrage suivant&#xa0;: Reprendre la poursuit là où elle en était, avec les mêmes dés à venir. Chaque partie terminée est conservée.
 Statistiques – vos résultats contre chaque adversaire (les ordinateurs Classique, Fort et Expert, un autre joueur devant cet écran)&#xa0;: parties, gagnées, perdues, part de victoires, meilleur score, plus longue série de victoires et série en cours. Réinitialiser les recommence et conserve les parties.
-Revoir la partie – rejoue les parties terminées sur le plateau, coup par coup (Début, Précédent, Suivant, Fin&#xa0;; Partie plus ancienne, Partie plus récente). Les gouffres apparaissent là où ils ont été trouvés, et tous au dernier coup.</translation>
+Revoir la partie – rejoue les parties terminées sur le plateau, coup par coup (Début, Précédent, Suivant, Fin&#xa0;; Partie plus ancienne, Partie plus récente). Les gouffres apparaissent là où ils ont été trouvés, et tous au dernier coup.
+Historique des coups (menu Affichage) – les lancers, coups et fins de partie jusqu&apos;ici, dans les mots où ils ont été annoncés.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +603,10 @@ Revoir la partie – rejoue les parties terminées sur le plateau, coup par coup
         <source>&amp;Replay</source>
         <translation>&amp;Revoir la partie</translation>
     </message>
+    <message>
+        <source>Move &amp;History</source>
+        <translation>&amp;Historique des coups</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -672,6 +678,21 @@ Revoir la partie – rejoue les parties terminées sur le plateau, coup par coup
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>MoveHistoryDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Historique des coups</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Il ne s&apos;est encore rien passé.</translation>
     </message>
 </context>
 <context>

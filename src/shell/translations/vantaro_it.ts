@@ -424,12 +424,14 @@ Una finestra ridimensionata o ingrandita mostra il campo nella misura più grand
         <source>THE GAMES THAT ARE KEPT
 A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
 Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
-Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.</source>
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.
+Move History (View menu) - the game&apos;s rolls, moves and endings so far, in the words they were announced in.</source>
         <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
         <translation>LE PARTITE CONSERVATE
 Una partita interrotta viene conservata dopo ogni mossa e proposta all&apos;avvio successivo: Riprendi la continua da dove era rimasta, con gli stessi dadi a venire. Ogni partita conclusa viene conservata.
 Statistiche - come va contro ogni avversario (i computer Classico, Forte ed Esperto, un&apos;altra persona davanti a questo schermo): partite, vinte, perse, percentuale di vittorie, punteggio migliore, serie di vittorie più lunga e attuale. Azzera le fa ripartire da capo e conserva le partite.
-Rivedi partita - mostra di nuovo le partite concluse sul tavoliere, mossa per mossa (Prima, Indietro, Avanti, Ultima; Partita precedente, Partita successiva). Le voragini compaiono dove sono state trovate, e tutte all&apos;ultima mossa.</translation>
+Rivedi partita - mostra di nuovo le partite concluse sul tavoliere, mossa per mossa (Prima, Indietro, Avanti, Ultima; Partita precedente, Partita successiva). Le voragini compaiono dove sono state trovate, e tutte all&apos;ultima mossa.
+Cronologia mosse (menu Visualizza) - i lanci, le mosse e le fini di partita finora, con le parole con cui sono stati annunciati.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +603,10 @@ Rivedi partita - mostra di nuovo le partite concluse sul tavoliere, mossa per mo
         <source>&amp;Replay</source>
         <translation>&amp;Rivedi partita</translation>
     </message>
+    <message>
+        <source>Move &amp;History</source>
+        <translation>&amp;Cronologia mosse</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -672,6 +678,21 @@ Rivedi partita - mostra di nuovo le partite concluse sul tavoliere, mossa per mo
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Vuoi davvero uscire?</translation>
+    </message>
+</context>
+<context>
+    <name>MoveHistoryDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Cronologia mosse</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Non è ancora successo nulla.</translation>
     </message>
 </context>
 <context>

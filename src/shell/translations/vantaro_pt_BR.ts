@@ -424,12 +424,14 @@ Uma janela redimensionada ou maximizada mostra o tabuleiro no maior tamanho que 
         <source>THE GAMES THAT ARE KEPT
 A game left unfinished is kept after every move and offered at the next start: Continue goes on where it stood, with the same dice to come. Every finished game is kept.
 Statistics - how you do against each opponent (the Classic, Strong and Expert computers, another player at this screen): games, won, lost, winning share, best score, longest and current winning streak. Reset starts them afresh and keeps the games.
-Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.</source>
+Replay - watches the finished games again on the board, move by move (First, Back, Next, Last; Older Game, Newer Game). The sinkholes show where they were found, and all of them at the last move.
+Move History (View menu) - the game&apos;s rolls, moves and endings so far, in the words they were announced in.</source>
         <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
         <translation>AS PARTIDAS GUARDADAS
 Uma partida não terminada é guardada depois de cada jogada e oferecida na próxima vez que o jogo abrir: Continuar retoma de onde parou, com os mesmos dados por vir. Toda partida terminada é guardada.
 Estatísticas - como você se sai contra cada adversário (os computadores Clássico, Forte e Especialista, outra pessoa nesta tela): partidas, vitórias, derrotas, aproveitamento, melhor pontuação, maior sequência de vitórias e sequência atual. Zerar recomeça as estatísticas e mantém as partidas.
-Rever partida - mostra de novo as partidas terminadas no tabuleiro, jogada a jogada (Primeira, Voltar, Avançar, Última; Partida anterior, Partida seguinte). Os buracos aparecem onde foram encontrados, e todos na última jogada.</translation>
+Rever partida - mostra de novo as partidas terminadas no tabuleiro, jogada a jogada (Primeira, Voltar, Avançar, Última; Partida anterior, Partida seguinte). Os buracos aparecem onde foram encontrados, e todos na última jogada.
+Histórico de jogadas (menu Exibir) - os lançamentos, jogadas e finais da partida até agora, nas palavras em que foram anunciados.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +603,10 @@ Rever partida - mostra de novo as partidas terminadas no tabuleiro, jogada a jog
         <source>&amp;Replay</source>
         <translation>&amp;Rever partida</translation>
     </message>
+    <message>
+        <source>Move &amp;History</source>
+        <translation>&amp;Histórico de jogadas</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -672,6 +678,21 @@ Rever partida - mostra de novo as partidas terminadas no tabuleiro, jogada a jog
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Tem certeza de que deseja sair?</translation>
+    </message>
+</context>
+<context>
+    <name>MoveHistoryDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Histórico de jogadas</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Nada aconteceu ainda.</translation>
     </message>
 </context>
 <context>

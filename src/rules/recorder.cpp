@@ -89,19 +89,7 @@ void KeepDiceRolled() {
 }
 
 void KeepMoveDone(const Move& move, const Outcome& outcome) {
-    const GameState& g = gGameState;
-    Event e = Simple(Kind::Move, g.currentPlayer);
-    e.value[0] = move.FromArea();
-    e.value[1] = move.AreaColumn();
-    e.value[2] = move.fromRow;
-    e.value[3] = move.toColumn;
-    e.value[4] = move.toRow;
-    for (int s = 0; s < 2; ++s) {
-        e.score[s] = g.score[s];
-        e.marbles[s] = g.marbleCount[s];
-    }
-    e.tokens = g.tokenCount;
-    Add(e);
+    Add(MoveEvent(move));
     Tell();
     gRecorder.before.NoteMoveDone(move, outcome);
 }
@@ -137,6 +125,22 @@ void KeepGameOver(int winner) {
 }
 
 }  // namespace
+
+record::Event MoveEvent(const Move& move) {
+    const GameState& g = gGameState;
+    Event e = Simple(Kind::Move, g.currentPlayer);
+    e.value[0] = move.FromArea();
+    e.value[1] = move.AreaColumn();
+    e.value[2] = move.fromRow;
+    e.value[3] = move.toColumn;
+    e.value[4] = move.toRow;
+    for (int s = 0; s < 2; ++s) {
+        e.score[s] = g.score[s];
+        e.marbles[s] = g.marbleCount[s];
+    }
+    e.tokens = g.tokenCount;
+    return e;
+}
 
 void InstallRecorder(RecorderHooks hooks) {
     if (!gRecorder.installed) {

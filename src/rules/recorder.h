@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "record/record.h"
+#include "rules/position.h"
 
 // What the recorder asks its owner and tells it.
 struct RecorderHooks {
@@ -19,6 +20,9 @@ struct RecorderHooks {
     // The clock an ending gives (0 when not set).
     std::function<uint64_t()> clock;
 };
+
+// The record's line for `move`, just made, with the scores, marbles and tokens it left.
+record::Event MoveEvent(const Move& move);
 
 // Starts noting: chains the recorder's observers in front of those wired now. Wire the other
 // observers first. Calling it again replaces the hooks and chains nothing twice.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "rules/recorder.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
@@ -152,20 +153,7 @@ void ReplayDiceRolled() {
 
 void ReplayMoveDone(const Move& move, const Outcome&) {
     Replay& r = *gReplay;
-    const GameState& g = gGameState;
-    Event made;
-    made.kind = Kind::Move;
-    made.side = g.currentPlayer;
-    made.value[0] = move.FromArea();
-    made.value[1] = move.AreaColumn();
-    made.value[2] = move.fromRow;
-    made.value[3] = move.toColumn;
-    made.value[4] = move.toRow;
-    for (int s = 0; s < 2; ++s) {
-        made.score[s] = g.score[s];
-        made.marbles[s] = g.marbleCount[s];
-    }
-    made.tokens = g.tokenCount;
+    const Event made = MoveEvent(move);
     const std::size_t at = r.next;
     if (!r.Meet(made, "a different outcome of the move", [&](const Event& x) {
             for (int i = 0; i < 5; ++i) {

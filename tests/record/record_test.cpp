@@ -6,26 +6,11 @@
 #include <sstream>
 #include <string>
 
+#include "record/game_text.h"
 #include "record/record.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-std::string Game() {
-    std::ifstream in(SourceDir() / "tests/record/games/seed54.vrec", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Replaces line `number` (from 1) of `text`; an empty replacement removes it.
-std::string WithLine(std::string text, int number, const std::string& line) {
-    std::size_t at = 0;
-    for (int i = 1; i < number; ++i) at = text.find('\n', at) + 1;
-    const std::size_t end = text.find('\n', at);
-    text.replace(at, end - at + 1, line.empty() ? "" : line + "\n");
-    return text;
-}
 
 constexpr const char* Header =
     "vantaro-record 1\n"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/virtual_clock.h"
+#include "record/game_text.h"
 #include "record/record.h"
 #include "rules/game_state.h"
 #include "rules/recorder.h"
@@ -18,21 +19,6 @@
 #include "support/temp_dir.h"
 
 namespace {
-
-std::string Game() {
-    std::ifstream in(SourceDir() / "tests/record/games/seed54.vrec", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string WithLine(std::string text, int number, const std::string& line) {
-    std::size_t at = 0;
-    for (int i = 1; i < number; ++i) at = text.find('\n', at) + 1;
-    const std::size_t end = text.find('\n', at);
-    text.replace(at, end - at + 1, line.empty() ? "" : line + "\n");
-    return text;
-}
 
 record::Record Parsed(const std::string& text) {
     record::Record r;

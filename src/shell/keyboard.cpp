@@ -4,12 +4,17 @@
 // very same path as the mouse, so that what it selects, moves, refuses, says and sounds is
 // exactly what a click would. The cursor shows with the first key and hides when the pointer
 // moves; the cell under it has the focus for assistive technology.
+#include <cstdio>
+
 #include "platform/access.h"
+#include "platform/language.h"
 #include "platform/window.h"
+#include "resources/resource_ids.h"
 #include "resources/sheet_layout.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
+#include "rules/seam.h"
 #include "settings/settings.h"
 #include "shell/shell.h"
 #include "view/view.h"
@@ -112,6 +117,61 @@ void Jump(int step) {
     }
 }
 
+struct Selection {
+    int area, column, row;  // of the rules: AreaNone when nothing is selected
+    bool operator==(const Selection& other) const {
+        return area == other.area && column == other.column && row == other.row;
+    }
+};
+
+Selection SelectionNow() {
+    const GameState& g = gGameState;
+    if (g.selectedArea == AreaNone) return Selection{AreaNone, 0, 0};
+    return Selection{g.selectedArea, g.selectionColumn[0], g.selectionRow[0]};
+}
+
+// A cell's name changing is not heard by every screen reader: a marble taken or put down by
+// keys is told as an announcement of its own, "Gold marble at column 3, row 5 selected, 2
+// possible moves."
+void TellSelection(const Selection& before, const Selection& after) {
+    if (before == after) return;
+    const Selection& marble = after.area != AreaNone ? after : before;
+    const int tableColumn = TableColumnOf(marble.area, marble.column);
+    char place[128], what[128], text[384];
+    PlaceWords(marble.row, tableColumn, place, sizeof place);
+    const GameState& g = gGameState;
+    const int side = marble.area == AreaLeftGutter    ? SideGold
+                     : marble.area == AreaRightGutter ? SideTeal
+                     : g.field[marble.column][marble.row] == Teal ? SideTeal
+                                                                  : SideGold;
+    std::snprintf(what, sizeof what, "%s",
+                  side == SideGold ? platform::Translate("BoardWords", "Gold marble")
+                                   : platform::Translate("BoardWords", "Teal marble"));
+    if (after.area == AreaNone) {
+        //: A marble put down again by keys: "Gold marble at column 3, row 5 dropped."
+        std::snprintf(text, sizeof text, platform::Translate("BoardWords", "%s at %s dropped."),
+                      what, place);
+    } else {
+        bool seen[Cells] = {};
+        int moves = 0;
+        for (int i = 1; i < SelectionSlots; ++i) {
+            if (g.selectionColumn[i] == NoPosition) continue;
+            bool& cell = seen[OrderOf(g.selectionRow[i], g.selectionColumn[i] + 1)];
+            if (!cell) ++moves;
+            cell = true;
+        }
+        std::snprintf(
+            text, sizeof text,
+            moves == 1
+                //: A marble taken by keys, the place and its one destination.
+                ? platform::Translate("BoardWords", "%s at %s selected, %d possible move.")
+                //: A marble taken by keys, its place and how many destinations it has.
+                : platform::Translate("BoardWords", "%s at %s selected, %d possible moves."),
+            what, place, moves);
+    }
+    platform::CurrentAccess().Announce(text);
+}
+
 // The left button pressed and released on the cell's marble: the window procedure's very
 // messages, so that all that goes with the mouse's press (what Undo Move keeps, the Game
 // menu's greying) goes with the key's too.
@@ -144,27 +204,45 @@ int KeyboardKey(int key) {
         case platform::KeyRight:
         case platform::KeyUp:
         case platform::KeyDown:
+        {
             // The first key only shows where the cursor is.
             if (!wasShown) break;
+            const Cursor before = gCursor;
             if (key == platform::KeyLeft && gCursor.column > 0) --gCursor.column;
             if (key == platform::KeyRight && gCursor.column < Columns - 1) ++gCursor.column;
             if (key == platform::KeyUp && gCursor.row > 0) --gCursor.row;
             if (key == platform::KeyDown && gCursor.row < Rows - 1) ++gCursor.row;
+            // At the board's edge the key answers with the refusal a wrong click gets, so
+            // that a player who cannot see the board knows the cursor stayed.
+            if (gCursor.row == before.row && gCursor.column == before.column)
+                seam::PlaySoundEffect(SoundRefuse);
             break;
+        }
         case platform::KeyNext:
             Jump(1);
             break;
         case platform::KeyPrevious:
             Jump(-1);
             break;
-        case platform::KeyPress:
+        case platform::KeyPress: {
             if (!wasShown) break;
+            const Selection before = SelectionNow();
+            const bool onSelected =
+                before.area != AreaNone && gCursor.row == before.row &&
+                gCursor.column == TableColumnOf(before.area, before.column);
             PressCell(gCursor.row, gCursor.column);
+            // A press on a destination is told by the move's own announcement.
+            const Selection after = SelectionNow();
+            if (after.area != AreaNone || onSelected) TellSelection(before, after);
             break;
-        case platform::KeyEscape:
+        }
+        case platform::KeyEscape: {
             // Dropped as the mouse drops it: a press on the selected marble.
+            const Selection before = SelectionNow();
             PressCell(g.selectionRow[0], TableColumnOf(g.selectedArea, g.selectionColumn[0]));
+            TellSelection(before, SelectionNow());
             break;
+        }
     }
     ShowCursor();
     return 1;

@@ -140,7 +140,11 @@ TEST_F(Keyboard, ArrowsWalkTheTableShowingTheFrameAndStopAtItsEdges) {
         EXPECT_GE(frame[0], mx - 27 + 20);
         EXPECT_EQ((Cell{machine.FocusRow(), machine.FocusColumn()}), step.expected);
     }
-    EXPECT_TRUE(rec.Calls().empty()) << "walking touches nothing of the game: " << rec.Dump();
+    // Walking touches nothing of the game; a key that would leave the board is refused
+    // aloud: Left and Up at the top-left, the four Rights and eleven Downs too many.
+    EXPECT_EQ(rec.Calls().size(), 17u) << rec.Dump();
+    EXPECT_EQ(rec.Count("PlaySoundEffect"), 17) << rec.Dump();
+    EXPECT_EQ(rec.CallsNamed("PlaySoundEffect").front(), CallOf("PlaySoundEffect", SoundRefuse));
     // What assistive technology takes for the cells' places tile the field.
     int x0, y0, w0, h0, x1, y1, w1, h1;
     CellRectangle(3, 5, &x0, &y0, &w0, &h0);
@@ -309,6 +313,31 @@ TEST_P(Presses, AreTheMousesPressAndReleaseOnTheCell) {
 INSTANTIATE_TEST_SUITE_P(Table, Presses, ::testing::ValuesIn(kPresses),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// Taking and putting down a marble by keys is told in words; a move is told by its own
+// announcement only.
+TEST_F(Keyboard, SelectingAndDroppingAreTold) {
+    Board(kTabBoard, SideGold, 2, UsedDie);
+    machine.ClearAnnouncements();
+    WalkTo(Cell{4, 0});  // Gold's gutter marble of row 5, which has one move
+    KeyboardKey(platform::KeyPress);
+    KeyboardKey(platform::KeyEscape);
+    WalkTo(Cell{5, 8});  // the field marble at column 8, row 6
+    KeyboardKey(platform::KeyPress);
+    KeyboardKey(platform::KeyPress);  // on itself: put down
+    KeyboardKey(platform::KeyPress);
+    EXPECT_THAT(machine.Announcements(),
+                ElementsAre("Gold marble at gold gutter, row 5 selected, 1 possible move.",
+                            "Gold marble at gold gutter, row 5 dropped.",
+                            "Gold marble at column 8, row 6 selected, 4 possible moves.",
+                            "Gold marble at column 8, row 6 dropped.",
+                            "Gold marble at column 8, row 6 selected, 4 possible moves."));
+    KeyboardKey(platform::KeyNext);  // to its first destination
+    machine.ClearAnnouncements();
+    KeyboardKey(platform::KeyPress);
+    for (const std::string& said : machine.Announcements())
+        EXPECT_THAT(said, Not(HasSubstr("selected"))) << said;
+}
+
 TEST_F(Keyboard, KeysDoNothingWhenTheMouseWouldDoNothing) {
     const struct {
         const char* what;
@@ -413,6 +442,15 @@ TEST_F(Keyboard, CellsSayWhatIsOnThemAndASinkholeIsEmptyBeforeAndAfter) {
     char tiny[6];
     EXPECT_EQ(CellWords(0, 16, tiny, sizeof tiny), 5);
     EXPECT_STREQ(tiny, "Teal ");
+}
+
+// Before the first game nothing is drawn on the board, and nothing is on it in words.
+TEST_F(Keyboard, TheBoardHoldsNothingBeforeTheFirstGame) {
+    gGameState = {};
+    for (int row = 0; row < platform::BoardTableRows; ++row) {
+        for (int column = 0; column < platform::BoardTableColumns; ++column)
+            EXPECT_EQ(Words(Cell{row, column}), "empty") << row << "," << column;
+    }
 }
 
 TEST_F(Keyboard, StatusSaysNamesScoresMarblesTurnAndDice) {
@@ -601,8 +639,10 @@ TEST(KeyboardGame, AWholeGameAgainstTheComputerByKeysAloneEndsInTheGameOverQuest
 
     // Every roll, move, "no move" and the end was told exactly once, in order of play.
     const std::vector<std::string>& said = machine.Announcements();
-    int rolls = 0, moves = 0, noMoves = 0, ends = 0;
+    int rolls = 0, moves = 0, noMoves = 0, ends = 0, selections = 0;
     for (const std::string& text : said) {
+        // Taking a marble by keys is told too (SelectingAndDroppingAreTold).
+        selections += text.find(" selected, ") != std::string::npos;
         rolls += text.find(" rolls ") != std::string::npos;
         moves += text.find(" moves from ") != std::string::npos;
         noMoves += text.find("has no move") != std::string::npos;
@@ -613,7 +653,10 @@ TEST(KeyboardGame, AWholeGameAgainstTheComputerByKeysAloneEndsInTheGameOverQuest
     EXPECT_EQ(noMoves, gNoMoves);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(gGameOvers, 1);
-    EXPECT_EQ(static_cast<int>(said.size()), gRolls + gMoves + gNoMoves + gGameOvers);
+    EXPECT_GT(selections, 0);
+    EXPECT_LE(selections, moves);  // one for each of Gold's moves by keys
+    EXPECT_EQ(static_cast<int>(said.size()),
+              gRolls + gMoves + gNoMoves + gGameOvers + selections);
     EXPECT_THAT(said.back(), HasSubstr("has won the game."));
 
     ReleaseGraphics();

@@ -2,8 +2,11 @@
 
 #include <QRegion>
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
+
+#include "platform/screen.h"
 
 namespace platform::smooth {
 
@@ -11,12 +14,17 @@ namespace {
 
 // Records of images that are gone cannot be told from records of images kept for later (an
 // undo's picture): when the records hold more operations than this, the least recently used go.
-constexpr std::size_t OpBudget = 120000;
-constexpr std::size_t OpsAfterTrim = 90000;
+// Most of what is gone is an animation's scratch surface, drawn once and dropped, so those go
+// first; pictures of the whole window (the window itself, a picture kept to put back) go last.
+// A whole window's record is some hundreds of operations, so the budget keeps dozens of them
+// while what it costs stays within a few megabytes over any length of play.
+constexpr std::size_t OpBudget = 20000;
+constexpr std::size_t OpsAfterTrim = 15000;
 
 struct Entry {
     Record record;
     uint64_t lastUse = 0;
+    bool wholeWindow = false;
 };
 
 bool gRecording = false;
@@ -27,11 +35,13 @@ std::size_t gOps = 0;
 
 void Trim() {
     if (gOps <= OpBudget) return;
-    std::vector<std::pair<uint64_t, int64_t>> byAge;
+    // Scratch surfaces before whole-window pictures, each the least recently used first.
+    std::vector<std::tuple<bool, uint64_t, int64_t>> byAge;
     byAge.reserve(gRecords.size());
-    for (const auto& [key, entry] : gRecords) byAge.emplace_back(entry.lastUse, key);
+    for (const auto& [key, entry] : gRecords)
+        byAge.emplace_back(entry.wholeWindow, entry.lastUse, key);
     std::sort(byAge.begin(), byAge.end());
-    for (const auto& [use, key] : byAge) {
+    for (const auto& [whole, use, key] : byAge) {
         if (gOps <= OpsAfterTrim) break;
         auto it = gRecords.find(key);
         gOps -= it->second.record.ops.size();
@@ -53,6 +63,7 @@ Record& TargetRecord(int64_t before, const QImage& target) {
                 gOps += entry.record.ops.size();
             }
         }
+        entry.wholeWindow = target.width() == WindowWidth && target.height() == WindowHeight;
         it = gRecords.emplace(key, std::move(entry)).first;
     }
     it->second.lastUse = ++gClock;

@@ -1,5 +1,6 @@
 #include "shell/move_aids.h"
 
+#include "computer/chances.h"
 #include "computer/strength.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
@@ -63,6 +64,17 @@ void ComputerTurnWithGameMenuGreyed() {
     UpdateGameMenu();
     gComputersOwnTurn();
     UpdateGameMenu();
+}
+
+// The best turn and the next two.
+constexpr int HintTurns = 3;
+
+// A chance in whole percents; only a certain one shows as 0 or 100.
+int WholePercent(double chance) {
+    if (chance <= 0.0) return 0;
+    if (chance >= 1.0) return 100;
+    const int p = static_cast<int>(chance * 100.0 + 0.5);
+    return p < 1 ? 1 : p > 99 ? 99 : p;
 }
 
 int StrengthCommand(int strength) {
@@ -158,11 +170,34 @@ int CanGiveHint() {
 
 int GiveHint() {
     if (!CanGiveHint()) return 0;
-    const planner::TurnPlan plan = PlanFromGame(StrengthExpert);
-    if (plan.count == 0) return 0;
-    const Move& m = plan.move[0];
-    AnnounceHint(m.FromArea(), m.AreaColumn(), m.fromRow, m.toColumn, m.toRow);
-    return FlashHint(m.FromArea(), m.AreaColumn(), m.fromRow, m.toColumn, m.toRow);
+    // The turns with the best chances, as every player could work them out: the hidden
+    // sinkholes play no part.
+    chances::Turn turns[HintTurns];
+    const int found = chances::BestTurns(gGameState, turns, HintTurns);
+    if (found == 0 || turns[0].count == 0) return 0;
+    HintTurn hinted[HintTurns];
+    HintLabel labels[HintTurns];
+    int labelled = 0;
+    for (int i = 0; i < found; ++i) {
+        hinted[i] = HintTurn{{turns[i].move[0], turns[i].move[1]}, turns[i].count,
+                             WholePercent(turns[i].chance)};
+        // Two turns may start with the same move: its landing shows the better one's chance.
+        bool shown = false;
+        for (int j = 0; j < labelled; ++j) {
+            shown = shown || (labels[j].column == turns[i].move[0].toColumn &&
+                              labels[j].row == turns[i].move[0].toRow);
+        }
+        if (shown || turns[i].count == 0) continue;
+        HintLabel& label = labels[labelled++];
+        label.column = turns[i].move[0].toColumn;
+        label.row = turns[i].move[0].toRow;
+        label.best = i == 0;
+        PercentText(hinted[i].percent, label.text, sizeof label.text);
+    }
+    AnnounceHintWithChances(hinted, found);
+    const Move& m = turns[0].move[0];
+    return FlashHintWithChances(m.FromArea(), m.AreaColumn(), m.fromRow, m.toColumn, m.toRow,
+                                labels, labelled);
 }
 
 int UpdateGameMenu() {

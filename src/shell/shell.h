@@ -6,6 +6,7 @@
 
 #include "platform/language.h"
 #include "platform/window.h"
+#include "rules/position.h"
 #include "rules/seam.h"
 
 // --- Start-up, main window, message loop and commands
@@ -101,6 +102,16 @@ int WireAnnouncer();
 // what a hint shows: the Game menu's help reaches a player who cannot see the picture too.
 void AnnounceMoveTakenBack();
 void AnnounceHint(int area, int column, int row, int destColumn, int destRow);
+// The hint with its chances: the best turn (both its moves) and how likely it is to win,
+// then the next best turns' first moves with theirs. Chances are whole percents.
+struct HintTurn {
+    Move move[2];
+    int count;
+    int percent;
+};
+void AnnounceHintWithChances(const HintTurn* turns, int count);
+// A chance as the board and the words show it: "62%".
+void PercentText(int percent, char* text, int size);
 
 // --- Dialogs and the message box
 constexpr int MessageTextBytes = 256;

@@ -307,6 +307,60 @@ void AnnounceHint(int area, int column, int row, int destColumn, int destRow) {
     Tell(text, false);
 }
 
+void PercentText(int percent, char* text, int size) {
+    //: A chance of winning in whole percents, on the board beside a hinted move and in the
+    //: hint's words: "62%".
+    Words(text, size).Add(platform::Translate("BoardWords", "%d%%"), percent);
+}
+
+void AnnounceHintWithChances(const HintTurn* turns, int count) {
+    if (count <= 0 || turns[0].count <= 0) return;
+    char text[TextBytes * 2];
+    Words words(text, sizeof text);
+    char percent[16];
+    const Move& first = turns[0].move[0];
+    const Place from(first.FromArea(), first.AreaColumn(), first.fromRow);
+    const Place to(AreaField, first.toColumn, first.toRow);
+    AddSentence(words,
+                first.FromArea() == AreaField
+                    ? platform::Translate("BoardWords", "Hint: move from %s, to %s.")
+                    : platform::Translate("BoardWords", "Hint: move from the %s, to %s."),
+                from.text, to.text);
+    if (turns[0].count == 2) {
+        const Move& second = turns[0].move[1];
+        const Place from2(second.FromArea(), second.AreaColumn(), second.fromRow);
+        const Place to2(AreaField, second.toColumn, second.toRow);
+        AddSentence(words,
+                    second.FromArea() == AreaField
+                        //: The hinted turn's second move, after "Hint: move from ..., to ...".
+                        ? platform::Translate("BoardWords", "Then from %s, to %s.")
+                        //: The hinted turn's second move, out of a gutter: "Then from the gold
+                        //: gutter, row 2, to column 1, row 2."
+                        : platform::Translate("BoardWords", "Then from the %s, to %s."),
+                    from2.text, to2.text);
+    }
+    PercentText(turns[0].percent, percent, sizeof percent);
+    //: The hinted turn's chance of winning, as a percent text: "Chance of winning: 62%."
+    AddSentence(words, platform::Translate("BoardWords", "Chance of winning: %s."), percent);
+    for (int i = 1; i < count; ++i) {
+        if (turns[i].count <= 0) continue;
+        const Move& m = turns[i].move[0];
+        const Place f(m.FromArea(), m.AreaColumn(), m.fromRow);
+        const Place t(AreaField, m.toColumn, m.toRow);
+        PercentText(turns[i].percent, percent, sizeof percent);
+        AddSentence(words,
+                    m.FromArea() == AreaField
+                        //: One of the next best turns after the hint, its chance first: "Next
+                        //: best, 58%: from column 2, row 4, to column 5, row 4."
+                        ? platform::Translate("BoardWords", "Next best, %s: from %s, to %s.")
+                        //: The same, its first move out of a gutter.
+                        : platform::Translate("BoardWords",
+                                              "Next best, %s: from the %s, to %s."),
+                    percent, f.text, t.text);
+    }
+    Tell(text, false);
+}
+
 int BoardCellOf(int row, int column, int* area, int* fieldColumn) {
     if (!InTable(row, column)) return 0;
     *area = AreaOfColumn(column);

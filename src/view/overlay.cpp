@@ -1,6 +1,9 @@
 #include "view/overlay.h"
 
+#include <QRect>
+
 #include "platform/screen.h"
+#include "resources/palette.h"
 #include "resources/resource_ids.h"
 #include "rules/game_state.h"
 #include "view/sprites.h"
@@ -51,7 +54,36 @@ int RestorePicture(const PictureSnapshot& snapshot) {
     return 1;
 }
 
-int FlashHint(int area, int column, int row, int destColumn, int destRow) {
+namespace {
+
+// A label's box: as wide as a column, under the landing's ring (over it on the last row).
+constexpr int LabelHeight = 12;
+QRect LabelBox(const HintLabel& label) {
+    const int y = label.row == FieldRows - 1 ? MarkerY(label.row) - LabelHeight
+                                             : MarkerY(label.row) + MarkerHeight;
+    return QRect(ColumnX(label.column) - 4, y, 27, LabelHeight);
+}
+
+void DrawLabels(const HintLabel* labels, int count) {
+    const int side = gGameState.currentPlayer;
+    // The others first, so the best one is on top where two boxes meet.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < count; ++i) {
+            const HintLabel& label = labels[i];
+            if (label.best != (pass == 1)) continue;
+            const QRect box = LabelBox(label);
+            const QRgb fill = !label.best ? FillPanel : side == SideGold ? FillGold : FillTeal;
+            const QRgb pen = !label.best ? PenPanel : side == SideGold ? PenGold : PenTeal;
+            DrawBox(Window(), pen, fill, box.left(), box.top(), box.right() + 1,
+                    box.bottom() + 1);
+            DrawTextIn(Window(), label.text, *NameFont, pen, box.left() + 1, box.top(),
+                       box.right(), box.bottom() + 1, AlignTextCentre);
+        }
+    }
+}
+
+int Flash(int area, int column, int row, int destColumn, int destRow, const HintLabel* labels,
+          int count) {
     if (!GraphicsLive()) return 0;
     QImage before = MakeSurface(platform::WindowWidth, platform::WindowHeight);
     CopyBlock(before, 0, 0, platform::WindowWidth, platform::WindowHeight, Window(), 0, 0);
@@ -86,6 +118,11 @@ int FlashHint(int area, int column, int row, int destColumn, int destRow) {
             CopyBlock(Window(), dx, dy, MarkerWidth, MarkerHeight, MarkerStrip, destHalf,
                       MarkerHeight * frame);
             ShowOnWindow(dx, dy, MarkerWidth, MarkerHeight);
+            DrawLabels(labels, count);
+            for (int i = 0; i < count; ++i) {
+                const QRect box = LabelBox(labels[i]);
+                ShowOnWindow(box.left(), box.top(), box.width(), box.height());
+            }
         }
         PaceDelay(HintOn);
         if (!GraphicsLive()) return 0;
@@ -95,10 +132,27 @@ int FlashHint(int area, int column, int row, int destColumn, int destRow) {
             ShowOnWindow(mx, my, mw, mh);
             CopyBlock(Window(), dx, dy, MarkerWidth, MarkerHeight, before, dx, dy);
             ShowOnWindow(dx, dy, MarkerWidth, MarkerHeight);
+            for (int i = 0; i < count; ++i) {
+                const QRect box = LabelBox(labels[i]);
+                CopyBlock(Window(), box.left(), box.top(), box.width(), box.height(), before,
+                          box.left(), box.top());
+                ShowOnWindow(box.left(), box.top(), box.width(), box.height());
+            }
         }
         PaceDelay(HintOff);
         if (!GraphicsLive()) return 0;
     }
     MarkerStrip = strip;
     return 1;
+}
+
+}  // namespace
+
+int FlashHint(int area, int column, int row, int destColumn, int destRow) {
+    return Flash(area, column, row, destColumn, destRow, nullptr, 0);
+}
+
+int FlashHintWithChances(int area, int column, int row, int destColumn, int destRow,
+                         const HintLabel* labels, int count) {
+    return Flash(area, column, row, destColumn, destRow, labels, count);
 }

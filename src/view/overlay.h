@@ -27,3 +27,16 @@ int RestorePicture(const PictureSnapshot& snapshot);
 // the destination rings, on the window only. Afterwards the window shows exactly what it
 // showed before, and the FrameBuffer and the marker frames are as they were.
 int FlashHint(int area, int column, int row, int destColumn, int destRow);
+
+// A win chance shown beside a hinted turn's landing: its field cell and the text ("62%").
+struct HintLabel {
+    int column;
+    int row;
+    char text[16];
+    bool best;  // the best turn's, drawn in the side's own colours
+};
+
+// FlashHint with the hinted turns' chances in small boxes beside their landings, on the
+// window only while the move flashes; afterwards the window is as it was.
+int FlashHintWithChances(int area, int column, int row, int destColumn, int destRow,
+                         const HintLabel* labels, int count);

@@ -1084,4 +1084,180 @@ TEST(KeptTrackFiles, LeftoversOfAGoneProcessAreRemoved) {
     EXPECT_TRUE(fs::exists(dir / other));
 }
 
+// --- the renderings the game is built with
+
+// A working directory with the game's first two tracks, and a directory of their renderings
+// copied from the build; no soundfont anywhere, so a track that is not heard from its
+// rendering cannot be heard at all.
+class Renderings : public Device {
+  protected:
+    void SetUp() override {
+        Device::SetUp();
+        const fs::path built = BinaryDir() / "share/vantaro/music";
+        if (!fs::exists(built / "VantMusic1.ogg")) GTEST_SKIP() << "the tracks are not rendered";
+        unsetenv("VANTARO_SOUNDFONT");
+        fs::create_directories(music_);
+        fs::create_directories(dir_ / "no fonts");
+        for (const char* n : {"1", "2"}) {
+            const std::string stem = std::string("VantMusic") + n;
+            fs::copy_file(SourceDir() / "data" / (stem + ".mid"), dir_ / (stem + ".mid"));
+            fs::copy_file(built / (stem + ".ogg"), music_ / (stem + ".ogg"));
+        }
+        fs::permissions(music_, fs::perms(0755));
+        device_.SetRenderingsDirectory(music_.string());
+        device_.SetSoundFontRoot((dir_ / "no fonts").string());
+    }
+    void TearDown() override {
+        unsetenv("VANTARO_SOUNDFONT");
+        Device::TearDown();
+    }
+    int Open(const char* name) {
+        device_.MusicCommand("close all");
+        return device_.MusicCommand((std::string("open ") + name + " type sequencer alias MUSIC").c_str());
+    }
+    const fs::path music_ = dir_ / "music";
+};
+
+TEST_F(Renderings, ATrackIsHeardFromItsRenderingWithoutAnySoundfont) {
+    ASSERT_TRUE(device_.Open());
+    ASSERT_EQ(Open("VantMusic1.mid"), 1);
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_GT(Heard().first, 1000);
+    EXPECT_FALSE(device_.MusicAvailable()) << "nothing could have been synthesized";
+}
+
+// Only a rendering that is this track's, whole, and that no other user can have put there is
+// heard; anything else leaves the track to the synthesizer, which here has no font.
+TEST_F(Renderings, ARenderingIsHeardOnlyWhenItIsTheTracksOwnAndNoOtherUserCanWriteIt) {
+    const fs::path file = music_ / "VantMusic1.ogg";
+    const fs::path spare = dir_ / "spare.ogg";
+    fs::copy_file(file, spare);
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"another track's rendering under its name",
+         [&] { fs::copy_file(music_ / "VantMusic2.ogg", file, fs::copy_options::overwrite_existing); }},
+        {"cut short in its headers", [&] { fs::resize_file(file, 200); }},
+        {"writable by others", [&] { fs::permissions(file, fs::perms(0666)); }},
+        {"in a directory others can write", [&] { fs::permissions(music_, fs::perms(0777)); }},
+        {"a link", [&] {
+             fs::remove(file);
+             fs::create_symlink(spare, file);
+         }},
+    };
+    ASSERT_TRUE(device_.Open());
+    for (const auto& c : cases) {
+        fs::remove(file);
+        fs::copy_file(spare, file);
+        fs::permissions(file, fs::perms(0644));
+        fs::permissions(music_, fs::perms(0755));
+        ASSERT_EQ(Open("VantMusic1.mid"), 1) << "before: " << c.what;
+        c.make();
+        EXPECT_EQ(Open("VantMusic1.mid"), 0) << c.what;
+    }
+}
+
+// A player who names a soundfont of their own hears the music through it: the renderings are
+// not read at all.
+TEST_F(Renderings, APlayersOwnSoundfontStillPlays) {
+    std::string own;
+    for (const char* font : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"}) {
+        if (own.empty() && fs::exists(font)) own = font;
+    }
+    if (own.empty()) GTEST_SKIP() << "no soundfont on this machine";
+    setenv("VANTARO_SOUNDFONT", own.c_str(), 1);
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    device_.SetTrackReader([reads](int descriptor, void* buffer, std::size_t bytes, off_t at) {
+        ++*reads;
+        return pread(descriptor, buffer, bytes, at);
+    });
+    ASSERT_TRUE(device_.Open());
+    ASSERT_EQ(Open("VantMusic1.mid"), 1);
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_GT(Heard().first, 1000);
+    EXPECT_EQ(fs::path(device_.SoundFontPath()), fs::path(own));
+    EXPECT_EQ(reads->load(), 0) << "the rendering was read";
+}
+
+// A font the player names that does not load leaves the music to the renderings.
+TEST_F(Renderings, APlayersFontThatDoesNotLoadLeavesTheMusicToTheRenderings) {
+    std::ofstream(dir_ / "broken.sf2") << "not a soundfont";
+    setenv("VANTARO_SOUNDFONT", (dir_ / "broken.sf2").c_str(), 1);
+    ASSERT_TRUE(device_.Open());
+    ASSERT_EQ(Open("VantMusic1.mid"), 1);
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_GT(Heard().first, 1000);
+}
+
+// A disk that stalls holds up only the thread that reads ahead: the device goes on in time, an
+// effect is heard, every command answers at once; once the disk answers again the music comes.
+TEST_F(Renderings, TheAudioThreadNeverWaitsOnASlowDisk) {
+    struct Disk {
+        std::mutex lock;
+        std::condition_variable answered;
+        bool stalled = true;
+        std::thread::id caller;
+    };
+    auto disk = std::make_shared<Disk>();
+    disk->caller = std::this_thread::get_id();
+    device_.SetTrackReader([disk](int descriptor, void* buffer, std::size_t bytes, off_t at) {
+        // The open's own look at the headers is left alone; every read ahead stalls.
+        if (std::this_thread::get_id() != disk->caller) {
+            std::unique_lock<std::mutex> guard(disk->lock);
+            disk->answered.wait(guard, [&] { return !disk->stalled; });
+        }
+        return pread(descriptor, buffer, bytes, at);
+    });
+    auto answer = [disk] {
+        {
+            std::lock_guard<std::mutex> guard(disk->lock);
+            disk->stalled = false;
+        }
+        disk->answered.notify_all();
+    };
+    ASSERT_TRUE(device_.Open());
+    ASSERT_EQ(Open("VantMusic1.mid"), 1);
+    ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    std::this_thread::sleep_for(300ms);
+    const long before = FramesHeard();
+    const auto start = Clock::now();
+    const Bytes wave = Tone(0.2);
+    device_.PlayWave(wave.data(), wave.size());
+    std::this_thread::sleep_for(600ms);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_GT(double(FramesHeard() - before) / 44100, seconds - 0.25) << "the device fell behind";
+    EXPECT_GT(Heard().first, 1000) << "the effect was not heard";
+
+    const auto asked = Clock::now();
+    EXPECT_EQ(device_.MusicCommand("stop MUSIC"), 1);
+    EXPECT_EQ(device_.MusicCommand("play MUSIC notify"), 1);
+    EXPECT_LT(Clock::now() - asked, 100ms);
+
+    answer();
+    const long answered = FramesHeard();
+    std::this_thread::sleep_for(1000ms);
+    EXPECT_GE(FirstSoundAfter(answered + 8820), 0) << "no music once the disk answered";
+    EXPECT_EQ(device_.MusicCommand("close all"), 1);
+}
+
+// The game's tracks as it is built: each has a rendering that is its own (the device takes
+// it with no font to synthesize with), and all eight together fit in 20 MB.
+TEST_F(Renderings, EveryTrackHasItsOwnRenderingAndAllFitIn20MB) {
+    const fs::path built = BinaryDir() / "share/vantaro/music";
+    device_.SetRenderingsDirectory(built.string());
+    ASSERT_TRUE(device_.Open());
+    std::uintmax_t total = 0;
+    for (int n = 1; n <= 8; ++n) {
+        const std::string stem = "VantMusic" + std::to_string(n);
+        const fs::path midi = SourceDir() / "data" / (stem + ".mid");
+        EXPECT_EQ(Open(midi.c_str()), 1) << stem << "'s rendering is not its own";
+        total += fs::file_size(built / (stem + ".ogg"));
+    }
+    EXPECT_LE(total, 20'000'000u);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "computer/chances.h"
 #include "computer/strength.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_window.h"
@@ -303,23 +304,31 @@ TEST_F(MoveAidsTest, UndoFollowsShowMovesChangedSinceTheMove) {
     EXPECT_TRUE(Window() == withoutRings);
 }
 
-// The hint flashes the Expert's move for a second at the default pace, on the window only, in
-// the two places of the move, and leaves the game, the picture and the generator as they were.
-TEST_F(MoveAidsTest, HintFlashesTheExpertsMoveAndChangesNothing) {
+// The hint flashes the move that starts the turn with the best chance for a second at the
+// default pace, on the window only, with the chances of the three best turns in boxes beside
+// their landings, and leaves the game, the picture and the generator as they were.
+TEST_F(MoveAidsTest, HintFlashesTheBestTurnWithTheChancesAndChangesNothing) {
     Board({{1, "G .T..G.....*..T. T"},
            {3, ". .G...*..T.G.... T"},
            {5, "G ......T.G....T. ."},
            {8, "G ...T......G.... T"}},
           SideGold, 4, 2);
     Click({AreaField, 4, 1});  // a marble selected, its rings shown
-    const planner::TurnPlan plan = PlanFromGame(StrengthExpert);
-    ASSERT_GE(plan.count, 1);
-    const Move& m = plan.move[0];
+    chances::Turn turns[3];
+    const int found = chances::BestTurns(gGameState, turns, 3);
+    ASSERT_EQ(found, 3);
+    const Move& m = turns[0].move[0];
     const QRect marble(CellX(m.FromArea(), m.AreaColumn()) - 2, CellY(m.fromRow),
                        sheet::MarkerWidth,
                        MarkerY(m.fromRow) + sheet::MarkerHeight - CellY(m.fromRow));
     const QRect destination(MarkerX(m.toColumn), MarkerY(m.toRow), sheet::MarkerWidth,
                             sheet::MarkerHeight);
+    // Each chance's box: a column wide, under its landing's ring.
+    std::vector<QRect> boxes;
+    for (const chances::Turn& t : turns) {
+        boxes.emplace_back(ColumnX(t.move[0].toColumn) - 4,
+                           MarkerY(t.move[0].toRow) + sheet::MarkerHeight, 27, 12);
+    }
 
     gSettings.PaceFactor = 2.0;
     const GameState state = gGameState;
@@ -338,19 +347,30 @@ TEST_F(MoveAidsTest, HintFlashesTheExpertsMoveAndChangesNothing) {
 
     EXPECT_EQ(waited, 1000u);
     ASSERT_FALSE(shown.empty());
-    // While it shows, only the two places differ, and both do.
+    // While it shows, only the two places and the boxes differ, and each of them does.
     bool marbleLit = false, destinationLit = false, elsewhere = false;
+    std::vector<bool> boxLit(boxes.size(), false);
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             if (shown[0].pixel(x, y) == picture.pixel(x, y)) continue;
+            bool inBox = false;
+            for (size_t b = 0; b < boxes.size(); ++b) {
+                if (!boxes[b].contains(x, y)) continue;
+                boxLit[b] = true;
+                inBox = true;
+            }
             marbleLit = marbleLit || marble.contains(x, y);
             destinationLit = destinationLit || destination.contains(x, y);
-            elsewhere = elsewhere || (!marble.contains(x, y) && !destination.contains(x, y));
+            elsewhere = elsewhere || (!marble.contains(x, y) && !destination.contains(x, y) &&
+                                      !inBox);
         }
     }
     EXPECT_TRUE(marbleLit);
     EXPECT_TRUE(destinationLit);
+    for (size_t b = 0; b < boxes.size(); ++b) EXPECT_TRUE(boxLit[b]) << "box " << b;
     EXPECT_FALSE(elsewhere);
+    // Between the flashes the picture is as it was.
+    EXPECT_TRUE(shown[1] == picture);
     EXPECT_TRUE(Window() == picture);
     EXPECT_TRUE(FrameBuffer == frame);
     EXPECT_TRUE(MarkerStrip == strip);
@@ -379,7 +399,14 @@ TEST_F(MoveAidsTest, KeysTakeBackAndHintAsTheMouseAndSayWhatTheyDid) {
         "column 5, row 5.";
 
     Command(CommandHint);
-    EXPECT_EQ(last(), "Hint: move from column 3, row 5, to column 7, row 5.");
+    // The best turn's first move as the hint always said it, then its second, its chance
+    // and the next best with theirs.
+    const std::string hint = last();
+    EXPECT_EQ(hint.rfind("Hint: move from column 3, row 5, to column 7, row 5. Then from ", 0),
+              0u)
+        << hint;
+    EXPECT_NE(hint.find(". Chance of winning: "), std::string::npos) << hint;
+    EXPECT_NE(hint.find("%. Next best, "), std::string::npos) << hint;
     // Tab to the marble, Space, Tab to its first destination, Space; the second time the
     // marble is still selected, as before the move, and the cursor on the destination.
     const std::vector<std::vector<int>> rounds = {

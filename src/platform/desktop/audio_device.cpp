@@ -371,7 +371,10 @@ bool AudioDevice::EnsureSoundFont() {
 bool AudioDevice::PlayersOwnFont() {
     const char* own = getenv("VANTARO_SOUNDFONT");
     struct stat info;
-    return own != nullptr && *own != '\0' && stat(own, &info) == 0 && S_ISREG(info.st_mode);
+    if (own == nullptr || *own == '\0' || stat(own, &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    // Only a font that loads: one the synthesizer refuses leaves the music to the renderings.
+    return EnsureSoundFont() && soundFont_ == own;
 }
 
 void AudioDevice::DropCacheFolder() {

@@ -161,8 +161,9 @@ class AudioDevice {
     // Finds the soundfont that loads, the first time a track must be synthesized; whether
     // there is one.
     bool EnsureSoundFont();
-    // Whether the player names a soundfont of their own: the music is then heard through it.
-    static bool PlayersOwnFont();
+    // Whether the player names a soundfont of their own that loads: the music is then heard
+    // through it.
+    bool PlayersOwnFont();
     void Wake();           // sets a resting device going; not under lock_
     void FinishOpening();  // waits for an opening in the background
     static void RenderMusic(void* self, unsigned char* stream, int length);

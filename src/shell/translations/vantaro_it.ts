@@ -242,6 +242,34 @@
         <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
         <translation>Il computer</translation>
     </message>
+    <message>
+        <source>%d%%</source>
+        <extracomment>A chance of winning in whole percents, on the board beside a hinted move and in the hint&apos;s words: &quot;62%&quot;.</extracomment>
+        <translation>%d%%</translation>
+    </message>
+    <message>
+        <source>Then from %s, to %s.</source>
+        <extracomment>The hinted turn&apos;s second move, after &quot;Hint: move from ..., to ...&quot;.</extracomment>
+        <translation>Poi dalla %s, alla %s.</translation>
+    </message>
+    <message>
+        <source>Then from the %s, to %s.</source>
+        <translation>Poi dalla %s, alla %s.</translation>
+    </message>
+    <message>
+        <source>Chance of winning: %s.</source>
+        <extracomment>The hinted turn&apos;s chance of winning, as a percent text: &quot;Chance of winning: 62%.&quot;</extracomment>
+        <translation>Probabilità di vittoria: %s.</translation>
+    </message>
+    <message>
+        <source>Next best, %s: from %s, to %s.</source>
+        <extracomment>One of the next best turns after the hint, its chance first: &quot;Next best, 58%: from column 2, row 4, to column 5, row 4.&quot;</extracomment>
+        <translation>Altra buona mossa, %s: dalla %s, alla %s.</translation>
+    </message>
+    <message>
+        <source>Next best, %s: from the %s, to %s.</source>
+        <translation>Altra buona mossa, %s: dalla %s, alla %s.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

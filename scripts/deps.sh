@@ -11,7 +11,7 @@ set -euo pipefail
 # test, ImageMagick's import for its screenshots).
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-wayland qt6-l10n-tools qt6-translations-l10n
+  qt6-base-dev libgl-dev libxcb1-dev qt6-wayland qt6-l10n-tools qt6-translations-l10n
   libsdl2-mixer-dev libfluidsynth-dev libvorbis-dev timgm6mb-soundfont fluid-soundfont-gm
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -21,7 +21,7 @@ packages=(
 # appstream), runs the soak and package tests (python3) and the Wayland end-to-end test.
 if [ "${1:-}" = "--test" ]; then
   packages+=(clang libclang-rt-dev desktop-file-utils appstream python3 dpkg-dev weston
-             python3-pyatspi at-spi2-core dbus-daemon)
+             python3-pyatspi at-spi2-core dbus-daemon orca speech-dispatcher openbox)
 fi
 
 missing=()

@@ -15,6 +15,10 @@ namespace {
 constexpr uint32_t FirstPause = 1000;
 constexpr uint32_t SecondPause = 500;
 
+planner::Level LevelOf(int strength) {
+    return strength == StrengthExpert ? planner::Level::Expert : planner::Level::Strong;
+}
+
 // Waits until `pause` milliseconds have passed since `start` (at once when they have).
 void WaitOut(uint32_t start, uint32_t pause) {
     const uint32_t used = platform::TickCount() - start;
@@ -25,7 +29,11 @@ void WaitOut(uint32_t start, uint32_t pause) {
 // ExecuteMove, or 0 when no move could be planned (error 4 reported).
 int PlanAndPlay(int strength, uint32_t pause) {
     const uint32_t start = platform::TickCount();
-    const planner::TurnPlan plan = PlanFromGame(strength);
+    // A plan can take longer than a frame: it is made on its own copy of the position, so
+    // that the window goes on answering meanwhile.
+    const Position p = gGameState;
+    planner::TurnPlan plan{};
+    platform::WaitFor([&] { plan = planner::PlanTurn(p, LevelOf(strength)); });
     WaitOut(start, pause);
     if (plan.count == 0) {
         seam::ReportError(ErrorComputerCannotMove, OwnerMainWindow);
@@ -37,8 +45,7 @@ int PlanAndPlay(int strength, uint32_t pause) {
 }  // namespace
 
 planner::TurnPlan PlanFromGame(int strength) {
-    return planner::PlanTurn(
-        gGameState, strength == StrengthExpert ? planner::Level::Expert : planner::Level::Strong);
+    return planner::PlanTurn(gGameState, LevelOf(strength));
 }
 
 // Like Classic's turn, it keeps no state: it may be entered again from within its own last

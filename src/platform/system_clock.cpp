@@ -24,9 +24,12 @@ uint32_t SystemClock::TickCount() const {
 }
 
 void SystemClock::Wait(uint32_t ms) const {
+    FinishWait(Clock::now(), ms);
+}
+
+void SystemClock::FinishWait(Clock::time_point start, uint32_t ms) const {
     // The deadline is kept on the 64-bit monotonic clock, so a wrap of the 32-bit tick
     // counter during the wait cannot shorten it.
-    const auto start = Clock::now();
     const auto deadline = start + std::chrono::milliseconds(ms);
     // The kernel wakes a sleeper a little after its time (tens of microseconds here, once the
     // thread's timer slack is small); the last stretch before the deadline is spun. A longer

@@ -1,6 +1,7 @@
 // The real clock: a wrapping millisecond tick counter and waits that never end early.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace platform {
@@ -23,6 +24,9 @@ public:
     // Sleeps until a quarter of a millisecond before the deadline and spins the rest: the wait
     // never ends early, rarely more than 1 ms late, and does not keep a core busy.
     void Wait(uint32_t ms) const;
+    // The same for a wait of `ms` milliseconds that began at `start` on the monotonic clock
+    // (a caller that spent part of it otherwise finishes it here, and it counts as one wait).
+    void FinishWait(std::chrono::steady_clock::time_point start, uint32_t ms) const;
 
 private:
     uint32_t offset_;

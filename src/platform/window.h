@@ -7,8 +7,9 @@
 // one (scripted answers, src/platform/headless/headless_window.h), so that the shell's real logic
 // runs in the desktop program, in the self-play host and in tests alike.
 //
-// Everything happens on one thread. Nothing here handles events while the game waits
-// (Clock::Wait): messages that arrive meanwhile are delivered afterwards, in order.
+// The game runs on one thread. Nothing reaches it while it waits (Clock::Wait), though the
+// desktop's window goes on answering: messages that arrive meanwhile are delivered
+// afterwards, in order.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "computer/chances.h"
 #include "computer/strength.h"
+#include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
@@ -172,8 +173,11 @@ int GiveHint() {
     if (!CanGiveHint()) return 0;
     // The turns with the best chances, as every player could work them out: the hidden
     // sinkholes play no part.
+    // Worked out aside, on a copy, as the computer's plans are: the window answers meanwhile.
     chances::Turn turns[HintTurns];
-    const int found = chances::BestTurns(gGameState, turns, HintTurns);
+    const Position position = gGameState;
+    int found = 0;
+    platform::WaitFor([&] { found = chances::BestTurns(position, turns, HintTurns); });
     if (found == 0 || turns[0].count == 0) return 0;
     HintTurn hinted[HintTurns];
     HintLabel labels[HintTurns];

@@ -8,11 +8,16 @@ played with keys alone (XTest).
         17 columns whose cells say what is on them at the start and after a move made by keys;
         the status strip's text after a roll; each announcement shown once as it happens; the
         focus following the keyboard cursor.
-  game: a whole game against the computer by keys alone, ending in the game-over question,
-        answered "Quit" by keys; with fifty sinkholes (games are shortest so), none of which
-        any cell or announcement gives away before it swallows a marble.
+  game: a whole game against the Expert computer by keys alone, ending in the game-over
+        question, answered "Quit" by keys; with fifty sinkholes (games are shortest so), none
+        of which any cell or announcement gives away before it swallows a marble. All through
+        it the window answers within 100 ms: a second client (extents) asks for its extents
+        every 50 ms, and its board is covered and uncovered during the computer's turns.
+  orca: a whole game against the computer with the real screen reader listening, which
+        speaks every announcement once.
 """
 import argparse
+import collections
 import contextlib
 import os
 import re
@@ -36,6 +41,8 @@ except (ImportError, ValueError) as missing:
     sys.exit(1)
 
 LIMIT = 30.0  # seconds anything may take
+LATENCY = 100  # milliseconds the window may take to answer while the game goes on
+SANITIZED_LATENCY = 250  # the same for the game built with the sanitizers
 # Everything a cell may say: what is on it, "selected", "possible move"; never a sinkhole.
 CELL_WORDS = {"Gold marble", "Teal marble", "free-marble token", "empty",
               "Gold marble, selected", "Teal marble, selected", "empty, possible move",
@@ -87,14 +94,21 @@ def descendants(node, role=None, limit=400):
     while level and len(found) < limit:
         below = []
         for n in level:
-            for i in range(n.childCount):
-                child = n.getChildAtIndex(i)
-                if child is None:
+            try:
+                children = [n.getChildAtIndex(i) for i in range(n.childCount)]
+            except GLib.Error:
+                continue  # it went away while it was read
+            for child in children:
+                try:
+                    name = child.getRoleName() if child is not None else None
+                except GLib.Error:
                     continue
-                if role is None or child.getRoleName() == role:
+                if name is None:
+                    continue
+                if role is None or name == role:
                     found.append(child)
                 # The board's 170 cells are read through the table, not walked.
-                if child.getRoleName() != "table":
+                if name != "table":
                     below.append(child)
         level = below
     return found
@@ -108,11 +122,14 @@ def text_of(node):
 
 
 class Game:
-    def __init__(self, binary, session, settings):
+    def __init__(self, binary, session, settings, strength=0, env=None):
         self.session = session
         self.x = session.x
+        self.statuses = []  # (time, text) as read
         self.workdir = game_directory("access", settings)
-        env = game_session.game_environment(self.workdir)
+        with open(os.path.join(self.workdir, "config", "vantaro", "preferences.conf"), "a") as f:
+            f.write("[computer]\nstrength=%d\n" % strength)
+        env = game_session.game_environment(self.workdir, env)
         # No screen reader turns the bus on here; the game is told to serve it anyway.
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         # Under the leak checker: whole stacks, so that the one leak of Qt's accessibility
@@ -164,7 +181,15 @@ class Game:
 
     def status(self):
         bar = self.part("status bar")
-        return text_of(bar) if bar is not None else None
+        text = text_of(bar) if bar is not None else None
+        if text and (not self.statuses or self.statuses[-1][1] != text):
+            self.statuses.append((time.monotonic(), text))
+        return text
+
+    def status_at(self, when):
+        """The status as last read before that time (for the logs)."""
+        before = [text for at, text in self.statuses if at <= when]
+        return before[-1] if before else None
 
     def close(self):
         if self.proc.poll() is None:
@@ -220,26 +245,38 @@ def board(table):
     return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
 
 
-def wait_for_gold(game):
-    """The status once Gold is to move with the game at rest (no dialog open)."""
+DIALOG = "a dialog is open"
+
+
+def wait_for_gold(game, or_dialog=False):
+    """The status once Gold is to move with the game at rest (no dialog open); with
+    `or_dialog`, None once a dialog is open (the game-over question may come during the
+    computer's turn). The window
+    answers while the game waits, so the status is read mid-turn too: Gold's spent dice before
+    the turn passes, or the dice still rolling in, are no rest."""
     def ready():
         if game.dialog_window_open():
-            return None
+            return DIALOG if or_dialog else None
         text = game.status()
-        return text if text and "Goldie to move." in text and "No dice" not in text else None
-    return wait_for("Gold to move", ready)
+        return text if text and "Goldie to move." in text and "No dice" not in text \
+            and not re.search(r"Dice \d \(used\) and \d \(used\)", text) else None
+    found = wait_for("Gold to move", ready)
+    if found is None:
+        log("the status was last %r" % (game.statuses[-1:],))
+    return None if found == DIALOG else found
 
 
 @contextlib.contextmanager
-def playing(binary, sinkholes):
-    """Goldie against the computer, without sound, at the shortest waits: the session, the game
-    and what a screen reader hears of it, all torn down afterwards."""
-    session = game_session.Session()
+def playing(binary, sinkholes, strength=0, window_manager=False, env=None):
+    """Goldie against the computer at that strength (0 Classic, 1 Strong, 2 Expert), without
+    sound, at the shortest waits: the session, the game and what a screen reader hears of it,
+    all torn down afterwards."""
+    session = game_session.Session(window_manager=window_manager)
     game = heard = None
     try:
         game = Game(binary, session, settings_record(
             gold="Goldie", teal="Computer", sound_effects=False, music=False, computer=True,
-            pace=SLOW, sinkholes=sinkholes))
+            pace=SLOW, sinkholes=sinkholes), strength=strength, env=env)
         heard = Heard()
         yield session, game, heard
     finally:
@@ -371,49 +408,168 @@ def tree(binary):
         log("heard:", heard.said)
 
 
+def play_to_the_end(play, heard, limit=600, between=None):
+    """Plays Gold by keys from the welcome dialog to the game-over question, which it answers:
+    the question's dialog on the bus, or None. `between(status)` is called after each move."""
+    t0 = time.monotonic()
+    wait_for("the welcome dialog", play.dialog)
+    play.key("Return")  # "Play"
+    wait_for("the roll dialog", lambda: play.dialog_window_open() and play.dialog())
+    play.key("Return")  # "OK"
+    bursts = 0
+    table = None
+    while time.monotonic() - t0 < limit:
+        if play.proc.poll() is not None:
+            check(False, "the game ended before its question")
+            return None
+        if play.dialog_window_open():
+            box = wait_for("the dialog on the bus", play.dialog)
+            labels = [text_of(c) or c.name for c in descendants(box, "label")] if box else []
+            if any("has won the game" in (text or "") for text in labels):
+                log("%d moves by keys, %.0f s" % (bursts, time.monotonic() - t0))
+                return box
+            play.key("Return")  # "OK" to "no moves" or "no place for the free marble"
+            wait_for("the message to go", lambda: not play.dialog_window_open())
+            continue
+        status = wait_for_gold(play, or_dialog=True)
+        if status is None:
+            continue
+        # What the cells say never gives a sinkhole away.
+        if table is None:
+            table = play.part("table")
+        odd = {cell for row in board(table) for cell in row} - CELL_WORDS
+        check(not odd, "cells read only what is on them: %r" % odd)
+        for name in ("Tab", "space", "Tab", "space"):
+            play.key(name, pause=0.01)
+        bursts += 1
+        if between:
+            between(status)
+        # Nothing more until this move was made: a move always changes the status.
+        wait_for("the move of burst %d" % bursts,
+                 lambda: play.dialog_window_open() or play.proc.poll() is not None or
+                 (play.status() or status) != status)
+    check(False, "the game-over question came")
+    return None
+
+
+def quit_by_keys(play, question):
+    buttons = [c.name for c in descendants(question, "push button")]
+    check(buttons == ["New Game", "Quit"], "its buttons, in the template's order: %r" % buttons)
+    # "Quit" by keys: Shift+Tab from "New Game", which has the focus, then Space. A window
+    # manager gives the dialog the keyboard a moment after it shows.
+    def focused(name):
+        def probe():
+            buttons = descendants(question, "push button")
+            return any(b.name == name and b.getState().contains(pyatspi.STATE_FOCUSED)
+                       for b in buttons)
+        return probe
+    wait_for("New Game to have the focus", focused("New Game"))
+    play.key("Tab", "Shift_L")
+    wait_for("Quit to have the focus", focused("Quit"))
+    play.key("space")
+    try:
+        code = play.proc.wait(timeout=LIMIT)
+    except subprocess.TimeoutExpired:
+        code = None
+    check(code == 0, "Quit ends the program with 0 (%r)" % code)
+
+
+def extents(pid):
+    """The prober: asks the game's main window for its extents every 50 ms until its input
+    closes, then prints how many calls it made and the slowest, in milliseconds."""
+    import select
+    deadline = time.monotonic() + LIMIT
+    frame = None
+    while frame is None and time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == pid:
+                app.set_cache_mask(Atspi.Cache.NONE)
+                frames = [app.getChildAtIndex(k) for k in range(app.childCount)]
+                frame = next((f for f in frames if f is not None and
+                              f.getRoleName() == "frame"), None)
+        if frame is None:
+            time.sleep(0.05)
+    calls, slowest, when = 0, 0.0, 0.0
+    if frame is not None:
+        component = frame.queryComponent()
+        while not select.select([sys.stdin], [], [], 0.05)[0]:
+            start = time.monotonic()
+            try:
+                component.getExtents(pyatspi.DESKTOP_COORDS)
+            except GLib.Error:
+                break  # the game is gone
+            took = (time.monotonic() - start) * 1000
+            if took > slowest:
+                slowest, when = took, start
+            calls += 1
+    print("%d %.1f %.3f" % (calls, slowest, when), flush=True)
+    return 0
+
+
+class Exposer:
+    """Covers Gold's gutter with a window of its own during the computer's turn and times
+    how long the game takes to paint it again once it is uncovered."""
+
+    def __init__(self, session, play):
+        self.session, self.play = session, play
+        self.times = []
+
+    def __call__(self, status):
+        main = game_session.main_window(self.session, self.play.proc.pid)
+        if not main or len(self.times) >= 5:
+            return
+        # The computer's turn, if this move ended Gold's (the status is read as the game goes).
+        deadline = time.monotonic() + 1.5
+        while "Computer to move" not in (self.play.status() or ""):
+            if time.monotonic() > deadline or self.play.dialog_window_open():
+                return
+            pump(0.02)
+        _, x, y, width, height = main
+        # Gold's gutter: nothing in it changes while the computer plays.
+        area = (x + 13, y + height - game_session.CLIENT_HEIGHT + 31, 24, 170)
+        before = self.session.x.pixels(*area)
+        cover = self.session.x.cover(*area)
+        time.sleep(0.05)
+        covered = self.session.x.pixels(*area)
+        self.session.x.uncover(cover)
+        if not check(covered != before, "the cover shows"):
+            return
+        start = time.monotonic()
+        while self.session.x.pixels(*area) != before and time.monotonic() - start < 5:
+            time.sleep(0.002)
+        self.times.append((time.monotonic() - start) * 1000)
+
+
 def game(binary):
-    with playing(binary, sinkholes=50) as (session, play, heard):
-        t0 = time.monotonic()
-        wait_for("the welcome dialog", play.dialog)
-        play.key("Return")  # "Play"
-        wait_for("the roll dialog", lambda: play.dialog_window_open() and play.dialog())
-        play.key("Return")  # "OK"
-        bursts = 0
-        question = None
-        table = None
-        while question is None and time.monotonic() - t0 < 600:
-            if play.proc.poll() is not None:
-                check(False, "the game ended before its question")
-                break
-            if play.dialog_window_open():
-                box = wait_for("the dialog on the bus", play.dialog)
-                labels = [text_of(c) or c.name for c in descendants(box, "label")] if box else []
-                if any("has won the game" in (text or "") for text in labels):
-                    question = box
-                    break
-                play.key("Return")  # "OK" to "no moves" or "no place for the free marble"
-                wait_for("the message to go", lambda: not play.dialog_window_open())
-                continue
-            status = wait_for_gold(play)
-            if status is None:
-                continue
-            # What the cells say never gives a sinkhole away.
-            if table is None:
-                table = play.part("table")
-            odd = {cell for row in board(table) for cell in row} - CELL_WORDS
-            check(not odd, "cells read only what is on them: %r" % odd)
-            for name in ("Tab", "space", "Tab", "space"):
-                play.key(name, pause=0.01)
-            bursts += 1
-            # Nothing more until this move was made: a move always changes the status.
-            wait_for("the move of burst %d" % bursts,
-                     lambda: play.dialog_window_open() or play.proc.poll() is not None or
-                     (play.status() or status) != status)
-        if not check(question is not None, "the game-over question came"):
-            return 1
-        buttons = [c.name for c in descendants(question, "push button")]
-        check(buttons == ["New Game", "Quit"], "its buttons, in the template's order: %r"
-              % buttons)
+    """A whole game against the Expert at the shortest waits, by keys alone, while a second
+    client asks the window for its extents every 50 ms and Gold's gutter is covered and
+    uncovered during the computer's turns: no call and no repaint may take longer than
+    LATENCY. The end is announced, no sinkhole is named before it swallows, and the
+    question's "Quit" ends the program."""
+    with playing(binary, sinkholes=50, strength=2) as (session, play, heard):
+        prober = subprocess.Popen([sys.executable, os.path.abspath(__file__), binary, "extents",
+                                   "--pid", str(play.proc.pid)], stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, text=True)
+        exposer = Exposer(session, play)
+        start = time.monotonic()
+        question = play_to_the_end(play, heard, between=exposer)
+        prober.stdin.close()
+        calls, slowest, when = prober.stdout.read().split()
+        prober.wait()
+        limit = latency_limit(binary)
+        log("%s calls for the extents, the slowest %s ms (%.1f s into the game, during %r);"
+            " repaints after an expose: %s ms" % (
+                calls, slowest, float(when) - start, play.status_at(float(when)),
+                " ".join("%.0f" % t for t in exposer.times)))
+        check(int(calls) > 100, "the prober made %s calls" % calls)
+        check(float(slowest) <= limit, "the slowest call for the extents took %s ms" % slowest)
+        check(exposer.times, "the board was uncovered during the computer's turn")
+        check(all(t <= limit for t in exposer.times),
+              "an expose was painted within %d ms: %r" % (limit, exposer.times))
+        if question is None:
+            return
         pump(0.3)
         check(heard.said and "has won the game." in heard.said[-1],
               "the end was announced: %r" % heard.said[-3:])
@@ -421,22 +577,122 @@ def game(binary):
         check(all(said.endswith("The marble falls into a sinkhole and is lost.")
                   for said in sinkholes), "a sinkhole is named only when it swallows: %r"
               % sinkholes)
-        log("%d moves by keys, %.0f s; the last words: %r" % (
-            bursts, time.monotonic() - t0, heard.said[-3:]))
-        # "Quit" by keys: Shift+Tab from "New Game", which has the focus, then Space.
-        play.key("Tab", "Shift_L")
-        play.key("space")
+        log("the last words: %r" % heard.said[-3:])
+        quit_by_keys(play, question)
+
+
+def latency_limit(binary):
+    """How long the window may take to answer, in milliseconds: 100, and more where the game
+    runs under the sanitizers, whose unoptimised code draws several times slower."""
+    with open(binary, "rb") as f:
+        sanitized = b"__asan_init" in f.read()
+    return SANITIZED_LATENCY if sanitized else LATENCY
+
+
+class ScreenReader:
+    """The real screen reader, speaking through a speech server whose only voice is its
+    dummy module, with settings of its own; what it speaks is read from its debug log."""
+
+    # Runs the screen reader's own program, with its log written line by line and no refusal
+    # to start beside another screen reader of the same user (tests may run side by side).
+    LAUNCHER = ("import builtins, runpy, sys\n"
+                "opened = builtins.open\n"
+                "def line_buffered(name, mode='r', *args, **kwargs):\n"
+                "    if name == sys.argv[-1] and 'w' in mode:\n"
+                "        return opened(name, mode, 1, encoding='utf-8')\n"
+                "    return opened(name, mode, *args, **kwargs)\n"
+                "builtins.open = line_buffered\n"
+                "program = runpy.run_path('/usr/bin/orca', run_name='screen_reader')\n"
+                "program['otherOrcas'] = lambda: []\n"
+                "sys.argv[1:] = ['--user-prefs', sys.argv[1], '--debug-file', sys.argv[-1]]\n"
+                "sys.exit(program['main']())\n")
+
+    def __init__(self, session, home):
+        self.home = home
+        self.log_path = os.path.join(home, "speech.log")
+        prefs = os.path.join(home, "prefs")
+        speechd = os.path.join(home, "config", "speech-dispatcher")
+        os.makedirs(prefs)
+        os.makedirs(speechd)
+        with open(os.path.join(speechd, "speechd.conf"), "w") as f:
+            f.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
+        env = dict(os.environ, DISPLAY=session.display, XDG_CONFIG_HOME=os.path.join(
+            home, "config"), XDG_DATA_HOME=os.path.join(home, "data"), HOME=home)
+        self.errors = open(os.path.join(home, "stderr.txt"), "w+b")
+        self.proc = subprocess.Popen([sys.executable, "-c", self.LAUNCHER, prefs, self.log_path],
+                                     env=env, stdout=self.errors, stderr=self.errors)
+        self.read_at = 0
+
+    def spoken(self):
+        """Everything spoken so far, utterance by utterance."""
         try:
-            code = play.proc.wait(timeout=LIMIT)
-        except subprocess.TimeoutExpired:
-            code = None
-        check(code == 0, "Quit ends the program with 0 (%r)" % code)
+            with open(self.log_path, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+        except FileNotFoundError:
+            return []
+        return re.findall(r"SPEECH OUTPUT: '(.*)'(?:\{.*\})?$", text, re.M)
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        if failures:
+            self.errors.seek(0)
+            said = self.errors.read().decode(errors="replace")
+            if said:
+                log("the screen reader's error output:\n" + said[-5000:])
+            try:
+                with open(self.log_path, encoding="utf-8", errors="replace") as f:
+                    log("its log ends:\n" + f.read()[-3000:])
+            except FileNotFoundError:
+                log("it wrote no log")
+        self.errors.close()
+
+
+def orca(binary):
+    """A whole game against the computer with the real screen reader listening: every
+    announcement the game makes is spoken, once."""
+    home = tempfile.mkdtemp(prefix="vantaro-reader-")
+    reader = None
+    try:
+        with playing(binary, sinkholes=50, window_manager=True) as (session, play, heard):
+            reader = ScreenReader(session, home)
+            if not wait_for("the screen reader to speak", lambda: reader.spoken()):
+                return
+            question = play_to_the_end(play, heard)
+            # What was announced last has had time to be spoken once the question is read.
+            wait_for("the question to be spoken", lambda: any(
+                "Do you want to play again?" in said for said in reader.spoken()))
+            spoken = reader.spoken()
+            said = collections.Counter(heard.said)
+            heard_said = collections.Counter(s[len("notification "):] for s in spoken
+                                             if s.startswith("notification "))
+            check(len(heard.said) > 10, "a game of %d announcements" % len(heard.said))
+            wrong = {text: (times, heard_said[text]) for text, times in said.items()
+                     if heard_said[text] != times}
+            check(not wrong, "each announcement spoken as often as made (made, spoken): %r"
+                  % wrong)
+            check(not set(heard_said) - set(said),
+                  "nothing spoken as a notification that was not announced: %r"
+                  % (set(heard_said) - set(said)))
+            log("%d announcements, each spoken once" % len(heard.said))
+            # The question's "Quit" is the game test's; here the game is simply ended.
+    finally:
+        if reader:
+            reader.close()
+        shutil.rmtree(home, ignore_errors=True)
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
-    parser.add_argument("case", choices=("tree", "game"))
+    parser.add_argument("case", choices=("tree", "game", "orca", "extents"))
+    parser.add_argument("--pid", type=int)
+    parser.add_argument("--language", default="en")
     args = parser.parse_args()
     if os.environ.get("VANTARO_ACCESS_BUS") != "1":
         # A session bus of its own, and a runtime directory of its own, where the accessibility
@@ -453,7 +709,10 @@ def main():
         finally:
             shutil.rmtree(runtime, ignore_errors=True)
     Atspi.set_timeout(int(LIMIT * 1000), int(LIMIT * 1000))
-    (tree if args.case == "tree" else game)(args.binary)
+    if args.case == "extents":
+        return extents(args.pid)
+    cases = {"tree": tree, "game": game, "orca": orca}
+    cases[args.case](args.binary)
     for failure in failures:
         log("failed:", failure)
     return 1 if failures else 0

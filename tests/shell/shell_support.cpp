@@ -36,6 +36,8 @@ DialogDriver::DialogDriver(platform::DesktopMachine& machine) : machine_(machine
 }
 
 void DialogDriver::Poll() {
+    // A player's keys and clicks reach a dialog only once the game is done waiting.
+    if (machine_.Waiting()) return;
     const auto& running = machine_.RunningDialogs();
     if (running.empty()) return;
     platform::DesktopDialog* dialog = running.back();
@@ -60,8 +62,10 @@ void DialogDriver::Poll() {
     QMetaObject::invokeMethod(
         &timer_,
         [this, dialog, act = std::move(step.act)] {
-            const auto& open = machine_.RunningDialogs();
-            if (std::find(open.begin(), open.end(), dialog) != open.end()) act(*dialog);
+            machine_.AfterWaits([this, dialog, act] {
+                const auto& open = machine_.RunningDialogs();
+                if (std::find(open.begin(), open.end(), dialog) != open.end()) act(*dialog);
+            });
         },
         Qt::QueuedConnection);
 }

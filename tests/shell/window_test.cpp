@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QBackingStore>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,7 +16,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/desktop.h"
@@ -372,6 +377,109 @@ TEST_F(WindowTest, OnlyTheCurrentPlaysTrackEndReachesTheWindow) {
 TEST_F(WindowTest, QuitBeforeTheLoopEndsItAtItsFirstTurn) {
     machine_->PostQuit(0);
     EXPECT_EQ(machine_->RunMessageLoop(), 0);
+}
+
+// Counts the canvas's paints, and those that came while the game waited.
+class PaintCounter final : public QObject {
+  public:
+    PaintCounter(QWidget* widget, const platform::DesktopMachine& machine) : machine_(machine) {
+        widget->installEventFilter(this);
+    }
+    int paints = 0;
+    int duringWaits = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (machine_.Waiting()) ++duringWaits;
+        }
+        return false;
+    }
+
+  private:
+    const platform::DesktopMachine& machine_;
+};
+
+// While the game waits the window is painted, and the menu, the close box and the timers go
+// on, but the game hears nothing of them until the waits are over: then the messages in the
+// order they came, the ticks of a timer as one, and its own share of the repaints.
+TEST_F(WindowTest, WaitsAnswerTheWindowAndHoldEverythingBackFromTheGame) {
+    machine_->StartTimer(1, 10, CountTick);
+    PaintCounter counter(Canvas(), *machine_);
+    QTimer::singleShot(20, [&] { Action("&New Game")->trigger(); });
+    QTimer::singleShot(40, [&] { machine_->MainWidget()->close(); });
+    QTimer::singleShot(60, [&] { Canvas()->repaint(); });
+    QTimer::singleShot(130, [&] { Action("E&xit")->trigger(); });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    machine_->Wait(100);
+    EXPECT_GE(elapsed.elapsed(), 100);
+    machine_->Wait(80);
+    EXPECT_GE(elapsed.elapsed(), 180);
+    EXPECT_TRUE(gMessages.empty());
+    EXPECT_EQ(gTicks, 0);
+    EXPECT_GE(counter.duringWaits, 1);
+
+    QCoreApplication::processEvents();
+    std::vector<std::pair<WindowEvent, int>> heard;
+    for (const auto& m : gMessages) {
+        if (m.event == WindowEvent::Command || m.event == WindowEvent::Close)
+            heard.emplace_back(m.event, m.event == WindowEvent::Command ? m.value : 0);
+    }
+    EXPECT_EQ(heard, (std::vector<std::pair<WindowEvent, int>>{
+                         {WindowEvent::Command, CommandNewGame},
+                         {WindowEvent::Close, 0},
+                         {WindowEvent::Command, CommandExit}}));
+    EXPECT_EQ(EventsOf(WindowEvent::Paint).size(), 1u);
+    EXPECT_GE(gTicks, 1);
+    EXPECT_LE(gTicks, 2);  // some fifteen came during the waits
+}
+
+// A plan made aside runs on another thread, and the window answers until it is done.
+TEST_F(WindowTest, WorkWaitedForRunsAsideWhileTheWindowAnswers) {
+    PaintCounter counter(Canvas(), *machine_);
+    QTimer::singleShot(10, [&] { Canvas()->repaint(); });
+    QTimer::singleShot(20, [&] { Action("&New Game")->trigger(); });
+    std::thread::id ranOn;
+    machine_->WaitFor([&] {
+        ranOn = std::this_thread::get_id();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    EXPECT_NE(ranOn, std::this_thread::get_id());
+    EXPECT_GE(counter.duringWaits, 1);
+    EXPECT_TRUE(gMessages.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(EventsOf(WindowEvent::Command).size(), 1u);
+}
+
+// A button pressed by assistive technology while the dialog's own animation waits is pressed
+// once, after the wait.
+TEST_F(WindowTest, ADialogButtonPressedDuringAWaitIsPressedOnceAfterIt) {
+    static platform::DesktopMachine* machine;
+    static std::vector<std::pair<int, bool>> commands;  // command, during a wait
+    machine = machine_.get();
+    commands.clear();
+    const int result = machine_->RunDialog(
+        *resources::Dialog(DialogAbout), platform::OwnerIsMainWindow,
+        [](platform::Dialog& dialog, platform::DialogEvent event, int command) {
+            if (event == platform::DialogEvent::Init) {
+                dialog.ShowNow();
+                auto& shown = static_cast<platform::DesktopDialog&>(dialog);
+                auto* close = qobject_cast<QAbstractButton*>(shown.Item(AboutClose));
+                QTimer::singleShot(20, close, [close] { close->click(); });
+                machine->Wait(100);
+                commands.emplace_back(-1, false);  // the wait's end
+                return 1;
+            }
+            if (event == platform::DialogEvent::Command) {
+                commands.emplace_back(command, machine->Waiting());
+                dialog.End(command);
+            }
+            return 1;
+        });
+    EXPECT_EQ(result, AboutClose);
+    EXPECT_EQ(commands, (std::vector<std::pair<int, bool>>{{-1, false}, {AboutClose, false}}));
 }
 
 TEST_F(WindowTest, MessagesWaitWhileAWindowIsBeingShown) {

@@ -45,6 +45,25 @@ class XWindowAttributes(ctypes.Structure):
 IS_VIEWABLE = 2
 
 
+class XSetWindowAttributes(ctypes.Structure):
+    _fields_ = [("background_pixmap", ctypes.c_ulong), ("background_pixel", ctypes.c_ulong),
+                ("border_pixmap", ctypes.c_ulong), ("border_pixel", ctypes.c_ulong),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("cursor", ctypes.c_ulong)]
+
+
+class XImage(ctypes.Structure):  # its leading fields
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
 class X:
     def __init__(self, display):
         self.lib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
@@ -90,6 +109,16 @@ class X:
                                                   ctypes.c_ulong]
         self.tst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
                                                   ctypes.c_int, ctypes.c_ulong]
+        lib.XCreateWindow.restype = ctypes.c_ulong
+        lib.XCreateWindow.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+            ctypes.c_uint, ctypes.c_uint, ctypes.c_int, ctypes.c_uint, ctypes.c_void_p,
+            ctypes.c_ulong, ctypes.POINTER(XSetWindowAttributes)]
+        lib.XMapRaised.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        lib.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        lib.XGetImage.restype = ctypes.POINTER(XImage)
+        lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                  ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         self.dpy = lib.XOpenDisplay(display.encode())
         if not self.dpy:
             raise RuntimeError("cannot open display " + display)
@@ -178,6 +207,30 @@ class X:
     def focus(self, window):
         self.lib.XSetInputFocus(self.dpy, window, 2, 0)  # RevertToParent, CurrentTime
         self.lib.XSync(self.dpy, 0)
+
+    def cover(self, x, y, width, height, colour=0xFF00FF):
+        """Puts a window of one colour over that part of the screen, above everything and
+        unmanaged; answers it, for uncover."""
+        attributes = XSetWindowAttributes(background_pixel=colour, override_redirect=1)
+        window = self.lib.XCreateWindow(self.dpy, self.root, x, y, width, height, 0, 0, 1, None,
+                                        (1 << 1) | (1 << 9), ctypes.byref(attributes))
+        self.lib.XMapRaised(self.dpy, window)
+        self.lib.XSync(self.dpy, 0)
+        return window
+
+    def uncover(self, window):
+        self.lib.XDestroyWindow(self.dpy, window)
+        self.lib.XSync(self.dpy, 0)
+
+    def pixels(self, x, y, width, height):
+        """What the screen shows there, as 32-bit pixels row by row (bytes)."""
+        image = self.lib.XGetImage(self.dpy, self.root, x, y, width, height, 0xFFFFFFFF, 2)
+        if not image:
+            return b""
+        data = ctypes.string_at(image.contents.data, image.contents.bytes_per_line * height)
+        self.lib.XFree(image.contents.data)
+        self.lib.XFree(image)
+        return data
 
     def key(self, name, modifier=None):
         codes = [self.lib.XKeysymToKeycode(self.dpy, self.lib.XStringToKeysym(n.encode()))

@@ -25,7 +25,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -38,6 +41,8 @@
 #include "platform/desktop/scene_canvas.h"
 #include "platform/language.h"
 
+#include <xcb/xcb.h>
+
 namespace platform {
 
 namespace {
@@ -49,6 +54,8 @@ char kPlatformOption[] = "-platform";
 constexpr const char* kPlatformFallback = "offscreen";
 
 const QEvent::Type GameMessageType = static_cast<QEvent::Type>(QEvent::registerEventType());
+// Delivers what waits held back, once no wait runs.
+const QEvent::Type HeldType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 class GameMessageEvent final : public QEvent {
   public:
@@ -75,6 +82,8 @@ class DesktopReceiver final : public QObject {
     void customEvent(QEvent* event) override {
         if (event->type() == GameMessageType)
             machine_->DeliverPosted(static_cast<GameMessageEvent*>(event)->message);
+        else if (event->type() == HeldType)
+            machine_->RunHeld();
     }
     void timerEvent(QTimerEvent* event) override { machine_->Tick(event->timerId()); }
 
@@ -304,8 +313,10 @@ void DesktopMachine::SetCursorShape(CursorShape shape) {
         if (waitCursor_) return;
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         waitCursor_ = true;
-        // The arrow comes back once the thread is back in a message loop.
-        QTimer::singleShot(0, receiver_.get(), [this] { SetCursorShape(CursorShape::Arrow); });
+        // The arrow comes back once the thread is back in a message loop (not a wait's).
+        QTimer::singleShot(0, receiver_.get(), [this] {
+            AfterWaits([this] { SetCursorShape(CursorShape::Arrow); });
+        });
     } else if (waitCursor_) {
         QGuiApplication::restoreOverrideCursor();
         waitCursor_ = false;
@@ -627,7 +638,15 @@ void DesktopMachine::Tick(int qtTimer) {
         KillQtTimer(timer);  // asleep until WakeWantedTimers finds it wanted
         return;
     }
-    if (timer.handler) timer.handler(number);
+    // Ticks that come during a wait are one tick afterwards, as for a thread that slept.
+    if (timer.tickHeld) return;
+    timer.tickHeld = true;
+    AfterWaits([this, number] {
+        auto found = timers_.find(number);
+        if (found == timers_.end() || !MainWindowExists()) return;
+        found->second.tickHeld = false;
+        if (TimerTicks(found->second) && found->second.handler) found->second.handler(number);
+    });
 }
 
 void DesktopMachine::CheckMenuItem(int command, bool checked) {
@@ -749,20 +768,98 @@ void DesktopMachine::ShowAndWaitForExposure(QWidget* window) {
     QWindow* handle = window->windowHandle();
     if (handle == nullptr) return;
     // Until a window is exposed nothing drawn on it reaches the screen, so an animation must
-    // not start before. Only what showing takes is handled meanwhile: no input, no timer
-    // ticks, and the game's posted messages are held back and posted again afterwards.
-    holding_ = true;
+    // not start before. Only what showing takes is handled meanwhile: no input, no timers,
+    // and what would reach the game is held back as during a wait.
     QElapsedTimer elapsed;
     elapsed.start();
+    ++waitDepth_;
     while (!handle->isExposed() && elapsed.elapsed() < 1000) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::X11ExcludeTimers);
         if (!handle->isExposed()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    holding_ = false;
-    std::vector<WindowMessage> held;
-    held.swap(held_);
-    for (const WindowMessage& message : held) PostToMainWindow(message);
+    EndWait();
+}
+
+void DesktopMachine::Wait(uint32_t ms) {
+    using std::chrono::steady_clock;
+    const auto start = steady_clock::now();
+    // Events are handled while they cannot make the wait late; the clock keeps the last
+    // stretch to the millisecond.
+    constexpr auto Margin = std::chrono::milliseconds(2);
+    const auto until = start + std::chrono::milliseconds(ms) - Margin;
+    if (ms > 2 * Margin.count())
+        AnswerWhile([until] { return steady_clock::now() >= until; }, &until);
+    clock_.FinishWait(start, ms);
+}
+
+void DesktopMachine::WaitFor(const std::function<void()>& work) {
+    std::atomic<bool> finished{false};
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    std::thread worker([&] {
+        work();
+        finished.store(true);
+        dispatcher->wakeUp();
+    });
+    AnswerWhile([&finished] { return finished.load(); }, nullptr);
+    worker.join();
+}
+
+void DesktopMachine::AnswerWhile(const std::function<bool()>& done,
+                                 const std::chrono::steady_clock::time_point* wakeAt) {
+    ++waitDepth_;
+    // A single shot wakes the loop at `wakeAt`; should it come a little early, another one.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    while (!done()) {
+        if (wakeAt != nullptr && !wake.isActive()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                *wakeAt - std::chrono::steady_clock::now());
+            wake.start(std::max<int>(1, static_cast<int>(left.count())));
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    }
+    EndWait();
+}
+
+void DesktopMachine::EndWait() {
+    if (--waitDepth_ > 0) return;
+    if (!held_.empty()) QCoreApplication::postEvent(receiver_.get(), new QEvent(HeldType));
+    // On X, Qt keeps the input it held back in a queue of its own that it looks at only when
+    // the next event comes from the X server: a click made during the wait would wait for
+    // the pointer to move. A property of the window's own, changed, is such an event.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QWindow* handle = window_ ? window_->windowHandle() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (connection == nullptr || handle == nullptr) return;
+    if (wakeAtom_ == 0) {
+        static const char name[] = "_VANTARO_WAKE";
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        if (reply == nullptr) return;
+        wakeAtom_ = reply->atom;
+        free(reply);
+    }
+    const uint8_t nothing = 0;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(handle->winId()),
+                        wakeAtom_, XCB_ATOM_CARDINAL, 8, 1, &nothing);
+    xcb_flush(connection);
+}
+
+void DesktopMachine::AfterWaits(std::function<void()> action) {
+    held_.push_back(std::move(action));
+    RunHeld();
+}
+
+void DesktopMachine::RunHeld() {
+    while (waitDepth_ == 0 && !held_.empty()) {
+        const std::function<void()> action = std::move(held_.front());
+        held_.pop_front();
+        action();
+    }
 }
 
 void DesktopMachine::PostToMainWindow(const WindowMessage& message) {
@@ -770,15 +867,13 @@ void DesktopMachine::PostToMainWindow(const WindowMessage& message) {
 }
 
 void DesktopMachine::DeliverPosted(const WindowMessage& message) {
-    if (holding_) {
-        held_.push_back(message);
-        return;
-    }
-    // The end of a track that was stopped, replaced or closed meanwhile is no end at all.
-    if (message.event == WindowEvent::MusicTrackEnded &&
-        !audio_.IsCurrent(static_cast<unsigned>(message.value)))
-        return;
-    SendToMainWindow(message);
+    AfterWaits([this, message] {
+        // The end of a track that was stopped, replaced or closed meanwhile is no end at all.
+        if (message.event == WindowEvent::MusicTrackEnded &&
+            !audio_.IsCurrent(static_cast<unsigned>(message.value)))
+            return;
+        SendToMainWindow(message);
+    });
 }
 
 int DesktopMachine::SendToMainWindow(const WindowMessage& message) {

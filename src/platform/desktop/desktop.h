@@ -3,7 +3,11 @@
 // program's templates, the sound device, and the board in words for assistive technology.
 //
 // The picture reaches the screen through QWidget::repaint() of the changed rectangle, which
-// draws at once even while the game waits; nothing ever processes events during a wait.
+// draws at once even while the game waits. While the game waits (Wait, WaitFor) the thread
+// runs the event loop, so that the window is painted when exposed, assistive technology gets
+// its answers and the window manager its pings; but nothing reaches the game meanwhile: the
+// player's input stays queued, and messages for the main window, timer ticks, dialog commands
+// and the game's share of a repaint are held and delivered, in order, once no wait runs.
 // Messages for the main window that come from the event loop (menu commands, the close box,
 // activation, the end of a music track) are posted and delivered in order by whatever loop
 // runs, a dialog's included.
@@ -15,6 +19,8 @@
 #include <QSize>
 #include <chrono>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -67,7 +73,8 @@ class DesktopMachine final : public Clock,
 
     // --- Clock, SoundOutput, Screen
     uint32_t TickCount() override { return clock_.TickCount(); }
-    void Wait(uint32_t ms) override { clock_.Wait(ms); }
+    void Wait(uint32_t ms) override;
+    void WaitFor(const std::function<void()>& work) override;
     QImage& WindowPicture() override { return picture_; }
     void Present(int x, int y, int w, int h) override;
     void BeginPresentBatch() override { ++batchDepth_; }
@@ -136,8 +143,13 @@ class DesktopMachine final : public Clock,
     void ShowAndWaitForExposure(QWidget* window);
     // Posts a message for the main window, delivered in order from the event loop.
     void PostToMainWindow(const WindowMessage& message);
-    // Delivers it now: a no-op once the window is destroyed or while messages are held.
+    // Delivers it now, or once no wait runs (a no-op once the window is destroyed).
     void DeliverPosted(const WindowMessage& message);
+    // True while the game waits (or a window is being shown): nothing may reach the game.
+    bool Waiting() const { return waitDepth_ > 0; }
+    // Runs `action` now, or once no wait runs any more, after everything held before it.
+    void AfterWaits(std::function<void()> action);
+    void RunHeld();
     int SendToMainWindow(const WindowMessage& message);
     void Tick(int qtTimer);
     void MenuTriggered(QAction* action, int command);
@@ -180,6 +192,7 @@ class DesktopMachine final : public Clock,
         int qtId = 0;  // 0 while asleep
         bool firstBeat = false;
         std::chrono::steady_clock::time_point origin;
+        bool tickHeld = false;  // a tick came during a wait and is yet to be delivered
     };
     void KillQtTimer(Timer& timer);
     bool TimerTicks(const Timer& timer) const;  // wanted, and the window on the screen
@@ -191,8 +204,15 @@ class DesktopMachine final : public Clock,
     std::vector<DesktopDialog*> dialogs_;
     int nextHandle_ = 100;
 
-    bool holding_ = false;
-    std::vector<WindowMessage> held_;
+    // Handles events, all but the player's input, until `done` answers true; with a wake-up
+    // at `wakeAt` where it is given (nothing else may come to end the loop).
+    void AnswerWhile(const std::function<bool()>& done,
+                     const std::chrono::steady_clock::time_point* wakeAt);
+    // The end of a wait: what was held back is delivered once no wait runs.
+    void EndWait();
+    int waitDepth_ = 0;
+    uint32_t wakeAtom_ = 0;
+    std::deque<std::function<void()>> held_;
     bool presenting_ = false;
     int batchDepth_ = 0;
     QRegion batched_;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -487,6 +488,15 @@ void DesktopDialog::FocusFirstTabStop() {
 
 void DesktopDialog::Command(int number) {
     if (ended_) return;
+    if (machine_->Waiting()) {
+        // A button pressed by assistive technology while the game waits (the opening roll's
+        // dice still rolling) is pressed once the wait is over.
+        QPointer<DesktopDialog> self(this);
+        machine_->AfterWaits([self, number] {
+            if (self) self->Command(number);
+        });
+        return;
+    }
     handler_(*this, DialogEvent::Command, number);
 }
 

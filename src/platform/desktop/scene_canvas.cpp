@@ -350,7 +350,15 @@ void SceneCanvas::paintEvent(QPaintEvent* event) {
             message.top = wanted.y();
             message.width = wanted.width();
             message.height = wanted.height();
-            machine_->SendToMainWindow(message);
+            if (machine_->Waiting()) {
+                // What shows now is shown as it stands; the game refreshes its part once it
+                // is done waiting, as it would have had the thread slept.
+                machine_->AfterWaits([machine = machine_, message] {
+                    machine->SendToMainWindow(message);
+                });
+            } else {
+                machine_->SendToMainWindow(message);
+            }
         }
     }
     QPainter painter(this);

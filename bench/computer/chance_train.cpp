@@ -8,7 +8,7 @@
 //
 // The same arguments give the same weights on every machine: every game has its own seed
 // and the fit runs in one thread in a fixed order. The committed weights come from the
-// defaults (600 games from seed 1000, 15 sinkholes).
+// defaults (4000 games from seed 1000, 15 sinkholes).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -111,7 +111,7 @@ struct Leaf {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int games = 600;
+    int games = 4000;
     uint32_t seed = 1000;
     int sinkholes = 15;
     int threads = 6;
@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     Fit<F>(xs, ys, w);
 
     // The fitted line is too sure in the middle and about right at the ends: a monotone map
-    // of its logit, knot by knot, each knot a twentieth of the finished turns.
+    // of its logit, knot by knot, each knot a twelfth of the finished turns.
     std::vector<std::pair<double, double>> zy;
     for (size_t s = 0; s < xs.size(); ++s) {
         double z = 0.0;
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
         zy.push_back({z, ys[s]});
     }
     std::sort(zy.begin(), zy.end());
-    constexpr int Knots = 20;
+    constexpr int Knots = 12;
     double knotZ[Knots];
     double knotY[Knots];
     double knotN[Knots];

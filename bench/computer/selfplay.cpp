@@ -50,9 +50,18 @@ planner::TurnPlan Plan(const Position& p, Player player) {
     return planner::PlanTurn(p, planner::Level::Strong);
 }
 
+// Games from neighbouring seeds would start alike (the generator's first draws from nearby
+// states are close): each seed is scrambled first.
+uint32_t Scrambled(uint32_t seed) {
+    uint32_t z = seed + 0x9E3779B9u;
+    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
+    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
+    return z ^ (z >> 16);
+}
+
 Game Play(uint32_t seed, int sinkholes, Player gold, Player teal,
           const std::function<void(Player, double)>& onPlan) {
-    Generator random{seed};
+    Generator random{Scrambled(seed)};
     Sinkholes holes;
     Game game;
     Position p = NewGame(random, sinkholes, holes);

@@ -6,10 +6,12 @@
 // moves; the cell under it has the focus for assistive technology.
 #include "platform/access.h"
 #include "platform/window.h"
+#include "resources/resource_ids.h"
 #include "resources/sheet_layout.h"
 #include "rules/game_state.h"
 #include "rules/geometry.h"
 #include "rules/rules.h"
+#include "rules/seam.h"
 #include "settings/settings.h"
 #include "shell/shell.h"
 #include "view/view.h"
@@ -144,13 +146,20 @@ int KeyboardKey(int key) {
         case platform::KeyRight:
         case platform::KeyUp:
         case platform::KeyDown:
+        {
             // The first key only shows where the cursor is.
             if (!wasShown) break;
+            const Cursor before = gCursor;
             if (key == platform::KeyLeft && gCursor.column > 0) --gCursor.column;
             if (key == platform::KeyRight && gCursor.column < Columns - 1) ++gCursor.column;
             if (key == platform::KeyUp && gCursor.row > 0) --gCursor.row;
             if (key == platform::KeyDown && gCursor.row < Rows - 1) ++gCursor.row;
+            // At the board's edge the key answers with the refusal a wrong click gets, so
+            // that a player who cannot see the board knows the cursor stayed.
+            if (gCursor.row == before.row && gCursor.column == before.column)
+                seam::PlaySoundEffect(SoundRefuse);
             break;
+        }
         case platform::KeyNext:
             Jump(1);
             break;

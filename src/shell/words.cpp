@@ -388,7 +388,8 @@ int CellWords(int row, int column, char* text, int size) {
     } else if (content == Teal) {
         said = selected ? platform::Translate("BoardWords", "Teal marble, selected")
                         : platform::Translate("BoardWords", "Teal marble");
-    } else if (area == AreaField && HasToken(c, row)) {
+    } else if (area == AreaField && g.tokenCount > 0 && HasToken(c, row)) {
+        // (Before the first game the token list is not set up yet: no token then.)
         said = destination
                    //: A token the selected marble can land on.
                    ? platform::Translate("BoardWords", "free-marble token, possible move")

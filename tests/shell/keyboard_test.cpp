@@ -140,7 +140,11 @@ TEST_F(Keyboard, ArrowsWalkTheTableShowingTheFrameAndStopAtItsEdges) {
         EXPECT_GE(frame[0], mx - 27 + 20);
         EXPECT_EQ((Cell{machine.FocusRow(), machine.FocusColumn()}), step.expected);
     }
-    EXPECT_TRUE(rec.Calls().empty()) << "walking touches nothing of the game: " << rec.Dump();
+    // Walking touches nothing of the game; a key that would leave the board is refused
+    // aloud: Left and Up at the top-left, the four Rights and eleven Downs too many.
+    EXPECT_EQ(rec.Calls().size(), 17u) << rec.Dump();
+    EXPECT_EQ(rec.Count("PlaySoundEffect"), 17) << rec.Dump();
+    EXPECT_EQ(rec.CallsNamed("PlaySoundEffect").front(), CallOf("PlaySoundEffect", SoundRefuse));
     // What assistive technology takes for the cells' places tile the field.
     int x0, y0, w0, h0, x1, y1, w1, h1;
     CellRectangle(3, 5, &x0, &y0, &w0, &h0);
@@ -413,6 +417,15 @@ TEST_F(Keyboard, CellsSayWhatIsOnThemAndASinkholeIsEmptyBeforeAndAfter) {
     char tiny[6];
     EXPECT_EQ(CellWords(0, 16, tiny, sizeof tiny), 5);
     EXPECT_STREQ(tiny, "Teal ");
+}
+
+// Before the first game nothing is drawn on the board, and nothing is on it in words.
+TEST_F(Keyboard, TheBoardHoldsNothingBeforeTheFirstGame) {
+    gGameState = {};
+    for (int row = 0; row < platform::BoardTableRows; ++row) {
+        for (int column = 0; column < platform::BoardTableColumns; ++column)
+            EXPECT_EQ(Words(Cell{row, column}), "empty") << row << "," << column;
+    }
 }
 
 TEST_F(Keyboard, StatusSaysNamesScoresMarblesTurnAndDice) {

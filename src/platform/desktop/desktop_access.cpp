@@ -505,6 +505,13 @@ void DesktopAccess::FocusCell(int row, int column) {
     BoardChanged();
 }
 
+void DesktopAccess::FocusCellAgain() {
+    QAccessibleInterface* cell = Cell(focusRow_, focusColumn_);
+    QWidget* board = board_.data();
+    if (!cell || !board || !QAccessible::isActive() || !board->hasFocus()) return;
+    Tell(cell, QAccessible::Focus);
+}
+
 void DesktopAccess::ShowKeyboardFrame(int x, int y, int w, int h) {
     const QRect before = frame_;
     frame_ = w > 0 && h > 0 ? QRect(x, y, w, h) : QRect();

@@ -51,6 +51,9 @@ class DesktopAccess final : public Access {
     void Announce(const char* text) override;
     void FocusCell(int row, int column) override;
     void ShowKeyboardFrame(int x, int y, int w, int h) override;
+    // Tells assistive technology again of the cell the keyboard cursor is on, if any (the
+    // board has the keyboard back).
+    void FocusCellAgain();
 
     // Draws the keyboard cursor's frame, if it shows, with a painter whose pixels `toPainter`
     // maps picture rectangles to.

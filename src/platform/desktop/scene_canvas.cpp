@@ -2,10 +2,12 @@
 
 #include <QBackingStore>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -424,6 +426,12 @@ void SceneCanvas::mouseMoveEvent(QMouseEvent* event) {
 
 void SceneCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) SendPointer(WindowEvent::LeftButtonUp, event->position());
+}
+
+void SceneCanvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // After Qt has told of the canvas itself.
+    QTimer::singleShot(0, this, [this] { machine_->AccessPart().FocusCellAgain(); });
 }
 
 void SceneCanvas::keyPressEvent(QKeyEvent* event) {

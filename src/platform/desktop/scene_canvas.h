@@ -122,6 +122,9 @@ class SceneCanvas final : public QWidget {
     // The board's keys go to the game first: what it leaves (Escape with nothing selected, any
     // other key) goes on to the window, its menu bar and its accelerators.
     void keyPressEvent(QKeyEvent* event) override;
+    // Back from a menu or a dialog, assistive technology is told of the cell under the
+    // keyboard cursor rather than of the whole picture.
+    void focusInEvent(QFocusEvent* event) override;
     // Tab and Shift+Tab are the board's: they jump between marbles, not between widgets.
     bool focusNextPrevChild(bool) override { return false; }
 

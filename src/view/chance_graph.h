@@ -1,0 +1,32 @@
+// The win chance over a whole game, as a picture a player reads at a glance: Gold's chance
+// after each turn as a line from left to right (Teal's is the rest up to the top), the even
+// chance as a line across, and each turn marked as a mistake as a dot on the line.
+#pragma once
+
+#include <QImage>
+
+namespace graph {
+
+// The picture at zoom 1; every length grows with the zoom.
+constexpr int Width = 400;
+constexpr int Height = 160;
+constexpr int Left = 34;
+constexpr int Right = 8;
+constexpr int Top = 8;
+constexpr int Bottom = 18;
+
+constexpr uint32_t Background = 0xFFFFFFFF;
+constexpr uint32_t Axis = 0xFF000000;
+constexpr uint32_t Even = 0xFFB0B0B0;
+constexpr uint32_t Line = 0xFF7B5F2B;  // Gold's own colour
+constexpr uint32_t Mark = 0xFFC00000;
+
+// Where turn `turn` of `count` and a chance stand in the picture at `zoom`.
+int TurnX(int turn, int count, int zoom);
+int ChanceY(double chance, int zoom);
+
+// Gold's chance after each of `count` turns (0 to 1), `marked[i]` for a turn to mark (may be
+// null).
+QImage Draw(const double* gold, const bool* marked, int count, int zoom);
+
+}  // namespace graph

@@ -385,7 +385,10 @@ def tree(binary):
         moved = "Goldie moves from the gold gutter, row %d, to column %d, row %d." % (
             row + 1, column, row + 1)
         pump(0.3)
-        check(heard.said[:1] == [moved], "the move was announced once, first: %r" % heard.said)
+        # Space on the marble said what it took; Space on the destination, the move.
+        check(len(heard.said) >= 2 and heard.said[0].startswith("Gold marble at gold gutter")
+              and heard.said[0].endswith(" possible moves.") and heard.said[1] == moved,
+              "the selection, then the move, were announced: %r" % heard.said)
         check(heard.said.count(moved) == 1, "and only once")
         if after and "Goldie to move" in after:
             now = board(table)

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <QDir>
+#include <QFileDialog>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
@@ -727,6 +729,17 @@ void DesktopMachine::MenuTriggered(QAction* action, int command) {
     action->setCheckable(checked);
     action->setChecked(checked);
     PostToMainWindow(Message(WindowEvent::Command, command));
+}
+
+std::string DesktopMachine::ChooseFile(bool save, const char* caption, const char* filter,
+                                       const char* suggested) {
+    const QString title = QString::fromUtf8(caption);
+    const QString kinds = QString::fromUtf8(filter);
+    const QString start = QDir::home().filePath(QString::fromUtf8(suggested));
+    const QString chosen =
+        save ? QFileDialog::getSaveFileName(MainWidget(), title, start, kinds)
+             : QFileDialog::getOpenFileName(MainWidget(), title, QDir::homePath(), kinds);
+    return chosen.toStdString();
 }
 
 int DesktopMachine::RunMessageLoop() {

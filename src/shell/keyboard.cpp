@@ -4,7 +4,10 @@
 // very same path as the mouse, so that what it selects, moves, refuses, says and sounds is
 // exactly what a click would. The cursor shows with the first key and hides when the pointer
 // moves; the cell under it has the focus for assistive technology.
+#include <cstdio>
+
 #include "platform/access.h"
+#include "platform/language.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "resources/sheet_layout.h"
@@ -114,6 +117,61 @@ void Jump(int step) {
     }
 }
 
+struct Selection {
+    int area, column, row;  // of the rules: AreaNone when nothing is selected
+    bool operator==(const Selection& other) const {
+        return area == other.area && column == other.column && row == other.row;
+    }
+};
+
+Selection SelectionNow() {
+    const GameState& g = gGameState;
+    if (g.selectedArea == AreaNone) return Selection{AreaNone, 0, 0};
+    return Selection{g.selectedArea, g.selectionColumn[0], g.selectionRow[0]};
+}
+
+// A cell's name changing is not heard by every screen reader: a marble taken or put down by
+// keys is told as an announcement of its own, "Gold marble at column 3, row 5 selected, 2
+// possible moves."
+void TellSelection(const Selection& before, const Selection& after) {
+    if (before == after) return;
+    const Selection& marble = after.area != AreaNone ? after : before;
+    const int tableColumn = TableColumnOf(marble.area, marble.column);
+    char place[128], what[128], text[384];
+    PlaceWords(marble.row, tableColumn, place, sizeof place);
+    const GameState& g = gGameState;
+    const int side = marble.area == AreaLeftGutter    ? SideGold
+                     : marble.area == AreaRightGutter ? SideTeal
+                     : g.field[marble.column][marble.row] == Teal ? SideTeal
+                                                                  : SideGold;
+    std::snprintf(what, sizeof what, "%s",
+                  side == SideGold ? platform::Translate("BoardWords", "Gold marble")
+                                   : platform::Translate("BoardWords", "Teal marble"));
+    if (after.area == AreaNone) {
+        //: A marble put down again by keys: "Gold marble at column 3, row 5 dropped."
+        std::snprintf(text, sizeof text, platform::Translate("BoardWords", "%s at %s dropped."),
+                      what, place);
+    } else {
+        bool seen[Cells] = {};
+        int moves = 0;
+        for (int i = 1; i < SelectionSlots; ++i) {
+            if (g.selectionColumn[i] == NoPosition) continue;
+            bool& cell = seen[OrderOf(g.selectionRow[i], g.selectionColumn[i] + 1)];
+            if (!cell) ++moves;
+            cell = true;
+        }
+        std::snprintf(
+            text, sizeof text,
+            moves == 1
+                //: A marble taken by keys, the place and its one destination.
+                ? platform::Translate("BoardWords", "%s at %s selected, %d possible move.")
+                //: A marble taken by keys, its place and how many destinations it has.
+                : platform::Translate("BoardWords", "%s at %s selected, %d possible moves."),
+            what, place, moves);
+    }
+    platform::CurrentAccess().Announce(text);
+}
+
 // The left button pressed and released on the cell's marble: the window procedure's very
 // messages, so that all that goes with the mouse's press (what Undo Move keeps, the Game
 // menu's greying) goes with the key's too.
@@ -166,14 +224,25 @@ int KeyboardKey(int key) {
         case platform::KeyPrevious:
             Jump(-1);
             break;
-        case platform::KeyPress:
+        case platform::KeyPress: {
             if (!wasShown) break;
+            const Selection before = SelectionNow();
+            const bool onSelected =
+                before.area != AreaNone && gCursor.row == before.row &&
+                gCursor.column == TableColumnOf(before.area, before.column);
             PressCell(gCursor.row, gCursor.column);
+            // A press on a destination is told by the move's own announcement.
+            const Selection after = SelectionNow();
+            if (after.area != AreaNone || onSelected) TellSelection(before, after);
             break;
-        case platform::KeyEscape:
+        }
+        case platform::KeyEscape: {
             // Dropped as the mouse drops it: a press on the selected marble.
+            const Selection before = SelectionNow();
             PressCell(g.selectionRow[0], TableColumnOf(g.selectedArea, g.selectionColumn[0]));
+            TellSelection(before, SelectionNow());
             break;
+        }
     }
     ShowCursor();
     return 1;

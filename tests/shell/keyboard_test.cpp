@@ -313,6 +313,31 @@ TEST_P(Presses, AreTheMousesPressAndReleaseOnTheCell) {
 INSTANTIATE_TEST_SUITE_P(Table, Presses, ::testing::ValuesIn(kPresses),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// Taking and putting down a marble by keys is told in words; a move is told by its own
+// announcement only.
+TEST_F(Keyboard, SelectingAndDroppingAreTold) {
+    Board(kTabBoard, SideGold, 2, UsedDie);
+    machine.ClearAnnouncements();
+    WalkTo(Cell{4, 0});  // Gold's gutter marble of row 5, which has one move
+    KeyboardKey(platform::KeyPress);
+    KeyboardKey(platform::KeyEscape);
+    WalkTo(Cell{5, 8});  // the field marble at column 8, row 6
+    KeyboardKey(platform::KeyPress);
+    KeyboardKey(platform::KeyPress);  // on itself: put down
+    KeyboardKey(platform::KeyPress);
+    EXPECT_THAT(machine.Announcements(),
+                ElementsAre("Gold marble at gold gutter, row 5 selected, 1 possible move.",
+                            "Gold marble at gold gutter, row 5 dropped.",
+                            "Gold marble at column 8, row 6 selected, 4 possible moves.",
+                            "Gold marble at column 8, row 6 dropped.",
+                            "Gold marble at column 8, row 6 selected, 4 possible moves."));
+    KeyboardKey(platform::KeyNext);  // to its first destination
+    machine.ClearAnnouncements();
+    KeyboardKey(platform::KeyPress);
+    for (const std::string& said : machine.Announcements())
+        EXPECT_THAT(said, Not(HasSubstr("selected"))) << said;
+}
+
 TEST_F(Keyboard, KeysDoNothingWhenTheMouseWouldDoNothing) {
     const struct {
         const char* what;
@@ -614,8 +639,10 @@ TEST(KeyboardGame, AWholeGameAgainstTheComputerByKeysAloneEndsInTheGameOverQuest
 
     // Every roll, move, "no move" and the end was told exactly once, in order of play.
     const std::vector<std::string>& said = machine.Announcements();
-    int rolls = 0, moves = 0, noMoves = 0, ends = 0;
+    int rolls = 0, moves = 0, noMoves = 0, ends = 0, selections = 0;
     for (const std::string& text : said) {
+        // Taking a marble by keys is told too (SelectingAndDroppingAreTold).
+        selections += text.find(" selected, ") != std::string::npos;
         rolls += text.find(" rolls ") != std::string::npos;
         moves += text.find(" moves from ") != std::string::npos;
         noMoves += text.find("has no move") != std::string::npos;
@@ -626,7 +653,10 @@ TEST(KeyboardGame, AWholeGameAgainstTheComputerByKeysAloneEndsInTheGameOverQuest
     EXPECT_EQ(noMoves, gNoMoves);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(gGameOvers, 1);
-    EXPECT_EQ(static_cast<int>(said.size()), gRolls + gMoves + gNoMoves + gGameOvers);
+    EXPECT_GT(selections, 0);
+    EXPECT_LE(selections, moves);  // one for each of Gold's moves by keys
+    EXPECT_EQ(static_cast<int>(said.size()),
+              gRolls + gMoves + gNoMoves + gGameOvers + selections);
     EXPECT_THAT(said.back(), HasSubstr("has won the game."));
 
     ReleaseGraphics();

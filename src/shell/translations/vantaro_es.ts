@@ -270,6 +270,20 @@
         <source>Next best, %s: from the %s, to %s.</source>
         <translation>Otra buena jugada, %s: del %s, a la %s.</translation>
     </message>
+    <message>
+        <source>%s at %s dropped.</source>
+        <extracomment>A marble put down again by keys: &quot;Gold marble at column 3, row 5 dropped.&quot;</extracomment>
+        <translation>%s, %s: soltada.</translation>
+    </message>
+    <message>
+        <source>%s at %s selected, %d possible move.</source>
+        <extracomment>A marble taken by keys, the place and its one destination.</extracomment>
+        <translation>%s, %s: seleccionada, %d movimiento posible.</translation>
+    </message>
+    <message>
+        <source>%s at %s selected, %d possible moves.</source>
+        <translation>%s, %s: seleccionada, %d movimientos posibles.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

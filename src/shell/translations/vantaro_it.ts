@@ -270,6 +270,20 @@
         <source>Next best, %s: from the %s, to %s.</source>
         <translation>Altra buona mossa, %s: dalla %s, alla %s.</translation>
     </message>
+    <message>
+        <source>%s at %s dropped.</source>
+        <extracomment>A marble put down again by keys: &quot;Gold marble at column 3, row 5 dropped.&quot;</extracomment>
+        <translation>%s, %s: posata.</translation>
+    </message>
+    <message>
+        <source>%s at %s selected, %d possible move.</source>
+        <extracomment>A marble taken by keys, the place and its one destination.</extracomment>
+        <translation>%s, %s: selezionata, %d mossa possibile.</translation>
+    </message>
+    <message>
+        <source>%s at %s selected, %d possible moves.</source>
+        <translation>%s, %s: selezionata, %d mosse possibili.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

@@ -7,6 +7,10 @@
 // A Position is what every player may know. Where the hidden sinkholes lie is not part of it:
 // they are kept apart (Sinkholes), and only Apply, given them, finds out whether a landing is
 // swallowed. A Position with its sinkholes moved elsewhere has the same legal moves.
+//
+// The game's own record (GameState, rules/game_state.h) is a Position with the sinkholes, the
+// opening roll and the human player's selection and press beside it: `Position p = gGameState`
+// takes the position, `static_cast<Position&>(gGameState) = p` puts one back.
 #pragma once
 
 #include <cstdint>

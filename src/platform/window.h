@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class QImage;
 
@@ -304,6 +305,16 @@ class WindowSystem {
     // OwnerIsMainWindow or a dialog's handle; the owner takes no input meanwhile). Returns
     // the result given to End; 2 when the dialog could not be shown.
     virtual int RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) = 0;
+
+    // A file the player chooses, to open (`save` false) or to save into, in the desktop's own
+    // file dialog owned by the main window: `caption` above it, `filter` the kinds of file
+    // offered ("Records (*.vrec)"), `suggested` the name first proposed. "" when the player
+    // chose none (and on a machine without one).
+    virtual std::string ChooseFile(bool save, const char* caption, const char* filter,
+                                   const char* suggested) {
+        (void)save, (void)caption, (void)filter, (void)suggested;
+        return "";
+    }
 
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;

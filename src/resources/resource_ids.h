@@ -134,3 +134,5 @@ constexpr int CommandKeysAndCommands = 32830;
 constexpr int CommandStatistics = 32810;
 constexpr int CommandReplay = 32811;
 constexpr int CommandMoveHistory = 32812;
+constexpr int CommandOpenRecord = 32813;
+constexpr int CommandSaveRecordAs = 32814;

@@ -8,6 +8,7 @@
 #include "platform/access.h"
 #include "platform/kept_files.h"
 #include "platform/language.h"
+#include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "rules/game_state.h"
 #include "rules/recorder.h"
@@ -270,4 +271,63 @@ int KeepGameNow() {
     const record::Record& r = CurrentRecord();
     if (!r.haveSetup || r.Ending() != nullptr) return 1;
     return WriteKept(RecordToKeep()) ? 1 : 0;
+}
+
+namespace {
+
+void TellAboutRecord(const char* format, const std::string& detail) {
+    char text[MessageTextBytes];
+    std::snprintf(text, sizeof text, platform::Translate("KeptGames", format), detail.c_str());
+    seam::ShowMessage(OwnerMainWindow, IconSorry, SoundSorry, text,
+                      platform::Translate("MessageBox", "OK"), nullptr);
+}
+
+const char* RecordFilter() {
+    return platform::Translate("KeptGames", "Vantaro game records (*.vrec)");
+}
+
+}  // namespace
+
+int OpenRecordFile() {
+    const std::string path = platform::Windows().ChooseFile(
+        false, platform::Translate("KeptGames", "Open Record"), RecordFilter(), "");
+    if (path.empty()) return 1;
+    std::string text, why;
+    record::Record r;
+    record::Failure failure;
+    if (!platform::ReadWholeFile(path, record::MaxRecordBytes, text, why)) {
+        TellAboutRecord("The record cannot be opened: %s", why);
+        return 1;
+    }
+    if (!record::Parse(text, r, failure)) {
+        TellAboutRecord("The record cannot be opened: %s", failure.Text());
+        return 1;
+    }
+    const ReplayResult check = ReplayRecord(r);
+    if (!check.ok) {
+        TellAboutRecord("The record cannot be opened: %s", check.failure.Text());
+        return 1;
+    }
+    std::vector<record::Record> one;
+    one.push_back(std::move(r));
+    return ReplayGames(std::move(one));
+}
+
+int SaveRecordFile() {
+    const record::Record r = RecordToKeep();
+    if (!r.haveSetup) return 1;
+    std::string suggested = "vantaro-";
+    for (const char c : r.header.date) {
+        if (c >= '0' && c <= '9') suggested += c;
+    }
+    suggested += ".vrec";
+    const std::string path = platform::Windows().ChooseFile(
+        true, platform::Translate("KeptGames", "Save Record As"), RecordFilter(),
+        suggested.c_str());
+    if (path.empty()) return 1;
+    const std::string text = record::Format(r);
+    if (!platform::WriteFileDurably(path, text.data(), text.size())) {
+        TellAboutRecord("The record cannot be saved in %s.", path);
+    }
+    return 1;
 }

@@ -48,6 +48,14 @@ int StatisticsDialog();
 // Game › Replay: the finished games of the history, newest first, watched again on the board
 // move by move; the game being played comes back as it was. Returns 1.
 int ReplayDialog();
+// The same viewer for these games (each one that replays), the first shown first.
+int ReplayGames(std::vector<record::Record> games);
+// File › Open Record...: a record file the player chooses, checked through the rules and
+// watched in the viewer; what cannot be read or played is said with its line. Returns 1.
+int OpenRecordFile();
+// File › Save Record As...: the game being played, as the record it is so far, into a file
+// the player chooses. Returns 1.
+int SaveRecordFile();
 
 // The game's turns so far, each roll, move and ending in the words it was announced in.
 const std::vector<std::string>& MoveHistoryLines();

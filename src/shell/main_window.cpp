@@ -83,6 +83,12 @@ int RunCommand(int command) {
         case CommandMoveHistory:
             MoveHistoryDialog();
             return 1;
+        case CommandOpenRecord:
+            OpenRecordFile();
+            return 1;
+        case CommandSaveRecordAs:
+            SaveRecordFile();
+            return 1;
         case CommandKeysAndCommands:
             KeysDialog();
             return 1;

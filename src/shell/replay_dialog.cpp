@@ -162,17 +162,24 @@ int ReplayDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, i
 int ReplayDialog() {
     int unreadable = 0;
     std::vector<record::Record> games = ReadHistory(&unreadable);
-    gViewer = Viewer{};
+    std::vector<record::Record> newestFirst;
     // Only the games that play through the rules to their own end are shown.
     for (auto it = games.rbegin(); it != games.rend(); ++it) {
-        if (ReplayRecord(*it).ok) gViewer.games.push_back(std::move(*it));
+        if (ReplayRecord(*it).ok) newestFirst.push_back(std::move(*it));
     }
-    if (gViewer.games.empty()) {
+    if (newestFirst.empty()) {
         ShowMessage(OwnerMainWindow, IconSorry, SoundSorry,
                     platform::Translate("ReplayDialog", "No finished game has been kept yet."),
                     platform::Translate("MessageBox", "OK"), nullptr);
         return 1;
     }
+    return ReplayGames(std::move(newestFirst));
+}
+
+int ReplayGames(std::vector<record::Record> games) {
+    gViewer = Viewer{};
+    gViewer.games = std::move(games);
+    if (gViewer.games.empty()) return 1;
     const platform::DialogTemplate* dialog = resources::Dialog(DialogReplay);
     PictureSnapshot picture;
     if (dialog == nullptr || !SnapshotPicture(&picture)) return 1;

@@ -401,7 +401,8 @@ def tree(binary):
             "frame")[0], "popup menu") if m.getState().contains(pyatspi.STATE_SHOWING)])
         if menu:
             items = [c.name for c in descendants(menu[0], "menu item")]
-            check(items == ["New Game", "Exit"], "the File menu shows %r" % items)
+            check(items == ["New Game", "Exit", "Open Record...", "Save Record As..."],
+                  "the File menu shows %r" % items)
         game.key("Escape")
         log("status:", game.status())
         log("heard:", heard.said)

@@ -468,11 +468,11 @@ TEST_F(EndToEndTest, PlayMovesAndExit) {
         "8-computer", [&](const QImage& shot) { return goldToMove(shot) && tealMoved(shot); });
     EXPECT_TRUE(tealMoved(answered)) << "the computer did not move";
 
-    // File > Exit: the menu's last item, then the question's left-hand button "Exit".
+    // File > Exit by its mnemonic, then the question's left-hand button "Exit".
     Click(main.x + 20, main.y + 9);
     std::this_thread::sleep_for(500ms);
     Shot("9-menu");
-    X("xdotool key Up Return");
+    X("xdotool key x");
     const Rect question = WaitForWindow(233, 99, 5s);
     ASSERT_GT(question.w, 0) << "no exit question";
     Shot("10-question");

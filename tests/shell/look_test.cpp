@@ -233,9 +233,12 @@ TEST_F(LookTest, TheSchemeIsTheChosenOneOrTheDesktopsPreferenceAndFollowsItsChan
         EXPECT_EQ(machine_->DrawsDark(), c.dark);
         EXPECT_EQ(machine_->Canvas()->Scheme(),
                   c.dark ? platform::smooth::Scheme::Dark : platform::smooth::Scheme::Light);
+        // The menus and dialogs go with the board.
+        EXPECT_EQ(QApplication::palette().color(QPalette::Window).lightness() < 128, c.dark);
         // The Classic look has no scheme and asks nobody.
         machine_->SetLook(platform::LookClassic, c.scheme);
         EXPECT_FALSE(machine_->Canvas()->SmoothLook());
+        EXPECT_GE(QApplication::palette().color(QPalette::Window).lightness(), 128);
         platform::InstallWindowSystem(nullptr);
         platform::Install(nullptr);
         machine_.reset();

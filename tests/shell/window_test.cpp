@@ -177,7 +177,8 @@ TEST_F(WindowTest, MenuFollowsItsTemplate) {
         walk(top->menu(), "  ");
     }
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "&File", "  &New Game", "  -", "  E&xit", "&Options", "  &Animation",
+                         "&File", "  &New Game", "  -", "  E&xit", "  -", "  &Open Record...",
+                         "  Save Record &As...", "&Options", "  &Animation",
                          "    &Fast Computer", "    &Medium Computer", "    &Slow Computer",
                          "  &Sound Effects", "  &Music", "  -", "  Show Mo&ves", "&View",
                          "  Zoom &In", "  Zoom &Out", "  &Actual Size", "  -", "  &Full Screen",

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <QDir>
+#include <QFileDialog>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -515,10 +518,58 @@ bool DesktopMachine::DrawsDark() const {
     return scheme_ == SchemeDark;
 }
 
+namespace {
+
+// The menus and dialogs go dark with a dark board: the toolkit's own style does not follow the
+// desktop's preference by itself here. The palette the program started with comes back when
+// the board is light again, and is never touched while the board has always been light.
+void ApplyDarkPalette(bool dark) {
+    static bool changed = false;
+    static QPalette original;
+    if (!changed && !dark) return;
+    if (!changed) {
+        original = QApplication::palette();
+        changed = true;
+    }
+    if (!dark) {
+        QApplication::setPalette(original);
+        return;
+    }
+    QPalette palette;
+    const QColor window(45, 47, 51), base(30, 32, 35), text(230, 230, 230);
+    const QColor disabled(128, 128, 128), highlight(42, 130, 218);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::ToolTipBase, window);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, disabled);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::BrightText, Qt::white);
+    palette.setColor(QPalette::Light, window.lighter(150));
+    palette.setColor(QPalette::Midlight, window.lighter(125));
+    palette.setColor(QPalette::Mid, window.darker(125));
+    palette.setColor(QPalette::Dark, window.darker(150));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    palette.setColor(QPalette::Link, highlight.lighter(130));
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabled);
+    QApplication::setPalette(palette);
+}
+
+}  // namespace
+
 void DesktopMachine::ApplyLook() {
     if (!window_) return;
+    const bool dark = DrawsDark();
     window_->canvas->SetLook(look_ == LookSmooth,
-                             DrawsDark() ? smooth::Scheme::Dark : smooth::Scheme::Light);
+                             dark ? smooth::Scheme::Dark : smooth::Scheme::Light);
+    ApplyDarkPalette(dark);
 }
 
 void DesktopMachine::MainWindowStateChanged() {
@@ -678,6 +729,17 @@ void DesktopMachine::MenuTriggered(QAction* action, int command) {
     action->setCheckable(checked);
     action->setChecked(checked);
     PostToMainWindow(Message(WindowEvent::Command, command));
+}
+
+std::string DesktopMachine::ChooseFile(bool save, const char* caption, const char* filter,
+                                       const char* suggested) {
+    const QString title = QString::fromUtf8(caption);
+    const QString kinds = QString::fromUtf8(filter);
+    const QString start = QDir::home().filePath(QString::fromUtf8(suggested));
+    const QString chosen =
+        save ? QFileDialog::getSaveFileName(MainWidget(), title, start, kinds)
+             : QFileDialog::getOpenFileName(MainWidget(), title, QDir::homePath(), kinds);
+    return chosen.toStdString();
 }
 
 int DesktopMachine::RunMessageLoop() {

@@ -112,6 +112,8 @@ class DesktopMachine final : public Clock,
     int RunMessageLoop() override;
     void PostQuit(int code) override;
     int RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) override;
+    std::string ChooseFile(bool save, const char* caption, const char* filter,
+                           const char* suggested) override;
     int ScreenWidth() const override;
     int ScreenHeight() const override;
     void ZoomedClientSize(int zoom, int* width, int* height) const override;

@@ -9,6 +9,7 @@
 // unscripted run never hangs.
 #pragma once
 
+#include <utility>
 #include <deque>
 #include <functional>
 #include <map>
@@ -105,6 +106,15 @@ class HeadlessWindowSystem : public WindowSystem {
     int RunMessageLoop() override;
     void PostQuit(int code) override;
     int RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) override;
+    // The file a test has the player choose next ("" for none), and what was last asked.
+    std::string ChooseFile(bool save, const char* caption, const char* filter,
+                           const char* suggested) override {
+        (void)caption, (void)filter, (void)suggested;
+        lastChoiceWasSave_ = save;
+        return std::exchange(chosenFile_, std::string());
+    }
+    void SetChosenFile(const std::string& path) { chosenFile_ = path; }
+    bool LastChoiceWasSave() const { return lastChoiceWasSave_; }
     int ScreenWidth() const override { return screenWidth_; }
     int ScreenHeight() const override { return screenHeight_; }
     // The picture enlarged by the zoom, pixel for pixel; the window's frame and menu are those
@@ -141,6 +151,8 @@ class HeadlessWindowSystem : public WindowSystem {
     int depth_ = 0;
     int zoom_ = 1;
     bool fullScreen_ = false;
+    std::string chosenFile_;
+    bool lastChoiceWasSave_ = false;
 };
 
 }  // namespace platform

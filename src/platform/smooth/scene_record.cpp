@@ -2,8 +2,11 @@
 
 #include <QRegion>
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
+
+#include "platform/screen.h"
 
 namespace platform::smooth {
 
@@ -11,30 +14,50 @@ namespace {
 
 // Records of images that are gone cannot be told from records of images kept for later (an
 // undo's picture): when the records hold more operations than this, the least recently used go.
-constexpr std::size_t OpBudget = 120000;
-constexpr std::size_t OpsAfterTrim = 90000;
+// Most of what is gone is an animation's scratch surface, drawn once and dropped, so those go
+// first; pictures of the whole window (the window itself, a picture kept to put back) go last.
+// A whole window's record is some hundreds of operations, so the budget keeps dozens of them
+// while what it costs stays within a few megabytes over any length of play.
+constexpr std::size_t OpBudget = 20000;
+constexpr std::size_t OpsAfterTrim = 15000;
 
 struct Entry {
     Record record;
     uint64_t lastUse = 0;
+    bool wholeWindow = false;
 };
 
 bool gRecording = false;
 std::unordered_map<int64_t, Entry> gRecords;
 uint64_t gClock = 0;
 uint64_t gNextId = 0;
+// What the records hold, in operations: a picture kept as pixels weighs what its pixels take.
 std::size_t gOps = 0;
+
+std::size_t Weight(const Op& op) {
+    return 1 + (op.pixels.isNull()
+                    ? 0
+                    : static_cast<std::size_t>(op.pixels.sizeInBytes()) / sizeof(Op));
+}
+
+std::size_t Weight(const Record& record) {
+    std::size_t weight = 0;
+    for (const Op& op : record.ops) weight += Weight(op);
+    return weight;
+}
 
 void Trim() {
     if (gOps <= OpBudget) return;
-    std::vector<std::pair<uint64_t, int64_t>> byAge;
+    // Scratch surfaces before whole-window pictures, each the least recently used first.
+    std::vector<std::tuple<bool, uint64_t, int64_t>> byAge;
     byAge.reserve(gRecords.size());
-    for (const auto& [key, entry] : gRecords) byAge.emplace_back(entry.lastUse, key);
+    for (const auto& [key, entry] : gRecords)
+        byAge.emplace_back(entry.wholeWindow, entry.lastUse, key);
     std::sort(byAge.begin(), byAge.end());
-    for (const auto& [use, key] : byAge) {
+    for (const auto& [whole, use, key] : byAge) {
         if (gOps <= OpsAfterTrim) break;
         auto it = gRecords.find(key);
-        gOps -= it->second.record.ops.size();
+        gOps -= Weight(it->second.record);
         gRecords.erase(it);
     }
 }
@@ -50,9 +73,10 @@ Record& TargetRecord(int64_t before, const QImage& target) {
             const auto old = gRecords.find(before);
             if (old != gRecords.end()) {
                 entry.record = old->second.record;
-                gOps += entry.record.ops.size();
+                gOps += Weight(entry.record);
             }
         }
+        entry.wholeWindow = target.width() == WindowWidth && target.height() == WindowHeight;
         it = gRecords.emplace(key, std::move(entry)).first;
     }
     it->second.lastUse = ++gClock;
@@ -87,13 +111,15 @@ void Cover(Record& record, const QRect& area, bool trim = true) {
     for (std::size_t i = 0; i < ops.size(); ++i) {
         Op& op = ops[i];
         if (op.clip.intersects(area)) {
-            if (area.contains(op.clip)) continue;
+            if (area.contains(op.clip)) {
+                gOps -= Weight(op);
+                continue;
+            }
             if (trim) op.clip = Uncovered(op.clip, area);
         }
         if (kept != i) ops[kept] = std::move(op);
         ++kept;
     }
-    gOps -= ops.size() - kept;
     ops.resize(kept);
 }
 
@@ -115,18 +141,20 @@ void Compact(Record& record) {
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < ops.size(); ++i) {
-        if (!keep[i]) continue;
+        if (!keep[i]) {
+            gOps -= Weight(ops[i]);
+            continue;
+        }
         if (kept != i) ops[kept] = std::move(ops[i]);
         ++kept;
     }
-    gOps -= ops.size() - kept;
     ops.resize(kept);
     record.compactAt = std::max<std::size_t>(1024, 2 * kept);
 }
 
 void Push(Record& record, Op op) {
+    gOps += Weight(op);
     record.ops.push_back(std::move(op));
-    ++gOps;
     if (record.ops.size() >= record.compactAt) Compact(record);
 }
 
@@ -145,8 +173,7 @@ std::size_t Shown(const Record& record, const std::vector<Op>& moved, const QRec
         if (!op.clip.intersects(area)) continue;
         if (next == moved.size()) return 0;
         const Op& other = moved[next];
-        if (op.id != other.id || op.rect != other.rect || (op.clip & area) != other.clip)
-            return 0;
+        if (op.id != other.id || op.rect != other.rect || (op.clip & area) != other.clip) return 0;
         ++next;
     }
     return next;
@@ -176,7 +203,7 @@ const Record* Find(const QImage& image) {
 void Fresh(const QImage& surface) {
     if (!gRecording || surface.isNull()) return;
     Record& record = TargetRecord(KeyOf(surface), surface);
-    gOps -= record.ops.size();
+    gOps -= Weight(record);
     record.ops.clear();
     Op op;
     op.kind = Op::Kind::Fill;
@@ -246,7 +273,8 @@ void Text(int64_t before, const QImage& target, const std::string& text, TextFon
     Trim();
 }
 
-void Copy(int64_t before, const QImage& target, QPoint to, const QImage& source, const QRect& from) {
+void Copy(int64_t before, const QImage& target, QPoint to, const QImage& source,
+          const QRect& from) {
     if (!gRecording || from.isEmpty()) return;
     const QPoint shift = to - from.topLeft();
     const QRect area = from.translated(shift);

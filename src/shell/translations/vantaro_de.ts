@@ -405,6 +405,18 @@
         <source>Continue</source>
         <translation>Fortsetzen</translation>
     </message>
+    <message>
+        <source>Vantaro game records (*.vrec)</source>
+        <translation>Vantaro-Spielaufzeichnungen (*.vrec)</translation>
+    </message>
+    <message>
+        <source>Open Record</source>
+        <translation>Aufzeichnung öffnen</translation>
+    </message>
+    <message>
+        <source>Save Record As</source>
+        <translation>Aufzeichnung speichern unter</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
@@ -648,6 +660,14 @@ Zugverlauf (Menü Ansicht) – die bisherigen Würfe, Züge und Spielenden, in d
     <message>
         <source>Move &amp;History</source>
         <translation>&amp;Zugverlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Open Record...</source>
+        <translation>&amp;Aufzeichnung öffnen...</translation>
+    </message>
+    <message>
+        <source>Save Record &amp;As...</source>
+        <translation>Aufzeichnung &amp;speichern unter...</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,18 @@
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
+    <message>
+        <source>Vantaro game records (*.vrec)</source>
+        <translation>Registros de partidas de Vantaro (*.vrec)</translation>
+    </message>
+    <message>
+        <source>Open Record</source>
+        <translation>Abrir registro</translation>
+    </message>
+    <message>
+        <source>Save Record As</source>
+        <translation>Guardar registro como</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
@@ -648,6 +660,14 @@ Historial de jugadas (menú Ver): las tiradas, jugadas y finales de la partida h
     <message>
         <source>Move &amp;History</source>
         <translation>&amp;Historial de jugadas</translation>
+    </message>
+    <message>
+        <source>&amp;Open Record...</source>
+        <translation>&amp;Abrir registro...</translation>
+    </message>
+    <message>
+        <source>Save Record &amp;As...</source>
+        <translation>&amp;Guardar registro como...</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,18 @@
         <source>Continue</source>
         <translation>Reprendre</translation>
     </message>
+    <message>
+        <source>Vantaro game records (*.vrec)</source>
+        <translation>Enregistrements de parties Vantaro (*.vrec)</translation>
+    </message>
+    <message>
+        <source>Open Record</source>
+        <translation>Ouvrir un enregistrement</translation>
+    </message>
+    <message>
+        <source>Save Record As</source>
+        <translation>Enregistrer la partie sous</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
@@ -648,6 +660,14 @@ Historique des coups (menu Affichage) – les lancers, coups et fins de partie j
     <message>
         <source>Move &amp;History</source>
         <translation>&amp;Historique des coups</translation>
+    </message>
+    <message>
+        <source>&amp;Open Record...</source>
+        <translation>&amp;Ouvrir un enregistrement...</translation>
+    </message>
+    <message>
+        <source>Save Record &amp;As...</source>
+        <translation>Enregistrer la partie &amp;sous...</translation>
     </message>
 </context>
 <context>

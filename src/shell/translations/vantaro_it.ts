@@ -405,6 +405,18 @@
         <source>Continue</source>
         <translation>Riprendi</translation>
     </message>
+    <message>
+        <source>Vantaro game records (*.vrec)</source>
+        <translation>Registrazioni di partite Vantaro (*.vrec)</translation>
+    </message>
+    <message>
+        <source>Open Record</source>
+        <translation>Apri registrazione</translation>
+    </message>
+    <message>
+        <source>Save Record As</source>
+        <translation>Salva registrazione con nome</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
@@ -648,6 +660,14 @@ Cronologia mosse (menu Visualizza) - i lanci, le mosse e le fini di partita fino
     <message>
         <source>Move &amp;History</source>
         <translation>&amp;Cronologia mosse</translation>
+    </message>
+    <message>
+        <source>&amp;Open Record...</source>
+        <translation>&amp;Apri registrazione...</translation>
+    </message>
+    <message>
+        <source>Save Record &amp;As...</source>
+        <translation>&amp;Salva registrazione con nome...</translation>
     </message>
 </context>
 <context>

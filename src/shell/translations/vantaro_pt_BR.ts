@@ -405,6 +405,18 @@
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
+    <message>
+        <source>Vantaro game records (*.vrec)</source>
+        <translation>Registros de partidas do Vantaro (*.vrec)</translation>
+    </message>
+    <message>
+        <source>Open Record</source>
+        <translation>Abrir registro</translation>
+    </message>
+    <message>
+        <source>Save Record As</source>
+        <translation>Salvar registro como</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
@@ -648,6 +660,14 @@ Histórico de jogadas (menu Exibir) - os lançamentos, jogadas e finais da parti
     <message>
         <source>Move &amp;History</source>
         <translation>&amp;Histórico de jogadas</translation>
+    </message>
+    <message>
+        <source>&amp;Open Record...</source>
+        <translation>A&amp;brir registro...</translation>
+    </message>
+    <message>
+        <source>Save Record &amp;As...</source>
+        <translation>Salvar registro &amp;como...</translation>
     </message>
 </context>
 <context>

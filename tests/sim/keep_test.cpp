@@ -72,6 +72,12 @@ TEST(SimKeep, AGameKilledAtAnyMomentGoesOnFromItsLastMoveWithTheSameDice) {
     const fs::path once = dir / "once";
     ASSERT_EQ(RunProcess(Game, In(once)).exitCode, 0);
     const std::vector<std::string> whole = Body(Finished(once));
+    // The record the game kept replays in vantaro-sim to the same end.
+    for (const auto& entry : fs::directory_iterator(once / "data/vantaro/games")) {
+        const ProcessResult replay = RunProcess({VANTARO_SIM_PATH, "--replay", entry.path()});
+        EXPECT_EQ(replay.exitCode, 0) << replay.err;
+        EXPECT_NE(replay.out.find("replays to its end"), std::string::npos) << replay.out;
+    }
     int moves = 0;
     for (const std::string& line : whole) moves += line.rfind("move ", 0) == 0;
     ASSERT_GT(moves, 20);

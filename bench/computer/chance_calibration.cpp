@@ -5,7 +5,6 @@
 // move went on to win. The same for the chance after a finished turn.
 //
 //     vantaro-chance-calibration [--games N] [--seed S] [--sinkholes K] [--threads T]
-//                                [--no-master]
 //
 // Goals: in every tenth the share won within 3 points of the mean estimate; an estimate at
 // most 5 ms (the slowest, timed on one core).
@@ -66,13 +65,7 @@ int main(int argc, char** argv) {
     uint32_t seed = 50000;
     int sinkholes = 15;
     int threads = 6;
-    bool withMaster = true;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--no-master") == 0) {
-            withMaster = false;
-            continue;
-        }
-        if (i + 1 >= argc) break;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--games") == 0)
             games = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--seed") == 0)
@@ -84,14 +77,13 @@ int main(int argc, char** argv) {
     }
     if (games < 1 || threads < 1) {
         std::fprintf(stderr, "usage: vantaro-chance-calibration [--games N] [--seed S] "
-                             "[--sinkholes K] [--threads T] [--no-master]\n");
+                             "[--sinkholes K] [--threads T]\n");
         return 2;
     }
     std::vector<std::pair<Player, Player>> pairs;
-    const Player players[3] = {Player::Strong, Player::Expert, Player::Master};
-    const int kinds = withMaster ? 3 : 2;
-    for (int a = 0; a < kinds; ++a)
-        for (int b = 0; b < kinds; ++b) pairs.push_back({players[a], players[b]});
+    const Player players[2] = {Player::Strong, Player::Expert};
+    for (const Player a : players)
+        for (const Player b : players) pairs.push_back({a, b});
 
     std::vector<selfplay::Game> played(games);
     selfplay::Parallel(games, threads, [&](int g) {
@@ -122,8 +114,8 @@ int main(int argc, char** argv) {
         const auto end = std::chrono::steady_clock::now();
         ms[i] = std::chrono::duration<double, std::milli>(end - begin).count();
     });
-    std::printf("%d games from seed %u, %d sinkholes, every pairing of %s\n\n", games, seed,
-                sinkholes, withMaster ? "Strong, Expert and Master" : "Strong and Expert");
+    std::printf("%d games from seed %u, %d sinkholes, every pairing of Strong and Expert\n\n",
+                games, seed, sinkholes);
     Print("The side to move's chance as its turn starts (WinChance):", estimate, startWon);
     Print("The mover's chance after its turn (AfterTurn):", after, afterWon);
     std::printf("WinChance: %zu estimates, median %.2f ms, 99th percentile %.2f ms, slowest "

@@ -4,12 +4,11 @@
 #include <chrono>
 #include <thread>
 
-#include "computer/master.h"
 
 namespace selfplay {
 
 const char* Name(Player player) {
-    return player == Player::Strong ? "Strong" : player == Player::Expert ? "Expert" : "Master";
+    return player == Player::Strong ? "Strong" : "Expert";
 }
 
 Position NewGame(Generator& random, int sinkholes, Sinkholes& holes) {
@@ -39,15 +38,8 @@ Position NewGame(Generator& random, int sinkholes, Sinkholes& holes) {
 }
 
 planner::TurnPlan Plan(const Position& p, Player player) {
-    switch (player) {
-        case Player::Strong:
-            return planner::PlanTurn(p, planner::Level::Strong);
-        case Player::Expert:
-            return planner::PlanTurn(p, planner::Level::Expert);
-        case Player::Master:
-            return master::PlanTurn(p);
-    }
-    return planner::PlanTurn(p, planner::Level::Strong);
+    return planner::PlanTurn(
+        p, player == Player::Expert ? planner::Level::Expert : planner::Level::Strong);
 }
 
 // Games from neighbouring seeds would start alike (the generator's first draws from nearby

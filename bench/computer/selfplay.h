@@ -12,7 +12,7 @@
 
 namespace selfplay {
 
-enum class Player { Strong, Expert, Master };
+enum class Player { Strong, Expert };
 const char* Name(Player player);
 
 struct Generator {

@@ -60,26 +60,6 @@ double RestAfter(Search& search, const Position& q, const Move* second) {
     return search.Rest(q, &unused, &unusedCount);
 }
 
-void TokenCells(const Position& p, uint8_t token[FieldColumns][FieldRows]) {
-    std::memset(token, 0, sizeof(uint8_t) * FieldCells);
-    for (int t = 0; t < p.tokenCount && t < TokenSlots; ++t) {
-        const int c = p.tokenColumn[t];
-        const int r = p.tokenRow[t];
-        if (c >= 0 && c < FieldColumns && r >= 0 && r < FieldRows) token[c][r] = 1;
-    }
-}
-
-bool SameBoard(const Position& a, const Position& b) {
-    if (std::memcmp(a.field, b.field, sizeof a.field) != 0 ||
-        std::memcmp(a.gutter, b.gutter, sizeof a.gutter) != 0)
-        return false;
-    uint8_t ta[FieldColumns][FieldRows];
-    uint8_t tb[FieldColumns][FieldRows];
-    TokenCells(a, ta);
-    TokenCells(b, tb);
-    return std::memcmp(ta, tb, sizeof ta) == 0;
-}
-
 }  // namespace
 
 void Describe(const Position& q, int me, double x[Features]) {
@@ -155,7 +135,7 @@ int BestTurns(const Position& p, Turn* out, int most) {
     const int keep = std::min(most, Kept);
     auto offer = [&](const Turn& t, const Position& after) {
         for (int i = 0; i < count; ++i) {
-            if (SameBoard(lines[i].after, after)) {
+            if (planner::SameBoard(lines[i].after, after)) {
                 if (t.chance > lines[i].turn.chance) {
                     // The better way to the same board takes its place.
                     for (int j = i; j + 1 < count; ++j) lines[j] = lines[j + 1];

@@ -128,28 +128,6 @@ Position AfterLine(const Position& p, const Line& line) {
     return q;
 }
 
-// The cells holding a token, whatever order the list has them in.
-void TokenCells(const Position& p, uint8_t token[FieldColumns][FieldRows]) {
-    std::memset(token, 0, sizeof(uint8_t) * FieldCells);
-    for (int t = 0; t < p.tokenCount && t < TokenSlots; ++t) {
-        const int c = p.tokenColumn[t];
-        const int r = p.tokenRow[t];
-        if (c >= 0 && c < FieldColumns && r >= 0 && r < FieldRows) token[c][r] = 1;
-    }
-}
-
-bool SameBoard(const Position& a, const Position& b) {
-    if (std::memcmp(a.field, b.field, sizeof a.field) != 0 ||
-        std::memcmp(a.gutter, b.gutter, sizeof a.gutter) != 0 ||
-        std::memcmp(a.landed, b.landed, sizeof a.landed) != 0)
-        return false;
-    uint8_t ta[FieldColumns][FieldRows];
-    uint8_t tb[FieldColumns][FieldRows];
-    TokenCells(a, ta);
-    TokenCells(b, tb);
-    return std::memcmp(ta, tb, sizeof ta) == 0;
-}
-
 TurnPlan PlanExpert(const Position& p) {
     int64_t work = 0;
     BestLines lines;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "computer/master.h"
 #include "rules/game_state.h"
 #include "settings/settings.h"
 #include "support/boards.h"
@@ -50,7 +49,6 @@ struct Seen {
     double chance;
     double after;
     std::vector<chances::Turn> best;
-    planner::TurnPlan master;
 };
 
 Seen Look() {
@@ -59,7 +57,6 @@ Seen Look() {
     s.after = chances::AfterTurn(gGameState, SideGold);
     chances::Turn turns[3];
     s.best.assign(turns, turns + chances::BestTurns(gGameState, turns, 3));
-    s.master = master::PlanTurn(gGameState);
     return s;
 }
 
@@ -82,7 +79,6 @@ TEST(Chances, NothingDependsOnWhereTheHiddenSinkholesLie) {
             EXPECT_EQ(moved.best[i].chance, before.best[i].chance) << c.name;
             EXPECT_EQ(moved.best[i].move[0], before.best[i].move[0]) << c.name;
         }
-        EXPECT_EQ(moved.master.move[0], before.master.move[0]) << c.name;
         EXPECT_EQ(gRandom.state, generator) << c.name << ": the game's generator was drawn";
     }
 }
@@ -107,7 +103,6 @@ TEST(Chances, CertainWhereTheGameIsDecided) {
     ASSERT_GE(chances::BestTurns(gGameState, best, 3), 1);
     EXPECT_EQ(best[0].chance, 1.0);
     EXPECT_EQ(best[0].move[0], (Move{3, 3, 6, 3, 0}));
-    EXPECT_EQ(master::PlanTurn(gGameState).move[0], (Move{3, 3, 6, 3, 0}));
     // The other marble's 1 first still leaves the 3 to win with; both dice spent elsewhere
     // leave Gold a chance.
     const Move slow[2] = {{10, 6, 10, 7, 1}, {10, 7, 10, 4, 0}};

@@ -80,7 +80,10 @@ void ShowStep(platform::Dialog& dialog) {
     if (gViewer.steps.empty()) return;
     const record::Record& r = gViewer.games[gViewer.game];
     const Step& s = gViewer.steps[gViewer.step];
-    const bool last = gViewer.step + 1 == static_cast<int>(gViewer.steps.size());
+    // Every sinkhole shows at the last step only of a game that ended: a record of a game still
+    // going on (saved mid-game, or the kept one) must not give away those not yet found.
+    const bool last = gViewer.step + 1 == static_cast<int>(gViewer.steps.size()) &&
+                      r.Ending() != nullptr;
     gGameState = s.position;
     SetPlayerName(SideGold, r.header.name[SideGold].c_str());
     SetPlayerName(SideTeal, r.header.name[SideTeal].c_str());

@@ -3,16 +3,23 @@
 // the history and the kept one is let go.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QImage>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/access.h"
+#include "platform/headless/headless.h"
 #include "platform/headless/headless_window.h"
 #include "platform/kept_files.h"
 #include "platform/virtual_clock.h"
 #include "rules/game_state.h"
+#include "resources/sheet_layout.h"
+#include "resources/palette.h"
+#include "rules/geometry.h"
 #include "rules/recorder.h"
 #include "rules/rules.h"
 #include "resources/resource_ids.h"
@@ -21,6 +28,7 @@
 #include "shell/kept_games.h"
 #include "shell/shell.h"
 #include "support/temp_dir.h"
+#include "view/view.h"
 
 namespace {
 
@@ -136,6 +144,70 @@ TEST(KeptGames, ARecordIsSavedWhereChosenAndADamagedOneIsRefusedWithItsLine) {
     RemoveRecorder();
     platform::InstallWindowSystem(nullptr);
     platform::InstallClock(nullptr);
+}
+
+// A record of a game still going on (saved mid-game, or the kept one) watched to its last
+// move shows the sinkholes found and no other: only a finished game's replay shows them all.
+TEST(KeptGames, AGameStillGoingOnWatchedToItsEndKeepsItsSinkholesHidden) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "shell_kept_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+    TempDir dir("kept-hidden");
+    platform::HeadlessMachine machine;
+    platform::HeadlessWindowSystem windows;
+    platform::Install(&machine);
+    platform::InstallWindowSystem(&windows);
+    seam::Reset();
+    ResetSettings();
+    gSettings.ComputerPlayer = 0;
+    ASSERT_EQ(CreateGraphics(), 1);
+    WireShell();
+    WireKeeping();
+    SeedRandom(21);
+    StartNewGame();
+    RollDice();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(MoveFirstOffered());
+    const std::string saved = (dir / "game.vrec").string();
+    windows.SetChosenFile(saved);
+    SaveRecordFile();
+    std::string text, why;
+    ASSERT_EQ(platform::ReadWholeFile(saved, record::MaxRecordBytes, text, why), 1) << why;
+    record::Record opened;
+    record::Failure failure;
+    ASSERT_TRUE(record::Parse(text, opened, failure));
+    ASSERT_EQ(opened.Ending(), nullptr);
+
+    QImage lastStep;
+    windows.onWaiting = [&](platform::Dialog&) { lastStep = FrameBuffer.copy(); };
+    windows.ScriptClick(DialogReplay, ReplayLast);
+    windows.ScriptClose(DialogReplay);
+    windows.SetChosenFile(saved);
+    OpenRecordFile();
+    windows.onWaiting = nullptr;
+    ASSERT_FALSE(lastStep.isNull()) << "the replay never showed";
+    int hidden = 0;
+    for (const record::Cell& c : opened.setup.sinkholes) {
+        bool live = false;
+        for (int i = 0; i < SinkholeSlots; ++i) {
+            live = live || (gGameState.sinkholes.column[i] == c.column &&
+                            gGameState.sinkholes.row[i] == c.row);
+        }
+        if (!live || gGameState.field[c.column][c.row] != Empty) continue;
+        ++hidden;
+        const QPoint centre(ColumnX(c.column) + sheet::CellWidth / 2,
+                            RowY(c.row) + sheet::HoleHeight / 2);
+        EXPECT_NE(lastStep.pixel(centre), PenPanel)
+            << "the sinkhole at " << c.column << "," << c.row << " is shown";
+    }
+    EXPECT_GT(hidden, 0);
+
+    RemoveRecorder();
+    ReleaseGraphics();
+    platform::InstallWindowSystem(nullptr);
+    platform::Install(nullptr);
 }
 
 }  // namespace

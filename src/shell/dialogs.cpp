@@ -276,8 +276,8 @@ const char* const kKeysSections[] = {
     //: keys as the menu shows them (Ctrl is "Strg" in German, "Control" in Spanish).
     VANTARO_TEXT("KeysDialog",
                  "THE VIEW MENU\n"
-                 "Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels "
-                 "stays a square of whole screen pixels.\n"
+                 "Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; in the Classic look "
+                 "each of its pixels stays a square of whole screen pixels.\n"
                  "Zoom Out (Ctrl+-) - shows it one size smaller.\n"
                  "Actual Size (Ctrl+0) - shows the board at its own size.\n"
                  "Full Screen (F11) - fills the screen with the board at the largest size that "
@@ -293,7 +293,9 @@ const char* const kKeysSections[] = {
                  "Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes "
                  "on, but not a move whose marble a sinkhole swallowed. It is greyed out when "
                  "there is nothing to take back and while the computer plays.\n"
-                 "Hint (H) - flashes the move the Expert computer would make now.\n"
+                 "Hint (H) - flashes the first move of the best turn and shows the chances of winning "
+                 "with the three best turns beside where they land; a screen reader says them "
+                 "too.\n"
                  "Computer Strength - Classic (the computer as it always played), Strong or "
                  "Expert, all at the same pace. The choice is kept for the next start."),
     //: Help › Keys and Commands: playing without a mouse.

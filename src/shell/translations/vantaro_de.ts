@@ -423,12 +423,12 @@
     <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
-Hint (H) - flashes the move the Expert computer would make now.
+Hint (H) - flashes the first move of the best turn and shows the chances of winning with the three best turns beside where they land; a screen reader says them too.
 Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
         <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
         <translation>DAS MENÜ SPIEL
 Zug zurücknehmen (Strg+Z) – nimmt den ersten Zug Ihrer Runde zurück, solange die Runde läuft, aber keinen Zug, dessen Murmel ein Schluckloch verschluckt hat. Der Befehl ist ausgegraut, wenn es nichts zurückzunehmen gibt und während der Computer zieht.
-Tipp (H) – lässt den Zug aufblinken, den der Computer der Stärke Experte jetzt machen würde.
+Tipp (H) – lässt den ersten Zug der besten Runde aufblinken und zeigt neben den Zielfeldern der drei besten Runden die Gewinnchance mit jeder von ihnen; ein Bildschirmleser sagt sie auch an.
 Computerstärke – Klassisch (der Computer, wie er immer gespielt hat), Stark oder Experte, alle im selben Tempo. Die Wahl bleibt für den nächsten Start erhalten.</translation>
     </message>
     <message>
@@ -459,7 +459,7 @@ Jeder Wurf, jeder Zug, jedes Schlagen, jedes Schluckloch, jede eingesammelte Mar
     </message>
     <message>
         <source>THE VIEW MENU
-Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; in the Classic look each of its pixels stays a square of whole screen pixels.
 Zoom Out (Ctrl+-) - shows it one size smaller.
 Actual Size (Ctrl+0) - shows the board at its own size.
 Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
@@ -467,7 +467,7 @@ Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at a
 A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
         <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
         <translation>DAS MENÜ ANSICHT
-Vergrößern (Strg++ oder Strg+=) – zeigt das Spielfeld eine Stufe größer; jedes seiner Pixel bleibt ein Quadrat aus ganzen Bildschirmpixeln.
+Vergrößern (Strg++ oder Strg+=) – zeigt das Spielfeld eine Stufe größer; in der Darstellung „Klassisch“ bleibt jedes seiner Pixel ein Quadrat aus ganzen Bildschirmpixeln.
 Verkleinern (Strg+-) – zeigt es eine Stufe kleiner.
 Originalgröße (Strg+0) – zeigt das Spielfeld in seiner eigenen Größe.
 Vollbild (F11) – füllt den Bildschirm mit dem Spielfeld in der größten Stufe, die hineinpasst; F11 oder Esc beendet es.

@@ -423,12 +423,12 @@
     <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
-Hint (H) - flashes the move the Expert computer would make now.
+Hint (H) - flashes the first move of the best turn and shows the chances of winning with the three best turns beside where they land; a screen reader says them too.
 Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
         <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
         <translation>EL MENÚ PARTIDA
 Deshacer jugada (Control+Z) – anula la primera jugada de su turno mientras el turno sigue, salvo una jugada cuya canica se tragó un sumidero. La orden aparece en gris cuando no hay nada que deshacer y mientras juega el ordenador.
-Pista (H) – hace parpadear la jugada que haría ahora el ordenador Experto.
+Pista (H) – hace parpadear la primera jugada del mejor turno y muestra, junto a donde llegan, las probabilidades de ganar de los tres mejores turnos; un lector de pantalla también las anuncia.
 Nivel del ordenador – Clásico (el ordenador tal como ha jugado siempre), Fuerte o Experto, todos al mismo ritmo. La elección se conserva para la próxima vez.</translation>
     </message>
     <message>
@@ -459,7 +459,7 @@ Cada tirada, jugada, captura, sumidero, ficha recogida y turno sin jugada se anu
     </message>
     <message>
         <source>THE VIEW MENU
-Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; in the Classic look each of its pixels stays a square of whole screen pixels.
 Zoom Out (Ctrl+-) - shows it one size smaller.
 Actual Size (Ctrl+0) - shows the board at its own size.
 Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
@@ -467,7 +467,7 @@ Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at a
 A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
         <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
         <translation>EL MENÚ VER
-Ampliar (Control++ o Control+=) – muestra el tablero un tamaño más grande; cada uno de sus píxeles sigue siendo un cuadrado de píxeles enteros de la pantalla.
+Ampliar (Control++ o Control+=) – muestra el tablero un tamaño más grande; con el aspecto Clásico, cada uno de sus píxeles sigue siendo un cuadrado de píxeles enteros de la pantalla.
 Reducir (Control+-) – lo muestra un tamaño más pequeño.
 Tamaño real (Control+0) – muestra el tablero a su tamaño original.
 Pantalla completa (F11) – llena la pantalla con el tablero al mayor tamaño que quepa; F11 o Escape la cierra.

@@ -423,12 +423,12 @@
     <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
-Hint (H) - flashes the move the Expert computer would make now.
+Hint (H) - flashes the first move of the best turn and shows the chances of winning with the three best turns beside where they land; a screen reader says them too.
 Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
         <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
         <translation>LE MENU PARTIE
 Annuler le coup (Ctrl+Z) – reprend le premier coup de votre tour tant que le tour continue, sauf un coup dont la bille a été engloutie par un gouffre. La commande est grisée quand il n&apos;y a rien à reprendre et pendant que l&apos;ordinateur joue.
-Indice (H) – fait clignoter le coup que jouerait maintenant l&apos;ordinateur Expert.
+Indice (H) – fait clignoter le premier coup du meilleur tour et affiche, à côté de leurs arrivées, les chances de gagner des trois meilleurs tours&#xa0;; un lecteur d&apos;écran les annonce aussi.
 Force de l&apos;ordinateur – Classique (l&apos;ordinateur tel qu&apos;il a toujours joué), Fort ou Expert, tous au même rythme. Le choix est conservé pour le prochain lancement.</translation>
     </message>
     <message>
@@ -459,7 +459,7 @@ Chaque lancer, coup, prise, gouffre, jeton ramassé et tour sans coup possible e
     </message>
     <message>
         <source>THE VIEW MENU
-Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; in the Classic look each of its pixels stays a square of whole screen pixels.
 Zoom Out (Ctrl+-) - shows it one size smaller.
 Actual Size (Ctrl+0) - shows the board at its own size.
 Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
@@ -467,7 +467,7 @@ Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at a
 A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
         <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
         <translation>LE MENU AFFICHAGE
-Zoom avant (Ctrl++ ou Ctrl+=) – agrandit le plateau d&apos;un cran&#xa0;; chacun de ses pixels reste un carré de pixels entiers de l&apos;écran.
+Zoom avant (Ctrl++ ou Ctrl+=) – agrandit le plateau d&apos;un cran&#xa0;; dans l&apos;apparence Classique, chacun de ses pixels reste un carré de pixels entiers de l&apos;écran.
 Zoom arrière (Ctrl+-) – le réduit d&apos;un cran.
 Taille réelle (Ctrl+0) – montre le plateau à sa taille d&apos;origine.
 Plein écran (F11) – remplit l&apos;écran avec le plateau à la plus grande taille possible&#xa0;; F11 ou Échap en sort.

@@ -423,12 +423,12 @@
     <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
-Hint (H) - flashes the move the Expert computer would make now.
+Hint (H) - flashes the first move of the best turn and shows the chances of winning with the three best turns beside where they land; a screen reader says them too.
 Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
         <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
         <translation>IL MENU PARTITA
 Annulla mossa (Ctrl+Z) – annulla la prima mossa del tuo turno finché il turno continua, ma non una mossa la cui biglia è stata inghiottita da una voragine. Il comando è disattivato quando non c&apos;è nulla da annullare e mentre gioca il computer.
-Suggerimento (H) – fa lampeggiare la mossa che farebbe ora il computer Esperto.
+Suggerimento (H) – fa lampeggiare la prima mossa del turno migliore e mostra, accanto a dove arrivano, le probabilità di vincere dei tre turni migliori; anche uno screen reader le annuncia.
 Forza del computer – Classico (il computer come ha sempre giocato), Forte o Esperto, tutti allo stesso ritmo. La scelta resta per il prossimo avvio.</translation>
     </message>
     <message>
@@ -459,7 +459,7 @@ Ogni lancio, mossa, cattura, voragine, gettone raccolto e turno senza mosse vien
     </message>
     <message>
         <source>THE VIEW MENU
-Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; in the Classic look each of its pixels stays a square of whole screen pixels.
 Zoom Out (Ctrl+-) - shows it one size smaller.
 Actual Size (Ctrl+0) - shows the board at its own size.
 Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
@@ -467,7 +467,7 @@ Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at a
 A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
         <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
         <translation>IL MENU VISUALIZZA
-Ingrandisci (Ctrl++ o Ctrl+=) – mostra il campo di una misura più grande; ogni suo pixel resta un quadrato di pixel interi dello schermo.
+Ingrandisci (Ctrl++ o Ctrl+=) – mostra il campo di una misura più grande; con l&apos;aspetto Classico ogni suo pixel resta un quadrato di pixel interi dello schermo.
 Riduci (Ctrl+-) – lo mostra di una misura più piccolo.
 Dimensioni reali (Ctrl+0) – mostra il campo nella sua misura originale.
 Schermo intero (F11) – riempie lo schermo con il campo nella misura più grande che ci sta; F11 o Esc lo chiude.

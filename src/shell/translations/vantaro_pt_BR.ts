@@ -423,12 +423,12 @@
     <message>
         <source>THE GAME MENU
 Undo Move (Ctrl+Z) - takes back the first move of your turn while the turn goes on, but not a move whose marble a sinkhole swallowed. It is greyed out when there is nothing to take back and while the computer plays.
-Hint (H) - flashes the move the Expert computer would make now.
+Hint (H) - flashes the first move of the best turn and shows the chances of winning with the three best turns beside where they land; a screen reader says them too.
 Computer Strength - Classic (the computer as it always played), Strong or Expert, all at the same pace. The choice is kept for the next start.</source>
         <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
         <translation>O MENU PARTIDA
 Desfazer jogada (Ctrl+Z) – desfaz a primeira jogada da sua vez enquanto a vez continua, mas não uma jogada cuja bolinha um sumidouro engoliu. O comando fica cinza quando não há nada a desfazer e enquanto o computador joga.
-Dica (H) – faz piscar a jogada que o computador Especialista faria agora.
+Dica (H) – faz piscar a primeira jogada da melhor opção para a vez e mostra, ao lado de onde chegam, as chances de vitória das três melhores opções; um leitor de tela também as anuncia.
 Força do computador – Clássico (o computador como sempre jogou), Forte ou Especialista, todos no mesmo ritmo. A escolha fica guardada para a próxima vez.</translation>
     </message>
     <message>
@@ -459,7 +459,7 @@ Cada lançamento, jogada, captura, sumidouro, ficha coletada e vez sem jogada é
     </message>
     <message>
         <source>THE VIEW MENU
-Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; each of its pixels stays a square of whole screen pixels.
+Zoom In (Ctrl++ or Ctrl+=) - shows the board one size bigger; in the Classic look each of its pixels stays a square of whole screen pixels.
 Zoom Out (Ctrl+-) - shows it one size smaller.
 Actual Size (Ctrl+0) - shows the board at its own size.
 Full Screen (F11) - fills the screen with the board at the largest size that fits; F11 or Esc leaves it.
@@ -467,7 +467,7 @@ Look - Classic (the pictures the game always had) or Smooth (drawn smoothly at a
 A resized or maximised window shows the board at the largest size that fits. The zoom is kept for the next start.</source>
         <extracomment>Help › Keys and Commands: the View menu. The commands as the View menu names them, the keys as the menu shows them (Ctrl is &quot;Strg&quot; in German, &quot;Control&quot; in Spanish).</extracomment>
         <translation>O MENU EXIBIR
-Ampliar (Ctrl++ ou Ctrl+=) – mostra o tabuleiro um tamanho maior; cada pixel dele continua sendo um quadrado de pixels inteiros da tela.
+Ampliar (Ctrl++ ou Ctrl+=) – mostra o tabuleiro um tamanho maior; na aparência Clássico, cada pixel dele continua sendo um quadrado de pixels inteiros da tela.
 Reduzir (Ctrl+-) – mostra-o um tamanho menor.
 Tamanho real (Ctrl+0) – mostra o tabuleiro no seu tamanho original.
 Tela cheia (F11) – enche a tela com o tabuleiro no maior tamanho que couber; F11 ou Esc sai dela.

@@ -18,44 +18,15 @@
 
 #include "computer/planner.h"
 #include "rules/position.h"
+#include "selfplay.h"
 
 namespace {
 
 using planner::Level;
 
-struct Generator {
-    uint32_t state;
-    int Below(int n) {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<int>((state >> 8) % static_cast<uint32_t>(n));
-    }
-};
-
-Position NewGame(Generator& random, int sinkholes, Sinkholes& holes) {
-    Position p{};
-    for (int s = 0; s < 2; ++s) {
-        for (int slot = 0; slot < GutterSlots; ++slot) p.gutter[s][slot] = s + 1;
-        p.marbleCount[s] = MarblesPerSide;
-    }
-    for (int t = 0; t < TokenSlots; ++t) p.tokenColumn[t] = p.tokenRow[t] = NoPosition;
-    bool taken[FieldColumns][FieldRows] = {};
-    holes = Sinkholes{};
-    for (int placed = 0; placed < sinkholes;) {
-        const int i = random.Below(FieldCells);
-        const int c = i / FieldRows;
-        const int r = i % FieldRows;
-        if (!taken[c][r]) {
-            taken[c][r] = true;
-            holes.column[placed] = c;
-            holes.row[placed] = r;
-            ++placed;
-        }
-    }
-    holes.count = sinkholes;
-    p.sinkholesHidden = sinkholes;
-    p.currentPlayer = random.Below(2);
-    return p;
-}
+// The same games as the chance tools play, from the same seeded generator.
+using selfplay::Generator;
+using selfplay::NewGame;
 
 struct Timings {
     std::vector<double> ms;

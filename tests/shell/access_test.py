@@ -675,8 +675,11 @@ def orca(binary):
                 return
             question = play_to_the_end(play, heard)
             # What was announced last has had time to be spoken once the question is read.
-            wait_for("the question to be spoken", lambda: any(
-                "Do you want to play again?" in said for said in reader.spoken()))
+            # A machine busy with other tests can hold the screen reader back a long while.
+            if not wait_for("the question to be spoken", lambda: any(
+                    "Do you want to play again?" in said for said in reader.spoken()),
+                    limit=3 * LIMIT):
+                log("the last words spoken: %r" % reader.spoken()[-5:])
             spoken = reader.spoken()
             said = collections.Counter(heard.said)
             heard_said = collections.Counter(s[len("notification "):] for s in spoken

@@ -8,7 +8,7 @@
 namespace selfplay {
 
 const char* Name(Player player) {
-    return player == Player::Strong ? "Strong" : "Expert";
+    return player == Player::Strong ? "Strong" : player == Player::Expert ? "Expert" : "Master";
 }
 
 Position NewGame(Generator& random, int sinkholes, Sinkholes& holes) {
@@ -38,8 +38,9 @@ Position NewGame(Generator& random, int sinkholes, Sinkholes& holes) {
 }
 
 planner::TurnPlan Plan(const Position& p, Player player) {
-    return planner::PlanTurn(
-        p, player == Player::Expert ? planner::Level::Expert : planner::Level::Strong);
+    return planner::PlanTurn(p, player == Player::Master   ? planner::Level::Master
+                                : player == Player::Expert ? planner::Level::Expert
+                                                           : planner::Level::Strong);
 }
 
 // Games from neighbouring seeds would start alike (the generator's first draws from nearby

@@ -12,7 +12,7 @@
 
 namespace selfplay {
 
-enum class Player { Strong, Expert };
+enum class Player { Strong, Expert, Master };
 const char* Name(Player player);
 
 struct Generator {

@@ -1,5 +1,6 @@
 #include "computer/planner.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -10,22 +11,56 @@ namespace planner {
 
 namespace {
 
-// Expert: how many of Strong's best turns it looks beyond (6 or 8 made it no stronger
-// against Strong over 420 games, only slower), and the most positions it may evaluate for one
-// plan: a bound on its time whatever the board.
-constexpr int ExpertCandidates = 4;
-constexpr int64_t ExpertWork = 200000;
-// In the opponent's replies, how many first moves are followed up, besides every capture
-// and every token taken: the rest are judged by the position they leave.
-constexpr int ReplyFirstMoves = 6;
+// How a look beyond the turn is made: Expert's, and Master's.
+struct LookAhead {
+    Weights weights;
+    // How many of Strong's best turns are looked beyond, and the most positions one plan
+    // may evaluate (a bound on its time whatever the board).
+    int candidates;
+    int64_t work;
+    // In the opponent's replies, how many first moves are followed up, besides every
+    // capture and every token taken: the rest are judged by the position they leave.
+    int replyFirstMoves;
+    // Whether each reply is followed by the mover's own next roll (0: judged as it stands),
+    // and as many first moves of that turn are followed up.
+    int ownFirstMoves;
+};
+
+// Expert: 6 or 8 candidates made it no stronger against Strong over 420 games, only slower.
+const LookAhead kExpert{Weights{}, 4, 200000, 6, 0};
+
+int EnvInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v ? std::atoi(v) : fallback;
+}
+double EnvDouble(const char* name, double fallback) {
+    const char* v = std::getenv(name);
+    return v ? std::atof(v) : fallback;
+}
+LookAhead MasterFromEnv() {
+    LookAhead m{Weights{}, EnvInt("M_CAND", 4), EnvInt("M_WORK", 400000), EnvInt("M_REPLY", 6),
+                EnvInt("M_OWN", 0)};
+    Weights& w = m.weights;
+    w.secondCapture = EnvDouble("W_SECOND", w.secondCapture);
+    w.opponentThreat = EnvDouble("W_OPP", w.opponentThreat);
+    w.ownThreat = EnvDouble("W_OWN", w.ownThreat);
+    w.opponentToken = EnvDouble("W_OTOK", w.opponentToken);
+    w.ownToken = EnvDouble("W_MTOK", w.ownToken);
+    w.opponentSinkRisk = EnvDouble("W_OSINK", w.opponentSinkRisk);
+    w.ownSinkRisk = EnvDouble("W_MSINK", w.ownSinkRisk);
+    return m;
+}
+const LookAhead kMaster = MasterFromEnv();
 
 struct StaticLeaf {
     int me;
-    double operator()(const Position& q) const { return Evaluate(q, me); }
+    const Weights& weights;
+    double operator()(const Position& q) const { return Evaluate(q, me, weights); }
 };
 
 TurnPlan PlanStrong(const Position& p) {
-    StaticLeaf leaf{p.currentPlayer};
+    const Weights defaults{};
+    StaticLeaf leaf{p.currentPlayer, defaults};
     TurnSearch<StaticLeaf> search{leaf, true};
     return search.Best(p);
 }
@@ -39,7 +74,7 @@ struct Line {
 };
 
 // The best lines, best first; among equal values the one found first goes first.
-constexpr int KeptLines = 4 * ExpertCandidates;
+constexpr int KeptLines = 16;
 struct BestLines {
     Line line[KeptLines];
     int count = 0;
@@ -56,8 +91,8 @@ struct BestLines {
 };
 
 // Strong's best lines of the turn, each with its value.
-void StrongLines(const Position& p, BestLines& lines, int64_t& work) {
-    StaticLeaf leaf{p.currentPlayer};
+void StrongLines(const Position& p, const Weights& weights, BestLines& lines, int64_t& work) {
+    StaticLeaf leaf{p.currentPlayer, weights};
     TurnSearch<StaticLeaf> search{leaf, true};
     ForEachFirstMove(p, [&](const Move& m) {
         const double sink = SinkChance(p, m.toColumn, m.toRow);
@@ -91,15 +126,39 @@ void StrongLines(const Position& p, BestLines& lines, int64_t& work) {
     work += search.work;
 }
 
-// The opponent's best reply to a position, as the opponent values it.
-struct ReplyLeaf {
-    int them;
-    double operator()(const Position& q) const { return Evaluate(q, them); }
-};
+// The chance that no landing of a planned turn is swallowed; `q` is left as the turn leaves
+// it then.
+double PlayedSafely(Position& q, const TurnPlan& plan) {
+    double survives = 1.0;
+    for (int i = 0; i < plan.count; ++i) {
+        survives *= 1.0 - SinkChance(q, plan.move[i].toColumn, plan.move[i].toRow);
+        Apply(q, plan.move[i], false);
+    }
+    return survives;
+}
+
+// What `q` is worth to `me`, who rolls next: the average over its 21 rolls of its best turn.
+double ValueOfOwnRoll(const Position& q, int me, const LookAhead& look, int64_t& work) {
+    double sum = 0.0;
+    for (int a = 1; a <= 6; ++a) {
+        for (int b = a; b <= 6; ++b) {
+            Position r = q;
+            r.currentPlayer = me;
+            r.die[0] = a;
+            r.die[1] = b;
+            StaticLeaf leaf{me, look.weights};
+            TurnSearch<StaticLeaf> search{leaf, false};
+            const TurnPlan turn = search.BestOfSome(r, look.ownFirstMoves);
+            work += search.work;
+            sum += (a == b ? 1.0 : 2.0) / 36.0 * turn.value;
+        }
+    }
+    return sum;
+}
 
 // What the position after `me`'s turn is worth to `me` once the opponent has rolled and
 // replied as well as it can: the average over the 21 rolls, by their chances.
-double ValueAfterReplies(const Position& after, int me, int64_t& work) {
+double ValueAfterReplies(const Position& after, int me, const LookAhead& look, int64_t& work) {
     const int them = 1 - me;
     double sum = 0.0;
     for (int a = 1; a <= 6; ++a) {
@@ -109,13 +168,23 @@ double ValueAfterReplies(const Position& after, int me, int64_t& work) {
             r.currentPlayer = them;
             r.die[0] = a;
             r.die[1] = b;
-            ReplyLeaf leaf{them};
-            TurnSearch<ReplyLeaf> search{leaf, false};
-            const TurnPlan reply = search.BestOfSome(r, ReplyFirstMoves);
+            StaticLeaf leaf{them, look.weights};
+            TurnSearch<StaticLeaf> search{leaf, false};
+            const TurnPlan reply = search.BestOfSome(r, look.replyFirstMoves);
             work += search.work;
             // A roll the opponent cannot use hands the turn straight back: Best then values
             // the position as it stands, from the opponent's side.
-            sum += weight * -reply.value;
+            double value = -reply.value;
+            if (look.ownFirstMoves > 0) {
+                Position q = r;
+                const double survives = PlayedSafely(q, reply);
+                if (!Over(q)) {
+                    const double deep = ValueOfOwnRoll(q, me, look, work);
+                    ++work;
+                    value += survives * (deep + Evaluate(q, them, look.weights));
+                }
+            }
+            sum += weight * value;
         }
     }
     return sum;
@@ -128,13 +197,14 @@ Position AfterLine(const Position& p, const Line& line) {
     return q;
 }
 
-TurnPlan PlanExpert(const Position& p) {
+TurnPlan PlanAhead(const Position& p, const LookAhead& look) {
     int64_t work = 0;
     BestLines lines;
-    StrongLines(p, lines, work);
+    StrongLines(p, look.weights, lines, work);
     TurnPlan plan{};
+    const int me = p.currentPlayer;
     if (lines.count == 0) {
-        plan.value = Evaluate(p, p.currentPlayer);
+        plan.value = Evaluate(p, me, look.weights);
         plan.work = work + 1;
         return plan;
     }
@@ -149,11 +219,11 @@ TurnPlan PlanExpert(const Position& p) {
         return plan;
     }
 
-    Position seen[ExpertCandidates];
+    Position seen[KeptLines];
     int looked = 0;
     plan.value = Lowest;
-    for (int i = 0; i < lines.count && looked < ExpertCandidates; ++i) {
-        if (looked > 0 && work >= ExpertWork) break;
+    for (int i = 0; i < lines.count && looked < look.candidates; ++i) {
+        if (looked > 0 && work >= look.work) break;
         const Line& line = lines.line[i];
         const Position after = AfterLine(p, line);
         bool repeated = false;
@@ -163,8 +233,8 @@ TurnPlan PlanExpert(const Position& p) {
 
         double value = line.value;
         if (!Over(after)) {
-            const double deep = ValueAfterReplies(after, p.currentPlayer, work);
-            value += line.survives * (deep - Evaluate(after, p.currentPlayer));
+            const double deep = ValueAfterReplies(after, me, look, work);
+            value += line.survives * (deep - Evaluate(after, me, look.weights));
         }
         if (value > plan.value) {
             plan.value = value;
@@ -180,7 +250,14 @@ TurnPlan PlanExpert(const Position& p) {
 }  // namespace
 
 TurnPlan PlanTurn(const Position& p, Level level) {
-    return level == Level::Expert ? PlanExpert(p) : PlanStrong(p);
+    switch (level) {
+        case Level::Expert:
+            return PlanAhead(p, kExpert);
+        case Level::Master:
+            return PlanAhead(p, kMaster);
+        default:
+            return PlanStrong(p);
+    }
 }
 
 }  // namespace planner

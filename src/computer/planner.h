@@ -21,7 +21,7 @@
 
 namespace planner {
 
-enum class Level { Strong, Expert };
+enum class Level { Strong, Expert, Master };
 
 struct TurnPlan {
     int count;     // 0 when the side to move has no move; 1 or 2

@@ -37,10 +37,12 @@ Position NewGame(Generator& random, int sinkholes, Sinkholes& holes) {
     return p;
 }
 
+planner::LookAhead gMasterLook = planner::MasterLookAhead();
+
 planner::TurnPlan Plan(const Position& p, Player player) {
-    return planner::PlanTurn(p, player == Player::Master   ? planner::Level::Master
-                                : player == Player::Expert ? planner::Level::Expert
-                                                           : planner::Level::Strong);
+    if (player == Player::Master) return planner::PlanAhead(p, gMasterLook);
+    return planner::PlanTurn(
+        p, player == Player::Expert ? planner::Level::Expert : planner::Level::Strong);
 }
 
 // Games from neighbouring seeds would start alike (the generator's first draws from nearby

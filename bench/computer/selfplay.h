@@ -27,6 +27,9 @@ struct Generator {
 // random.
 Position NewGame(Generator& random, int sinkholes, Sinkholes& holes);
 
+// What Player::Master plans with: the Master's own way, unless a tool measures another.
+extern planner::LookAhead gMasterLook;
+
 planner::TurnPlan Plan(const Position& p, Player player);
 
 struct Game {

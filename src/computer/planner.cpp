@@ -1,6 +1,5 @@
 #include "computer/planner.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -11,46 +10,8 @@ namespace planner {
 
 namespace {
 
-// How a look beyond the turn is made: Expert's, and Master's.
-struct LookAhead {
-    Weights weights;
-    // How many of Strong's best turns are looked beyond, and the most positions one plan
-    // may evaluate (a bound on its time whatever the board).
-    int candidates;
-    int64_t work;
-    // In the opponent's replies, how many first moves are followed up, besides every
-    // capture and every token taken: the rest are judged by the position they leave.
-    int replyFirstMoves;
-    // Whether each reply is followed by the mover's own next roll (0: judged as it stands),
-    // and as many first moves of that turn are followed up.
-    int ownFirstMoves;
-};
-
 // Expert: 6 or 8 candidates made it no stronger against Strong over 420 games, only slower.
 const LookAhead kExpert{Weights{}, 4, 200000, 6, 0};
-
-int EnvInt(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v ? std::atoi(v) : fallback;
-}
-double EnvDouble(const char* name, double fallback) {
-    const char* v = std::getenv(name);
-    return v ? std::atof(v) : fallback;
-}
-LookAhead MasterFromEnv() {
-    LookAhead m{Weights{}, EnvInt("M_CAND", 4), EnvInt("M_WORK", 400000), EnvInt("M_REPLY", 6),
-                EnvInt("M_OWN", 0)};
-    Weights& w = m.weights;
-    w.secondCapture = EnvDouble("W_SECOND", w.secondCapture);
-    w.opponentThreat = EnvDouble("W_OPP", w.opponentThreat);
-    w.ownThreat = EnvDouble("W_OWN", w.ownThreat);
-    w.opponentToken = EnvDouble("W_OTOK", w.opponentToken);
-    w.ownToken = EnvDouble("W_MTOK", w.ownToken);
-    w.opponentSinkRisk = EnvDouble("W_OSINK", w.opponentSinkRisk);
-    w.ownSinkRisk = EnvDouble("W_MSINK", w.ownSinkRisk);
-    return m;
-}
-const LookAhead kMaster = MasterFromEnv();
 
 struct StaticLeaf {
     int me;
@@ -197,6 +158,12 @@ Position AfterLine(const Position& p, const Line& line) {
     return q;
 }
 
+}  // namespace
+
+LookAhead MasterLookAhead() {
+    return LookAhead{Weights{}, 4, 400000, 12, 0};
+}
+
 TurnPlan PlanAhead(const Position& p, const LookAhead& look) {
     int64_t work = 0;
     BestLines lines;
@@ -247,14 +214,12 @@ TurnPlan PlanAhead(const Position& p, const LookAhead& look) {
     return plan;
 }
 
-}  // namespace
-
 TurnPlan PlanTurn(const Position& p, Level level) {
     switch (level) {
         case Level::Expert:
             return PlanAhead(p, kExpert);
         case Level::Master:
-            return PlanAhead(p, kMaster);
+            return PlanAhead(p, MasterLookAhead());
         default:
             return PlanStrong(p);
     }

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+#include "computer/evaluate.h"
 #include "rules/position.h"
 
 namespace planner {
@@ -32,5 +33,25 @@ struct TurnPlan {
 
 // The best turn of the side to move in `p`, with the dice it has not spent.
 TurnPlan PlanTurn(const Position& p, Level level);
+
+// How a planner looks beyond the turn, as Expert does: Strong's best turns, each followed by
+// the opponent's 21 rolls and best replies.
+struct LookAhead {
+    Weights weights;  // the evaluation's, at every leaf and for Strong's turns
+    // How many of Strong's best turns are looked beyond, and the most positions one plan may
+    // evaluate (a bound on its time whatever the board; the first turn is always looked at).
+    int candidates;
+    int64_t work;
+    // In the opponent's replies, how many first moves are followed up, besides every capture
+    // and every token taken: the rest are judged by the position they leave.
+    int replyFirstMoves;
+    // 0: a reply is judged by the position it leaves. Otherwise each reply is followed by the
+    // mover's own 21 rolls and best turns, this many first moves of each followed up.
+    int ownFirstMoves;
+};
+
+// The Master's way of looking ahead, and a plan made with any.
+LookAhead MasterLookAhead();
+TurnPlan PlanAhead(const Position& p, const LookAhead& look);
 
 }  // namespace planner

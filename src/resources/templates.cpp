@@ -147,13 +147,13 @@ constexpr ControlTemplate kReview[] = {
     {ControlKind::Picture, ReviewGraph,
      VANTARO_TEXT("ReviewDialog", "Graph of Gold's chance of winning after each turn"), 0, 7, 27,
      267, 99, 0},
-    {ControlKind::StaticText, ReviewStatus, "", 0, 7, 130, 267, 10, Group},
+    {ControlKind::StaticText, ReviewStatus, "", 0, 7, 130, 267, 18, platform::ControlWrap | Group},
     {ControlKind::Progress, ReviewProgress, VANTARO_TEXT("ReviewDialog", "Turns judged"), 0, 7,
-     142, 267, 9, 0},
+     150, 267, 9, 0},
     {ControlKind::Table, ReviewTable, VANTARO_TEXT("ReviewDialog", "Turns and chances"), 0, 7,
-     155, 267, 102, platform::ControlBorder | Tab},
+     163, 267, 102, platform::ControlBorder | Tab},
     {ControlKind::DefaultPushButton, ReviewClose, VANTARO_TEXT("ReviewDialog", "Cancel"), 0, 192,
-     262, 82, 16, Tab},
+     270, 82, 16, Tab},
 };
 
 constexpr ControlTemplate kMoveHistory[] = {
@@ -193,7 +193,7 @@ constexpr DialogTemplate kDialogs[] = {
     // Placed by its own code below the board, which shows the game it replays.
     {DialogReplay, VANTARO_TEXT("ReplayDialog", "Replay"), 241, 107, Caption, FontPoints, kReplay,
      Count(kReplay), "ReplayDialog"},
-    {DialogReview, VANTARO_TEXT("ReviewDialog", "Review"), 281, 285, Centred, FontPoints, kReview,
+    {DialogReview, VANTARO_TEXT("ReviewDialog", "Review"), 281, 293, Centred, FontPoints, kReview,
      Count(kReview), "ReviewDialog"},
     {DialogMoveHistory, VANTARO_TEXT("MoveHistoryDialog", "Move History"), 241, 157,
      platform::DialogVisible | Centred, FontPoints, kMoveHistory, Count(kMoveHistory),

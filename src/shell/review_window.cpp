@@ -24,8 +24,17 @@ namespace {
 // How often the window looks at how far the work has come.
 constexpr int LookEveryMs = 50;
 
-enum Column { ColumnTurn, ColumnPlayer, ColumnDice, ColumnPlayed, ColumnGold, ColumnLost,
-              ColumnBest, Columns };
+// The figures first, where they are seen at a glance; the turns in words after them.
+enum Column {
+    ColumnTurn,
+    ColumnPlayer,
+    ColumnDice,
+    ColumnGold,
+    ColumnLost,
+    ColumnPlayed,
+    ColumnBest,
+    Columns
+};
 
 // The work and what it found. The judging thread writes `analysis` and then `finished`; the
 // window reads `analysis` only once it has seen `finished` and joined the thread.
@@ -37,7 +46,7 @@ struct Reviewing {
     std::atomic<bool> finished{false};
     review::Analysis analysis;
     std::thread worker;
-    bool shown = false;      // the analysis is in the window
+    bool shown = false;        // the analysis is in the window
     std::vector<double> gold;  // Gold's chance after each turn, for the graph
     std::unique_ptr<bool[]> marked;
 
@@ -102,11 +111,10 @@ std::vector<std::vector<std::string>> Rows(const Reviewing& r) {
 void DrawGraph(platform::Dialog& dialog, const Reviewing& r) {
     const int scale = dialog.PixelScale();
     const int chosen = dialog.ChosenRow(ReviewTable);
-    const graph::Colours& colours =
-        platform::Windows().DrawsDark() ? graph::Dark : graph::Light;
+    const graph::Colours& colours = platform::Windows().DrawsDark() ? graph::Dark : graph::Light;
     dialog.SetItemPicture(ReviewGraph,
-                          graph::Draw(r.gold.data(), r.marked.get(), static_cast<int>(r.gold.size()),
-                                      scale, colours, chosen),
+                          graph::Draw(r.gold.data(), r.marked.get(),
+                                      static_cast<int>(r.gold.size()), scale, colours, chosen),
                           scale);
 }
 
@@ -115,8 +123,9 @@ void ShowProgress(platform::Dialog& dialog, const Reviewing& r) {
     const int judged = r.judged.load();
     dialog.SetItemProgress(ReviewProgress, judged, total);
     char text[MessageTextBytes];
-    std::snprintf(text, sizeof text, platform::Translate("ReviewDialog", "Judging the turns: %d of %d."),
-                  judged, total);
+    std::snprintf(text, sizeof text,
+                  platform::Translate("ReviewDialog", "Judging the turns: %d of %d."), judged,
+                  total);
     dialog.SetItemText(ReviewStatus, text);
 }
 
@@ -168,15 +177,16 @@ int ReviewHandler(platform::Dialog& dialog, platform::DialogEvent event, int com
                           r.game.header.name[SideGold].c_str(),
                           r.game.header.name[SideTeal].c_str());
             dialog.SetItemText(ReviewHeading, heading);
-            dialog.SetTableColumns(
-                ReviewTable,
-                {platform::Translate("ReviewDialog", "Turn"), platform::Translate("ReviewDialog", "Player"),
-                 platform::Translate("ReviewDialog", "Dice"), platform::Translate("ReviewDialog", "Played"),
-                 platform::Translate("ReviewDialog", "Gold's chance"),
-                 //: How many points of the mover's chance of winning the turn lost against
-                 //: the best one.
-                 platform::Translate("ReviewDialog", "Points lost"),
-                 platform::Translate("ReviewDialog", "Best turn")});
+            dialog.SetTableColumns(ReviewTable,
+                                   {platform::Translate("ReviewDialog", "Turn"),
+                                    platform::Translate("ReviewDialog", "Player"),
+                                    platform::Translate("ReviewDialog", "Dice"),
+                                    platform::Translate("ReviewDialog", "Gold's chance"),
+                                    //: How many points of the mover's chance of winning the turn
+                                    //: lost against the best one.
+                                    platform::Translate("ReviewDialog", "Points lost"),
+                                    platform::Translate("ReviewDialog", "Played"),
+                                    platform::Translate("ReviewDialog", "Best turn")});
             ShowProgress(dialog, r);
             DrawGraph(dialog, r);
             dialog.StartTimer(LookEveryMs);

@@ -2,10 +2,12 @@
 // analysis of the game, turn for turn, and reaches assistive technology as a table; Cancel,
 // Esc and the close box stop the work; a game still going on shows nothing that hangs on
 // where its hidden sinkholes lie.
+#include "computer/review.h"
+
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
@@ -20,7 +22,6 @@
 #include <thread>
 #include <vector>
 
-#include "computer/review.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktop_dialog.h"
 #include "platform/platform.h"
@@ -36,7 +37,7 @@
 
 namespace {
 
-enum { Turn, Player, Dice, Played, Gold, Lost, Best, Columns };
+enum { Turn, Player, Dice, Gold, Lost, Played, Best, Columns };
 
 record::Record KeptGame() {
     std::ifstream in(SourceDir() / "tests/record/games/seed54.vrec", std::ios::binary);
@@ -64,7 +65,8 @@ Table FinishedTable(platform::DesktopDialog& dialog) {
     Table table;
     for (int r = 0; r < dialog.TableRowCount(ReviewTable); ++r) {
         table.emplace_back();
-        for (int c = 0; c < Columns; ++c) table.back().push_back(dialog.TableCell(ReviewTable, r, c));
+        for (int c = 0; c < Columns; ++c)
+            table.back().push_back(dialog.TableCell(ReviewTable, r, c));
     }
     return table;
 }

@@ -291,7 +291,9 @@ DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dial
                 table->setTabKeyNavigation(false);
                 table->setWordWrap(false);
                 table->verticalHeader()->setVisible(false);
+                table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
                 table->horizontalHeader()->setHighlightSections(false);
+                table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 connect(table, &QTableWidget::currentCellChanged, this,
                         [this, number, table](int row, int, int previous, int) {
                             if (row != previous && !table->signalsBlocked()) Command(number);

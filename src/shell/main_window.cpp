@@ -28,6 +28,7 @@
 #include "shell/review_window.h"
 #include "shell/move_aids.h"
 #include "shell/shell.h"
+#include "view/mouse.h"
 #include "view/view.h"
 
 namespace {

@@ -81,7 +81,7 @@ int RunCommand(int command) {
             ReplayDialog();
             return 1;
         case CommandMoveHistory:
-            MoveHistoryDialog();
+            ShowMoveHistory();
             return 1;
         case CommandOpenRecord:
             OpenRecordFile();

@@ -27,6 +27,7 @@
 #include "shell/kept_games.h"
 #include "shell/move_aids.h"
 #include "shell/shell.h"
+#include "view/mouse.h"
 #include "view/view.h"
 
 namespace {

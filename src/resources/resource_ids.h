@@ -45,8 +45,6 @@ constexpr int DialogKeys = 170;
 constexpr int DialogStatistics = 180;
 // Game › Replay: a finished game watched again, move by move, on the board.
 constexpr int DialogReplay = 181;
-// View › Move History: the game's turns in the words of the announcements.
-constexpr int DialogMoveHistory = 182;
 // Game › Review: the chance of winning after each turn, as a graph and as a table.
 constexpr int DialogReview = 183;
 

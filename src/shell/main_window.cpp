@@ -86,7 +86,7 @@ int RunCommand(int command) {
             ReviewDialog();
             return 1;
         case CommandMoveHistory:
-            MoveHistoryDialog();
+            ShowMoveHistory();
             return 1;
         case CommandOpenRecord:
             OpenRecordFile();

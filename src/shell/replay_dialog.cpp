@@ -123,8 +123,12 @@ void ShowStep(platform::Dialog& dialog) {
 
 int ReplayDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
-        platform::WindowSystem& windows = platform::Windows();
-        dialog.Place(windows.ScreenWidth() / 2 - 200, windows.ScreenHeight() * 3 / 4 - 40);
+        // The board and its status strip stay in sight: they are what is being watched.
+        dialog.PlaceBesideMainWindow();
+        dialog.BindKey(platform::DialogKey::Home, ReplayFirst);
+        dialog.BindKey(platform::DialogKey::Left, ReplayBack);
+        dialog.BindKey(platform::DialogKey::Right, ReplayNext);
+        dialog.BindKey(platform::DialogKey::End, ReplayLast);
         ShowStep(dialog);
         return 1;
     }

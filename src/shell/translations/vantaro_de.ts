@@ -775,10 +775,6 @@ Analyse (Menü Spiel, und die Schaltfläche Analyse der Wiederholung) – die Ge
 <context>
     <name>MoveHistoryDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Move History</source>
         <translation>Zugverlauf</translation>
     </message>

@@ -775,10 +775,6 @@ Análisis (menú Partida, y el botón Análisis de Repetición): la probabilidad
 <context>
     <name>MoveHistoryDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Move History</source>
         <translation>Historial de jugadas</translation>
     </message>

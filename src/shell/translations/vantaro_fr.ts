@@ -775,10 +775,6 @@ Analyse de la partie (menu Partie, et le bouton Analyse de Revoir la partie) –
 <context>
     <name>MoveHistoryDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Move History</source>
         <translation>Historique des coups</translation>
     </message>

@@ -775,10 +775,6 @@ Analisi (menu Partita, e il pulsante Analisi di Rivedi partita) - la probabilit√
 <context>
     <name>MoveHistoryDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
         <source>Move History</source>
         <translation>Cronologia mosse</translation>
     </message>

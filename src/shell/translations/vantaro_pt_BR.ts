@@ -775,10 +775,6 @@ Análise (menu Partida, e o botão Análise de Rever partida) - a chance de vit�
 <context>
     <name>MoveHistoryDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
         <source>Move History</source>
         <translation>Histórico de jogadas</translation>
     </message>

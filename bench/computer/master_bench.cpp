@@ -4,6 +4,7 @@
 //
 //     vantaro-master-bench [--games N] [--seed S] [--sinkholes K] [--threads T]
 //                          [--candidates C] [--work W] [--reply-moves R] [--own-moves O]
+//                          [--replies P]
 //                          [--weights second,opponent,own,opponent-token,own-token,
 //                                     opponent-sink,own-sink]
 //
@@ -69,17 +70,20 @@ int main(int argc, char** argv) {
             look.replyFirstMoves = std::atoi(value);
         else if (std::strcmp(argv[i], "--own-moves") == 0)
             look.ownFirstMoves = std::atoi(value);
+        else if (std::strcmp(argv[i], "--replies") == 0)
+            look.replyCandidates = std::atoi(value);
         else if (std::strcmp(argv[i], "--weights") == 0)
             ok = ok && ReadWeights(value, look.weights);
         else
             ok = false;
     }
     if (!ok || games < 1 || threads < 1 || sinkholes < 0 || sinkholes > 50 ||
-        look.candidates < 1 || look.replyFirstMoves < 0 || look.ownFirstMoves < 0) {
+        look.candidates < 1 || look.replyFirstMoves < 0 || look.ownFirstMoves < 0 ||
+        look.replyCandidates < 1) {
         std::fprintf(stderr,
                      "usage: vantaro-master-bench [--games N] [--seed S] [--sinkholes K] "
                      "[--threads T] [--candidates C] [--work W] [--reply-moves R] "
-                     "[--own-moves O] [--weights a,b,c,d,e,f,g]\n");
+                     "[--own-moves O] [--replies P] [--weights a,b,c,d,e,f,g]\n");
         return 2;
     }
     std::vector<int> won(games, -1);

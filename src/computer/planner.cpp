@@ -11,7 +11,7 @@ namespace planner {
 namespace {
 
 // Expert: 6 or 8 candidates made it no stronger against Strong over 420 games, only slower.
-const LookAhead kExpert{Weights{}, 4, 200000, 6, 0};
+const LookAhead kExpert{Weights{}, 4, 200000, 6, 0, 1};
 
 struct StaticLeaf {
     int me;
@@ -117,6 +117,43 @@ double ValueOfOwnRoll(const Position& q, int me, const LookAhead& look, int64_t&
     return sum;
 }
 
+// The position a line leads to when no marble of it is swallowed.
+Position AfterLine(const Position& p, const Line& line) {
+    Position q = p;
+    for (int i = 0; i < line.count; ++i) Apply(q, line.move[i], false);
+    return q;
+}
+
+// The opponent to move in `r`: of its most promising replies, the one that leaves `me` worst
+// off once `me` has rolled again and played its best turn. The opponent looks as far as `me`
+// does: judged by the position it leaves, a reply may look good and yet hand `me` a capture.
+double WorstReply(const Position& r, int me, const LookAhead& look, int64_t& work) {
+    const int them = 1 - me;
+    BestLines replies;
+    StrongLines(r, look.weights, replies, work);
+    if (replies.count == 0) return ValueOfOwnRoll(r, me, look, work);
+    if (replies.line[0].value >= WinValue) return -replies.line[0].value;
+    Position seen[KeptLines];
+    int looked = 0;
+    double worst = -Lowest;
+    for (int i = 0; i < replies.count && looked < look.replyCandidates; ++i) {
+        const Line& line = replies.line[i];
+        const Position q = AfterLine(r, line);
+        bool repeated = false;
+        for (int s = 0; s < looked; ++s) repeated = repeated || SameBoard(seen[s], q);
+        if (repeated) continue;
+        seen[looked++] = q;
+        double value = -line.value;
+        if (!Over(q)) {
+            const double deep = ValueOfOwnRoll(q, me, look, work);
+            ++work;
+            value += line.survives * (deep + Evaluate(q, them, look.weights));
+        }
+        if (value < worst) worst = value;
+    }
+    return worst;
+}
+
 // What the position after `me`'s turn is worth to `me` once the opponent has rolled and
 // replied as well as it can: the average over the 21 rolls, by their chances.
 double ValueAfterReplies(const Position& after, int me, const LookAhead& look, int64_t& work) {
@@ -129,6 +166,10 @@ double ValueAfterReplies(const Position& after, int me, const LookAhead& look, i
             r.currentPlayer = them;
             r.die[0] = a;
             r.die[1] = b;
+            if (look.ownFirstMoves > 0 && look.replyCandidates > 1) {
+                sum += weight * WorstReply(r, me, look, work);
+                continue;
+            }
             StaticLeaf leaf{them, look.weights};
             TurnSearch<StaticLeaf> search{leaf, false};
             const TurnPlan reply = search.BestOfSome(r, look.replyFirstMoves);
@@ -151,17 +192,10 @@ double ValueAfterReplies(const Position& after, int me, const LookAhead& look, i
     return sum;
 }
 
-// The position a line leads to when no marble of it is swallowed.
-Position AfterLine(const Position& p, const Line& line) {
-    Position q = p;
-    for (int i = 0; i < line.count; ++i) Apply(q, line.move[i], false);
-    return q;
-}
-
 }  // namespace
 
 LookAhead MasterLookAhead() {
-    return LookAhead{Weights{}, 4, 400000, 12, 0};
+    return LookAhead{Weights{}, 3, 400000, 6, 2, 2};
 }
 
 TurnPlan PlanAhead(const Position& p, const LookAhead& look) {
@@ -178,6 +212,16 @@ TurnPlan PlanAhead(const Position& p, const LookAhead& look) {
     const Line& top = lines.line[0];
     if (top.value >= WinValue) {
         // A turn that wins needs no further look.
+        plan.count = top.count;
+        plan.move[0] = top.move[0];
+        plan.move[1] = top.move[1];
+        plan.value = top.value;
+        plan.work = work;
+        return plan;
+    }
+
+    if (look.ownFirstMoves > 0 && lines.count == 1) {
+        // Nothing to choose: a look ahead that costs as much as this one is spared.
         plan.count = top.count;
         plan.move[0] = top.move[0];
         plan.move[1] = top.move[1];

@@ -48,6 +48,10 @@ struct LookAhead {
     // 0: a reply is judged by the position it leaves. Otherwise each reply is followed by the
     // mover's own 21 rolls and best turns, this many first moves of each followed up.
     int ownFirstMoves;
+    // With the mover's own rolls looked at: how many of the opponent's best replies to each
+    // roll are followed, the one that leaves the mover worst off taken (1: its best by the
+    // position it leaves).
+    int replyCandidates;
 };
 
 // The Master's way of looking ahead, and a plan made with any.

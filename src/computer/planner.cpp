@@ -99,21 +99,66 @@ double PlayedSafely(Position& q, const TurnPlan& plan) {
 }
 
 // What `q` is worth to `me`, who rolls next: the average over its 21 rolls of its best turn.
+// Of each roll's first moves only the `ownFirstMoves` whose own positions look best are
+// followed up (a capture or a token shows in the position it leaves). A first move of one
+// length is the same in every roll that has that length, so each is judged once.
+constexpr int MostOwnFirstMoves = 8;
 double ValueOfOwnRoll(const Position& q, int me, const LookAhead& look, int64_t& work) {
+    StaticLeaf leaf{me, look.weights};
+    TurnSearch<StaticLeaf> search{leaf, false};
+    const int keep =
+        look.ownFirstMoves < MostOwnFirstMoves ? look.ownFirstMoves : MostOwnFirstMoves;
+    Position r = q;
+    r.currentPlayer = me;
+    // By length: the best first moves, best first; among equals the one found first.
+    Move best[7][MostOwnFirstMoves];
+    double bestValue[7][MostOwnFirstMoves];
+    int kept[7] = {};
+    for (int length = 1; length <= 6; ++length) {
+        r.die[0] = length;
+        r.die[1] = UsedDie;
+        Move moves[MaxMoves];
+        const int n = MovesWithDie(r, 0, moves);
+        for (int i = 0; i < n; ++i) {
+            Position s = r;
+            Apply(s, moves[i], false);
+            const double v = search.Value(s);
+            int& count = kept[length];
+            if (count == keep && !(v > bestValue[length][count - 1])) continue;
+            int at = count < keep ? count++ : count - 1;
+            while (at > 0 && v > bestValue[length][at - 1]) {
+                best[length][at] = best[length][at - 1];
+                bestValue[length][at] = bestValue[length][at - 1];
+                --at;
+            }
+            best[length][at] = moves[i];
+            bestValue[length][at] = v;
+        }
+    }
     double sum = 0.0;
     for (int a = 1; a <= 6; ++a) {
         for (int b = a; b <= 6; ++b) {
-            Position r = q;
-            r.currentPlayer = me;
             r.die[0] = a;
             r.die[1] = b;
-            StaticLeaf leaf{me, look.weights};
-            TurnSearch<StaticLeaf> search{leaf, false};
-            const TurnPlan turn = search.BestOfSome(r, look.ownFirstMoves);
-            work += search.work;
-            sum += (a == b ? 1.0 : 2.0) / 36.0 * turn.value;
+            // The two lengths' best, merged: the first die's go first among equals.
+            int ia = 0;
+            int ib = 0;
+            const int nb = a == b ? 0 : kept[b];
+            double turn = Lowest;
+            for (int taken = 0; taken < keep && (ia < kept[a] || ib < nb); ++taken) {
+                const bool fromA =
+                    ib >= nb || (ia < kept[a] && !(bestValue[b][ib] > bestValue[a][ia]));
+                const Move& m = fromA ? best[a][ia++] : best[b][ib++];
+                Move second{};
+                int secondCount = 0;
+                const double v = search.First(r, m, &second, &secondCount);
+                if (v > turn) turn = v;
+            }
+            if (turn == Lowest) turn = search.Value(r);  // nothing can move
+            sum += (a == b ? 1.0 : 2.0) / 36.0 * turn;
         }
     }
+    work += search.work;
     return sum;
 }
 
@@ -124,13 +169,63 @@ Position AfterLine(const Position& p, const Line& line) {
     return q;
 }
 
+// The opponent's best lines in `r`, found as its best reply is (TurnSearch::BestOfSome): every
+// first move judged by the position it leaves, and only the `replyFirstMoves` best of them,
+// with every capture and token taken, followed by the other die; a swallowed marble only
+// counted as lost.
+void ReplyLines(const Position& r, const LookAhead& look, BestLines& lines, int64_t& work) {
+    StaticLeaf leaf{r.currentPlayer, look.weights};
+    TurnSearch<StaticLeaf> search{leaf, false};
+    struct Start {
+        Move move;
+        double value;
+        bool chosen;
+    };
+    Start starts[MaxMoves];
+    int count = 0;
+    ForEachFirstMove(r, [&](const Move& move) {
+        Position q = r;
+        const Outcome out = Apply(q, move, false);
+        starts[count++] = Start{move, search.Value(q), out.captured > 0 || out.collected};
+    });
+    for (int kept = 0; kept < look.replyFirstMoves; ++kept) {
+        int best = -1;
+        for (int i = 0; i < count; ++i) {
+            if (!starts[i].chosen && (best < 0 || starts[i].value > starts[best].value)) best = i;
+        }
+        if (best < 0) break;
+        starts[best].chosen = true;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (!starts[i].chosen) continue;
+        const Move& m = starts[i].move;
+        const double sink = SinkChance(r, m.toColumn, m.toRow);
+        Position q = r;
+        Apply(q, m, false);
+        const int k = Over(q) ? -1 : RemainingDie(q);
+        Move seconds[MaxMoves];
+        const int n2 = k < 0 ? 0 : MovesWithDie(q, k, seconds);
+        if (n2 == 0) {
+            lines.Offer(Line{{m, Move{}}, 1, starts[i].value - sink * MarbleValue, 1.0 - sink});
+            continue;
+        }
+        for (int j = 0; j < n2; ++j) {
+            const double v = search.Landing(q, seconds[j]);
+            const double sink2 = SinkChance(q, seconds[j].toColumn, seconds[j].toRow);
+            lines.Offer(
+                Line{{m, seconds[j]}, 2, v - sink * MarbleValue, (1.0 - sink) * (1.0 - sink2)});
+        }
+    }
+    work += search.work;
+}
+
 // The opponent to move in `r`: of its most promising replies, the one that leaves `me` worst
 // off once `me` has rolled again and played its best turn. The opponent looks as far as `me`
 // does: judged by the position it leaves, a reply may look good and yet hand `me` a capture.
 double WorstReply(const Position& r, int me, const LookAhead& look, int64_t& work) {
     const int them = 1 - me;
     BestLines replies;
-    StrongLines(r, look.weights, replies, work);
+    ReplyLines(r, look, replies, work);
     if (replies.count == 0) return ValueOfOwnRoll(r, me, look, work);
     if (replies.line[0].value >= WinValue) return -replies.line[0].value;
     Position seen[KeptLines];

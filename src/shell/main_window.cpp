@@ -25,8 +25,10 @@
 #include "settings_file/settings_file.h"
 #include "shell/look.h"
 #include "shell/kept_games.h"
+#include "shell/review_window.h"
 #include "shell/move_aids.h"
 #include "shell/shell.h"
+#include "view/mouse.h"
 #include "view/view.h"
 
 namespace {
@@ -66,7 +68,7 @@ int RunCommand(int command) {
             // Off: the rings come off before the option goes; on: they show after it came.
             ShowDestinationMarkers(gSettings.ShowMovesOn == 0 ? ShowRings : HideRings);
             ToggleOption(command, &gSettings.ShowMovesOn);
-            ShowDestinationMarkers(gSettings.ShowMovesOn);
+            ShowDestinationMarkers(gSettings.ShowMovesOn != 0 ? ShowRings : HideRings);
             return 1;
         case CommandHowToPlay:
             HelpDialog(OwnerMainWindow);
@@ -80,8 +82,11 @@ int RunCommand(int command) {
         case CommandReplay:
             ReplayDialog();
             return 1;
+        case CommandReview:
+            ReviewDialog();
+            return 1;
         case CommandMoveHistory:
-            MoveHistoryDialog();
+            ShowMoveHistory();
             return 1;
         case CommandOpenRecord:
             OpenRecordFile();
@@ -142,7 +147,7 @@ void CaptureMouse() {
 void ReleaseMouseCapture() {
     platform::ReleaseMouse();
 }
-void SetFrameReady(int ready) {
+void SetFrameReady(bool ready) {
     FrameReady = ready;
 }
 

@@ -96,6 +96,9 @@ int InstallBoardWords();
 // its captures, sinkhole and token), "no move" and the end of a game is announced once, in
 // words, through the access part. Returns 1.
 int WireAnnouncer();
+// Each turn's words, once announced (a roll, a move, a side without moves, the end of the
+// game, a move taken back; not a hint), also go to `listener`; nullptr: nowhere.
+void ListenToTurnWords(void (*listener)(const char* text));
 // Said when Undo Move took a move back (the cells and the status read as before it), and
 // what a hint shows: the Game menu's help reaches a player who cannot see the picture too.
 void AnnounceMoveTakenBack();
@@ -110,6 +113,10 @@ struct HintTurn {
 void AnnounceHintWithChances(const HintTurn* turns, int count);
 // A chance as the board and the words show it: "62%".
 void PercentText(int percent, char* text, int size);
+// A turn's moves (0 to 2) as the announcements name the cells: "from column 2, row 5, to
+// column 8, row 5, then from the gold gutter, row 1, to column 3, row 1", or "no move". Returns
+// its length.
+int TurnWords(const Move* moves, int count, char* text, int size);
 
 // --- Dialogs and the message box
 constexpr int MessageTextBytes = 256;
@@ -140,9 +147,9 @@ void TellWrongSide(int side);
 int AskPlayAgain(int winner);
 // Asks ExitQuestion with "Exit" and "Cancel": 1 for "Exit", 2 to stay.
 int AskToExit(int owner);
-// Shows the error's text (rules/errors.h) owned by the main window (ownerFlag 1) or by nothing (0).
+// Shows the error's text (rules/errors.h) owned by the main window or by nothing.
 // Always 0.
-int ReportError(int number, int ownerFlag);
+int ReportError(int number, Owner owner);
 
 // WelcomePlay for "Play", WelcomeExit for a confirmed "Exit".
 int WelcomeDialog();

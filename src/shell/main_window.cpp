@@ -66,7 +66,7 @@ int RunCommand(int command) {
             // Off: the rings come off before the option goes; on: they show after it came.
             ShowDestinationMarkers(gSettings.ShowMovesOn == 0 ? ShowRings : HideRings);
             ToggleOption(command, &gSettings.ShowMovesOn);
-            ShowDestinationMarkers(gSettings.ShowMovesOn);
+            ShowDestinationMarkers(gSettings.ShowMovesOn != 0 ? ShowRings : HideRings);
             return 1;
         case CommandHowToPlay:
             HelpDialog(OwnerMainWindow);
@@ -142,7 +142,7 @@ void CaptureMouse() {
 void ReleaseMouseCapture() {
     platform::ReleaseMouse();
 }
-void SetFrameReady(int ready) {
+void SetFrameReady(bool ready) {
     FrameReady = ready;
 }
 

@@ -137,7 +137,7 @@ int TickSelectionCursor() {
 
 // --- Destination markers
 
-int BuildMarkerFrames(int sheet, int show, int sx, int sy) {
+int BuildMarkerFrames(int sheet, Rings show, int sx, int sy) {
     if (!GraphicsLive()) return 0;
     const QImage& source = sheet == BitmapEffectsSheet ? EffectsSheet
                            : sheet == BitmapMaskSheet  ? MaskSheet
@@ -145,7 +145,7 @@ int BuildMarkerFrames(int sheet, int show, int sx, int sy) {
     const int framesHeight = MarkerFrameCount * MarkerHeight;
     CopyBlock(MarkerStrip, 0, 0, MarkerWidth, framesHeight, source, sx, sy);
     CopyBlock(MarkerStrip, MarkerWidth, 0, MarkerWidth, framesHeight, source, sx, sy);
-    const SheetPoint resting = show ? RingFrames : PlainMarker;
+    const SheetPoint resting = show == ShowRings ? RingFrames : PlainMarker;
     for (int half = 0; half < 2; ++half) {
         CopyBlock(MarkerStrip, MarkerWidth * half, MarkerRestingRow, MarkerWidth, MarkerHeight,
                   PiecesSheet, resting.x, resting.y);
@@ -173,18 +173,18 @@ int RevealMarkers(const int token[9]) {
     return 1;
 }
 
-int ShowDestinationMarkers(int show) {
+int ShowDestinationMarkers(Rings show) {
     if (!gSettings.ShowMovesOn) return 0;
     return DrawDestinationMarkers(show);
 }
 
-int DrawDestinationMarkers(int show) {
+int DrawDestinationMarkers(Rings show) {
     if (!GraphicsLive()) return 0;
     BuildMarkerFrames(BitmapEffectsSheet, show, RevealFrames.x, RevealFrames.y);
     int token[SelectionSlots] = {};
     for (int j = 1; j < SelectionSlots; ++j)
         token[j] = HasToken(gGameState.selectionColumn[j], gGameState.selectionRow[j]);
-    if (show) {
+    if (show == ShowRings) {
         RevealMarkers(token);
         if (!GraphicsLive()) return 0;
     }
@@ -292,10 +292,10 @@ int AnimateCaptureBurst(int column, int row) {
     return 1;
 }
 
-int AnimateSinkOrForm(int column, int row, int sink) {
+int AnimateSinkOrForm(int column, int row, MarbleFate sink) {
     if (!GraphicsLive()) return 0;
     const int side = gGameState.currentPlayer;
-    const int x = sink ? ColumnX(column) : GutterX(side + 1);
+    const int x = sink == Sink ? ColumnX(column) : GutterX(side + 1);
     const int y = CellY(row);
     constexpr int FrameHeight = DomeHeight;
     constexpr int Frames = DomeFrameCount;
@@ -320,13 +320,13 @@ int AnimateSinkOrForm(int column, int row, int sink) {
     }
 
     for (int n = 0; n < Frames; ++n) {
-        const int k = sink ? n : Frames - 1 - n;
+        const int k = sink == Sink ? n : Frames - 1 - n;
         PaceDelay(50);
         if (!GraphicsLive()) return 0;
         ToWindow(x, y, CellWidth, FrameHeight, strip, 0, FrameHeight * k);
     }
     // Only now does the FrameBuffer learn of it.
-    if (sink) {
+    if (sink == Sink) {
         EraseCell(AreaField, column, row);
         seam::PlaySoundEffect(SoundSinkhole);
     } else {

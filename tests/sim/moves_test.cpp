@@ -66,7 +66,7 @@ TEST(GoldMoves, DoubleListsEachPairOnceAndUsedDieAddsNothing) {
 }
 
 int gDrawCalls = 0;
-int CountingMarkers(int) {
+int CountingMarkers(Rings) {
     return ++gDrawCalls;
 }
 int CountingCursor(int, int) {

@@ -104,8 +104,9 @@ TEST_F(SmoothScene, EveryMarbleAndHoleLiesWhereTheClassicSceneHasItScaledAtEvery
         // The window fills as far as it can and the rest is the margin's colour.
         EXPECT_TRUE(fit.area.width() == size.canvas.width() ||
                     fit.area.height() == size.canvas.height());
-        if (fit.area.top() > 0)
+        if (fit.area.top() > 0) {
             EXPECT_EQ(shown.pixel(0, 0), smooth::MarginColour(smooth::Scheme::Light).rgb());
+        }
 
         const QRgb panel = smooth::ToneColour(smooth::Tone::Panel, 0, smooth::Scheme::Light).rgb();
         for (int column = 0; column < FieldColumns; ++column) {
@@ -113,7 +114,9 @@ TEST_F(SmoothScene, EveryMarbleAndHoleLiesWhereTheClassicSceneHasItScaledAtEvery
                 SCOPED_TRACE(testing::Message() << "cell " << column << "," << row);
                 const int cell = gGameState.field[column][row];
                 // Between two holes lies the bare panel.
-                if (row > 0) EXPECT_EQ(at(ColumnX(column) + 23.5, RowY(row) - 4), panel);
+                if (row > 0) {
+                    EXPECT_EQ(at(ColumnX(column) + 23.5, RowY(row) - 4), panel);
+                }
                 if (cell == Empty) {
                     if (HasToken(column, row)) continue;
                     // The pit, darker than the panel around it.

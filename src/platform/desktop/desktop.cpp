@@ -335,6 +335,7 @@ void DesktopMachine::ReleaseMouse() {
 }
 
 void DesktopMachine::PlayWave(const unsigned char* data, std::size_t size) {
+    if (onWave) onWave(data, size);
     if (audioEnabled_) audio_.PlayWave(data, size);
 }
 
@@ -839,6 +840,7 @@ void DesktopMachine::ShowAndWaitForExposure(QWidget* window) {
 void DesktopMachine::Wait(uint32_t ms) {
     using std::chrono::steady_clock;
     const auto start = steady_clock::now();
+    if (onWait) onWait(ms);
     // Events are handled while they cannot make the wait late; the clock keeps the last
     // stretch to the millisecond.
     constexpr auto Margin = std::chrono::milliseconds(2);

@@ -98,7 +98,10 @@ class DesktopMachine final : public Clock,
     void SetBoardWords(const BoardWords& words) override { access_.SetBoardWords(words); }
     void BoardChanged() override { access_.BoardChanged(); }
     void StatusChanged() override { access_.StatusChanged(); }
-    void Announce(const char* text) override { access_.Announce(text); }
+    void Announce(const char* text) override {
+        if (onAnnounce) onAnnounce(text);
+        access_.Announce(text);
+    }
     void FocusCell(int row, int column) override { access_.FocusCell(row, column); }
     void ShowKeyboardFrame(int x, int y, int w, int h) override {
         access_.ShowKeyboardFrame(x, y, w, h);
@@ -135,6 +138,12 @@ class DesktopMachine final : public Clock,
     int Look() const { return look_; }
     int LookScheme() const { return scheme_; }
     bool DrawsDark() const;
+
+    // For tests: told of every wait as it begins (its length), of every sound played and of
+    // every announcement.
+    std::function<void(uint32_t ms)> onWait;
+    std::function<void(const unsigned char* data, std::size_t size)> onWave;
+    std::function<void(const char* text)> onAnnounce;
 
     // For tests: the running dialogs, innermost last, and the main window's widget.
     const std::vector<DesktopDialog*>& RunningDialogs() const { return dialogs_; }

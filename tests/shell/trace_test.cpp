@@ -335,6 +335,9 @@ TEST(GameTrace, TheWindowsRunOfAGameShowsAndSoundsWhatTheStraightRunDoes) {
             driver.Then(DialogWelcome, [](platform::DesktopDialog& d) { Click(d, WelcomePlay); });
             driver.Then(DialogRoll, [](platform::DesktopDialog& d) { Click(d, RollOk); });
             ASSERT_EQ(StartUp(), 1);
+            EXPECT_TRUE(machine.GameBusy()) << "the opening waits with the thread given back";
+            while (machine.GameBusy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::processEvents();
             EXPECT_EQ(driver.StepsLeft(), 0);
         }
         int returnedEarly = 0;

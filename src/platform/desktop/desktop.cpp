@@ -885,6 +885,19 @@ void DesktopMachine::WaitFor(const std::function<void()>& work) {
     worker.join();
 }
 
+void DesktopMachine::RunGameWork(void (*work)()) {
+    if (strand_.Inside()) {
+        work();
+        return;
+    }
+    if (Waiting() || strand_.Busy()) {
+        AfterWaits([this, work] { RunGameWork(work); });
+        return;
+    }
+    levelTakenUp_ = QThread::currentThread()->loopLevel();
+    if (strand_.Start(work)) GameWorkEnded();
+}
+
 bool DesktopMachine::CanStopStrand() const {
     return strand_.Inside() && QThread::currentThread()->loopLevel() == levelTakenUp_;
 }

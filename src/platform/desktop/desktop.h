@@ -122,6 +122,7 @@ class DesktopMachine final : public Clock,
     bool MenuItemEnabled(int command) const override;
     int RunMessageLoop() override;
     void PostQuit(int code) override;
+    void RunGameWork(void (*work)()) override;
     int RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) override;
     std::string ChooseFile(bool save, const char* caption, const char* filter,
                            const char* suggested) override;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QImage;
 
@@ -211,6 +212,9 @@ struct MainWindowSpec {
 constexpr int OwnerIsNone = 0;
 constexpr int OwnerIsMainWindow = 1;
 
+// Keys a dialog may bind to its commands.
+enum class DialogKey : uint8_t { Home, End, Left, Right };
+
 // A running dialog, as its handler sees it. Items are addressed by control number; an
 // unknown number is ignored (reads give "" and 0).
 class Dialog {
@@ -246,6 +250,17 @@ class Dialog {
     virtual void ShowNow() = 0;
     // Ends the dialog with that result; RunDialog returns it once the handler returns.
     virtual void End(int result) = 0;
+
+    // From now on the key sends `command`, as its button would, wherever the focus is in the
+    // dialog (a viewer's Home, Left, Right and End beside its buttons).
+    virtual void BindKey(DialogKey key, int command) {
+        (void)key;
+        (void)command;
+    }
+    // Places the dialog where it covers no part of the main window: below it where the
+    // screen has room, else beside it (right, then left), else above it; at the screen's
+    // top-left corner when none has room.
+    virtual void PlaceBesideMainWindow() {}
 };
 
 enum class DialogEvent : uint8_t {
@@ -263,6 +278,18 @@ struct ImageSource {
     QImage (*bitmap)(int number);
     const char* (*name)(int number) = nullptr;
 };
+
+// A rectangle of screen pixels, the primary screen's top-left at (0, 0).
+struct ScreenRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// Where a window of `width` x `height` goes so that it covers nothing of `main` on `screen`:
+// the first of below, to the right, to the left and above that has room (`sideFirst`: to the
+// right, to the left, below, above), lined up with the main window's top-left and pushed back
+// onto the screen; the screen's top-left when none has room.
+ScreenRect PlaceBeside(const ScreenRect& main, const ScreenRect& screen, int width, int height,
+                       bool sideFirst);
 
 // The pointer's shape and the mouse capture belong to the Screen (screen.h).
 class WindowSystem {
@@ -320,6 +347,25 @@ class WindowSystem {
         return "";
     }
 
+    // --- Windows of lines beside the main window, open while the game goes on (modeless):
+    // a list read a line at a time, which follows what is added to it. Each is known by a
+    // number of the program's choosing. It opens beside the main window, covering nothing of
+    // it, and takes the keyboard, on its last line; Esc or its close box closes it and the main
+    // window has the keyboard again. Lines added never take the keyboard from the board. A
+    // machine without windows shows nothing.
+    virtual void ShowLineWindow(int number, const char* caption) { (void)number, (void)caption; }
+    // Its lines, in place of those it had (it need not be open: it shows them when it opens).
+    virtual void SetLines(int number, const std::vector<std::string>& lines) {
+        (void)number, (void)lines;
+    }
+    // A line after the last; the list scrolls to it when it showed the last line before.
+    virtual void AddLine(int number, const char* line) { (void)number, (void)line; }
+    virtual void CloseLineWindow(int number) { (void)number; }
+    virtual bool LineWindowOpen(int number) const {
+        (void)number;
+        return false;
+    }
+
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
 
@@ -354,5 +400,7 @@ class WindowSystem {
 void InstallWindowSystem(WindowSystem* windows);
 // The installed one. A program that forgot to install one stops here with a message.
 WindowSystem& Windows();
+// The installed window system, or nullptr.
+WindowSystem* InstalledWindowSystem();
 
 }  // namespace platform

@@ -45,8 +45,6 @@ constexpr int DialogKeys = 170;
 constexpr int DialogStatistics = 180;
 // Game › Replay: a finished game watched again, move by move, on the board.
 constexpr int DialogReplay = 181;
-// View › Move History: the game's turns in the words of the announcements.
-constexpr int DialogMoveHistory = 182;
 
 // Dialog controls, by dialog. Number 2 is also what Esc and the close box send, so a control
 // numbered 2 is the dialog's way out.

@@ -139,15 +139,6 @@ constexpr ControlTemplate kReplay[] = {
      14, Tab},
 };
 
-constexpr ControlTemplate kMoveHistory[] = {
-    {ControlKind::DefaultPushButton, HelpClose, VANTARO_TEXT("MoveHistoryDialog", "Close"), 0, 79,
-     134, 82, 16, Tab | Group},
-    {ControlKind::Edit, HelpField, "", 0, 7, 7, 227, 123,
-     platform::ControlBorder | platform::ControlMultiline | platform::ControlReadOnly |
-         platform::ControlVScroll | platform::ControlAutoVScroll | platform::ControlWantReturn |
-         Tab},
-};
-
 constexpr ControlTemplate kAbout[] = {
     {ControlKind::DefaultPushButton, AboutClose, VANTARO_TEXT("AboutDialog", "Close"), 0, 64, 152,
      90, 15, Tab | Group},
@@ -173,12 +164,9 @@ constexpr DialogTemplate kDialogs[] = {
     // The help dialog again, with a caption of its own.
     {DialogKeys, VANTARO_TEXT("HelpDialog", "Keys and Commands"), 241, 157,
      platform::DialogVisible | Centred, FontPoints, kHelp, Count(kHelp), "HelpDialog"},
-    // Placed by its own code below the board, which shows the game it replays.
+    // Placed by its own code beside the board, which shows the game it replays.
     {DialogReplay, VANTARO_TEXT("ReplayDialog", "Replay"), 241, 88, Caption, FontPoints, kReplay,
      Count(kReplay), "ReplayDialog"},
-    {DialogMoveHistory, VANTARO_TEXT("MoveHistoryDialog", "Move History"), 241, 157,
-     platform::DialogVisible | Centred, FontPoints, kMoveHistory, Count(kMoveHistory),
-     "MoveHistoryDialog"},
     {DialogStatistics, VANTARO_TEXT("StatisticsDialog", "Statistics"), 241, 157,
      platform::DialogVisible | Centred, FontPoints, kStatistics, Count(kStatistics),
      "StatisticsDialog"},

@@ -59,7 +59,7 @@ enum class Cue : int { Select = 0, Refuse = 1, FreeMarble = 2 };
       (side, animate, count, delta), 1) \
     /* shows the side's score as it now is */ \
     X(int, ShowScore, (int side, int score), (side, score), 1) \
-    X(int, ShowSelectionCursor, (int x, int y), (x, y), 1) \
+    X(int, ShowSelectionCursor, (int area, int column, int row), (area, column, row), 1) \
     X(int, HideSelectionCursor, (), (), 1) \
     X(int, ShowDestinationMarkers, (Rings show), (show), 1) \
     /* the frames of the pressed destination's marker, plain and with a token letter */ \

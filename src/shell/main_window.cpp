@@ -27,6 +27,7 @@
 #include "shell/kept_games.h"
 #include "shell/move_aids.h"
 #include "shell/shell.h"
+#include "view/mouse.h"
 #include "view/view.h"
 
 namespace {
@@ -81,7 +82,7 @@ int RunCommand(int command) {
             ReplayDialog();
             return 1;
         case CommandMoveHistory:
-            MoveHistoryDialog();
+            ShowMoveHistory();
             return 1;
         case CommandOpenRecord:
             OpenRecordFile();

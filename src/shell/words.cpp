@@ -12,11 +12,11 @@
 #include "platform/access.h"
 #include "platform/language.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
 #include "shell/shell.h"
+#include "view/geometry.h"
 
 namespace {
 
@@ -157,6 +157,14 @@ void Tell(const char* text, bool boardChanged) {
     access.StatusChanged();
 }
 
+void (*gTurnListener)(const char* text) = nullptr;
+
+// What happened in the game itself, as against what the player asked about (a hint).
+void TellTurn(const char* text, bool boardChanged) {
+    Tell(text, boardChanged);
+    if (gTurnListener != nullptr) gTurnListener(text);
+}
+
 // --- The observers. They only read the game; the announcer's memory is theirs.
 
 void NoteGameSetUp() {
@@ -170,7 +178,7 @@ void NoteDiceRolled() {
     Words(text, sizeof text)
         .Add(platform::Translate("BoardWords", "%s (%s) rolls %d and %d."), Subject(g.currentPlayer),
              Colour(g.currentPlayer), g.die[0], g.die[1]);
-    Tell(text, false);
+    TellTurn(text, false);
 }
 
 void NoteMoveDone(const Move& move, const Outcome& out) {
@@ -254,7 +262,7 @@ void NoteMoveDone(const Move& move, const Outcome& out) {
                         row);
         }
     }
-    Tell(text, true);
+    TellTurn(text, true);
 }
 
 void NoteNoMoves(int side) {
@@ -262,7 +270,7 @@ void NoteNoMoves(int side) {
     Words(text, sizeof text)
         .Add(platform::Translate("BoardWords", "%s (%s) has no move; the turn passes."), Subject(side),
              Colour(side));
-    Tell(text, false);
+    TellTurn(text, false);
 }
 
 // Told with the move: its gutter has no new marble.
@@ -273,7 +281,7 @@ void NoteGameOver(int winner) {
     Words(text, sizeof text)
         .Add(platform::Translate("BoardWords", "%s (%s) has won the game."), Subject(winner),
              Colour(winner));
-    Tell(text, false);
+    TellTurn(text, false);
 }
 
 // An error is shown in a message box, which assistive technology reads by itself.
@@ -288,7 +296,7 @@ void AnnounceMoveTakenBack() {
         //: Undo Move took back the turn's first move: "Goldie (gold) takes back the move."
         .Add(platform::Translate("BoardWords", "%s (%s) takes back the move."),
              Subject(g.currentPlayer), Colour(g.currentPlayer));
-    Tell(text, true);
+    TellTurn(text, true);
 }
 
 void AnnounceHint(int area, int column, int row, int destColumn, int destRow) {
@@ -501,6 +509,10 @@ int InstallBoardWords() {
     words.cellRect = CellRectangle;
     platform::CurrentAccess().SetBoardWords(words);
     return 1;
+}
+
+void ListenToTurnWords(void (*listener)(const char* text)) {
+    gTurnListener = listener;
 }
 
 int WireAnnouncer() {

@@ -20,6 +20,21 @@ QImage& Window() {
     return platform::WindowPicture();
 }
 
+// The selection cursor sits around the selected marble.
+int CursorX() {
+    return SelectionCursorX(gGameState.selectedArea, gGameState.selectionColumn[0]);
+}
+int CursorY() {
+    return SelectionCursorY(gGameState.selectionRow[0]);
+}
+// The pressed destination's marker.
+int PressedMarkerX() {
+    return MarkerX(gGameState.pressColumn);
+}
+int PressedMarkerY() {
+    return MarkerY(gGameState.pressRow);
+}
+
 int SlotEmpty(int j) {
     return gGameState.selectionColumn[j] == NoPosition || gGameState.selectionRow[j] == NoPosition;
 }
@@ -108,8 +123,10 @@ int BuildCursorFrames(int x, int y) {
     return 1;
 }
 
-int ShowSelectionCursor(int x, int y) {
+int ShowSelectionCursor(int area, int column, int row) {
     if (!GraphicsLive()) return 0;
+    const int x = SelectionCursorX(area, column);
+    const int y = SelectionCursorY(row);
     CursorFrame = 0;
     BuildCursorFrames(x, y);
     ToBoth(x, y, CursorWidth, CursorHeight, CursorFrames, 0, 0);
@@ -118,7 +135,7 @@ int ShowSelectionCursor(int x, int y) {
 
 int HideSelectionCursor() {
     if (!GraphicsLive() || gGameState.selectedArea == AreaNone) return 0;
-    ToBoth(gGameState.cursorX, gGameState.cursorY, CursorWidth, CursorHeight, CursorFrames, 0,
+    ToBoth(CursorX(), CursorY(), CursorWidth, CursorHeight, CursorFrames, 0,
            CursorHeight * (CursorFrameCount - 1));
     return 1;
 }
@@ -129,7 +146,7 @@ int SelectionCursorTicking() {
 
 int TickSelectionCursor() {
     if (!SelectionCursorTicking()) return 0;
-    ToWindow(gGameState.cursorX, gGameState.cursorY, CursorWidth, CursorHeight, CursorFrames, 0,
+    ToWindow(CursorX(), CursorY(), CursorWidth, CursorHeight, CursorFrames, 0,
              CursorHeight * CursorFrame);
     CursorFrame = CursorFrame == 4 ? 0 : CursorFrame + 1;
     return 1;
@@ -199,7 +216,7 @@ int DrawDestinationMarkers(Rings show) {
 int AnimatePressedMarker() {
     if (!GraphicsLive() || !gSettings.ShowMovesOn) return 0;
     for (int f = 0; f < MarkerFrameCount; ++f) {
-        ToWindow(gGameState.pressX, gGameState.pressY, MarkerWidth, MarkerHeight, MarkerStrip,
+        ToWindow(PressedMarkerX(), PressedMarkerY(), MarkerWidth, MarkerHeight, MarkerStrip,
                  MarkerHalf(gGameState.pressOnToken), MarkerHeight * f);
         PaceDelay(25);
         if (!GraphicsLive()) return 0;
@@ -209,7 +226,7 @@ int AnimatePressedMarker() {
 
 void DrawRestingMarker() {
     if (!GraphicsLive()) return;
-    ToWindow(gGameState.pressX, gGameState.pressY, MarkerWidth, MarkerHeight, MarkerStrip,
+    ToWindow(PressedMarkerX(), PressedMarkerY(), MarkerWidth, MarkerHeight, MarkerStrip,
              MarkerHalf(gGameState.pressOnToken), MarkerRestingRow);
 }
 

@@ -134,7 +134,7 @@ extern int SparklePhase;  // 0-12: token sparkle phase, never reset by a new gam
 int SparkleFrame();
 
 int WipeInScene();                      // window
-int ShowSelectionCursor(int x, int y);  // FrameBuffer and window
+int ShowSelectionCursor(int area, int column, int row);  // FrameBuffer and window
 int BuildCursorFrames(int x, int y);    // CursorFrames
 int HideSelectionCursor();              // 0 when nothing is selected
 int TickSelectionCursor();              // window; 0 when nothing is selected

@@ -69,7 +69,7 @@ int gDrawCalls = 0;
 int CountingMarkers(Rings) {
     return ++gDrawCalls;
 }
-int CountingCursor(int, int) {
+int CountingCursor(int, int, int) {
     return ++gDrawCalls;
 }
 

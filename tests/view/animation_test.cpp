@@ -7,9 +7,9 @@
 
 #include "resources/resource_ids.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "settings/settings.h"
 #include "support/recorder.h"
+#include "view/geometry.h"
 #include "view/view.h"
 #include "view/view_fixture.h"
 
@@ -328,8 +328,8 @@ class CursorTest : public ViewTest {
     void SetUp() override {
         ViewTest::SetUp();
         gGameState.selectedArea = AreaField;
-        gGameState.cursorX = x;
-        gGameState.cursorY = y;
+        gGameState.selectionColumn[0] = 5;
+        gGameState.selectionRow[0] = 3;
         FillCoded(machine.WindowPicture());
         FrameBuffer.fill(0xFF000000u);
     }
@@ -350,7 +350,7 @@ class CursorTest : public ViewTest {
 
 TEST_F(CursorTest, TicksTurnTheHoopThroughFramesZeroToFourOnTheWindowOnly) {
     CursorFrame = 3;
-    EXPECT_EQ(ShowSelectionCursor(x, y), 1);
+    EXPECT_EQ(ShowSelectionCursor(AreaField, 5, 3), 1);
     ExpectFrame(FrameBuffer, 0);
     ExpectFrame(machine.WindowPicture(), 0);
     for (int f : {0, 1, 2, 3, 4, 0, 1}) {
@@ -362,7 +362,7 @@ TEST_F(CursorTest, TicksTurnTheHoopThroughFramesZeroToFourOnTheWindowOnly) {
 }
 
 TEST_F(CursorTest, FrameFiveIsTheBarePictureAndHidingPutsItBack) {
-    ShowSelectionCursor(x, y);
+    ShowSelectionCursor(AreaField, 5, 3);
     // The mask ends 84 rows into the strip: frame 4 loses its last row, frame 5 is bare.
     for (int a = 0; a < 22; ++a) EXPECT_EQ(CursorFrames.pixel(a, 84), Coded(x + a, y + 16));
     for (int b = 85; b < 102; ++b)
@@ -376,7 +376,7 @@ TEST_F(CursorTest, FrameFiveIsTheBarePictureAndHidingPutsItBack) {
 }
 
 TEST_F(CursorTest, WithoutASelectionHideAndTickDoNothing) {
-    ShowSelectionCursor(x, y);
+    ShowSelectionCursor(AreaField, 5, 3);
     gGameState.selectedArea = AreaNone;
     const QImage window = machine.WindowPicture().copy(), frameBuffer = FrameBuffer.copy();
     const int frame = CursorFrame;
@@ -525,8 +525,8 @@ TEST_F(MarkerTest, NothingIsShownWithShowMovesOffOrWithoutDestinations) {
     gSettings.ShowMovesOn = 0;
     EXPECT_EQ(ShowDestinationMarkers(ShowRings), 0);
     EXPECT_EQ(ShowDestinationMarkers(HideRings), 0);
-    gGameState.pressX = MX(4);
-    gGameState.pressY = MY(2);
+    gGameState.pressColumn = 4;
+    gGameState.pressRow = 2;
     BuildMarkerFrames(BitmapPiecesSheet, ShowRings, 41, 31);
     EXPECT_EQ(AnimatePressedMarker(), 0);
     gSettings.ShowMovesOn = 1;
@@ -541,8 +541,9 @@ TEST_F(MarkerTest, PressedMarkerRunsThroughTheColouredRingsAndRestsOnTheDarkRed)
     for (int onToken : {0, 1}) {
         shots.clear();
         gGameState.pressOnToken = onToken;
-        gGameState.pressX = MX(onToken ? 8 : 4);
-        gGameState.pressY = MY(onToken ? 5 : 2);
+        gGameState.pressColumn = onToken ? 8 : 4;
+        gGameState.pressRow = onToken ? 5 : 2;
+        const int x = MX(gGameState.pressColumn), y = MY(gGameState.pressRow);
         BuildMarkerFrames(BitmapPiecesSheet, ShowRings, 41, 31);
         const QImage frameBuffer = FrameBuffer.copy();
         RecordFrames();
@@ -550,14 +551,13 @@ TEST_F(MarkerTest, PressedMarkerRunsThroughTheColouredRingsAndRestsOnTheDarkRed)
         ASSERT_EQ(shots.size(), 4u);
         for (int f = 0; f < 4; ++f) {
             EXPECT_EQ(shots[f].ms, 12u);
-            EXPECT_EQ(shots[f].window.pixel(gGameState.pressX, gGameState.pressY),
-                      Pieces(41, 31 + 11 * f));
-            EXPECT_EQ(shots[f].window.pixel(gGameState.pressX + 9, gGameState.pressY),
+            EXPECT_EQ(shots[f].window.pixel(x, y), Pieces(41, 31 + 11 * f));
+            EXPECT_EQ(shots[f].window.pixel(x + 9, y),
                       onToken ? Effects(54, 3) : Pieces(50, 31 + 11 * f));
         }
         machine.SetSnapshotHook(nullptr);
         DrawRestingMarker();
-        EXPECT_EQ(Window(gGameState.pressX, gGameState.pressY), Pieces(41, 31));
+        EXPECT_EQ(Window(x, y), Pieces(41, 31));
         EXPECT_EQ(FrameBuffer, frameBuffer);
     }
 }

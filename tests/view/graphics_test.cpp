@@ -141,7 +141,7 @@ TEST_F(GraphicsTest, AfterReleaseEveryOperationDrawsNothing) {
     EXPECT_EQ(AnimateSinkOrForm(2, 2, Sink), 0);
     EXPECT_EQ(DrawTokenSparkle(3, 3), 0);
     EXPECT_EQ(TickTokenSparkle(), 0);
-    EXPECT_EQ(ShowSelectionCursor(20, 20), 0);
+    EXPECT_EQ(ShowSelectionCursor(AreaField, 0, 0), 0);
     EXPECT_EQ(TickSelectionCursor(), 0);
     EXPECT_EQ(HideSelectionCursor(), 0);
     EXPECT_EQ(ShowDestinationMarkers(ShowRings), 0);

@@ -11,9 +11,9 @@
 #include "resources/sheet_layout.h"
 #include "rules/board_text.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
+#include "view/geometry.h"
 #include "view/view.h"
 
 namespace smooth = platform::smooth;
@@ -167,9 +167,9 @@ TEST_F(SmoothScene, PassingFramesAndTheirUndoingShowInTheRecord) {
     // and goes: the smooth picture afterwards is the one before, to the pixel.
     AnimateCaptureBurst(0, 2);
     gGameState.selectedArea = AreaField;
-    gGameState.cursorX = ColumnX(3) - 1;
-    gGameState.cursorY = RowY(1) - 7;
-    ShowSelectionCursor(gGameState.cursorX, gGameState.cursorY);
+    gGameState.selectionColumn[0] = 3;
+    gGameState.selectionRow[0] = 1;
+    ShowSelectionCursor(AreaField, 3, 1);
     const QImage selected = smooth::PaintCanvas(painter, smooth::Find(machine_.WindowPicture()),
                                                 picture, canvas, smooth::Scheme::Dark);
     EXPECT_NE(selected, still);

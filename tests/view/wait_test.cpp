@@ -5,8 +5,8 @@
 
 #include "resources/resource_ids.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "settings/settings.h"
+#include "view/geometry.h"
 #include "view/view.h"
 #include "view/view_fixture.h"
 
@@ -95,7 +95,7 @@ TEST_F(ViewTest, DrawingWithoutAnimationNeverWaits) {
     DrawMarbleAt(AreaLeftGutter, 0, 1);
     MarkDieUsed(0, 0);
     ShowScore(0, 100);
-    ShowSelectionCursor(20, 20);
+    ShowSelectionCursor(AreaField, 0, 0);
     TickSelectionCursor();
     HideSelectionCursor();
     DrawTokenSparkle(2, 2);

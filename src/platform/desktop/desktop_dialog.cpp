@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -145,6 +146,19 @@ void RefuseMaximisedOrFullScreen(QWidget* window) {
     const Qt::WindowStates state = window->windowState();
     if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
         window->setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+QPoint BesideMainWindow(const QWidget* main, QSize size, bool sideFirst) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto onScreen = [&screen](const QRect& r) {
+        return ScreenRect{r.x() - screen.x(), r.y() - screen.y(), r.width(), r.height()};
+    };
+    const QSize extra = main->frameGeometry().size() - main->geometry().size();
+    const ScreenRect at =
+        PlaceBeside(onScreen(main->frameGeometry()),
+                    onScreen(QGuiApplication::primaryScreen()->availableGeometry()),
+                    size.width() + extra.width(), size.height() + extra.height(), sideFirst);
+    return QPoint(screen.x() + at.left, screen.y() + at.top);
 }
 
 DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dialog, QWidget* parent,
@@ -462,6 +476,37 @@ void DesktopDialog::End(int result) {
     ended_ = true;
     result_ = result;
     done(result);
+}
+
+void DesktopDialog::BindKey(DialogKey key, int command) {
+    Qt::Key qtKey = Qt::Key_Home;
+    switch (key) {
+        case DialogKey::Home:
+            qtKey = Qt::Key_Home;
+            break;
+        case DialogKey::End:
+            qtKey = Qt::Key_End;
+            break;
+        case DialogKey::Left:
+            qtKey = Qt::Key_Left;
+            break;
+        case DialogKey::Right:
+            qtKey = Qt::Key_Right;
+            break;
+    }
+    // A shortcut of the dialog's window comes before the focused button, which would move
+    // the focus on the arrows instead.
+    auto* shortcut = new QShortcut(QKeySequence(qtKey), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setAutoRepeat(true);
+    connect(shortcut, &QShortcut::activated, this, [this, command] { Command(command); });
+}
+
+void DesktopDialog::PlaceBesideMainWindow() {
+    if (const QWidget* main = machine_->MainWidget()) {
+        move(BesideMainWindow(main, size(), false));
+        placed_ = true;
+    }
 }
 
 void DesktopDialog::PrepareToOpen() {

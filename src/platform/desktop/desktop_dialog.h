@@ -17,6 +17,9 @@ class DesktopMachine;
 // The dialogs have one size: a window manager that maximises one or makes it full screen is
 // undone at once.
 void RefuseMaximisedOrFullScreen(QWidget* window);
+// Where a window of that client size goes beside `main` (PlaceBeside), its frame taken to be
+// the main window's less its menu: the position to move() it to.
+QPoint BesideMainWindow(const QWidget* main, QSize size, bool sideFirst);
 
 class DesktopDialog final : public QDialog, public Dialog {
   public:
@@ -39,6 +42,8 @@ class DesktopDialog final : public QDialog, public Dialog {
     void Place(int left, int top) override;
     void ShowNow() override;
     void End(int result) override;
+    void BindKey(DialogKey key, int command) override;
+    void PlaceBesideMainWindow() override;
 
     // The control's widget (nullptr for an unknown number).
     QWidget* Item(int number) const;

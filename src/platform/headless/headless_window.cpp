@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "platform/screen.h"
 
@@ -122,6 +123,12 @@ class HeadlessDialog : public Dialog {
         ended_ = true;
         result_ = result;
     }
+    void BindKey(DialogKey key, int command) override { keys_[key] = command; }
+    // The command the key was bound to; 0 when none.
+    int KeyCommand(DialogKey key) const {
+        const auto found = keys_.find(key);
+        return found != keys_.end() ? found->second : 0;
+    }
 
     // A click as the person would make it: automatic boxes change first, then the command.
     void Click(int number, DialogHandler handler) {
@@ -170,6 +177,7 @@ class HeadlessDialog : public Dialog {
     int repaints_ = 0;
     bool shown_ = false;
     int left_ = 0, top_ = 0;
+    std::map<DialogKey, int> keys_;
 };
 
 }  // namespace
@@ -358,6 +366,10 @@ int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner,
             case Action::Escape:
             case Action::Close:
                 handler(running, DialogEvent::Command, 2);
+                break;
+            case Action::Key:
+                if (const int command = running.KeyCommand(static_cast<DialogKey>(action.number)))
+                    handler(running, DialogEvent::Command, command);
                 break;
         }
     }

@@ -745,10 +745,6 @@ Zugverlauf (Menü Ansicht) – die bisherigen Würfe, Züge und Spielenden, in d
 <context>
     <name>MoveHistoryDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Move History</source>
         <translation>Zugverlauf</translation>
     </message>

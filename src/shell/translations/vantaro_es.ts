@@ -745,10 +745,6 @@ Historial de jugadas (menú Ver): las tiradas, jugadas y finales de la partida h
 <context>
     <name>MoveHistoryDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Move History</source>
         <translation>Historial de jugadas</translation>
     </message>

@@ -745,10 +745,6 @@ Historique des coups (menu Affichage) – les lancers, coups et fins de partie j
 <context>
     <name>MoveHistoryDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Move History</source>
         <translation>Historique des coups</translation>
     </message>

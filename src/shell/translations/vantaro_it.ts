@@ -745,10 +745,6 @@ Cronologia mosse (menu Visualizza) - i lanci, le mosse e le fini di partita fino
 <context>
     <name>MoveHistoryDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
         <source>Move History</source>
         <translation>Cronologia mosse</translation>
     </message>

@@ -745,10 +745,6 @@ Histórico de jogadas (menu Exibir) - os lançamentos, jogadas e finais da parti
 <context>
     <name>MoveHistoryDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
         <source>Move History</source>
         <translation>Histórico de jogadas</translation>
     </message>

@@ -29,7 +29,7 @@
 #include "platform/preferences.h"
 #include "resources/resource_ids.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
+#include "view/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/preferences.h"

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenu>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -24,6 +25,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktop_dialog.h"
+#include "platform/desktop/desktop_lines.h"
 #include "platform/platform.h"
 #include "resources/resource_ids.h"
 #include "resources/templates.h"
@@ -185,7 +187,7 @@ TEST_F(WindowTest, MenuFollowsItsTemplate) {
                          "  -", "  &Look", "    &Classic", "    &Smooth", "    -", "    &Light",
                          "    &Dark", "    &Follow the Desktop", "  -", "  Move &History", "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
                          "    &Classic", "    &Strong", "    &Expert", "  -", "  S&tatistics",
-                         "  &Replay",
+                         "  &Replay", "  Re&view",
                          "&Help",
                          "  &How To Play...", "  &About ...", "  &Keys and Commands..."}));
 }
@@ -490,6 +492,93 @@ TEST_F(WindowTest, MessagesWaitWhileAWindowIsBeingShown) {
     EXPECT_TRUE(EventsOf(WindowEvent::Command).empty());
     QCoreApplication::processEvents();
     EXPECT_EQ(EventsOf(WindowEvent::Command).size(), 1u);
+}
+
+// A window beside the main one goes where it covers none of it, in the order asked for, and
+// to the screen's corner when nothing has room.
+TEST(PlaceBeside, TakesTheFirstSideWithRoom) {
+    const platform::ScreenRect screen{0, 0, 1000, 800};
+    struct Case {
+        const char* what;
+        platform::ScreenRect main;
+        bool sideFirst;
+        int left, top;
+    } cases[] = {
+        {"below", {100, 100, 500, 300}, false, 100, 400},
+        {"below, pushed back from the right", {700, 100, 300, 300}, false, 600, 400},
+        {"to the right, the main window low", {100, 500, 500, 280}, false, 600, 500},
+        {"to the right first", {100, 100, 500, 300}, true, 600, 100},
+        {"to the left", {400, 500, 600, 280}, false, 0, 500},
+        {"above", {0, 400, 1000, 400}, false, 0, 100},
+        {"nowhere: the corner", {0, 0, 1000, 800}, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const platform::ScreenRect at = platform::PlaceBeside(c.main, screen, 400, 300, c.sideFirst);
+        EXPECT_EQ(at.left, c.left) << c.what;
+        EXPECT_EQ(at.top, c.top) << c.what;
+    }
+}
+
+// The window of lines opens beside the board with the keyboard, on its latest line, and reads
+// as a list named by its caption; Esc closes it and gives the keyboard back to the board, and
+// lines added while the board has it never take it away.
+TEST_F(WindowTest, AWindowOfLinesTakesTheKeyboardOnlyWhenOpened) {
+    QWidget* main = machine_->MainWidget();
+    machine_->SetLines(1, {"Goldie (gold) rolls 2 and 5.", "Goldie moves."});
+    machine_->ShowLineWindow(1, "Move History");
+    QCoreApplication::processEvents();
+    platform::DesktopLineWindow* lines = machine_->LineWindow(1);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_TRUE(machine_->LineWindowOpen(1));
+    EXPECT_FALSE(lines->frameGeometry().intersects(main->frameGeometry()));
+    EXPECT_EQ(QApplication::activeWindow(), lines);
+    EXPECT_EQ(QApplication::focusWidget(), lines->List());
+    EXPECT_EQ(lines->List()->currentRow(), 1);
+    EXPECT_EQ(lines->List()->accessibleName(), QStringLiteral("Move History"));
+
+    main->activateWindow();  // the player goes back to the board
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 40; ++i) machine_->AddLine(1, "Teal moves from column 2, row 5.");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), main);
+    EXPECT_EQ(lines->List()->count(), 42);
+
+    machine_->ShowLineWindow(1, "Move History");
+    QCoreApplication::processEvents();
+    QTest::keyClick(lines->List(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(machine_->LineWindowOpen(1));
+    EXPECT_EQ(QApplication::activeWindow(), main);
+}
+
+// Keys a dialog bound send their commands whichever of its buttons has the focus, and a
+// dialog placed beside the main window covers none of it.
+TEST_F(WindowTest, ADialogsBoundKeysSendItsCommandsAndItSitsBesideTheBoard) {
+    static std::vector<int> commands;
+    commands.clear();
+    DialogDriver driver(*machine_);
+    bool overlaps = true;
+    driver.Then(DialogReplay, [&](platform::DesktopDialog& replay) {
+        overlaps = replay.frameGeometry().intersects(machine_->MainWidget()->frameGeometry());
+        for (const int key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Right, Qt::Key_Left})
+            PressKey(replay, key);
+        replay.End(2);
+    });
+    machine_->RunDialog(*resources::Dialog(DialogReplay), platform::OwnerIsMainWindow,
+                        [](platform::Dialog& dialog, platform::DialogEvent event, int command) {
+                            if (event == platform::DialogEvent::Init) {
+                                dialog.BindKey(platform::DialogKey::Home, ReplayFirst);
+                                dialog.BindKey(platform::DialogKey::Left, ReplayBack);
+                                dialog.BindKey(platform::DialogKey::Right, ReplayNext);
+                                dialog.BindKey(platform::DialogKey::End, ReplayLast);
+                                dialog.PlaceBesideMainWindow();
+                                return 1;
+                            }
+                            commands.push_back(command);
+                            return 1;
+                        });
+    EXPECT_FALSE(overlaps);
+    EXPECT_EQ(commands, (std::vector<int>{ReplayLast, ReplayFirst, ReplayNext, ReplayBack}));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include <thread>
 
 #include "platform/desktop/desktop_dialog.h"
+#include "platform/desktop/desktop_lines.h"
 #include "platform/smooth/scene_record.h"
 #include "platform/desktop/music_cache.h"
 #include "platform/desktop/scene_canvas.h"
@@ -781,6 +782,42 @@ int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogHan
     dialogs_.pop_back();
     delete running;
     return result;
+}
+
+DesktopLineWindow* DesktopMachine::LineWindow(int number) const {
+    const auto found = lineWindows_.find(number);
+    return found != lineWindows_.end() ? found->second.data() : nullptr;
+}
+
+DesktopLineWindow* DesktopMachine::MakeLineWindow(int number) {
+    if (!MainWindowExists()) return nullptr;
+    QPointer<DesktopLineWindow>& window = lineWindows_[number];
+    if (!window) window = new DesktopLineWindow(window_);
+    return window;
+}
+
+void DesktopMachine::ShowLineWindow(int number, const char* caption) {
+    if (DesktopLineWindow* window = MakeLineWindow(number)) {
+        window->SetCaption(QString::fromUtf8(caption));
+        window->Open();
+    }
+}
+
+void DesktopMachine::SetLines(int number, const std::vector<std::string>& lines) {
+    if (DesktopLineWindow* window = MakeLineWindow(number)) window->SetLines(lines);
+}
+
+void DesktopMachine::AddLine(int number, const char* line) {
+    if (DesktopLineWindow* window = MakeLineWindow(number)) window->AddLine(line);
+}
+
+void DesktopMachine::CloseLineWindow(int number) {
+    if (DesktopLineWindow* window = LineWindow(number)) window->close();
+}
+
+bool DesktopMachine::LineWindowOpen(int number) const {
+    const DesktopLineWindow* window = LineWindow(number);
+    return window != nullptr && window->isVisible();
 }
 
 int DesktopMachine::ScreenWidth() const {

@@ -41,6 +41,7 @@ namespace platform {
 
 class DesktopMainWindow;
 class DesktopDialog;
+class DesktopLineWindow;
 class DesktopReceiver;
 
 class DesktopMachine final : public Clock,
@@ -114,6 +115,11 @@ class DesktopMachine final : public Clock,
     int RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) override;
     std::string ChooseFile(bool save, const char* caption, const char* filter,
                            const char* suggested) override;
+    void ShowLineWindow(int number, const char* caption) override;
+    void SetLines(int number, const std::vector<std::string>& lines) override;
+    void AddLine(int number, const char* line) override;
+    void CloseLineWindow(int number) override;
+    bool LineWindowOpen(int number) const override;
     int ScreenWidth() const override;
     int ScreenHeight() const override;
     void ZoomedClientSize(int zoom, int* width, int* height) const override;
@@ -126,12 +132,14 @@ class DesktopMachine final : public Clock,
     // The look and scheme last set, and whether the smooth look draws dark now.
     int Look() const { return look_; }
     int LookScheme() const { return scheme_; }
-    bool DrawsDark() const;
+    bool DrawsDark() const override;
 
     // For tests: the running dialogs, innermost last, and the main window's widget.
     const std::vector<DesktopDialog*>& RunningDialogs() const { return dialogs_; }
     QWidget* MainWidget() const;
     SceneCanvas* Canvas() const;
+    // The window of lines of that number (nullptr until one of its calls made it).
+    DesktopLineWindow* LineWindow(int number) const;
 
     // --- used by the widgets of this machine
     QImage Icon(int number) const;
@@ -203,6 +211,9 @@ class DesktopMachine final : public Clock,
 
     std::vector<DesktopDialog*> dialogs_;
     int nextHandle_ = 100;
+    // Owned by the main window, and gone with it.
+    DesktopLineWindow* MakeLineWindow(int number);
+    std::map<int, QPointer<DesktopLineWindow>> lineWindows_;
 
     // Handles events, all but the player's input, until `done` answers true; with a wake-up
     // at `wakeAt` where it is given (nothing else may come to end the loop).

@@ -144,7 +144,7 @@ class DesktopMachine final : public Clock,
     // The look and scheme last set, and whether the smooth look draws dark now.
     int Look() const { return look_; }
     int LookScheme() const { return scheme_; }
-    bool DrawsDark() const;
+    bool DrawsDark() const override;
 
     // For tests: told of every wait as it begins (its length), of every sound played and of
     // every announcement.

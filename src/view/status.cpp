@@ -138,7 +138,24 @@ int DrawPlayerBanner(int side, Motion animate) {
     return 1;
 }
 
+namespace {
+
+// The bar's width: a new game's bars are a pixel wider than those an animation leaves.
+int DrawMarbleBarOfWidth(int side, Motion animate, int count, int delta, int stillWidth);
+
+}  // namespace
+
 int DrawMarbleBar(int side, Motion animate, int count, int delta) {
+    return DrawMarbleBarOfWidth(side, animate, count, delta, 10 * count + 1);
+}
+
+int DrawMarbleBarAsPlayed(int side, int count) {
+    return DrawMarbleBarOfWidth(side, Still, count, 0, 10 * count);
+}
+
+namespace {
+
+int DrawMarbleBarOfWidth(int side, Motion animate, int count, int delta, int stillWidth) {
     if (!GraphicsLive()) return 0;
     char text[16];
     std::snprintf(text, sizeof text, "%d", count + delta);
@@ -170,11 +187,13 @@ int DrawMarbleBar(int side, Motion animate, int count, int delta) {
             if (!GraphicsLive()) return 0;
         }
     } else if (count != 0) {
-        drawActive(w0 + 1);
+        drawActive(stillWidth);
     }
     CopyBlock(FrameBuffer, x, BarY, BarWidth, BarHeight, idle, 0, 0);
     return 1;
 }
+
+}  // namespace
 
 int SlideDie(DieSlide out, int side, int value, int k) {
     if (!GraphicsLive()) return 0;

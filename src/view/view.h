@@ -111,6 +111,9 @@ int DrawScore(QImage& surface, int idle, int dx, int dy, int side, int score);
 int ShowScore(int side, int score);  // FrameBuffer, window
 // The bar and its number go from count to count + delta.
 int DrawMarbleBar(int side, Motion animate, int count, int delta);
+// The bar still, as play leaves it once its count has changed (a pixel narrower than a new
+// game's): FrameBuffer.
+int DrawMarbleBarAsPlayed(int side, int count);
 int SlideDie(DieSlide out, int side, int value, int k);  // window while moving, FrameBuffer at end
 int MarkDieUsed(int k, int side);                   // FrameBuffer and window
 int DrawDiceStill();  // the side to move's dice as they stand, spent ones crossed: FrameBuffer

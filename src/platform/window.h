@@ -45,7 +45,12 @@ enum class ControlKind : uint8_t {
     StaticText,
     GroupBox,
     Icon,     // shows an icon by number at its own size, from the control's top-left
-    Picture,  // shows a bitmap by number at its own size, from the control's top-left
+    Picture,  // shows a bitmap by number at its own size, from the control's top-left, or a
+              // picture the program drew (SetItemPicture); its text names it for a screen reader
+    Progress,  // a bar showing how much of a long piece of work is done
+    // Rows of cells under column headings, one row chosen at a time with the keys or the
+    // mouse (choosing one sends its number as a command); its text names it.
+    Table,
 };
 
 enum ControlFlag : uint32_t {
@@ -243,6 +248,29 @@ class Dialog {
     virtual void SetItemIcon(int number, int icon) = 0;
     // Draws the item on the screen now.
     virtual void RepaintItem(int number) = 0;
+    // A Picture shows `picture` in place of its bitmap, at the picture's own size in device
+    // pixels divided by `scale` (a picture drawn at twice the size, scale 2, is sharp on a
+    // screen of two device pixels a pixel).
+    virtual void SetItemPicture(int number, const QImage& picture, int scale) = 0;
+    // How many device pixels a pixel of the dialog takes on its screen, rounded up: the scale
+    // to draw a picture at.
+    virtual int PixelScale() const = 0;
+    // A Progress bar shows `done` of `total`.
+    virtual void SetItemProgress(int number, int done, int total) = 0;
+    virtual int ItemProgress(int number) const = 0;
+    // A Table's headings and rows (each row as many cells as there are headings); the row
+    // chosen is kept where it still exists.
+    virtual void SetTableColumns(int number, const std::vector<std::string>& headings) = 0;
+    virtual void SetTableRows(int number, const std::vector<std::vector<std::string>>& rows) = 0;
+    virtual int TableRowCount(int number) const = 0;
+    // "" outside the table.
+    virtual std::string TableCell(int number, int row, int column) const = 0;
+    // The row chosen, -1 when none is; choosing one here sends no command.
+    virtual int ChosenRow(int number) const = 0;
+    virtual void ChooseRow(int number, int row) = 0;
+    // Ticks the dialog's handler with DialogEvent::Timer every `periodMs` milliseconds from now
+    // on, on the game's thread, until it ends or is given 0.
+    virtual void StartTimer(int periodMs) = 0;
 
     // The dialog's outer top-left, screen pixels.
     virtual void Place(int left, int top) = 0;
@@ -266,6 +294,7 @@ class Dialog {
 enum class DialogEvent : uint8_t {
     Init,     // before the dialog is shown (unless the handler shows it itself)
     Command,  // a button or box was clicked; Esc and the close box send command 2
+    Timer,    // the dialog's timer ticked (StartTimer)
 };
 
 // The dialog handler: 1 when it handled the event.
@@ -390,6 +419,9 @@ class WindowSystem {
         (void)look;
         (void)scheme;
     }
+    // Whether the board, the menus and the dialogs are dark now (the smooth look, dark or
+    // following a desktop that prefers dark): what a picture in a dialog is drawn to match.
+    virtual bool DrawsDark() const { return false; }
 };
 
 // Installs the window system (nullptr: none). The caller keeps ownership.

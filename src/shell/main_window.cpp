@@ -25,6 +25,7 @@
 #include "settings_file/settings_file.h"
 #include "shell/look.h"
 #include "shell/kept_games.h"
+#include "shell/review_window.h"
 #include "shell/move_aids.h"
 #include "shell/shell.h"
 #include "view/mouse.h"
@@ -80,6 +81,9 @@ int RunCommand(int command) {
             return 1;
         case CommandReplay:
             ReplayDialog();
+            return 1;
+        case CommandReview:
+            ReviewDialog();
             return 1;
         case CommandMoveHistory:
             ShowMoveHistory();

@@ -18,6 +18,7 @@
 #include "rules/replay.h"
 #include "settings/settings.h"
 #include "shell/kept_games.h"
+#include "shell/review_window.h"
 #include "shell/shell.h"
 #include "view/geometry.h"
 #include "view/overlay.h"
@@ -138,6 +139,9 @@ int ReplayDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, i
     switch (command) {
         case ReplayClose:
             dialog.End(ReplayClose);
+            return 1;
+        case ReplayReview:
+            ReviewGame(gViewer.games[gViewer.game], dialog.Handle());
             return 1;
         case ReplayFirst:
             gViewer.step = 0;

@@ -115,6 +115,10 @@ struct HintTurn {
 void AnnounceHintWithChances(const HintTurn* turns, int count);
 // A chance as the board and the words show it: "62%".
 void PercentText(int percent, char* text, int size);
+// A turn's moves (0 to 2) as the announcements name the cells: "from column 2, row 5, to
+// column 8, row 5, then from the gold gutter, row 1, to column 3, row 1", or "no move". Returns
+// its length.
+int TurnWords(const Move* moves, int count, char* text, int size);
 
 // --- Dialogs and the message box
 constexpr int MessageTextBytes = 256;

@@ -369,6 +369,41 @@ void AnnounceHintWithChances(const HintTurn* turns, int count) {
     Tell(text, false);
 }
 
+int TurnWords(const Move* moves, int count, char* text, int size) {
+    Words words(text, size);
+    if (count <= 0) {
+        //: A turn in which nothing could move, in the review's table of turns.
+        words.Add("%s", platform::Translate("BoardWords", "no move"));
+        return words.Length();
+    }
+    char first[TextBytes];
+    for (int i = 0; i < count && i < 2; ++i) {
+        const Move& m = moves[i];
+        const Place from(m.FromArea(), m.AreaColumn(), m.fromRow);
+        const Place to(AreaField, m.toColumn, m.toRow);
+        char one[TextBytes];
+        Words(one, sizeof one)
+            .Add(m.FromArea() == AreaField
+                     //: One move of a turn in the review's table: "from column 2, row 5, to
+                     //: column 8, row 5".
+                     ? platform::Translate("BoardWords", "from %s, to %s")
+                     //: One move of a turn out of a gutter: "from the gold gutter, row 1, to
+                     //: column 3, row 1".
+                     : platform::Translate("BoardWords", "from the %s, to %s"),
+                 from.text, to.text);
+        if (i == 0) {
+            std::snprintf(first, sizeof first, "%s", one);
+            words.Add("%s", first);
+        } else {
+            Words(text, size)
+                //: A turn's two moves in the review's table: "from column 2, row 5, to column
+                //: 8, row 5, then from column 4, row 1, to column 4, row 4".
+                .Add(platform::Translate("BoardWords", "%s, then %s"), first, one);
+        }
+    }
+    return static_cast<int>(std::strlen(text));
+}
+
 int BoardCellOf(int row, int column, int* area, int* fieldColumn) {
     if (!InTable(row, column)) return 0;
     *area = AreaOfColumn(column);

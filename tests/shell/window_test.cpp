@@ -187,7 +187,7 @@ TEST_F(WindowTest, MenuFollowsItsTemplate) {
                          "  -", "  &Look", "    &Classic", "    &Smooth", "    -", "    &Light",
                          "    &Dark", "    &Follow the Desktop", "  -", "  Move &History", "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
                          "    &Classic", "    &Strong", "    &Expert", "  -", "  S&tatistics",
-                         "  &Replay",
+                         "  &Replay", "  Re&view",
                          "&Help",
                          "  &How To Play...", "  &About ...", "  &Keys and Commands..."}));
 }

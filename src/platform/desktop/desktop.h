@@ -132,7 +132,7 @@ class DesktopMachine final : public Clock,
     // The look and scheme last set, and whether the smooth look draws dark now.
     int Look() const { return look_; }
     int LookScheme() const { return scheme_; }
-    bool DrawsDark() const;
+    bool DrawsDark() const override;
 
     // For tests: the running dialogs, innermost last, and the main window's widget.
     const std::vector<DesktopDialog*>& RunningDialogs() const { return dialogs_; }

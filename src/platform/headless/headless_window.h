@@ -6,7 +6,8 @@
 // input, it takes the next action of its queue; when the queue is empty it gets its default
 // answer (command 2, as Esc would send, unless SetDefaultCommand said otherwise). A dialog
 // that is still open after a few default answers is ended with that command, so an
-// unscripted run never hangs.
+// unscripted run never hangs. A dialog whose own timer runs is ticked instead, on its period
+// in real time, while its queue is empty (a few thousand ticks at most).
 #pragma once
 
 #include <utility>

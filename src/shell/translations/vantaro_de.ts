@@ -1009,6 +1009,16 @@ Zug %d von %d.</translation>
         <source>No turn of this game has been played yet.</source>
         <translation>In diesem Spiel wurde noch keine Runde gespielt.</translation>
     </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. It lost %s points; the best turn: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table, one that lost 5 points or more: its number, the player, the dice, the turn in words, the points lost, the best turn in words with its chance.</extracomment>
+        <translation>Runde %s, %s, %s: %s. Sie hat %s Punkte verloren; die beste Runde: %s.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
+        <translation>Runde %s, %s, %s: %s. Chance von Gold danach: %s.</translation>
+    </message>
 </context>
 <context>
     <name>RollDialog</name>

@@ -1009,6 +1009,16 @@ Coup %d sur %d.</translation>
         <source>No turn of this game has been played yet.</source>
         <translation>Aucun tour de cette partie n&apos;a encore été joué.</translation>
     </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. It lost %s points; the best turn: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table, one that lost 5 points or more: its number, the player, the dice, the turn in words, the points lost, the best turn in words with its chance.</extracomment>
+        <translation>Tour %s, %s, %s&#xa0;: %s. Il a perdu %s points&#xa0;; le meilleur tour&#xa0;: %s.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
+        <translation>Tour %s, %s, %s&#xa0;: %s. Chances d&apos;Or ensuite&#xa0;: %s.</translation>
+    </message>
 </context>
 <context>
     <name>RollDialog</name>

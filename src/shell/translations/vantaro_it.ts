@@ -1009,6 +1009,16 @@ Mossa %d di %d.</translation>
         <source>No turn of this game has been played yet.</source>
         <translation>Non è ancora stato giocato nessun turno di questa partita.</translation>
     </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. It lost %s points; the best turn: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table, one that lost 5 points or more: its number, the player, the dice, the turn in words, the points lost, the best turn in words with its chance.</extracomment>
+        <translation>Turno %s, %s, %s: %s. Ha perso %s punti; il turno migliore: %s.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
+        <translation>Turno %s, %s, %s: %s. Probabilità di Oro dopo: %s.</translation>
+    </message>
 </context>
 <context>
     <name>RollDialog</name>

@@ -237,7 +237,7 @@ void DrawPlayTraces(const PlayTraces& traces) {
     GameState& g = gGameState;
     const int mover = g.currentPlayer;
     for (int side = 0; side < 2; ++side) {
-        if (traces.barPlayed[side]) DrawMarbleBarAsPlayed(side, g.marbleCount[side]);
+        if (traces.barPlayed[side]) DrawMovedMarbleBar(side, g.marbleCount[side]);
         g.currentPlayer = side;  // DrawMarbleAt draws the side to move's colour
         for (int slot = 0; slot < GutterSlots; ++slot) {
             if (traces.slotLeft[side][slot] && g.gutter[side][slot] != Empty)

@@ -8,6 +8,7 @@
 #include "rules/game_state.h"
 #include "settings/settings.h"
 #include "view/sprites.h"
+#include "view/traces.h"
 #include "view/view.h"
 
 namespace {
@@ -140,60 +141,63 @@ int DrawPlayerBanner(int side, Motion animate) {
 
 namespace {
 
-// The bar's width: a new game's bars are a pixel wider than those an animation leaves.
-int DrawMarbleBarOfWidth(int side, Motion animate, int count, int delta, int stillWidth);
+// A marble bar of `side` showing the number `shown`: the idle look, and the side's coloured
+// part laid over it.
+struct BarLayers {
+    int side;
+    char text[16];
+    QImage idle = MakeSurface(BarWidth, BarHeight);
+    QImage active = MakeSurface(BarWidth, BarHeight);
+    BarLayers(int s, int shown) : side(s) { std::snprintf(text, sizeof text, "%d", shown); }
+    void Idle() {
+        DrawBox(idle, PenIdle, FillIdle, 0, 0, BarWidth, BarHeight);
+        DrawBarText(idle, text, PenIdle);
+    }
+    void Active(int width) {
+        DrawBox(active, SidePen(side), SideFill(side), 0, 0, width, BarHeight);
+        DrawBarText(active, text, SidePen(side));
+        Overlay(idle, active, width, BarHeight);
+    }
+};
 
 }  // namespace
 
 int DrawMarbleBar(int side, Motion animate, int count, int delta) {
-    return DrawMarbleBarOfWidth(side, animate, count, delta, 10 * count + 1);
-}
-
-int DrawMarbleBarAsPlayed(int side, int count) {
-    return DrawMarbleBarOfWidth(side, Still, count, 0, 10 * count);
-}
-
-namespace {
-
-int DrawMarbleBarOfWidth(int side, Motion animate, int count, int delta, int stillWidth) {
     if (!GraphicsLive()) return 0;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", count + delta);
     const int x = BarX(side);
     const int w0 = 10 * count;
-    QImage idle = MakeSurface(BarWidth, BarHeight);
-    QImage active = MakeSurface(BarWidth, BarHeight);
+    BarLayers bar(side, count + delta);
     QImage& window = platform::WindowPicture();
 
-    auto drawIdle = [&] {
-        DrawBox(idle, PenIdle, FillIdle, 0, 0, BarWidth, BarHeight);
-        DrawBarText(idle, text, PenIdle);
-    };
-    auto drawActive = [&](int w) {
-        DrawBox(active, SidePen(side), SideFill(side), 0, 0, w, BarHeight);
-        DrawBarText(active, text, SidePen(side));
-        Overlay(idle, active, w, BarHeight);
-    };
-
-    drawIdle();
+    bar.Idle();
     if (animate == Animated) {
         // The number changes at once; the coloured part moves a pixel per step.
         for (int i = 1; i <= 10; ++i) {
-            drawIdle();
-            drawActive(w0 + i * delta);
-            CopyBlock(window, x, BarY, BarWidth, BarHeight, idle, 0, 0);
+            bar.Idle();
+            bar.Active(w0 + i * delta);
+            CopyBlock(window, x, BarY, BarWidth, BarHeight, bar.idle, 0, 0);
             ShowOnWindow(x, BarY, BarWidth, BarHeight);
             PaceDelay(20);
             if (!GraphicsLive()) return 0;
         }
     } else if (count != 0) {
-        drawActive(stillWidth);
+        bar.Active(w0 + 1);
     }
-    CopyBlock(FrameBuffer, x, BarY, BarWidth, BarHeight, idle, 0, 0);
+    CopyBlock(FrameBuffer, x, BarY, BarWidth, BarHeight, bar.idle, 0, 0);
+    if (side == SideGold || side == SideTeal) gTraces.barMoved[side] = animate == Animated;
     return 1;
 }
 
-}  // namespace
+int DrawMovedMarbleBar(int side, int count) {
+    if (!GraphicsLive()) return 0;
+    // A movement ends a pixel short of where a still bar of the same count reaches.
+    BarLayers bar(side, count);
+    bar.Idle();
+    bar.Active(10 * count);
+    CopyBlock(FrameBuffer, BarX(side), BarY, BarWidth, BarHeight, bar.idle, 0, 0);
+    if (side == SideGold || side == SideTeal) gTraces.barMoved[side] = true;
+    return 1;
+}
 
 int SlideDie(DieSlide out, int side, int value, int k) {
     if (!GraphicsLive()) return 0;

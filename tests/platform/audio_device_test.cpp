@@ -1118,12 +1118,27 @@ class Renderings : public Device {
     const fs::path music_ = dir_ / "music";
 };
 
+// Whether the synthesizer's library is mapped into this process.
+bool SynthesizerMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("libfluidsynth") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A track and an effect heard at the defaults never bring in the synthesizer (its library and
+// those it links hold some 2 MB).
 TEST_F(Renderings, ATrackIsHeardFromItsRenderingWithoutAnySoundfont) {
+    const bool mappedBefore = SynthesizerMapped();  // by an earlier test in this process
     ASSERT_TRUE(device_.Open());
     ASSERT_EQ(Open("VantMusic1.mid"), 1);
     ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    const Bytes wave = Tone(0.1);
+    device_.PlayWave(wave.data(), wave.size());
     std::this_thread::sleep_for(1500ms);
     EXPECT_GT(Heard().first, 1000);
+    if (!mappedBefore) EXPECT_FALSE(SynthesizerMapped());
     EXPECT_FALSE(device_.MusicAvailable()) << "nothing could have been synthesized";
 }
 

@@ -2,10 +2,11 @@
 //
 // The audio thread must never wait on a disk: a read that blocks there is heard as a gap (on
 // a disk reading 4 MB/s one read took 127 ms). So a stream's reader thread reads (or decodes)
-// the file into a ring that holds two seconds of frames and tops it up whenever a half second
-// is free; the audio thread only copies out of the ring. A disk that stalls for less than
-// a second and a half is not heard at all, and a longer stall is heard as silence, never as
-// a wait.
+// the file into a ring that holds two seconds of frames and tops it up whenever a second is
+// free: it wakes once a second of music, and decoding a second at a time costs less than
+// the same in smaller pieces. The audio thread only copies out of the ring. A disk that
+// stalls for less than a second is not heard at all, and a longer stall is heard as silence,
+// never as a wait.
 //
 // The file is one of two kinds: a rendering the game was built with (Ogg Vorbis, decoded
 // here), or a track the synthesizer renders into a file of frames, either kept from an earlier
@@ -51,9 +52,9 @@ enum class TrackFileKind { Frames, Vorbis };
 
 class MusicStream {
   public:
-    // Two seconds of music; topped up when half a second is free.
+    // Two seconds of music; topped up when a second is free.
     static constexpr long RingFrames = 88200;
-    static constexpr long RefillFrames = 22050;
+    static constexpr long RefillFrames = 44100;
 
     // Starts reading `file` from its start on a thread of its own, which ends by itself once
     // the stream is given up (End) or its file is read to the end.

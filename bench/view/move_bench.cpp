@@ -11,8 +11,8 @@
 
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "settings/settings.h"
+#include "view/geometry.h"
 #include "view/view.h"
 
 namespace {

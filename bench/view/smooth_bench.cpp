@@ -12,9 +12,9 @@
 #include "platform/headless/headless.h"
 #include "platform/smooth/smooth_art.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
+#include "view/geometry.h"
 #include "view/view.h"
 
 namespace {

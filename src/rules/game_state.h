@@ -18,8 +18,6 @@ struct GameState : Position {
     int32_t selectedArea;
     int32_t selectionColumn[SelectionSlots];  // slot 0: the selected marble; 1-8 destinations
     int32_t selectionRow[SelectionSlots];
-    int32_t cursorX;
-    int32_t cursorY;
     int32_t wrongClicks;
     int32_t buttonDown;
     int32_t pressActive;
@@ -27,8 +25,6 @@ struct GameState : Position {
     int32_t pressColumn;
     int32_t pressRow;
     int32_t pressOnToken;
-    int32_t pressX;
-    int32_t pressY;
 };
 
 extern GameState gGameState;

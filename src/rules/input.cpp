@@ -1,26 +1,11 @@
-// The human player's mouse: selecting a marble, pressing one of its destinations and
-// releasing on it to move.
+// The human player's mouse, by cell: selecting a marble, pressing one of its destinations and
+// releasing on it to move. The view finds the cell under the pointer.
 
-#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
 
 namespace {
-
-// Hit areas in client pixels, both ends included. They cover the marble pictures; each row
-// band is 17 pixels high and each column band 27 wide, so the gap right of a marble belongs
-// to that marble.
-constexpr int HitTop = 26;
-constexpr int HitBottom = 192;
-constexpr int LeftGutterLeft = 13;
-constexpr int LeftGutterRight = 32;
-constexpr int RightGutterLeft = 456;
-constexpr int RightGutterRight = 475;
-constexpr int FieldLeft = 45;
-constexpr int FieldRight = 443;
-constexpr int RowBand = 17;
-constexpr int ColumnBand = 27;
 
 bool Within(int v, int low, int high) {
     return v >= low && v <= high;
@@ -35,19 +20,8 @@ void ClearSlots(int from) {
 
 }  // namespace
 
-void ClickBoard(int x, int y) {
-    // Positions outside the window (also the large values a captured pointer left of or
-    // above it gives) fall outside every area; nothing is computed from them.
-    if (Within(y, HitTop, HitBottom)) {
-        const int row = (y - HitTop) / RowBand;
-        if (Within(x, LeftGutterLeft, LeftGutterRight)) {
-            HandleCellClick(AreaLeftGutter, 0, row);
-        } else if (Within(x, RightGutterLeft, RightGutterRight)) {
-            HandleCellClick(AreaRightGutter, 0, row);
-        } else if (Within(x, FieldLeft, FieldRight)) {
-            HandleCellClick(AreaField, (x - FieldLeft) / ColumnBand, row);
-        }
-    }
+void PressBoard(int area, int column, int row) {
+    if (area != AreaNone) HandleCellClick(area, column, row);
     gGameState.buttonDown = 1;
 }
 
@@ -79,8 +53,6 @@ int HandleCellClick(int area, int column, int row) {
             return 0;
         }
         g.wrongClicks = 0;
-        const int x = SelectionCursorX(area, column);
-        const int y = SelectionCursorY(row);
         // The old cursor and rings are taken away while the old selection still names them.
         if (g.selectedArea != AreaNone) {
             seam::HideSelectionCursor();
@@ -88,11 +60,9 @@ int HandleCellClick(int area, int column, int row) {
         }
         seam::PlayCue(Cue::Select);
         g.selectedArea = area;
-        g.cursorX = x;
-        g.cursorY = y;
         g.selectionColumn[0] = column;
         g.selectionRow[0] = row;
-        seam::ShowSelectionCursor(x, y);
+        seam::ShowSelectionCursor(area, column, row);
         ComputeDestinations(area, column, row);
         seam::ShowDestinationMarkers(ShowRings);
         return 1;
@@ -158,8 +128,6 @@ void PressDestination(int column, int row) {
         g.pressColumn = column;
         g.pressRow = row;
         g.pressOnToken = HasToken(column, row);
-        g.pressX = MarkerX(column);
-        g.pressY = MarkerY(row);
         seam::BuildPressedMarkerFrames();
         seam::AnimatePressedMarker();
     } else if (gSettings.ShowMovesOn == 0) {
@@ -169,10 +137,10 @@ void PressDestination(int column, int row) {
     }
 }
 
-bool HoverPressed(int x, int y) {
+bool FollowPress(bool onMarker) {
     GameState& g = gGameState;
     if (g.buttonDown == 0 || g.pressActive == 0 || gSettings.ShowMovesOn == 0) return false;
-    if (PointerOverTarget(x, y)) {
+    if (onMarker) {
         if (g.pressHover == 0) {
             g.pressHover = 1;
             seam::AnimatePressedMarker();
@@ -184,11 +152,11 @@ bool HoverPressed(int x, int y) {
     return true;
 }
 
-void ReleaseButton(int x, int y) {
+void ReleasePress(bool onMarker) {
     GameState& g = gGameState;
     if (g.pressActive == 1) {
         if (gSettings.ShowMovesOn != 0) seam::DrawRestingMarker();
-        if (PointerOverTarget(x, y) && g.selectedArea != AreaNone) {
+        if (onMarker && g.selectedArea != AreaNone) {
             ExecuteMove(g.selectedArea, g.selectionColumn[0], g.selectionRow[0], g.pressColumn,
                         g.pressRow);
         }
@@ -198,12 +166,4 @@ void ReleaseButton(int x, int y) {
     // Only now: the move may have run the computer's whole turn or a new game meanwhile.
     seam::ReleaseMouseCapture();
     g.buttonDown = 0;
-}
-
-// The pressed destination's marker is smaller than its cell's band: a press counts anywhere
-// in the band, the release only inside the marker.
-bool PointerOverTarget(int x, int y) {
-    const GameState& g = gGameState;
-    return Within(x, g.pressX, g.pressX + MarkerRectWidth - 1) &&
-           Within(y, g.pressY, g.pressY + MarkerRectHeight - 1);
 }

@@ -39,11 +39,14 @@ int ExecuteMove(const Move& move);
 // The same, for a move named as a click or the Classic computer names it.
 int ExecuteMove(int area, int column, int row, int destColumn, int destRow);
 
-// --- Player input (client pixels, as unsigned 16-bit values)
-void ClickBoard(int x, int y);
-// Whether the press is tracked: a destination is pressed and its marker follows the pointer.
-bool HoverPressed(int x, int y);
-void ReleaseButton(int x, int y);
+// --- Player input, by cell (the view's mouse finds the cell under the pointer)
+// A press of the button on the cell (area, column, row), or on none (AreaNone).
+void PressBoard(int area, int column, int row);
+// The pointer has moved, onto the pressed destination's marker or off it. Whether the press
+// is tracked: a destination is pressed and its marker follows the pointer.
+bool FollowPress(bool onMarker);
+// The button has come up, on the pressed destination's marker or off it.
+void ReleasePress(bool onMarker);
 // 0 after deselecting the marble pressed on, else 1.
 int HandleCellClick(int area, int column, int row);
 void ClearSelection();
@@ -55,5 +58,3 @@ int DestinationsOf(int area, int column, int row, int columns[8], int rows[8]);
 // Whether one of the selection's destinations is the field cell (column, row).
 bool IsDestination(int column, int row);
 void PressDestination(int column, int row);
-// Whether the point lies in the pressed destination's marker.
-bool PointerOverTarget(int x, int y);

@@ -21,17 +21,15 @@
 
 #include "rules/position.h"
 
-// Owners of a message box (and ReportError's ownerFlag: OwnerNone or OwnerMainWindow).
-constexpr int OwnerNone = 0;
-constexpr int OwnerMainWindow = 1;
-// Any other owner value names a running dialog (its handle as the platform gives it).
+// Owners of a message box or dialog: nothing, or the main window. Any other owner value names
+// a running dialog (its handle as the platform gives it), so owners are passed as ints.
+enum Owner : int { OwnerNone = 0, OwnerMainWindow = 1 };
 
-// The entries' flag arguments by name.
-constexpr int SlideIn = 0, SlideOut = 1;      // SlideDie's `out`: the die comes or goes
-constexpr int Still = 0, Animated = 1;        // DrawPlayerBanner's and DrawMarbleBar's `animate`
-constexpr int Form = 0, Sink = 1;             // AnimateSinkOrForm's `sink`
-constexpr int HideRings = 0, ShowRings = 1;   // ShowDestinationMarkers' and BuildMarkerFrames' `show`
-constexpr int FrameNotReady = 0, FrameIsReady = 1;  // SetFrameReady's `ready`
+// The entries' two-way arguments by name.
+enum DieSlide : int { SlideIn = 0, SlideOut = 1 };  // SlideDie's `out`: the die comes or goes
+enum Motion : int { Still = 0, Animated = 1 };      // DrawPlayerBanner's and DrawMarbleBar's
+enum MarbleFate : int { Form = 0, Sink = 1 };       // AnimateSinkOrForm's: forms in a gutter, or sinks
+enum Rings : int { HideRings = 0, ShowRings = 1 };  // ShowDestinationMarkers' `show`
 
 // What a sound of the rules stands for; the media know how each one sounds.
 enum class Cue : int { Select = 0, Refuse = 1, FreeMarble = 2 };
@@ -42,8 +40,8 @@ enum class Cue : int { Select = 0, Refuse = 1, FreeMarble = 2 };
 #define VANTARO_SEAM_DRAWING(X) \
     X(int, DrawBoardScene, (), (), 1) \
     X(int, WipeInScene, (), (), 1) \
-    X(int, DrawPlayerBanner, (int side, int animate), (side, animate), 1) \
-    X(int, SlideDie, (int out, int side, int value, int k), (out, side, value, k), 1) \
+    X(int, DrawPlayerBanner, (int side, Motion animate), (side, animate), 1) \
+    X(int, SlideDie, (DieSlide out, int side, int value, int k), (out, side, value, k), 1) \
     X(int, MarkDieUsed, (int k, int side), (k, side), 1) \
     X(int, EraseCell, (int area, int column, int row), (area, column, row), 1) \
     X(int, DrawMarbleAt, (int area, int column, int row), (area, column, row), 1) \
@@ -54,16 +52,16 @@ enum class Cue : int { Select = 0, Refuse = 1, FreeMarble = 2 };
     X(int, AnimateCaptureShot, (int area, int column, int row, int atColumn, int atRow), \
       (area, column, row, atColumn, atRow), 1) \
     X(int, AnimateCaptureBurst, (int column, int row), (column, row), 1) \
-    X(int, AnimateSinkOrForm, (int column, int row, int sink), (column, row, sink), 1) \
+    X(int, AnimateSinkOrForm, (int column, int row, MarbleFate sink), (column, row, sink), 1) \
     X(int, DrawTokenSparkle, (int column, int row), (column, row), 1) \
     /* the side's bar and number go from count to count + delta */ \
-    X(int, DrawMarbleBar, (int side, int animate, int count, int delta), \
+    X(int, DrawMarbleBar, (int side, Motion animate, int count, int delta), \
       (side, animate, count, delta), 1) \
     /* shows the side's score as it now is */ \
     X(int, ShowScore, (int side, int score), (side, score), 1) \
-    X(int, ShowSelectionCursor, (int x, int y), (x, y), 1) \
+    X(int, ShowSelectionCursor, (int area, int column, int row), (area, column, row), 1) \
     X(int, HideSelectionCursor, (), (), 1) \
-    X(int, ShowDestinationMarkers, (int show), (show), 1) \
+    X(int, ShowDestinationMarkers, (Rings show), (show), 1) \
     /* the frames of the pressed destination's marker, plain and with a token letter */ \
     X(int, BuildPressedMarkerFrames, (), (), 1) \
     X(int, AnimatePressedMarker, (), (), 1) \
@@ -89,10 +87,10 @@ enum class Cue : int { Select = 0, Refuse = 1, FreeMarble = 2 };
     X(void, TellWrongSide, (int side), (side), ) \
     /* the game is over: 1 for "Quit", else 2 ("New Game", or nobody answered) */ \
     X(int, AskPlayAgain, (int winner), (winner), 2) \
-    X(int, ReportError, (int number, int ownerFlag), (number, ownerFlag), 0) \
+    X(int, ReportError, (int number, Owner owner), (number, owner), 0) \
     X(int, RollDialog, (), (), 2) \
     X(int, DestroyMainWindow, (), (), 1) \
-    X(void, SetFrameReady, (int ready), (ready), ) \
+    X(void, SetFrameReady, (bool ready), (ready), ) \
     X(void, ShowWaitCursor, (), (), ) \
     X(void, CaptureMouse, (), (), ) \
     X(void, ReleaseMouseCapture, (), (), )

@@ -135,9 +135,9 @@ void OpenGame(const GameOpening& opening) {
     if (opening.sceneDrawn != nullptr) opening.sceneDrawn();
     seam::ShowWaitCursor();
     seam::RollDialog();
-    seam::SetFrameReady(FrameNotReady);
+    seam::SetFrameReady(false);
     seam::WipeInScene();
-    seam::SetFrameReady(FrameIsReady);
+    seam::SetFrameReady(true);
     if (opening.sceneShown != nullptr) opening.sceneShown();
     RollDice();
     if (ComputerMovesTeal()) seam::ComputerTurn();

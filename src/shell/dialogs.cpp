@@ -406,9 +406,9 @@ int AskPlayAgain(int winner) {
     return AskPlayAgainIn(ShowMessage, winner);
 }
 
-int ReportError(int number, int ownerFlag) {
+int ReportError(int number, Owner owner) {
     seam::NoteError(number);
-    ShowMessage(ownerFlag == 1 ? OwnerMainWindow : OwnerNone, IconError, SoundError,
+    ShowMessage(owner, IconError, SoundError,
                 platform::Translate("Errors", ErrorText(number)),
                 platform::Translate("MessageBox", "OK"), nullptr);
     return 0;

@@ -27,6 +27,7 @@
 #include "shell/kept_games.h"
 #include "shell/move_aids.h"
 #include "shell/shell.h"
+#include "view/mouse.h"
 #include "view/view.h"
 
 namespace {
@@ -66,7 +67,7 @@ int RunCommand(int command) {
             // Off: the rings come off before the option goes; on: they show after it came.
             ShowDestinationMarkers(gSettings.ShowMovesOn == 0 ? ShowRings : HideRings);
             ToggleOption(command, &gSettings.ShowMovesOn);
-            ShowDestinationMarkers(gSettings.ShowMovesOn);
+            ShowDestinationMarkers(gSettings.ShowMovesOn != 0 ? ShowRings : HideRings);
             return 1;
         case CommandHowToPlay:
             HelpDialog(OwnerMainWindow);
@@ -142,7 +143,7 @@ void CaptureMouse() {
 void ReleaseMouseCapture() {
     platform::ReleaseMouse();
 }
-void SetFrameReady(int ready) {
+void SetFrameReady(bool ready) {
     FrameReady = ready;
 }
 

@@ -15,11 +15,11 @@
 #include "resources/sheet_layout.h"
 #include "resources/templates.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "rules/replay.h"
 #include "settings/settings.h"
 #include "shell/kept_games.h"
 #include "shell/shell.h"
+#include "view/geometry.h"
 #include "view/overlay.h"
 #include "view/view.h"
 

@@ -142,9 +142,9 @@ void TellWrongSide(int side);
 int AskPlayAgain(int winner);
 // Asks ExitQuestion with "Exit" and "Cancel": 1 for "Exit", 2 to stay.
 int AskToExit(int owner);
-// Shows the error's text (rules/errors.h) owned by the main window (ownerFlag 1) or by nothing (0).
+// Shows the error's text (rules/errors.h) owned by the main window or by nothing.
 // Always 0.
-int ReportError(int number, int ownerFlag);
+int ReportError(int number, Owner owner);
 
 // WelcomePlay for "Play", WelcomeExit for a confirmed "Exit".
 int WelcomeDialog();

@@ -12,11 +12,11 @@
 #include "platform/access.h"
 #include "platform/language.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
 #include "shell/shell.h"
+#include "view/geometry.h"
 
 namespace {
 

@@ -20,6 +20,21 @@ QImage& Window() {
     return platform::WindowPicture();
 }
 
+// The selection cursor sits around the selected marble.
+int CursorX() {
+    return SelectionCursorX(gGameState.selectedArea, gGameState.selectionColumn[0]);
+}
+int CursorY() {
+    return SelectionCursorY(gGameState.selectionRow[0]);
+}
+// The pressed destination's marker.
+int PressedMarkerX() {
+    return MarkerX(gGameState.pressColumn);
+}
+int PressedMarkerY() {
+    return MarkerY(gGameState.pressRow);
+}
+
 int SlotEmpty(int j) {
     return gGameState.selectionColumn[j] == NoPosition || gGameState.selectionRow[j] == NoPosition;
 }
@@ -108,8 +123,10 @@ int BuildCursorFrames(int x, int y) {
     return 1;
 }
 
-int ShowSelectionCursor(int x, int y) {
+int ShowSelectionCursor(int area, int column, int row) {
     if (!GraphicsLive()) return 0;
+    const int x = SelectionCursorX(area, column);
+    const int y = SelectionCursorY(row);
     CursorFrame = 0;
     BuildCursorFrames(x, y);
     ToBoth(x, y, CursorWidth, CursorHeight, CursorFrames, 0, 0);
@@ -118,7 +135,7 @@ int ShowSelectionCursor(int x, int y) {
 
 int HideSelectionCursor() {
     if (!GraphicsLive() || gGameState.selectedArea == AreaNone) return 0;
-    ToBoth(gGameState.cursorX, gGameState.cursorY, CursorWidth, CursorHeight, CursorFrames, 0,
+    ToBoth(CursorX(), CursorY(), CursorWidth, CursorHeight, CursorFrames, 0,
            CursorHeight * (CursorFrameCount - 1));
     return 1;
 }
@@ -129,7 +146,7 @@ int SelectionCursorTicking() {
 
 int TickSelectionCursor() {
     if (!SelectionCursorTicking()) return 0;
-    ToWindow(gGameState.cursorX, gGameState.cursorY, CursorWidth, CursorHeight, CursorFrames, 0,
+    ToWindow(CursorX(), CursorY(), CursorWidth, CursorHeight, CursorFrames, 0,
              CursorHeight * CursorFrame);
     CursorFrame = CursorFrame == 4 ? 0 : CursorFrame + 1;
     return 1;
@@ -137,7 +154,7 @@ int TickSelectionCursor() {
 
 // --- Destination markers
 
-int BuildMarkerFrames(int sheet, int show, int sx, int sy) {
+int BuildMarkerFrames(int sheet, Rings show, int sx, int sy) {
     if (!GraphicsLive()) return 0;
     const QImage& source = sheet == BitmapEffectsSheet ? EffectsSheet
                            : sheet == BitmapMaskSheet  ? MaskSheet
@@ -145,7 +162,7 @@ int BuildMarkerFrames(int sheet, int show, int sx, int sy) {
     const int framesHeight = MarkerFrameCount * MarkerHeight;
     CopyBlock(MarkerStrip, 0, 0, MarkerWidth, framesHeight, source, sx, sy);
     CopyBlock(MarkerStrip, MarkerWidth, 0, MarkerWidth, framesHeight, source, sx, sy);
-    const SheetPoint resting = show ? RingFrames : PlainMarker;
+    const SheetPoint resting = show == ShowRings ? RingFrames : PlainMarker;
     for (int half = 0; half < 2; ++half) {
         CopyBlock(MarkerStrip, MarkerWidth * half, MarkerRestingRow, MarkerWidth, MarkerHeight,
                   PiecesSheet, resting.x, resting.y);
@@ -173,18 +190,18 @@ int RevealMarkers(const int token[9]) {
     return 1;
 }
 
-int ShowDestinationMarkers(int show) {
+int ShowDestinationMarkers(Rings show) {
     if (!gSettings.ShowMovesOn) return 0;
     return DrawDestinationMarkers(show);
 }
 
-int DrawDestinationMarkers(int show) {
+int DrawDestinationMarkers(Rings show) {
     if (!GraphicsLive()) return 0;
     BuildMarkerFrames(BitmapEffectsSheet, show, RevealFrames.x, RevealFrames.y);
     int token[SelectionSlots] = {};
     for (int j = 1; j < SelectionSlots; ++j)
         token[j] = HasToken(gGameState.selectionColumn[j], gGameState.selectionRow[j]);
-    if (show) {
+    if (show == ShowRings) {
         RevealMarkers(token);
         if (!GraphicsLive()) return 0;
     }
@@ -199,7 +216,7 @@ int DrawDestinationMarkers(int show) {
 int AnimatePressedMarker() {
     if (!GraphicsLive() || !gSettings.ShowMovesOn) return 0;
     for (int f = 0; f < MarkerFrameCount; ++f) {
-        ToWindow(gGameState.pressX, gGameState.pressY, MarkerWidth, MarkerHeight, MarkerStrip,
+        ToWindow(PressedMarkerX(), PressedMarkerY(), MarkerWidth, MarkerHeight, MarkerStrip,
                  MarkerHalf(gGameState.pressOnToken), MarkerHeight * f);
         PaceDelay(25);
         if (!GraphicsLive()) return 0;
@@ -209,7 +226,7 @@ int AnimatePressedMarker() {
 
 void DrawRestingMarker() {
     if (!GraphicsLive()) return;
-    ToWindow(gGameState.pressX, gGameState.pressY, MarkerWidth, MarkerHeight, MarkerStrip,
+    ToWindow(PressedMarkerX(), PressedMarkerY(), MarkerWidth, MarkerHeight, MarkerStrip,
              MarkerHalf(gGameState.pressOnToken), MarkerRestingRow);
 }
 
@@ -292,10 +309,10 @@ int AnimateCaptureBurst(int column, int row) {
     return 1;
 }
 
-int AnimateSinkOrForm(int column, int row, int sink) {
+int AnimateSinkOrForm(int column, int row, MarbleFate sink) {
     if (!GraphicsLive()) return 0;
     const int side = gGameState.currentPlayer;
-    const int x = sink ? ColumnX(column) : GutterX(side + 1);
+    const int x = sink == Sink ? ColumnX(column) : GutterX(side + 1);
     const int y = CellY(row);
     constexpr int FrameHeight = DomeHeight;
     constexpr int Frames = DomeFrameCount;
@@ -320,13 +337,13 @@ int AnimateSinkOrForm(int column, int row, int sink) {
     }
 
     for (int n = 0; n < Frames; ++n) {
-        const int k = sink ? n : Frames - 1 - n;
+        const int k = sink == Sink ? n : Frames - 1 - n;
         PaceDelay(50);
         if (!GraphicsLive()) return 0;
         ToWindow(x, y, CellWidth, FrameHeight, strip, 0, FrameHeight * k);
     }
     // Only now does the FrameBuffer learn of it.
-    if (sink) {
+    if (sink == Sink) {
         EraseCell(AreaField, column, row);
         seam::PlaySoundEffect(SoundSinkhole);
     } else {

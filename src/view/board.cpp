@@ -84,7 +84,7 @@ int DrawPosition() {
     for (int t = 0; t < g.tokenCount && t < TokenSlots; ++t)
         DrawTokenSparkle(g.tokenColumn[t], g.tokenRow[t]);
     if (g.selectedArea != AreaNone) {
-        ShowSelectionCursor(g.cursorX, g.cursorY);
+        ShowSelectionCursor(g.selectedArea, g.selectionColumn[0], g.selectionRow[0]);
         ShowDestinationMarkers(ShowRings);
     }
     return 1;

@@ -89,7 +89,7 @@ int Flash(int area, int column, int row, int destColumn, int destRow, const Hint
     CopyBlock(before, 0, 0, platform::WindowWidth, platform::WindowHeight, Window(), 0, 0);
     const QImage strip = MarkerStrip;
     // The rings of a pressed destination, on a plain cell and on a token.
-    BuildMarkerFrames(BitmapPiecesSheet, 1, RingFrames.x, RingFrames.y);
+    BuildMarkerFrames(BitmapPiecesSheet, ShowRings, RingFrames.x, RingFrames.y);
     const int destHalf = HasToken(destColumn, destRow) ? MarkerWidth : 0;
 
     // The marble's cell: its ring with the marble drawn over it, as tall as both.

@@ -4,7 +4,7 @@
 
 #include "resources/sheet_layout.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
+#include "view/geometry.h"
 
 // The drawing code names the sprites without their namespace.
 using namespace sheet;

@@ -87,7 +87,7 @@ int ShowScore(int side, int score) {
     return 1;
 }
 
-int DrawPlayerBanner(int side, int animate) {
+int DrawPlayerBanner(int side, Motion animate) {
     if (!GraphicsLive()) return 0;
     QImage idle = MakeSurface(BannerWidth + 1, BannerHeight);
     QImage active = MakeSurface(BannerWidth + 1, BannerHeight);
@@ -114,13 +114,13 @@ int DrawPlayerBanner(int side, int animate) {
         DrawPlayerIcon(edge, side);
         DrawName(edge, side, SidePen(side));
         DrawScore(edge, ActiveLook, 0, 0, side, gGameState.score[side]);
-        for (int i = animate ? 0 : 20; i <= 20; ++i) {
+        for (int i = animate == Animated ? 0 : 20; i <= 20; ++i) {
             const int w = 10 * i;
             if (w > 0) {
                 Overlay(idle, active, w - 1, BannerHeight);
                 CopyBlock(idle, w - 1, 0, 1, BannerHeight, edge, w - 1, 0);
             }
-            if (animate) {
+            if (animate == Animated) {
                 CopyBlock(window, x, BannerY, BannerWidth, BannerHeight, idle, 0, 0);
                 ShowOnWindow(x, BannerY, BannerWidth, BannerHeight);
             }
@@ -130,7 +130,7 @@ int DrawPlayerBanner(int side, int animate) {
         CopyBlock(FrameBuffer, x, BannerY, BannerWidth, BannerHeight, idle, 0, 0);
     } else {
         CopyBlock(FrameBuffer, x, BannerY, BannerWidth, BannerHeight, idle, 0, 0);
-        if (animate) {
+        if (animate == Animated) {
             CopyBlock(window, x, BannerY, BannerWidth, BannerHeight, idle, 0, 0);
             ShowOnWindow(x, BannerY, BannerWidth, BannerHeight);
         }
@@ -138,7 +138,7 @@ int DrawPlayerBanner(int side, int animate) {
     return 1;
 }
 
-int DrawMarbleBar(int side, int animate, int count, int delta) {
+int DrawMarbleBar(int side, Motion animate, int count, int delta) {
     if (!GraphicsLive()) return 0;
     char text[16];
     std::snprintf(text, sizeof text, "%d", count + delta);
@@ -159,7 +159,7 @@ int DrawMarbleBar(int side, int animate, int count, int delta) {
     };
 
     drawIdle();
-    if (animate) {
+    if (animate == Animated) {
         // The number changes at once; the coloured part moves a pixel per step.
         for (int i = 1; i <= 10; ++i) {
             drawIdle();
@@ -176,12 +176,12 @@ int DrawMarbleBar(int side, int animate, int count, int delta) {
     return 1;
 }
 
-int SlideDie(int out, int side, int value, int k) {
+int SlideDie(DieSlide out, int side, int value, int k) {
     if (!GraphicsLive()) return 0;
     const SheetPoint face = value == UsedDie ? UsedDieFace(side) : DieFace(side, value);
     const int x = DieX(k);
-    const int y0 = out ? DiceY : 256;
-    const int step = out ? 2 : -2;
+    const int y0 = out == SlideOut ? DiceY : 256;
+    const int step = out == SlideOut ? 2 : -2;
     QImage& window = platform::WindowPicture();
     int previous = y0;
     for (int i = 1; i <= 15; ++i) {

@@ -103,15 +103,15 @@ int DrawMarbleAt(int area, int column, int row);  // FrameBuffer and window
 int DrawPosition();
 
 // --- The status strip
-int DrawPlayerBanner(int side, int animate);  // FrameBuffer; the window when animated
+int DrawPlayerBanner(int side, Motion animate);  // FrameBuffer; the window when animated
 int DrawPlayerIcon(QImage& layer, int side);  // the given banner layer
 // idle: IdleLook always, or ActiveLook when `side` is to move.
 constexpr int ActiveLook = 0, IdleLook = 1;
 int DrawScore(QImage& surface, int idle, int dx, int dy, int side, int score);
 int ShowScore(int side, int score);  // FrameBuffer, window
 // The bar and its number go from count to count + delta.
-int DrawMarbleBar(int side, int animate, int count, int delta);
-int SlideDie(int out, int side, int value, int k);  // window while moving, FrameBuffer at end
+int DrawMarbleBar(int side, Motion animate, int count, int delta);
+int SlideDie(DieSlide out, int side, int value, int k);  // window while moving, FrameBuffer at end
 int MarkDieUsed(int k, int side);                   // FrameBuffer and window
 int DrawDiceStill();  // the side to move's dice as they stand, spent ones crossed: FrameBuffer
 
@@ -134,15 +134,15 @@ extern int SparklePhase;  // 0-12: token sparkle phase, never reset by a new gam
 int SparkleFrame();
 
 int WipeInScene();                      // window
-int ShowSelectionCursor(int x, int y);  // FrameBuffer and window
+int ShowSelectionCursor(int area, int column, int row);  // FrameBuffer and window
 int BuildCursorFrames(int x, int y);    // CursorFrames
 int HideSelectionCursor();              // 0 when nothing is selected
 int TickSelectionCursor();              // window; 0 when nothing is selected
 int SelectionCursorTicking();           // 1 when a tick of the cursor has a frame to show
-int ShowDestinationMarkers(int show);   // 0 when Show Moves is off
-int DrawDestinationMarkers(int show);   // the same whatever Show Moves says
+int ShowDestinationMarkers(Rings show);   // 0 when Show Moves is off
+int DrawDestinationMarkers(Rings show);   // the same whatever Show Moves says
 // sheet: the bitmap number, BitmapPiecesSheet or BitmapEffectsSheet.
-int BuildMarkerFrames(int sheet, int show, int sx, int sy);
+int BuildMarkerFrames(int sheet, Rings show, int sx, int sy);
 // token[j] for the destination slots j = 1 to 8 (token[0] is not read).
 int RevealMarkers(const int token[9]);                 // window
 int AnimatePressedMarker();                            // window; 0 when Show Moves is off
@@ -157,7 +157,7 @@ int AnimateCaptureShot(int area, int column, int row, int atColumn, int atRow); 
 // The pressed destination's marker frames: the ring frames of the pieces sheet, shown.
 int BuildPressedMarkerFrames();
 int AnimateCaptureBurst(int column, int row);          // window
-int AnimateSinkOrForm(int column, int row, int sink);  // window, then FrameBuffer and window
+int AnimateSinkOrForm(int column, int row, MarbleFate sink);  // window, then FrameBuffer and window
 int DrawTokenSparkle(int column, int row);             // FrameBuffer and window
 int TickTokenSparkle();                                // window; 0 when there is no token
 int TokensSparkling();                                 // 1 when a sparkle tick draws

@@ -403,16 +403,14 @@ TEST_F(Move, OneMoveShowsEverythingInOrder) {
     SeedRandom(0);  // Teal's next dice: 1 and 2
     rec.NoteWaitsOf(machine);
 
-    ClickBoard(CellPixelX(2), CellPixelY(4));
-    ReleaseButton(CellPixelX(2), CellPixelY(4));
-    ClickBoard(CellPixelX(6), CellPixelY(4));
-    ReleaseButton(CellPixelX(6), CellPixelY(4));
+    ClickCell(AreaField, 2, 4);
+    ClickCell(AreaField, 6, 4);
 
     EXPECT_THAT(rec.Calls(),
                 ElementsAreArray(std::vector<std::string>{
                     // the marble is selected
                     "PlaySoundEffect(132)",
-                    "ShowSelectionCursor(98,92)",
+                    "ShowSelectionCursor(3,2,4)",
                     "ShowDestinationMarkers(1)",
                     "ReleaseMouseCapture()",
                     // its destination is pressed

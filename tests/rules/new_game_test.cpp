@@ -53,9 +53,8 @@ TEST_F(NewGame, SetsUpTheBoardAndKeepsDiceCursorAndPressFields) {
     g.selectionColumn[5] = 4;
     g.die[0] = 5;
     g.die[1] = UsedDie;
-    g.pressX = 77;
+    g.pressColumn = 7;
     g.pressActive = 1;
-    g.cursorY = 55;
     StartNewGame();
 
     for (int c = 0; c < FieldColumns; ++c)
@@ -82,9 +81,8 @@ TEST_F(NewGame, SetsUpTheBoardAndKeepsDiceCursorAndPressFields) {
     EXPECT_EQ(g.selectedArea, AreaNone);
     EXPECT_EQ(g.die[0], 5);
     EXPECT_EQ(g.die[1], UsedDie);
-    EXPECT_EQ(g.pressX, 77);
+    EXPECT_EQ(g.pressColumn, 7);
     EXPECT_EQ(g.pressActive, 1);
-    EXPECT_EQ(g.cursorY, 55);
     // No drawing: the scene is drawn by the caller once the game is set up.
     EXPECT_THAT(rec.Calls(), ElementsAre("NoteGameSetUp()"));
 }

@@ -11,7 +11,6 @@
 #include "platform/virtual_clock.h"
 #include "rules/board_text.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
 #include "support/boards.h"
@@ -48,12 +47,9 @@ class RulesTest : public ::testing::Test {
     Recorder rec;
 };
 
-// Client pixel inside field cell (column, row) and inside gutter slot `slot`.
-constexpr int CellPixelX(int column) {
-    return ClickX(AreaField, column);
+// A press and release of the button on a cell, as the mouse tells them: the middle of a cell
+// lies in its marker when the cell is a pressed destination.
+inline void ClickCell(int area, int column, int row) {
+    PressBoard(area, column, row);
+    ReleasePress(true);
 }
-constexpr int CellPixelY(int row) {
-    return ClickY(row);
-}
-constexpr int GoldGutterPixelX = ClickX(AreaLeftGutter, 0);
-constexpr int TealGutterPixelX = ClickX(AreaRightGutter, 0);

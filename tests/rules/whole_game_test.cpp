@@ -8,12 +8,6 @@
 
 namespace {
 
-int PixelX(int area, int column) {
-    if (area == AreaLeftGutter) return GoldGutterPixelX;
-    if (area == AreaRightGutter) return TealGutterPixelX;
-    return CellPixelX(column);
-}
-
 // The invariants every move keeps; empty when all hold, else which one broke.
 std::string BrokenInvariant(bool duringTurn) {
     const GameState& g = gGameState;
@@ -114,11 +108,9 @@ TEST_P(WholeGame, PlayedByMouseToTheEnd) {
                                      std::to_string(m.fromRow) + "," + std::to_string(m.toColumn) +
                                      "," + std::to_string(m.toRow) + ")";
 
-        const int x = PixelX(m.FromArea(), m.fromColumn);
-        ClickBoard(x, CellPixelY(m.fromRow));
-        ReleaseButton(x, CellPixelY(m.fromRow));
-        ClickBoard(CellPixelX(m.toColumn), CellPixelY(m.toRow));
-        ReleaseButton(CellPixelX(m.toColumn), CellPixelY(m.toRow));
+        // The mouse names a gutter's cells by their row alone.
+        ClickCell(m.FromArea(), m.FromArea() == AreaField ? m.fromColumn : 0, m.fromRow);
+        ClickCell(AreaField, m.toColumn, m.toRow);
 
         ASSERT_EQ(made, done + 1) << "move " << moves << " was not made";
         ASSERT_EQ(lastMove, expected);

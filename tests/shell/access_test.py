@@ -604,7 +604,8 @@ class ScreenReader:
     dummy module, with settings of its own; what it speaks is read from its debug log."""
 
     # Runs the screen reader's own program, with its log written line by line and no refusal
-    # to start beside another screen reader of the same user (tests may run side by side).
+    # to start beside another screen reader of the same user (tests may run side by side). The
+    # refusal is patched in the program's own globals: what run_path returns is only a copy.
     LAUNCHER = ("import builtins, runpy, sys\n"
                 "opened = builtins.open\n"
                 "def line_buffered(name, mode='r', *args, **kwargs):\n"
@@ -613,7 +614,7 @@ class ScreenReader:
                 "    return opened(name, mode, *args, **kwargs)\n"
                 "builtins.open = line_buffered\n"
                 "program = runpy.run_path('/usr/bin/orca', run_name='screen_reader')\n"
-                "program['otherOrcas'] = lambda: []\n"
+                "program['main'].__globals__['otherOrcas'] = lambda: []\n"
                 "sys.argv[1:] = ['--user-prefs', sys.argv[1], '--debug-file', sys.argv[-1]]\n"
                 "sys.exit(program['main']())\n")
 

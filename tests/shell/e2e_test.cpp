@@ -21,7 +21,6 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
@@ -29,6 +28,7 @@
 #include "shell_support.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
+#include "view/geometry.h"
 #include "view/view.h"
 
 namespace {

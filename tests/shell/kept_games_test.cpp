@@ -19,7 +19,6 @@
 #include "rules/game_state.h"
 #include "resources/sheet_layout.h"
 #include "resources/palette.h"
-#include "rules/geometry.h"
 #include "rules/recorder.h"
 #include "rules/rules.h"
 #include "resources/resource_ids.h"
@@ -28,6 +27,7 @@
 #include "shell/kept_games.h"
 #include "shell/shell.h"
 #include "support/temp_dir.h"
+#include "view/geometry.h"
 #include "view/view.h"
 
 namespace {

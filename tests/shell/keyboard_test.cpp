@@ -17,7 +17,6 @@
 #include "resources/resource_ids.h"
 #include "rules/board_text.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
@@ -26,6 +25,7 @@
 #include "support/boards.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
+#include "view/geometry.h"
 #include "view/view.h"
 
 namespace {

@@ -23,8 +23,8 @@
 #include "resources/resource_ids.h"
 #include "resources/templates.h"
 #include "resources/sheet_layout.h"
-#include "rules/geometry.h"
 #include "shell_support.h"
+#include "view/geometry.h"
 
 namespace {
 

@@ -22,7 +22,6 @@
 #include "resources/resource_ids.h"
 #include "resources/sheet_layout.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/preferences.h"
@@ -30,6 +29,7 @@
 #include "shell/shell.h"
 #include "shell_support.h"
 #include "support/boards.h"
+#include "view/geometry.h"
 #include "view/view.h"
 
 namespace {

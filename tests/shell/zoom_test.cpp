@@ -25,11 +25,12 @@
 #include "resources/templates.h"
 #include "rules/board_text.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
 #include "shell_support.h"
+#include "view/geometry.h"
+#include "view/mouse.h"
 
 namespace {
 

@@ -66,10 +66,10 @@ TEST(GoldMoves, DoubleListsEachPairOnceAndUsedDieAddsNothing) {
 }
 
 int gDrawCalls = 0;
-int CountingMarkers(int) {
+int CountingMarkers(Rings) {
     return ++gDrawCalls;
 }
-int CountingCursor(int, int) {
+int CountingCursor(int, int, int) {
     return ++gDrawCalls;
 }
 

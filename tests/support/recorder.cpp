@@ -96,8 +96,8 @@ int AnsweredShowMessage(int owner, int icon, int sound, const char* text, const 
     return gActive->NextAnswer(call, text, first, second);
 }
 
-int AnsweredReportError(int number, int ownerFlag) {
-    RecReportError(number, ownerFlag);
+int AnsweredReportError(int number, Owner owner) {
+    RecReportError(number, owner);
     return gActive != nullptr ? gActive->ReportErrorResult() : 0;
 }
 

@@ -7,9 +7,9 @@
 
 #include "resources/resource_ids.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "settings/settings.h"
 #include "support/recorder.h"
+#include "view/geometry.h"
 #include "view/view.h"
 #include "view/view_fixture.h"
 
@@ -276,7 +276,7 @@ TEST_F(AnimationTest, SinkingMarbleGoesDownTwoPixelsAFrameAndReachesTheFrameBuff
     FillBoth(0xFF101010u);
     const QImage frameBuffer = FrameBuffer.copy();
     RecordFrames();
-    EXPECT_EQ(AnimateSinkOrForm(6, 3, 1), 1);  // x = 207, y = 77
+    EXPECT_EQ(AnimateSinkOrForm(6, 3, Sink), 1);  // x = 207, y = 77
     ASSERT_EQ(shots.size(), 7u);
     // Each wait comes before its frame: the first shows nothing yet.
     EXPECT_EQ(shots[0].window.pixel(207, 77), 0xFF101010u);
@@ -303,7 +303,7 @@ TEST_F(AnimationTest, FormingMarbleRisesInTheGutterSlotAndIsDrawnThereAtTheEnd) 
     FillBoth(0xFF101010u);
     const QImage frameBuffer = FrameBuffer.copy();
     RecordFrames();
-    AnimateSinkOrForm(9, 0, 0);  // Teal's gutter slot 0: x = 456, y = 26; the column is ignored
+    AnimateSinkOrForm(9, 0, Form);  // Teal's gutter slot 0: x = 456, y = 26; the column is ignored
     ASSERT_EQ(shots.size(), 7u);
     for (int n = 1; n < 7; ++n) {
         const int k = 6 - (n - 1);
@@ -328,8 +328,8 @@ class CursorTest : public ViewTest {
     void SetUp() override {
         ViewTest::SetUp();
         gGameState.selectedArea = AreaField;
-        gGameState.cursorX = x;
-        gGameState.cursorY = y;
+        gGameState.selectionColumn[0] = 5;
+        gGameState.selectionRow[0] = 3;
         FillCoded(machine.WindowPicture());
         FrameBuffer.fill(0xFF000000u);
     }
@@ -350,7 +350,7 @@ class CursorTest : public ViewTest {
 
 TEST_F(CursorTest, TicksTurnTheHoopThroughFramesZeroToFourOnTheWindowOnly) {
     CursorFrame = 3;
-    EXPECT_EQ(ShowSelectionCursor(x, y), 1);
+    EXPECT_EQ(ShowSelectionCursor(AreaField, 5, 3), 1);
     ExpectFrame(FrameBuffer, 0);
     ExpectFrame(machine.WindowPicture(), 0);
     for (int f : {0, 1, 2, 3, 4, 0, 1}) {
@@ -362,7 +362,7 @@ TEST_F(CursorTest, TicksTurnTheHoopThroughFramesZeroToFourOnTheWindowOnly) {
 }
 
 TEST_F(CursorTest, FrameFiveIsTheBarePictureAndHidingPutsItBack) {
-    ShowSelectionCursor(x, y);
+    ShowSelectionCursor(AreaField, 5, 3);
     // The mask ends 84 rows into the strip: frame 4 loses its last row, frame 5 is bare.
     for (int a = 0; a < 22; ++a) EXPECT_EQ(CursorFrames.pixel(a, 84), Coded(x + a, y + 16));
     for (int b = 85; b < 102; ++b)
@@ -376,7 +376,7 @@ TEST_F(CursorTest, FrameFiveIsTheBarePictureAndHidingPutsItBack) {
 }
 
 TEST_F(CursorTest, WithoutASelectionHideAndTickDoNothing) {
-    ShowSelectionCursor(x, y);
+    ShowSelectionCursor(AreaField, 5, 3);
     gGameState.selectedArea = AreaNone;
     const QImage window = machine.WindowPicture().copy(), frameBuffer = FrameBuffer.copy();
     const int frame = CursorFrame;
@@ -485,7 +485,7 @@ class MarkerTest : public ViewTest {
 
 TEST_F(MarkerTest, RevealDarkensInFourWavesOneDestinationAtATimeAndRestsOnTheRing) {
     RecordFrames();
-    EXPECT_EQ(ShowDestinationMarkers(1), 1);
+    EXPECT_EQ(ShowDestinationMarkers(ShowRings), 1);
     ASSERT_EQ(shots.size(), 12u);  // 4 frames x 3 filled slots, the double counted twice
     for (int n = 0; n < 12; ++n) {
         const int f = n / 3, slot = n % 3;  // slots 1, 2, 4 in turn
@@ -507,10 +507,10 @@ TEST_F(MarkerTest, RevealDarkensInFourWavesOneDestinationAtATimeAndRestsOnTheRin
 }
 
 TEST_F(MarkerTest, HidingPutsBackThePlainHoleAndTheTokensLetterFrozenInItsFrame) {
-    ShowDestinationMarkers(1);
+    ShowDestinationMarkers(ShowRings);
     machine.SetVirtualTime(0);
     SparklePhase = 9;  // letter frame 3 while the markers are built
-    EXPECT_EQ(ShowDestinationMarkers(0), 1);
+    EXPECT_EQ(ShowDestinationMarkers(HideRings), 1);
     EXPECT_EQ(Waited(), 0u);
     for (const QImage* p : {&FrameBuffer, &machine.WindowPicture()}) {
         EXPECT_EQ(p->pixel(MX(4), MY(2)), Pieces(59, 130));
@@ -523,15 +523,15 @@ TEST_F(MarkerTest, HidingPutsBackThePlainHoleAndTheTokensLetterFrozenInItsFrame)
 TEST_F(MarkerTest, NothingIsShownWithShowMovesOffOrWithoutDestinations) {
     const QImage window = machine.WindowPicture().copy(), frameBuffer = FrameBuffer.copy();
     gSettings.ShowMovesOn = 0;
-    EXPECT_EQ(ShowDestinationMarkers(1), 0);
-    EXPECT_EQ(ShowDestinationMarkers(0), 0);
-    gGameState.pressX = MX(4);
-    gGameState.pressY = MY(2);
-    BuildMarkerFrames(BitmapPiecesSheet, 1, 41, 31);
+    EXPECT_EQ(ShowDestinationMarkers(ShowRings), 0);
+    EXPECT_EQ(ShowDestinationMarkers(HideRings), 0);
+    gGameState.pressColumn = 4;
+    gGameState.pressRow = 2;
+    BuildMarkerFrames(BitmapPiecesSheet, ShowRings, 41, 31);
     EXPECT_EQ(AnimatePressedMarker(), 0);
     gSettings.ShowMovesOn = 1;
     for (int j = 1; j < SelectionSlots; ++j) SetSlot(j, NoPosition, NoPosition);
-    EXPECT_EQ(ShowDestinationMarkers(1), 1);
+    EXPECT_EQ(ShowDestinationMarkers(ShowRings), 1);
     EXPECT_EQ(machine.WaitCount(), 0u);
     EXPECT_EQ(machine.WindowPicture(), window);
     EXPECT_EQ(FrameBuffer, frameBuffer);
@@ -541,23 +541,23 @@ TEST_F(MarkerTest, PressedMarkerRunsThroughTheColouredRingsAndRestsOnTheDarkRed)
     for (int onToken : {0, 1}) {
         shots.clear();
         gGameState.pressOnToken = onToken;
-        gGameState.pressX = MX(onToken ? 8 : 4);
-        gGameState.pressY = MY(onToken ? 5 : 2);
-        BuildMarkerFrames(BitmapPiecesSheet, 1, 41, 31);
+        gGameState.pressColumn = onToken ? 8 : 4;
+        gGameState.pressRow = onToken ? 5 : 2;
+        const int x = MX(gGameState.pressColumn), y = MY(gGameState.pressRow);
+        BuildMarkerFrames(BitmapPiecesSheet, ShowRings, 41, 31);
         const QImage frameBuffer = FrameBuffer.copy();
         RecordFrames();
         EXPECT_EQ(AnimatePressedMarker(), 1);
         ASSERT_EQ(shots.size(), 4u);
         for (int f = 0; f < 4; ++f) {
             EXPECT_EQ(shots[f].ms, 12u);
-            EXPECT_EQ(shots[f].window.pixel(gGameState.pressX, gGameState.pressY),
-                      Pieces(41, 31 + 11 * f));
-            EXPECT_EQ(shots[f].window.pixel(gGameState.pressX + 9, gGameState.pressY),
+            EXPECT_EQ(shots[f].window.pixel(x, y), Pieces(41, 31 + 11 * f));
+            EXPECT_EQ(shots[f].window.pixel(x + 9, y),
                       onToken ? Effects(54, 3) : Pieces(50, 31 + 11 * f));
         }
         machine.SetSnapshotHook(nullptr);
         DrawRestingMarker();
-        EXPECT_EQ(Window(gGameState.pressX, gGameState.pressY), Pieces(41, 31));
+        EXPECT_EQ(Window(x, y), Pieces(41, 31));
         EXPECT_EQ(FrameBuffer, frameBuffer);
     }
 }

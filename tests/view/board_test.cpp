@@ -1,7 +1,7 @@
 // The static board: the scene's regions and colours, the gutters' marbles and the field's
 // holes, and the cells that change in play on both targets.
 #include "rules/game_state.h"
-#include "rules/geometry.h"
+#include "view/geometry.h"
 #include "view/view.h"
 #include "view/view_fixture.h"
 

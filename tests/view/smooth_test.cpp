@@ -11,9 +11,9 @@
 #include "resources/sheet_layout.h"
 #include "rules/board_text.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
+#include "view/geometry.h"
 #include "view/view.h"
 
 namespace smooth = platform::smooth;
@@ -104,8 +104,9 @@ TEST_F(SmoothScene, EveryMarbleAndHoleLiesWhereTheClassicSceneHasItScaledAtEvery
         // The window fills as far as it can and the rest is the margin's colour.
         EXPECT_TRUE(fit.area.width() == size.canvas.width() ||
                     fit.area.height() == size.canvas.height());
-        if (fit.area.top() > 0)
+        if (fit.area.top() > 0) {
             EXPECT_EQ(shown.pixel(0, 0), smooth::MarginColour(smooth::Scheme::Light).rgb());
+        }
 
         const QRgb panel = smooth::ToneColour(smooth::Tone::Panel, 0, smooth::Scheme::Light).rgb();
         for (int column = 0; column < FieldColumns; ++column) {
@@ -113,7 +114,9 @@ TEST_F(SmoothScene, EveryMarbleAndHoleLiesWhereTheClassicSceneHasItScaledAtEvery
                 SCOPED_TRACE(testing::Message() << "cell " << column << "," << row);
                 const int cell = gGameState.field[column][row];
                 // Between two holes lies the bare panel.
-                if (row > 0) EXPECT_EQ(at(ColumnX(column) + 23.5, RowY(row) - 4), panel);
+                if (row > 0) {
+                    EXPECT_EQ(at(ColumnX(column) + 23.5, RowY(row) - 4), panel);
+                }
                 if (cell == Empty) {
                     if (HasToken(column, row)) continue;
                     // The pit, darker than the panel around it.
@@ -164,9 +167,9 @@ TEST_F(SmoothScene, PassingFramesAndTheirUndoingShowInTheRecord) {
     // and goes: the smooth picture afterwards is the one before, to the pixel.
     AnimateCaptureBurst(0, 2);
     gGameState.selectedArea = AreaField;
-    gGameState.cursorX = ColumnX(3) - 1;
-    gGameState.cursorY = RowY(1) - 7;
-    ShowSelectionCursor(gGameState.cursorX, gGameState.cursorY);
+    gGameState.selectionColumn[0] = 3;
+    gGameState.selectionRow[0] = 1;
+    ShowSelectionCursor(AreaField, 3, 1);
     const QImage selected = smooth::PaintCanvas(painter, smooth::Find(machine_.WindowPicture()),
                                                 picture, canvas, smooth::Scheme::Dark);
     EXPECT_NE(selected, still);

@@ -41,7 +41,7 @@ TEST_F(StatusTest, BannerOfTheSideToMoveSweepsInOverTwentyOneStepsOfTenPixels) {
     gGameState.currentPlayer = 1;
     FillBoth(0xFF000000u);
     RecordFrames();
-    EXPECT_EQ(DrawPlayerBanner(1, 1), 1);
+    EXPECT_EQ(DrawPlayerBanner(1, Animated), 1);
     ASSERT_EQ(shots.size(), 21u);
     for (int i = 0; i <= 20; ++i) {
         EXPECT_EQ(shots[i].ms, 15u / 2u);
@@ -64,7 +64,7 @@ TEST_F(StatusTest, StillBannerOfTheSideToMoveIsColouredAtOnceAndWaitsOnce) {
     FillBoth(0xFF000000u);
     const QImage window = machine.WindowPicture().copy();
     RecordFrames();
-    DrawPlayerBanner(0, 0);
+    DrawPlayerBanner(0, Still);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].ms, 7u);
     EXPECT_EQ(SweptColumns(FrameBuffer, 0), 200);
@@ -74,9 +74,9 @@ TEST_F(StatusTest, StillBannerOfTheSideToMoveIsColouredAtOnceAndWaitsOnce) {
 TEST_F(StatusTest, BannerOfTheOtherSideIsIdleAndNeverWaits) {
     gGameState.currentPlayer = 0;
     FillBoth(0xFF000000u);
-    DrawPlayerBanner(1, 0);
+    DrawPlayerBanner(1, Still);
     EXPECT_EQ(Window(283, 246), 0xFF000000u);  // still: the FrameBuffer only
-    DrawPlayerBanner(1, 1);
+    DrawPlayerBanner(1, Animated);
     EXPECT_EQ(machine.WaitCount(), 0u);
     for (const QImage* p : {&FrameBuffer, &machine.WindowPicture()}) {
         EXPECT_EQ(SweptColumns(*p, 1), 0);
@@ -88,7 +88,7 @@ TEST_F(StatusTest, BannerOfTheOtherSideIsIdleAndNeverWaits) {
 TEST_F(StatusTest, LongNameIsCoveredByTheScoreBox) {
     gGameState.currentPlayer = 1;
     SetPlayerName(0, "WWWWWWWWWWWWWW");
-    DrawPlayerBanner(0, 0);
+    DrawPlayerBanner(0, Still);
     bool inkBeforeScore = false;
     for (int y = 228; y < 245; ++y) {
         for (int x = 6 + 150; x < 6 + 164; ++x)
@@ -103,8 +103,8 @@ TEST_F(StatusTest, LongNameIsCoveredByTheScoreBox) {
 TEST_F(StatusTest, TealShowsTheComputerIconOnlyWhenTheComputerPlays) {
     for (int computer : {0, 1}) {
         gSettings.ComputerPlayer = computer;
-        DrawPlayerBanner(0, 0);
-        DrawPlayerBanner(1, 0);
+        DrawPlayerBanner(0, Still);
+        DrawPlayerBanner(1, Still);
         for (int side = 0; side < 2; ++side) {
             const int iconY = side == 1 && computer ? 91 : 75;
             const int x = 6 + 277 * side + 3, y = 229;
@@ -139,13 +139,13 @@ TEST_F(StatusTest, StillBarShowsTenPerMarblePlusOneColumn) {
     } cases[] = {{0, 10, 101}, {1, 3, 31}, {0, 0, 0}, {1, 21, 201}, {0, 25, 201}};
     for (const Case& c : cases) {
         FillBoth(0xFF000000u);
-        DrawMarbleBar(c.side, 0, c.count, 0);
+        DrawMarbleBar(c.side, Still, c.count, 0);
         EXPECT_EQ(ColouredColumns(FrameBuffer, c.side), c.coloured) << c.count;
         EXPECT_EQ(Window(12 + 264 * c.side, 12), 0xFF000000u);  // FrameBuffer only
     }
     EXPECT_EQ(machine.WaitCount(), 0u);
     // No marbles: all idle, and the "0" in grey.
-    DrawMarbleBar(0, 0, 0, 0);
+    DrawMarbleBar(0, Still, 0, 0);
     bool grey = false;
     for (int x = 14; x < 211; ++x) grey |= FrameBuffer.pixel(x, 17) == PenIdle;
     EXPECT_TRUE(grey);
@@ -158,7 +158,7 @@ TEST_F(StatusTest, AnimatedBarMovesAPixelPerStepAndEndsAtTenPerMarble) {
     for (const Case& c : cases) {
         shots.clear();
         RecordFrames();
-        DrawMarbleBar(c.side, 1, c.count, c.delta);
+        DrawMarbleBar(c.side, Animated, c.count, c.delta);
         ASSERT_EQ(shots.size(), 10u);
         for (int i = 1; i <= 10; ++i) {
             EXPECT_EQ(shots[i - 1].ms, 10u);
@@ -170,10 +170,10 @@ TEST_F(StatusTest, AnimatedBarMovesAPixelPerStepAndEndsAtTenPerMarble) {
 }
 
 TEST_F(StatusTest, AnimatedBarShowsTheNewNumberFromTheFirstStep) {
-    DrawMarbleBar(0, 0, 9, 0);
+    DrawMarbleBar(0, Still, 9, 0);
     const QImage still = FrameBuffer.copy();
     RecordFrames();
-    DrawMarbleBar(0, 1, 10, -1);
+    DrawMarbleBar(0, Animated, 10, -1);
     // Right of the coloured part, the first frame equals a still bar of 9 (same number).
     for (int x = 12 + 100; x < 213; ++x)
         for (int y = 12; y < 23; ++y)
@@ -183,7 +183,7 @@ TEST_F(StatusTest, AnimatedBarShowsTheNewNumberFromTheFirstStep) {
 TEST_F(StatusTest, DieSlidesInFromBelowTheStripAndStaysInTheFrameBuffer) {
     FillBoth(FillStrip);
     RecordFrames();
-    EXPECT_EQ(SlideDie(0, 1, 3, 1), 1);
+    EXPECT_EQ(SlideDie(SlideIn, 1, 3, 1), 1);
     ASSERT_EQ(shots.size(), 15u);
     for (int i = 1; i <= 15; ++i) {
         const int y = 256 - 2 * i;
@@ -206,7 +206,7 @@ TEST_F(StatusTest, UsedDieSlidesOutDownwardsWhileTheFrameBufferKeepsTheOldFace) 
     MarkDieUsed(0, 0);
     const QImage frameBuffer = FrameBuffer.copy();
     RecordFrames();
-    SlideDie(1, 0, UsedDie, 0);
+    SlideDie(SlideOut, 0, UsedDie, 0);
     ASSERT_EQ(shots.size(), 15u);
     for (int i = 1; i <= 13; ++i) {
         EXPECT_EQ(shots[i - 1].window.pixel(222, 226 + 2 * i), Pieces(0, 120)) << "step " << i;

@@ -5,8 +5,8 @@
 
 #include "resources/resource_ids.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "settings/settings.h"
+#include "view/geometry.h"
 #include "view/view.h"
 #include "view/view_fixture.h"
 
@@ -25,9 +25,9 @@ void SetSlot(int j, int column, int row) {
 }
 
 const Animation kAnimations[] = {
-    {"SlideDie", [] { SlideDie(0, 0, 5, 1); }, 15, 5},
-    {"DrawPlayerBanner animated", [] { DrawPlayerBanner(gGameState.currentPlayer, 1); }, 21, 15},
-    {"DrawMarbleBar animated", [] { DrawMarbleBar(1, 1, 10, -1); }, 10, 20},
+    {"SlideDie", [] { SlideDie(SlideIn, 0, 5, 1); }, 15, 5},
+    {"DrawPlayerBanner animated", [] { DrawPlayerBanner(gGameState.currentPlayer, Animated); }, 21, 15},
+    {"DrawMarbleBar animated", [] { DrawMarbleBar(1, Animated, 10, -1); }, 10, 20},
     {"WipeInScene", [] { WipeInScene(); }, 21, 15},
     {"RevealMarkers",
      [] {
@@ -35,12 +35,12 @@ const Animation kAnimations[] = {
          SetSlot(1, 4, 4);
          SetSlot(3, 4, 4);
          SetSlot(8, 10, 2);
-         ShowDestinationMarkers(1);
+         ShowDestinationMarkers(ShowRings);
      },
      12, 15},
     {"AnimatePressedMarker",
      [] {
-         BuildMarkerFrames(BitmapPiecesSheet, 1, 41, 31);
+         BuildMarkerFrames(BitmapPiecesSheet, ShowRings, 41, 31);
          AnimatePressedMarker();
      },
      4, 25},
@@ -56,8 +56,8 @@ const Animation kAnimations[] = {
              {ColumnX(1) + 7, RowY(3) - 7, ColumnX(3) + 7, RowY(3) - 7, 59, 91, 5, 5, 22, 14, 40});
      },
      14, 40},
-    {"AnimateSinkOrForm sink", [] { AnimateSinkOrForm(5, 5, 1); }, 7, 50},
-    {"AnimateSinkOrForm form", [] { AnimateSinkOrForm(0, 5, 0); }, 7, 50},
+    {"AnimateSinkOrForm sink", [] { AnimateSinkOrForm(5, 5, Sink); }, 7, 50},
+    {"AnimateSinkOrForm form", [] { AnimateSinkOrForm(0, 5, Form); }, 7, 50},
     {"AnimateCaptureBurst", [] { AnimateCaptureBurst(7, 7); }, 8, 75},
 };
 
@@ -88,18 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ViewTest, DrawingWithoutAnimationNeverWaits) {
     gGameState.currentPlayer = 0;
     gGameState.selectedArea = AreaField;
-    DrawPlayerBanner(1, 0);
-    DrawPlayerBanner(1, 1);
-    DrawMarbleBar(0, 0, 10, 0);
+    DrawPlayerBanner(1, Still);
+    DrawPlayerBanner(1, Animated);
+    DrawMarbleBar(0, Still, 10, 0);
     EraseCell(AreaField, 1, 1);
     DrawMarbleAt(AreaLeftGutter, 0, 1);
     MarkDieUsed(0, 0);
     ShowScore(0, 100);
-    ShowSelectionCursor(20, 20);
+    ShowSelectionCursor(AreaField, 0, 0);
     TickSelectionCursor();
     HideSelectionCursor();
     DrawTokenSparkle(2, 2);
-    ShowDestinationMarkers(0);
+    ShowDestinationMarkers(HideRings);
     DrawRestingMarker();
     EXPECT_EQ(machine.WaitCount(), 0u);
 }

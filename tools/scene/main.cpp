@@ -13,9 +13,9 @@
 #include "platform/smooth/smooth_art.h"
 #include "rules/board_text.h"
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
+#include "view/geometry.h"
 #include "view/view.h"
 
 namespace {
@@ -56,9 +56,7 @@ void SelectMarble(int column, int row) {
     g.selectedArea = AreaField;
     g.selectionColumn[0] = column;
     g.selectionRow[0] = row;
-    g.cursorX = SelectionCursorX(AreaField, column);
-    g.cursorY = SelectionCursorY(row);
-    ShowSelectionCursor(g.cursorX, g.cursorY);
+    ShowSelectionCursor(AreaField, column, row);
     ComputeDestinations(AreaField, column, row);
     ShowDestinationMarkers(ShowRings);
 }

@@ -291,7 +291,7 @@ int RunSelfPlay(const SimOptions& options, platform::HeadlessMachine& backend, F
         seam::DrawBoardScene();
         seam::WipeInScene();
         gRandom = dice;
-        seam::SetFrameReady(FrameIsReady);
+        seam::SetFrameReady(true);
         DrawKeptPosition();
         ContinueKeptTurn();
     } else {

@@ -1,8 +1,8 @@
 #include "sim_moves.h"
 
 #include "rules/game_state.h"
-#include "rules/geometry.h"
 #include "rules/position.h"
+#include "view/geometry.h"
 
 int ListGoldMoves(GoldMove* moves, int capacity) {
     const GameState& g = gGameState;

@@ -1,5 +1,6 @@
-// Pixel geometry of the board, shared by the rules (cursor and press positions, flights), the
-// drawing and whatever clicks on the board for a player (the self-play host, tests).
+// Pixel geometry of the board, shared by the drawing, the mouse (which finds the cell under the
+// pointer, view/mouse.h) and whatever clicks on the board for a player (the self-play host,
+// tests). The rules know cells only.
 #pragma once
 
 #include "rules/game_state.h"
@@ -22,8 +23,8 @@ constexpr int CellY(int row) { return RowY(row) - 5; }
 constexpr int SelectionCursorX(int area, int column) { return CellX(area, column) - 1; }
 constexpr int SelectionCursorY(int row) { return RowY(row) - 7; }
 
-// A destination marker's rectangle: a press counts anywhere in the cell's band, the release
-// only inside the marker.
+// A destination marker's rectangle: a press counts anywhere in the cell's band (below), the
+// release only inside the marker.
 constexpr int MarkerRectWidth = 24;
 constexpr int MarkerRectHeight = 11;
 
@@ -37,3 +38,17 @@ constexpr int ClickX(int area, int column) {
     return area == AreaField ? ColumnX(column) + 10 : GutterX(area) + 9;
 }
 constexpr int ClickY(int row) { return RowY(row) + 4; }
+
+// Hit bands in client pixels, both ends included. They cover the marble pictures; each row
+// band is 17 pixels high and each column band 27 wide, so the gap right of a marble belongs
+// to that marble.
+constexpr int HitTop = 26;
+constexpr int HitBottom = 192;
+constexpr int LeftGutterLeft = 13;
+constexpr int LeftGutterRight = 32;
+constexpr int RightGutterLeft = 456;
+constexpr int RightGutterRight = 475;
+constexpr int FieldLeft = 45;
+constexpr int FieldRight = 443;
+constexpr int RowBand = 17;
+constexpr int ColumnBand = 27;

@@ -19,6 +19,7 @@
 
 #include "platform/desktop/content_hash.h"
 #include "platform/desktop/music_cache.h"
+#include "platform/desktop/music_encoder.h"
 #include "platform/desktop/music_stream.h"
 #include "platform/desktop/music_synth.h"
 #include "platform/files.h"
@@ -28,10 +29,10 @@ namespace platform {
 namespace {
 
 constexpr int OutputChunkFrames = 1024;
-// A rendering into a file is written in blocks of this many frames (93 ms of music).
+// A rendering into a file is compressed in blocks of this many frames (93 ms of music).
 constexpr int FileBlockFrames = 4096;
 // Its thread's niceness: against a busy thread of normal priority it still has a quarter of a
-// core, twenty times what it needs.
+// core, ten times what it needs.
 constexpr int RendererNiceness = 5;
 constexpr std::size_t LargestTrack = 8u << 20;
 
@@ -254,7 +255,7 @@ struct RenderJob {
 // as long as the rendering takes: a program change reads its samples from the soundfont on
 // this thread, and they go with it.
 void RenderWhole(std::shared_ptr<TrackFile> file, RenderJob job) {
-    // It needs a hundredth of a core to stay ahead of the music: the game's own threads come
+    // It needs a fortieth of a core to stay ahead of the music: the game's own threads come
     // first while it takes the rest.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), RendererNiceness);
     fluid_synth_t* synth = NewMusicSynth(job.settings);
@@ -270,34 +271,42 @@ void RenderWhole(std::shared_ptr<TrackFile> file, RenderJob job) {
     }
     // As it is heard live: slice by slice, up to and with the slice in which the player passes
     // the last end-of-track tick (or runs out of events).
+    // Compressed as the game's own renderings are, page by page onto the file, each page
+    // readable as soon as it is there.
     const long limit = long(MusicRate) * 3600;
     std::vector<std::int16_t> block(std::size_t(FileBlockFrames) * MusicChannels);
-    long written = 0;
+    long frames = 0, written = 0;
     int inBlock = 0;
     bool ended = false;
     ContentChecksum checksum;
+    MusicEncoder encoder(job.key, RenderingQuality,
+                         [&](const unsigned char* data, std::size_t size) {
+                             if (!WriteTrackBytes(file->descriptor, written, data, size))
+                                 return false;
+                             checksum.Add(data, size);
+                             written += long(size);
+                             file->bytes.store(written, std::memory_order_release);
+                             return true;
+                         });
     while (ok && !ended && !file->stop.load(std::memory_order_relaxed)) {
         WriteMusic(synth, MusicSliceFrames, block.data() + std::size_t(inBlock) * MusicChannels);
         inBlock += MusicSliceFrames;
         ended = progress.reached || fluid_player_get_status(player) != FLUID_PLAYER_PLAYING ||
-                written + inBlock >= limit;
+                frames + inBlock >= limit;
         if (inBlock == FileBlockFrames || ended) {
-            ok = WriteTrackFrames(file->descriptor, written, block.data(), inBlock);
-            if (ok) {
-                checksum.Add(block.data(), std::size_t(inBlock) * MusicFrameBytes);
-                written += inBlock;
-                file->frames.store(written, std::memory_order_release);
-            }
+            ok = encoder.Add(block.data(), inBlock);
+            frames += inBlock;
             inBlock = 0;
         }
     }
+    ok = ok && ended && encoder.Finish();
     if (player != nullptr) {
         fluid_player_stop(player);
         delete_fluid_player(player);
     }
     if (synth != nullptr) delete_fluid_synth(synth);
     malloc_trim(0);
-    if (ok && ended && written > 0) {
+    if (ok && written > 0) {
         file->complete.store(true, std::memory_order_release);
         KeepTrackFile(file->descriptor, job.folder, job.key, written, checksum.Value());
     } else if (!file->stop.load()) {
@@ -586,31 +595,31 @@ int AudioDevice::MusicCommand(const char* command) {
     // built with (unless the player hears the music through a font of their own), else the one
     // kept from an earlier play, else a new one it is rendered into from now on.
     std::shared_ptr<TrackFile> source;
-    TrackFileKind kind = TrackFileKind::Vorbis;
+    TrackFileKind kind = TrackFileKind::Rendering;
     std::uint64_t key = 0;
     bool render = false;
     if (opening && !PlayersOwnFont())
         source = OpenTrackRendering(renderingsDirectory_, name, bytes, reader_);
     if (opening && source == nullptr) {
         if (!EnsureSoundFont()) return 0;
-        kind = TrackFileKind::Frames;
+        kind = TrackFileKind::Kept;
         if (!cacheDirectory_.empty() && !cacheFailed_ && cacheFolder_ < 0) {
             cacheFolder_ = OpenMusicCacheDirectory(cacheDirectory_);
             if (cacheFolder_ < 0) cacheFailed_ = true;
         }
         if (cacheFolder_ >= 0 && !cacheFailed_) {
             key = MusicRenderingKey(bytes, soundFont_);
-            long keptFrames = 0;
-            int file = OpenKeptTrack(cacheFolder_, key, keptFrames);
+            long keptBytes = 0;
+            int file = OpenKeptTrack(cacheFolder_, key, keptBytes);
             // Where none can be kept (no room, a limit on a file's size) the track is
             // synthesized live, whole, and the next one looks again.
             if (file < 0) file = NewTrackFile(cacheFolder_, cacheDirectory_);
             if (file >= 0) {
                 source = std::make_shared<TrackFile>();
                 source->descriptor = file;
-                source->frames = keptFrames;
-                source->complete = keptFrames > 0;
-                render = keptFrames == 0;
+                source->bytes = keptBytes;
+                source->complete = keptBytes > 0;
+                render = keptBytes == 0;
             }
         }
     }

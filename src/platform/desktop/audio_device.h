@@ -26,12 +26,12 @@
 // soundfont nor a synthesizer is ever loaded. A track is synthesized only where it has no
 // rendering or the player names a soundfont of their own (VANTARO_SOUNDFONT): where a
 // directory for kept tracks is given (SetMusicCacheDirectory), it is rendered whole into a new
-// file on a thread of its own as soon as it is opened, a hundred times faster than it plays,
-// and played back from that file while it is written; once whole, the file is kept
-// (music_cache.h) and read back at the next play. What is heard is the same: the same
-// rendering, from the same start to the same musical end; a stop keeps the place, a play goes
-// on from it. Where no file can be written the track is synthesized live, as without a
-// directory.
+// file on a thread of its own as soon as it is opened, compressed as the game's renderings
+// are, forty times faster than it plays, and played back from that file while it is written;
+// once whole, the file is kept (music_cache.h) and read back at the next play. What is heard
+// is the same: the same rendering, from the same start to the same musical end; a stop keeps
+// the place, a play goes on from it. Where no file can be written the track is synthesized
+// live, as without a directory.
 //
 // Without an audio device everything is silent: Open answers false, PlayWave does nothing,
 // MusicCommand answers 0; a track that must be synthesized and finds no soundfont fails to
@@ -210,7 +210,7 @@ class AudioDevice {
     int cacheFolder_ = -1;                  // its descriptor, once a track is first kept there
     bool cacheFailed_ = false;  // it is not the player's own, or a rendering could not be written
     std::shared_ptr<TrackFile> trackFile_;  // the open track's, none while it is synthesized live
-    TrackFileKind trackKind_ = TrackFileKind::Frames;
+    TrackFileKind trackKind_ = TrackFileKind::Rendering;
     std::shared_ptr<MusicStream> stream_;   // what is read ahead of it
     std::string renderingsDirectory_;
     TrackReader reader_;

@@ -13,6 +13,7 @@
 #include <dlfcn.h>
 #include <fluidsynth.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
 
 namespace {
@@ -32,6 +33,23 @@ void* Synth() {
 // The decoder of the renderings the game is installed with.
 void* Vorbis() {
     static void* const library = dlopen("libvorbisfile.so.3", RTLD_NOW | RTLD_LOCAL);
+    return library;
+}
+
+// The encoder a track synthesized through a player's own font is kept with: the codec, its
+// encoder's set-up and the Ogg stream the pages are made in.
+void* VorbisCodec() {
+    static void* const library = dlopen("libvorbis.so.0", RTLD_NOW | RTLD_LOCAL);
+    return library;
+}
+
+void* VorbisEncoder() {
+    static void* const library = dlopen("libvorbisenc.so.2", RTLD_NOW | RTLD_LOCAL);
+    return library;
+}
+
+void* Ogg() {
+    static void* const library = dlopen("libogg.so.0", RTLD_NOW | RTLD_LOCAL);
     return library;
 }
 
@@ -220,3 +238,65 @@ VANTARO_FORWARD(Vorbis, vorbis_info*, ov_info, (OggVorbis_File * vf, int link), 
 
 VANTARO_FORWARD(Vorbis, vorbis_comment*, ov_comment, (OggVorbis_File * vf, int link), (vf, link),
                 nullptr)
+
+// --- the Vorbis encoder
+
+VANTARO_FORWARD_VOID(VorbisCodec, vorbis_info_init, (vorbis_info * vi), (vi))
+
+VANTARO_FORWARD_VOID(VorbisCodec, vorbis_info_clear, (vorbis_info * vi), (vi))
+
+VANTARO_FORWARD_VOID(VorbisCodec, vorbis_comment_init, (vorbis_comment * vc), (vc))
+
+VANTARO_FORWARD_VOID(VorbisCodec, vorbis_comment_add_tag,
+                     (vorbis_comment * vc, const char* tag, const char* contents),
+                     (vc, tag, contents))
+
+VANTARO_FORWARD_VOID(VorbisCodec, vorbis_comment_clear, (vorbis_comment * vc), (vc))
+
+VANTARO_FORWARD(VorbisEncoder, int, vorbis_encode_init_vbr,
+                (vorbis_info * vi, long channels, long rate, float base_quality),
+                (vi, channels, rate, base_quality), OV_EFAULT)
+
+VANTARO_FORWARD(VorbisCodec, int, vorbis_analysis_init, (vorbis_dsp_state * v, vorbis_info* vi),
+                (v, vi), OV_EFAULT)
+
+VANTARO_FORWARD(VorbisCodec, int, vorbis_block_init, (vorbis_dsp_state * v, vorbis_block* vb),
+                (v, vb), OV_EFAULT)
+
+VANTARO_FORWARD(VorbisCodec, int, vorbis_block_clear, (vorbis_block * vb), (vb), OV_EFAULT)
+
+VANTARO_FORWARD_VOID(VorbisCodec, vorbis_dsp_clear, (vorbis_dsp_state * v), (v))
+
+VANTARO_FORWARD(VorbisCodec, int, vorbis_analysis_headerout,
+                (vorbis_dsp_state * v, vorbis_comment* vc, ogg_packet* op, ogg_packet* op_comm,
+                 ogg_packet* op_code),
+                (v, vc, op, op_comm, op_code), OV_EFAULT)
+
+VANTARO_FORWARD(VorbisCodec, float**, vorbis_analysis_buffer, (vorbis_dsp_state * v, int vals),
+                (v, vals), nullptr)
+
+VANTARO_FORWARD(VorbisCodec, int, vorbis_analysis_wrote, (vorbis_dsp_state * v, int vals),
+                (v, vals), OV_EFAULT)
+
+VANTARO_FORWARD(VorbisCodec, int, vorbis_analysis_blockout,
+                (vorbis_dsp_state * v, vorbis_block* vb), (v, vb), 0)
+
+VANTARO_FORWARD(VorbisCodec, int, vorbis_analysis, (vorbis_block * vb, ogg_packet* op), (vb, op),
+                OV_EFAULT)
+
+VANTARO_FORWARD(VorbisCodec, int, vorbis_bitrate_addblock, (vorbis_block * vb), (vb), OV_EFAULT)
+
+VANTARO_FORWARD(VorbisCodec, int, vorbis_bitrate_flushpacket,
+                (vorbis_dsp_state * vd, ogg_packet* op), (vd, op), 0)
+
+VANTARO_FORWARD(Ogg, int, ogg_stream_init, (ogg_stream_state * os, int serialno), (os, serialno),
+                -1)
+
+VANTARO_FORWARD(Ogg, int, ogg_stream_clear, (ogg_stream_state * os), (os), 0)
+
+VANTARO_FORWARD(Ogg, int, ogg_stream_packetin, (ogg_stream_state * os, ogg_packet* op), (os, op),
+                -1)
+
+VANTARO_FORWARD(Ogg, int, ogg_stream_pageout, (ogg_stream_state * os, ogg_page* og), (os, og), 0)
+
+VANTARO_FORWARD(Ogg, int, ogg_stream_flush, (ogg_stream_state * os, ogg_page* og), (os, og), 0)

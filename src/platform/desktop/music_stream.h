@@ -8,11 +8,12 @@
 // stalls for less than a second is not heard at all, and a longer stall is heard as silence,
 // never as a wait.
 //
-// The file is one of two kinds: a rendering the game was built with (Ogg Vorbis, decoded
-// here), or a track the synthesizer renders into a file of frames, either kept from an earlier
-// play or being written while it plays (the reader then waits for the renderer, which is a
-// hundred times faster than the music). A file that ends early or fails to read ends the
-// track where it ends: the stream is marked ended and the playlist goes on.
+// The file is one of two kinds, both Ogg Vorbis, decoded here: a rendering the game was built
+// with, or a track the synthesizer renders through a player's own soundfont into a file of the
+// cache (music_cache.h), either kept from an earlier play or being written while it plays (the
+// reader then waits for the renderer, which is forty times faster than the music). A file
+// that ends early or fails to read ends the track where it ends: the stream is marked ended and
+// the playlist goes on.
 #pragma once
 
 #include <sys/types.h>
@@ -38,7 +39,7 @@ using TrackReader = std::function<ssize_t(int descriptor, void* buffer, std::siz
 // process's end.
 struct TrackFile {
     int descriptor = -1;
-    std::atomic<long> frames{0};        // on the file so far
+    std::atomic<long> bytes{0};         // of its stream on the file so far
     std::atomic<bool> complete{false};  // they are the whole track
     std::atomic<bool> failed{false};    // the file ends where writing failed
     std::atomic<bool> stop{false};      // the rendering is no longer wanted
@@ -48,7 +49,9 @@ struct TrackFile {
     ~TrackFile();
 };
 
-enum class TrackFileKind { Frames, Vorbis };
+// A rendering the game was built with (the stream is the whole file), or a file of the cache
+// (the stream after its header, perhaps still being written).
+enum class TrackFileKind { Rendering, Kept };
 
 class MusicStream {
   public:
@@ -81,7 +84,7 @@ class MusicStream {
     }
 
     std::shared_ptr<TrackFile> file_;
-    TrackFileKind kind_ = TrackFileKind::Frames;
+    TrackFileKind kind_ = TrackFileKind::Rendering;
     TrackReader reader_;
     std::vector<std::int16_t> ring_;
     std::atomic<long> put_{0}, taken_{0};  // frames since the track's start

@@ -463,9 +463,12 @@ void AudioDevice::Abandon() {
     FinishOpening();
     abandoned_ = true;
     if (deviceOpen_) {
+        // Left paused: its thread never calls back into this object again, which may be gone
+        // long before the process (nothing sets it going: the device is forgotten below).
         SDL_LockAudioDevice(deviceId_);
         effect_ = nullptr;
         effectLeft_ = 0;
+        SDL_PauseAudioDevice(deviceId_, 1);
         SDL_UnlockAudioDevice(deviceId_);
     }
     EndRendering(std::chrono::milliseconds(20));

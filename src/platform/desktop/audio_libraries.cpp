@@ -19,39 +19,22 @@
 namespace {
 
 // The libraries by the names their packages install them under: the ABI the headers above
-// describe.
-void* Sdl() {
-    static void* const library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    return library;
-}
+// describe. `function()` opens its library once, the first time it is asked.
+#define VANTARO_LIBRARY(function, soname)                                    \
+    void* function() {                                                        \
+        static void* const library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);   \
+        return library;                                                       \
+    }
 
-void* Synth() {
-    static void* const library = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
-    return library;
-}
-
+VANTARO_LIBRARY(Sdl, "libSDL2-2.0.so.0")
+VANTARO_LIBRARY(Synth, "libfluidsynth.so.3")
 // The decoder of the renderings the game is installed with.
-void* Vorbis() {
-    static void* const library = dlopen("libvorbisfile.so.3", RTLD_NOW | RTLD_LOCAL);
-    return library;
-}
-
+VANTARO_LIBRARY(Vorbis, "libvorbisfile.so.3")
 // The encoder a track synthesized through a player's own font is kept with: the codec, its
 // encoder's set-up and the Ogg stream the pages are made in.
-void* VorbisCodec() {
-    static void* const library = dlopen("libvorbis.so.0", RTLD_NOW | RTLD_LOCAL);
-    return library;
-}
-
-void* VorbisEncoder() {
-    static void* const library = dlopen("libvorbisenc.so.2", RTLD_NOW | RTLD_LOCAL);
-    return library;
-}
-
-void* Ogg() {
-    static void* const library = dlopen("libogg.so.0", RTLD_NOW | RTLD_LOCAL);
-    return library;
-}
+VANTARO_LIBRARY(VorbisCodec, "libvorbis.so.0")
+VANTARO_LIBRARY(VorbisEncoder, "libvorbisenc.so.2")
+VANTARO_LIBRARY(Ogg, "libogg.so.0")
 
 template <typename Function>
 Function Find(void* library, const char* name) {

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/desktop/content_hash.h"
+#include "platform/desktop/music_encoder.h"
 #include "platform/desktop/music_synth.h"
 #include "platform/files.h"
 
@@ -184,6 +185,7 @@ std::uint64_t MusicRenderingKey(const std::vector<unsigned char>& midi, const st
     ContentHash hash;
     hash.Add(std::string_view(MusicRenderingSettings));
     hash.Add(std::int64_t(MusicRate));
+    hash.Add(std::int64_t(RenderingQuality * 100));  // what is kept is the compressed track
     char* real = realpath(font.c_str(), nullptr);
     const std::string path = real != nullptr ? real : font;
     free(real);

@@ -74,6 +74,32 @@ void InstallWindowSystem(WindowSystem* windows) {
 WindowSystem& Windows() {
     return Required(gWindows, "window system");
 }
+WindowSystem* InstalledWindowSystem() {
+    return gWindows;
+}
+
+ScreenRect PlaceBeside(const ScreenRect& main, const ScreenRect& screen, int width, int height,
+                       bool sideFirst) {
+    const int right = screen.left + screen.width, bottom = screen.top + screen.height;
+    // Along the main window's edge, from its top-left, but never past the screen's far side.
+    const auto along = [](int start, int size, int low, int high) {
+        return start + size > high ? (high - size > low ? high - size : low) : start;
+    };
+    const ScreenRect below{along(main.left, width, screen.left, right), main.top + main.height,
+                           width, height};
+    const ScreenRect above{below.left, main.top - height, width, height};
+    const ScreenRect after{main.left + main.width, along(main.top, height, screen.top, bottom),
+                           width, height};
+    const ScreenRect before{main.left - width, after.top, width, height};
+    const ScreenRect belowFirst[] = {below, after, before, above};
+    const ScreenRect sideways[] = {after, before, below, above};
+    for (const ScreenRect& r : sideFirst ? sideways : belowFirst) {
+        if (r.left >= screen.left && r.top >= screen.top && r.left + width <= right &&
+            r.top + height <= bottom)
+            return r;
+    }
+    return ScreenRect{screen.left, screen.top, width, height};
+}
 
 void InstallPreferences(Preferences* preferences) {
     gPreferences = preferences;

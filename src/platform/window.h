@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QImage;
 
@@ -44,7 +45,12 @@ enum class ControlKind : uint8_t {
     StaticText,
     GroupBox,
     Icon,     // shows an icon by number at its own size, from the control's top-left
-    Picture,  // shows a bitmap by number at its own size, from the control's top-left
+    Picture,  // shows a bitmap by number at its own size, from the control's top-left, or a
+              // picture the program drew (SetItemPicture); its text names it for a screen reader
+    Progress,  // a bar showing how much of a long piece of work is done
+    // Rows of cells under column headings, one row chosen at a time with the keys or the
+    // mouse (choosing one sends its number as a command); its text names it.
+    Table,
 };
 
 enum ControlFlag : uint32_t {
@@ -211,6 +217,9 @@ struct MainWindowSpec {
 constexpr int OwnerIsNone = 0;
 constexpr int OwnerIsMainWindow = 1;
 
+// Keys a dialog may bind to its commands.
+enum class DialogKey : uint8_t { Home, End, Left, Right };
+
 // A running dialog, as its handler sees it. Items are addressed by control number; an
 // unknown number is ignored (reads give "" and 0).
 class Dialog {
@@ -239,6 +248,29 @@ class Dialog {
     virtual void SetItemIcon(int number, int icon) = 0;
     // Draws the item on the screen now.
     virtual void RepaintItem(int number) = 0;
+    // A Picture shows `picture` in place of its bitmap, at the picture's own size in device
+    // pixels divided by `scale` (a picture drawn at twice the size, scale 2, is sharp on a
+    // screen of two device pixels a pixel).
+    virtual void SetItemPicture(int number, const QImage& picture, int scale) = 0;
+    // How many device pixels a pixel of the dialog takes on its screen, rounded up: the scale
+    // to draw a picture at.
+    virtual int PixelScale() const = 0;
+    // A Progress bar shows `done` of `total`.
+    virtual void SetItemProgress(int number, int done, int total) = 0;
+    virtual int ItemProgress(int number) const = 0;
+    // A Table's headings and rows (each row as many cells as there are headings); the row
+    // chosen is kept where it still exists.
+    virtual void SetTableColumns(int number, const std::vector<std::string>& headings) = 0;
+    virtual void SetTableRows(int number, const std::vector<std::vector<std::string>>& rows) = 0;
+    virtual int TableRowCount(int number) const = 0;
+    // "" outside the table.
+    virtual std::string TableCell(int number, int row, int column) const = 0;
+    // The row chosen, -1 when none is; choosing one here sends no command.
+    virtual int ChosenRow(int number) const = 0;
+    virtual void ChooseRow(int number, int row) = 0;
+    // Ticks the dialog's handler with DialogEvent::Timer every `periodMs` milliseconds from now
+    // on, on the game's thread, until it ends or is given 0.
+    virtual void StartTimer(int periodMs) = 0;
 
     // The dialog's outer top-left, screen pixels.
     virtual void Place(int left, int top) = 0;
@@ -246,11 +278,23 @@ class Dialog {
     virtual void ShowNow() = 0;
     // Ends the dialog with that result; RunDialog returns it once the handler returns.
     virtual void End(int result) = 0;
+
+    // From now on the key sends `command`, as its button would, wherever the focus is in the
+    // dialog (a viewer's Home, Left, Right and End beside its buttons).
+    virtual void BindKey(DialogKey key, int command) {
+        (void)key;
+        (void)command;
+    }
+    // Places the dialog where it covers no part of the main window: below it where the
+    // screen has room, else beside it (right, then left), else above it; at the screen's
+    // top-left corner when none has room.
+    virtual void PlaceBesideMainWindow() {}
 };
 
 enum class DialogEvent : uint8_t {
     Init,     // before the dialog is shown (unless the handler shows it itself)
     Command,  // a button or box was clicked; Esc and the close box send command 2
+    Timer,    // the dialog's timer ticked (StartTimer)
 };
 
 // The dialog handler: 1 when it handled the event.
@@ -263,6 +307,18 @@ struct ImageSource {
     QImage (*bitmap)(int number);
     const char* (*name)(int number) = nullptr;
 };
+
+// A rectangle of screen pixels, the primary screen's top-left at (0, 0).
+struct ScreenRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// Where a window of `width` x `height` goes so that it covers nothing of `main` on `screen`:
+// the first of below, to the right, to the left and above that has room (`sideFirst`: to the
+// right, to the left, below, above), lined up with the main window's top-left and pushed back
+// onto the screen; the screen's top-left when none has room.
+ScreenRect PlaceBeside(const ScreenRect& main, const ScreenRect& screen, int width, int height,
+                       bool sideFirst);
 
 // The pointer's shape and the mouse capture belong to the Screen (screen.h).
 class WindowSystem {
@@ -300,6 +356,10 @@ class WindowSystem {
     // loop runs ends it at its first turn.
     virtual int RunMessageLoop() = 0;
     virtual void PostQuit(int code) = 0;
+    // Runs the game's work as the main window's messages are run: a machine whose waits give
+    // the thread back to its loop returns at the work's first wait, and holds back every
+    // message until the work has ended. Without such waits, the work runs to its end here.
+    virtual void RunGameWork(void (*work)()) { work(); }
 
     // Runs a modal dialog from its template, owned by `owner` (OwnerIsNone,
     // OwnerIsMainWindow or a dialog's handle; the owner takes no input meanwhile). Returns
@@ -314,6 +374,25 @@ class WindowSystem {
                                    const char* suggested) {
         (void)save, (void)caption, (void)filter, (void)suggested;
         return "";
+    }
+
+    // --- Windows of lines beside the main window, open while the game goes on (modeless):
+    // a list read a line at a time, which follows what is added to it. Each is known by a
+    // number of the program's choosing. It opens beside the main window, covering nothing of
+    // it, and takes the keyboard, on its last line; Esc or its close box closes it and the main
+    // window has the keyboard again. Lines added never take the keyboard from the board. A
+    // machine without windows shows nothing.
+    virtual void ShowLineWindow(int number, const char* caption) { (void)number, (void)caption; }
+    // Its lines, in place of those it had (it need not be open: it shows them when it opens).
+    virtual void SetLines(int number, const std::vector<std::string>& lines) {
+        (void)number, (void)lines;
+    }
+    // A line after the last; the list scrolls to it when it showed the last line before.
+    virtual void AddLine(int number, const char* line) { (void)number, (void)line; }
+    virtual void CloseLineWindow(int number) { (void)number; }
+    virtual bool LineWindowOpen(int number) const {
+        (void)number;
+        return false;
     }
 
     virtual int ScreenWidth() const = 0;
@@ -344,11 +423,16 @@ class WindowSystem {
         (void)look;
         (void)scheme;
     }
+    // Whether the board, the menus and the dialogs are dark now (the smooth look, dark or
+    // following a desktop that prefers dark): what a picture in a dialog is drawn to match.
+    virtual bool DrawsDark() const { return false; }
 };
 
 // Installs the window system (nullptr: none). The caller keeps ownership.
 void InstallWindowSystem(WindowSystem* windows);
 // The installed one. A program that forgot to install one stops here with a message.
 WindowSystem& Windows();
+// The installed window system, or nullptr.
+WindowSystem* InstalledWindowSystem();
 
 }  // namespace platform

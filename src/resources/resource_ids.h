@@ -45,8 +45,8 @@ constexpr int DialogKeys = 170;
 constexpr int DialogStatistics = 180;
 // Game › Replay: a finished game watched again, move by move, on the board.
 constexpr int DialogReplay = 181;
-// View › Move History: the game's turns in the words of the announcements.
-constexpr int DialogMoveHistory = 182;
+// Game › Review: the chance of winning after each turn, as a graph and as a table.
+constexpr int DialogReview = 183;
 
 // Dialog controls, by dialog. Number 2 is also what Esc and the close box send, so a control
 // numbered 2 is the dialog's way out.
@@ -97,6 +97,15 @@ constexpr int ReplayNext = 6;
 constexpr int ReplayLast = 7;
 constexpr int ReplayOlder = 8;
 constexpr int ReplayNewer = 9;
+constexpr int ReplayReview = 10;
+
+constexpr int ReviewClose = 2;  // Cancel while the turns are judged, Close once they are
+constexpr int ReviewHeading = 3;
+constexpr int ReviewGraph = 4;
+constexpr int ReviewProgress = 5;
+constexpr int ReviewStatus = 6;
+constexpr int ReviewTable = 7;
+constexpr int ReviewDetail = 8;  // the chosen turn in words
 
 // Menu commands
 constexpr int CommandExit = 105;
@@ -136,3 +145,5 @@ constexpr int CommandReplay = 32811;
 constexpr int CommandMoveHistory = 32812;
 constexpr int CommandOpenRecord = 32813;
 constexpr int CommandSaveRecordAs = 32814;
+// Game › Review.
+constexpr int CommandReview = 32840;

@@ -135,17 +135,26 @@ constexpr ControlTemplate kReplay[] = {
      72, 14, Tab},
     {ControlKind::PushButton, ReplayNewer, VANTARO_TEXT("ReplayDialog", "Ne&wer Game"), 0, 85, 67,
      72, 14, Tab},
-    {ControlKind::PushButton, ReplayClose, VANTARO_TEXT("ReplayDialog", "Close"), 0, 181, 67, 52,
+    {ControlKind::PushButton, ReplayClose, VANTARO_TEXT("ReplayDialog", "Close"), 0, 181, 86, 52,
      14, Tab},
+    {ControlKind::PushButton, ReplayReview, VANTARO_TEXT("ReplayDialog", "Re&view"), 0, 163,
+     67, 70, 14, Tab},
 };
 
-constexpr ControlTemplate kMoveHistory[] = {
-    {ControlKind::DefaultPushButton, HelpClose, VANTARO_TEXT("MoveHistoryDialog", "Close"), 0, 79,
-     134, 82, 16, Tab | Group},
-    {ControlKind::Edit, HelpField, "", 0, 7, 7, 227, 123,
-     platform::ControlBorder | platform::ControlMultiline | platform::ControlReadOnly |
-         platform::ControlVScroll | platform::ControlAutoVScroll | platform::ControlWantReturn |
-         Tab},
+// The graph is 400 x 160 pixels: 267 x 99 dialog units.
+constexpr ControlTemplate kReview[] = {
+    {ControlKind::StaticText, ReviewHeading, "", 0, 7, 7, 267, 18, platform::ControlWrap | Group},
+    {ControlKind::Picture, ReviewGraph,
+     VANTARO_TEXT("ReviewDialog", "Graph of Gold's chance of winning after each turn"), 0, 7, 27,
+     267, 99, 0},
+    {ControlKind::StaticText, ReviewStatus, "", 0, 7, 130, 267, 18, platform::ControlWrap | Group},
+    {ControlKind::Progress, ReviewProgress, VANTARO_TEXT("ReviewDialog", "Turns judged"), 0, 7,
+     150, 267, 9, 0},
+    {ControlKind::Table, ReviewTable, VANTARO_TEXT("ReviewDialog", "Turns and chances"), 0, 7,
+     163, 267, 102, platform::ControlBorder | Tab},
+    {ControlKind::StaticText, ReviewDetail, "", 0, 7, 269, 267, 27, platform::ControlWrap | Group},
+    {ControlKind::DefaultPushButton, ReviewClose, VANTARO_TEXT("ReviewDialog", "Cancel"), 0, 192,
+     300, 82, 16, Tab},
 };
 
 constexpr ControlTemplate kAbout[] = {
@@ -173,12 +182,11 @@ constexpr DialogTemplate kDialogs[] = {
     // The help dialog again, with a caption of its own.
     {DialogKeys, VANTARO_TEXT("HelpDialog", "Keys and Commands"), 241, 157,
      platform::DialogVisible | Centred, FontPoints, kHelp, Count(kHelp), "HelpDialog"},
-    // Placed by its own code below the board, which shows the game it replays.
-    {DialogReplay, VANTARO_TEXT("ReplayDialog", "Replay"), 241, 88, Caption, FontPoints, kReplay,
+    // Placed by its own code beside the board, which shows the game it replays.
+    {DialogReplay, VANTARO_TEXT("ReplayDialog", "Replay"), 241, 107, Caption, FontPoints, kReplay,
      Count(kReplay), "ReplayDialog"},
-    {DialogMoveHistory, VANTARO_TEXT("MoveHistoryDialog", "Move History"), 241, 157,
-     platform::DialogVisible | Centred, FontPoints, kMoveHistory, Count(kMoveHistory),
-     "MoveHistoryDialog"},
+    {DialogReview, VANTARO_TEXT("ReviewDialog", "Review"), 281, 323, Centred, FontPoints, kReview,
+     Count(kReview), "ReviewDialog"},
     {DialogStatistics, VANTARO_TEXT("StatisticsDialog", "Statistics"), 241, 157,
      platform::DialogVisible | Centred, FontPoints, kStatistics, Count(kStatistics),
      "StatisticsDialog"},
@@ -229,6 +237,7 @@ constexpr MenuEntry kMainMenu[] = {
     {1, MenuEntryKind::Separator, "", 0},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "S&tatistics"), CommandStatistics},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&Replay"), CommandReplay},
+    {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "Re&view"), CommandReview},
     {0, MenuEntryKind::Popup, VANTARO_TEXT("Menu", "&Help"), 0},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&How To Play..."), CommandHowToPlay},
     {1, MenuEntryKind::Item, VANTARO_TEXT("Menu", "&About ..."), CommandAbout},

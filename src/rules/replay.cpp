@@ -1,6 +1,7 @@
 #include "rules/replay.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/clock.h"
 #include "rules/recorder.h"
@@ -102,6 +103,13 @@ struct Replay {
     void Played(int index) {
         if (!failed && options->afterEvent) options->afterEvent(index);
     }
+
+    // The observers hear what the rules did, once it matched the record or went past its end.
+    template <class Note, class... Args>
+    void Tell(Note seam::Table::*note, Args&&... args) const {
+        if (!failed && options->observers != nullptr && options->observers->*note != nullptr)
+            (options->observers->*note)(std::forward<Args>(args)...);
+    }
 };
 
 Replay* gReplay = nullptr;
@@ -117,6 +125,7 @@ void ReplayDiceRolled() {
     if (r.failed) return;
     if (r.AtEnd()) {
         r.Meet(made, "a roll", [](const Event&) { return true; });
+        r.Tell(&seam::Table::NoteDiceRolled);
         if (!r.failed) {
             Event state;
             state.kind = Kind::Random;
@@ -147,11 +156,12 @@ void ReplayDiceRolled() {
                    x.value[1] == made.value[1];
         }))
         return;
+    r.Tell(&seam::Table::NoteDiceRolled);
     r.TakeState();
     r.Played(static_cast<int>(at));
 }
 
-void ReplayMoveDone(const Move& move, const Outcome&) {
+void ReplayMoveDone(const Move& move, const Outcome& outcome) {
     Replay& r = *gReplay;
     const Event made = MoveEvent(move);
     const std::size_t at = r.next;
@@ -164,13 +174,20 @@ void ReplayMoveDone(const Move& move, const Outcome&) {
             return x.side == made.side && x.score[0] == made.score[0] &&
                    x.score[1] == made.score[1] && x.marbles[0] == made.marbles[0] &&
                    x.marbles[1] == made.marbles[1] && x.tokens == made.tokens;
-        }))
+        })) {
+        if (r.AtEnd()) r.Tell(&seam::Table::NoteMoveDone, move, outcome);
         return;
+    }
+    r.Tell(&seam::Table::NoteMoveDone, move, outcome);
     r.TakeState();
     r.Played(static_cast<int>(at));
 }
 
-void ReplaySimple(Kind kind, int side, int value, const char* what) {
+using Note = void (*)(int);
+
+// `note` is the observers' entry, told `argument`.
+void ReplaySimple(Kind kind, int side, int value, const char* what, Note seam::Table::*note,
+                  int argument) {
     Replay& r = *gReplay;
     Event made;
     made.kind = kind;
@@ -178,20 +195,24 @@ void ReplaySimple(Kind kind, int side, int value, const char* what) {
     made.value[0] = value;
     const std::size_t at = r.next;
     if (!r.Meet(made, what,
-                [&](const Event& x) { return x.side == side && x.value[0] == value; }))
+                [&](const Event& x) { return x.side == side && x.value[0] == value; })) {
+        if (r.AtEnd()) r.Tell(note, argument);
         return;
+    }
+    r.Tell(note, argument);
     r.TakeState();
     r.Played(static_cast<int>(at));
 }
 
 void ReplayNoMoves(int side) {
-    ReplaySimple(Kind::NoMoves, side, 0, "a side without moves");
+    ReplaySimple(Kind::NoMoves, side, 0, "a side without moves", &seam::Table::NoteNoMoves, side);
 }
 void ReplayNoFreeSlot(int side) {
-    ReplaySimple(Kind::NoFree, side, 0, "a token with no free slot");
+    ReplaySimple(Kind::NoFree, side, 0, "a token with no free slot", &seam::Table::NoteNoFreeSlot,
+                 side);
 }
 void ReplayError(int number) {
-    ReplaySimple(Kind::Error, 0, number, "an error");
+    ReplaySimple(Kind::Error, 0, number, "an error", &seam::Table::NoteError, number);
 }
 
 void ReplayGameOver(int winner) {
@@ -209,6 +230,7 @@ void ReplayGameOver(int winner) {
                    x.score[1] == made.score[1];
         }))
         return;
+    r.Tell(&seam::Table::NoteGameOver, winner);
     r.Played(static_cast<int>(at));
 }
 
@@ -232,6 +254,7 @@ void ReplayGameSetUp() {
             return;
         }
     }
+    r.Tell(&seam::Table::NoteGameSetUp);
 }
 
 // The game-over question is answered "Quit", which in a replay quits nothing.

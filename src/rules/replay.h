@@ -12,6 +12,7 @@
 
 #include "record/record.h"
 #include "rules/game_state.h"
+#include "rules/seam.h"
 
 // How a replay may go on past its record's last line, for a game in progress.
 struct ReplayOptions {
@@ -22,6 +23,10 @@ struct ReplayOptions {
     // with -1 once the game is set up, before its first roll: the position is then
     // gGameState.
     std::function<void(int event)> afterEvent;
+    // Observers that hear the replay's moments as the game's own observers heard the game's
+    // (its set-up, each roll, move, side without moves and ending, past the record's end too):
+    // the announcer, to say a game picked up again as it was said. None when null.
+    const seam::Table* observers = nullptr;
 };
 
 struct ReplayResult {

@@ -5,7 +5,6 @@
 #include <ctime>
 
 #include "computer/strength.h"
-#include "platform/access.h"
 #include "platform/kept_files.h"
 #include "platform/language.h"
 #include "platform/window.h"
@@ -24,31 +23,6 @@ namespace {
 
 constexpr const char* KeptName = "current.vrec";
 constexpr const char* SetAsideName = "current.vrec.damaged";
-
-// The game's turns in the words they were announced in: the access part's announcements,
-// heard on their way to it.
-class MoveHistory final : public platform::Access {
-  public:
-    platform::Access* inner = nullptr;
-    std::vector<std::string> said;
-
-    void SetBoardWords(const platform::BoardWords& words) override { inner->SetBoardWords(words); }
-    void BoardChanged() override { inner->BoardChanged(); }
-    void StatusChanged() override { inner->StatusChanged(); }
-    void Announce(const char* text) override {
-        if (said.size() < MaxHistoryLines) said.emplace_back(text);
-        inner->Announce(text);
-    }
-    void FocusCell(int row, int column) override { inner->FocusCell(row, column); }
-    void ShowKeyboardFrame(int x, int y, int w, int h) override {
-        inner->ShowKeyboardFrame(x, y, w, h);
-    }
-
-  private:
-    static constexpr std::size_t MaxHistoryLines = 20000;
-};
-
-MoveHistory gMoveHistory;
 
 // Writes go quiet after the first failure of a run (a full disk), until one succeeds again;
 // the game goes on either way.
@@ -90,7 +64,7 @@ void GameChanged(const record::Record& r, bool ended) {
     if (!ended) {
         // A game just set up has nothing to keep yet, and the one it follows is let go.
         if (r.events.empty()) {
-            gMoveHistory.said.clear();
+            ClearMoveHistory();
             platform::RemoveFile(KeptGamePath());
         } else {
             WriteKept(RecordToKeep());
@@ -130,15 +104,7 @@ void WireKeeping() {
     hooks.header = HeaderNow;
     hooks.changed = GameChanged;
     InstallRecorder(hooks);
-    platform::Access* access = platform::InstalledAccess();
-    if (access != nullptr && access != &gMoveHistory) {
-        gMoveHistory.inner = access;
-        platform::InstallAccess(&gMoveHistory);
-    }
-}
-
-const std::vector<std::string>& MoveHistoryLines() {
-    return gMoveHistory.said;
+    FollowTurnsInMoveHistory();
 }
 
 std::string AddToHistory(const record::Record& r) {
@@ -214,13 +180,14 @@ int ReadKeptGame(record::Record& kept, std::string& why) {
 }
 
 int ContinueKeptGame(const record::Record& kept) {
-    ReplayOptions options;
-    options.keepGame = true;
-    const ReplayResult result = ReplayRecord(kept, options);
-    if (!result.ok) return 0;
-    ContinueRecord(kept, result.beyond);
+    // The names first: the move history is told the game again in their words.
     SetPlayerName(SideGold, kept.header.name[SideGold].c_str());
     SetPlayerName(SideTeal, kept.header.name[SideTeal].c_str());
+    ReplayOptions options;
+    options.keepGame = true;
+    const ReplayResult result = RetellInMoveHistory(kept, options);
+    if (!result.ok) return 0;
+    ContinueRecord(kept, result.beyond);
     const record::Player teal = kept.header.player[SideTeal];
     gSettings.ComputerPlayer = teal == record::Player::Person ? 0 : 1;
     if (teal != record::Player::Person) {

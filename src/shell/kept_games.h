@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "record/record.h"
+#include "rules/replay.h"
 
 // Where they are kept.
 std::string KeptGamePath();       // $XDG_STATE_HOME/vantaro/current.vrec
@@ -59,8 +60,18 @@ int SaveRecordFile();
 
 // The game's turns so far, each roll, move and ending in the words it was announced in.
 const std::vector<std::string>& MoveHistoryLines();
-// View › Move History: those words in a window of their own, the latest last. Returns 1.
-int MoveHistoryDialog();
+// View › Move History: those words in a window of their own beside the board, the latest
+// last, which then follows the game while it is open; it takes the keyboard now, and Esc
+// gives it back to the board. Returns 1.
+int ShowMoveHistory();
+// The move history hears the turns' announcements from now on (WireKeeping does it).
+void FollowTurnsInMoveHistory();
+// A new game: the move history starts afresh.
+void ClearMoveHistory();
+// Replays `kept` with `options` (ReplayRecord), the move history told each of its turns in
+// the words they were announced in and nothing said aloud: a game picked up again has its
+// whole history.
+ReplayResult RetellInMoveHistory(const record::Record& kept, ReplayOptions options);
 
 // Keeps `r` in the history (a finished game): a new file, never one that exists. The file's
 // path, or "" when it could not be written.

@@ -25,6 +25,7 @@
 #include "settings_file/settings_file.h"
 #include "shell/look.h"
 #include "shell/kept_games.h"
+#include "shell/review_window.h"
 #include "shell/move_aids.h"
 #include "shell/shell.h"
 #include "view/mouse.h"
@@ -81,8 +82,11 @@ int RunCommand(int command) {
         case CommandReplay:
             ReplayDialog();
             return 1;
+        case CommandReview:
+            ReviewDialog();
+            return 1;
         case CommandMoveHistory:
-            MoveHistoryDialog();
+            ShowMoveHistory();
             return 1;
         case CommandOpenRecord:
             OpenRecordFile();
@@ -305,14 +309,20 @@ int StartUp() {
     PrepareSound();
     CreateGraphics();
     windows.ShowMainWindow();  // only the grey background shows: no scene is ready yet
+    // What follows waits (the opening's dice, the wipe, the computer's first turn): it is
+    // the game's work like a move's, so the window answers meanwhile.
+    windows.RunGameWork(OpenFirstGame);
+    return 1;
+}
 
+void OpenFirstGame() {
     // A game left unfinished is offered before the welcome; continued, it goes on exactly
     // where it stood, its dice to come included.
     const int continued = OfferKeptGame();
     if (!continued && WelcomeDialog() == 2) {
         // The settings were saved by the dialog; the quit ends the loop at its first turn.
         DestroyMainWindow();
-        return 1;
+        return;
     }
     PrepareSound();  // the welcome dialog's options may have switched sound on
     ShowWaitCursor();
@@ -334,7 +344,6 @@ int StartUp() {
         OpenGame(GameOpening{[] { StartMusic(); }, StartIdleTimers});
     }
     UpdateGameMenu();
-    return 1;
 }
 
 int MainWindowProc(const platform::WindowMessage& message) {

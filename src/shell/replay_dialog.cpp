@@ -18,6 +18,7 @@
 #include "rules/replay.h"
 #include "settings/settings.h"
 #include "shell/kept_games.h"
+#include "shell/review_window.h"
 #include "shell/shell.h"
 #include "view/geometry.h"
 #include "view/overlay.h"
@@ -122,8 +123,12 @@ void ShowStep(platform::Dialog& dialog) {
 
 int ReplayDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
     if (event == platform::DialogEvent::Init) {
-        platform::WindowSystem& windows = platform::Windows();
-        dialog.Place(windows.ScreenWidth() / 2 - 200, windows.ScreenHeight() * 3 / 4 - 40);
+        // The board and its status strip stay in sight: they are what is being watched.
+        dialog.PlaceBesideMainWindow();
+        dialog.BindKey(platform::DialogKey::Home, ReplayFirst);
+        dialog.BindKey(platform::DialogKey::Left, ReplayBack);
+        dialog.BindKey(platform::DialogKey::Right, ReplayNext);
+        dialog.BindKey(platform::DialogKey::End, ReplayLast);
         ShowStep(dialog);
         return 1;
     }
@@ -132,6 +137,9 @@ int ReplayDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, i
     switch (command) {
         case ReplayClose:
             dialog.End(ReplayClose);
+            return 1;
+        case ReplayReview:
+            ReviewGame(gViewer.games[gViewer.game], dialog.Handle());
             return 1;
         case ReplayFirst:
             gViewer.step = 0;

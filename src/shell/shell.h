@@ -23,6 +23,9 @@ void WireProgram();
 // 1 when the message loop is to run (also after leaving from the welcome dialog); 0 when
 // the main window could not be created.
 int StartUp();
+// The rest of the start-up, run as the game's work: a kept game offered, the welcome, the
+// first game opened (or the kept one continued).
+void OpenFirstGame();
 int MainWindowProc(const platform::WindowMessage& message);
 void TimerProc(int timer);
 int UpdateMenuChecks();
@@ -98,6 +101,9 @@ int InstallBoardWords();
 // its captures, sinkhole and token), "no move" and the end of a game is announced once, in
 // words, through the access part. Returns 1.
 int WireAnnouncer();
+// Each turn's words, once announced (a roll, a move, a side without moves, the end of the
+// game, a move taken back; not a hint), also go to `listener`; nullptr: nowhere.
+void ListenToTurnWords(void (*listener)(const char* text));
 // Said when Undo Move took a move back (the cells and the status read as before it), and
 // what a hint shows: the Game menu's help reaches a player who cannot see the picture too.
 void AnnounceMoveTakenBack();
@@ -112,6 +118,10 @@ struct HintTurn {
 void AnnounceHintWithChances(const HintTurn* turns, int count);
 // A chance as the board and the words show it: "62%".
 void PercentText(int percent, char* text, int size);
+// A turn's moves (0 to 2) as the announcements name the cells: "from column 2, row 5, to
+// column 8, row 5, then from the gold gutter, row 1, to column 3, row 1", or "no move". Returns
+// its length.
+int TurnWords(const Move* moves, int count, char* text, int size);
 
 // --- Dialogs and the message box
 constexpr int MessageTextBytes = 256;

@@ -1,4 +1,4 @@
-// Game › Statistics, and View › Move History.
+// Game › Statistics.
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -102,38 +102,5 @@ int StatisticsDialog() {
     const platform::DialogTemplate* dialog = resources::Dialog(DialogStatistics);
     if (dialog == nullptr) return 1;
     platform::Windows().RunDialog(*dialog, OwnerMainWindow, StatisticsDialogHandler);
-    return 1;
-}
-
-namespace {
-
-std::string gHistoryText;
-
-int MoveHistoryDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
-    if (event == platform::DialogEvent::Init) {
-        gHistoryText.clear();
-        for (const std::string& line : MoveHistoryLines()) {
-            if (!gHistoryText.empty()) gHistoryText += "\n";
-            gHistoryText += line;
-        }
-        if (gHistoryText.empty()) {
-            gHistoryText = platform::Translate("MoveHistoryDialog", "Nothing has happened yet.");
-        }
-        dialog.SetItemText(HelpField, gHistoryText.c_str());
-        return 1;
-    }
-    if (event == platform::DialogEvent::Command && command == HelpClose) {
-        dialog.End(HelpClose);
-        return 1;
-    }
-    return 0;
-}
-
-}  // namespace
-
-int MoveHistoryDialog() {
-    const platform::DialogTemplate* dialog = resources::Dialog(DialogMoveHistory);
-    if (dialog == nullptr) return 1;
-    platform::Windows().RunDialog(*dialog, OwnerMainWindow, MoveHistoryDialogHandler);
     return 1;
 }

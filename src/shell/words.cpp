@@ -157,6 +157,14 @@ void Tell(const char* text, bool boardChanged) {
     access.StatusChanged();
 }
 
+void (*gTurnListener)(const char* text) = nullptr;
+
+// What happened in the game itself, as against what the player asked about (a hint).
+void TellTurn(const char* text, bool boardChanged) {
+    Tell(text, boardChanged);
+    if (gTurnListener != nullptr) gTurnListener(text);
+}
+
 // --- The observers. They only read the game; the announcer's memory is theirs.
 
 void NoteGameSetUp() {
@@ -170,7 +178,7 @@ void NoteDiceRolled() {
     Words(text, sizeof text)
         .Add(platform::Translate("BoardWords", "%s (%s) rolls %d and %d."), Subject(g.currentPlayer),
              Colour(g.currentPlayer), g.die[0], g.die[1]);
-    Tell(text, false);
+    TellTurn(text, false);
 }
 
 void NoteMoveDone(const Move& move, const Outcome& out) {
@@ -254,7 +262,7 @@ void NoteMoveDone(const Move& move, const Outcome& out) {
                         row);
         }
     }
-    Tell(text, true);
+    TellTurn(text, true);
 }
 
 void NoteNoMoves(int side) {
@@ -262,7 +270,7 @@ void NoteNoMoves(int side) {
     Words(text, sizeof text)
         .Add(platform::Translate("BoardWords", "%s (%s) has no move; the turn passes."), Subject(side),
              Colour(side));
-    Tell(text, false);
+    TellTurn(text, false);
 }
 
 // Told with the move: its gutter has no new marble.
@@ -273,7 +281,7 @@ void NoteGameOver(int winner) {
     Words(text, sizeof text)
         .Add(platform::Translate("BoardWords", "%s (%s) has won the game."), Subject(winner),
              Colour(winner));
-    Tell(text, false);
+    TellTurn(text, false);
 }
 
 // An error is shown in a message box, which assistive technology reads by itself.
@@ -288,7 +296,7 @@ void AnnounceMoveTakenBack() {
         //: Undo Move took back the turn's first move: "Goldie (gold) takes back the move."
         .Add(platform::Translate("BoardWords", "%s (%s) takes back the move."),
              Subject(g.currentPlayer), Colour(g.currentPlayer));
-    Tell(text, true);
+    TellTurn(text, true);
 }
 
 void AnnounceHint(int area, int column, int row, int destColumn, int destRow) {
@@ -359,6 +367,41 @@ void AnnounceHintWithChances(const HintTurn* turns, int count) {
                     percent, f.text, t.text);
     }
     Tell(text, false);
+}
+
+int TurnWords(const Move* moves, int count, char* text, int size) {
+    Words words(text, size);
+    if (count <= 0) {
+        //: A turn in which nothing could move, in the review's table of turns.
+        words.Add("%s", platform::Translate("BoardWords", "no move"));
+        return words.Length();
+    }
+    char first[TextBytes];
+    for (int i = 0; i < count && i < 2; ++i) {
+        const Move& m = moves[i];
+        const Place from(m.FromArea(), m.AreaColumn(), m.fromRow);
+        const Place to(AreaField, m.toColumn, m.toRow);
+        char one[TextBytes];
+        Words(one, sizeof one)
+            .Add(m.FromArea() == AreaField
+                     //: One move of a turn in the review's table: "from column 2, row 5, to
+                     //: column 8, row 5".
+                     ? platform::Translate("BoardWords", "from %s, to %s")
+                     //: One move of a turn out of a gutter: "from the gold gutter, row 1, to
+                     //: column 3, row 1".
+                     : platform::Translate("BoardWords", "from the %s, to %s"),
+                 from.text, to.text);
+        if (i == 0) {
+            std::snprintf(first, sizeof first, "%s", one);
+            words.Add("%s", first);
+        } else {
+            Words(text, size)
+                //: A turn's two moves in the review's table: "from column 2, row 5, to column
+                //: 8, row 5, then from column 4, row 1, to column 4, row 4".
+                .Add(platform::Translate("BoardWords", "%s, then %s"), first, one);
+        }
+    }
+    return static_cast<int>(std::strlen(text));
 }
 
 int BoardCellOf(int row, int column, int* area, int* fieldColumn) {
@@ -501,6 +544,10 @@ int InstallBoardWords() {
     words.cellRect = CellRectangle;
     platform::CurrentAccess().SetBoardWords(words);
     return 1;
+}
+
+void ListenToTurnWords(void (*listener)(const char* text)) {
+    gTurnListener = listener;
 }
 
 int WireAnnouncer() {

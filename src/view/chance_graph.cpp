@@ -17,10 +17,11 @@ int ChanceY(double chance, int zoom) {
     return Top * zoom + static_cast<int>((1.0 - chance) * span + 0.5);
 }
 
-QImage Draw(const double* gold, const bool* marked, int count, int zoom) {
+QImage Draw(const double* gold, const bool* marked, int count, int zoom, const Colours& colours,
+            int chosen) {
     zoom = std::max(1, zoom);
     QImage picture(Width * zoom, Height * zoom, QImage::Format_RGB32);
-    picture.fill(Background);
+    picture.fill(colours.background);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const int left = Left * zoom;
@@ -28,9 +29,9 @@ QImage Draw(const double* gold, const bool* marked, int count, int zoom) {
     const int top = ChanceY(1.0, zoom);
     const int bottom = ChanceY(0.0, zoom);
     // The even chance across, then the axes over it.
-    painter.setPen(QPen(QColor::fromRgb(Even), zoom));
+    painter.setPen(QPen(QColor::fromRgb(colours.even), zoom));
     painter.drawLine(left, ChanceY(0.5, zoom), right, ChanceY(0.5, zoom));
-    painter.setPen(QPen(QColor::fromRgb(Axis), zoom));
+    painter.setPen(QPen(QColor::fromRgb(colours.axis), zoom));
     painter.drawLine(left, top, left, bottom);
     painter.drawLine(left, bottom, right, bottom);
     QFont font;
@@ -42,14 +43,31 @@ QImage Draw(const double* gold, const bool* marked, int count, int zoom) {
         painter.drawText(QRect(0, y - 6 * zoom, left - 5 * zoom, 12 * zoom),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(percent) + "%");
     }
-    painter.setPen(QPen(QColor::fromRgb(Line), 2 * zoom));
+    // The turns counted below the axis: the first, every tenth, and the last where it does not
+    // crowd the tenth before it.
+    for (int i = 0; i < count; ++i) {
+        const int number = i + 1;
+        const bool last = i == count - 1 && number % 10 >= 4;
+        if (i != 0 && number % 10 != 0 && !last) continue;
+        const int x = TurnX(i, count, zoom);
+        painter.drawLine(x, bottom, x, bottom + 3 * zoom);
+        painter.drawText(QRect(x - 15 * zoom, bottom + 3 * zoom, 30 * zoom, 12 * zoom),
+                         Qt::AlignHCenter | Qt::AlignTop, QString::number(number));
+    }
+    // Over the first turn the chosen line hides the axis.
+    if (chosen >= 0 && chosen < count) {
+        painter.setPen(QPen(QColor::fromRgb(colours.chosen), zoom));
+        const int x = TurnX(chosen, count, zoom);
+        painter.drawLine(x, top, x, bottom);
+    }
+    painter.setPen(QPen(QColor::fromRgb(colours.line), 2 * zoom));
     for (int i = 1; i < count; ++i) {
         painter.drawLine(TurnX(i - 1, count, zoom), ChanceY(gold[i - 1], zoom),
                          TurnX(i, count, zoom), ChanceY(gold[i], zoom));
     }
     if (marked != nullptr) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgb(Mark));
+        painter.setBrush(QColor::fromRgb(colours.mark));
         for (int i = 0; i < count; ++i) {
             if (!marked[i]) continue;
             const int r = 3 * zoom;

@@ -67,11 +67,16 @@ bool MoveFirstOffered() {
     return false;
 }
 
-TEST(KeptGames, TheMoveHistoryIsTheGamesAnnouncementsAndTheKeptGameFollowsEachMove) {
+// The move history is the game's announcements word for word, in a window that follows the
+// game without taking the keyboard; a game picked up again has its whole history, told again
+// without a word said aloud.
+TEST(KeptGames, TheMoveHistoryFollowsTheAnnouncementsAndIsWholeAfterAResume) {
     Heard heard;
     platform::VirtualClock clock;
+    platform::HeadlessWindowSystem windows;
     platform::InstallAccess(&heard);
     platform::InstallClock(&clock);
+    platform::InstallWindowSystem(&windows);
     seam::Reset();
     ResetSettings();
     gSettings.ComputerPlayer = 0;
@@ -80,9 +85,20 @@ TEST(KeptGames, TheMoveHistoryIsTheGamesAnnouncementsAndTheKeptGameFollowsEachMo
     SeedRandom(12);
     StartNewGame();
     RollDice();
-    for (int i = 0; i < 6; ++i) ASSERT_TRUE(MoveFirstOffered());
-    EXPECT_FALSE(heard.said.empty());
-    EXPECT_EQ(MoveHistoryLines(), heard.said);
+    ASSERT_TRUE(MoveFirstOffered());
+    ShowMoveHistory();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(MoveFirstOffered());
+    // A hint is no turn.
+    AnnounceHint(AreaField, 1, 1, 2, 1);
+    const std::vector<std::string> turns(heard.said.begin(), heard.said.end() - 1);
+    EXPECT_GT(turns.size(), 6u);
+    EXPECT_EQ(MoveHistoryLines(), turns);
+    const platform::HeadlessWindowSystem::LineWindowState* window = windows.LineWindow(1);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->open);
+    EXPECT_EQ(window->lines, turns);
+    EXPECT_EQ(window->activations, 1);  // opened with the keyboard, and never took it again
+
     // The kept game holds every move made so far.
     record::Record kept;
     std::string why;
@@ -91,11 +107,19 @@ TEST(KeptGames, TheMoveHistoryIsTheGamesAnnouncementsAndTheKeptGameFollowsEachMo
     for (const record::Event& e : kept.events) moves += e.kind == record::Kind::Move;
     EXPECT_EQ(moves, 6);
 
-    heard.said.clear();
     StartNewGame();
     EXPECT_TRUE(MoveHistoryLines().empty());
+    ASSERT_EQ(windows.LineWindow(1)->lines.size(), 1u);  // "nothing yet"
+    EXPECT_NE(windows.LineWindow(1)->lines[0], turns[0]);
     EXPECT_FALSE(std::filesystem::exists(KeptGamePath()));  // the game abandoned is let go
+
+    const std::size_t said = heard.said.size();
+    ASSERT_EQ(ContinueKeptGame(kept), 1);
+    EXPECT_EQ(heard.said.size(), said);
+    EXPECT_EQ(MoveHistoryLines(), turns);
+    EXPECT_EQ(windows.LineWindow(1)->lines, turns);
     RemoveRecorder();
+    platform::InstallWindowSystem(nullptr);
     platform::InstallAccess(nullptr);
     platform::InstallClock(nullptr);
 }

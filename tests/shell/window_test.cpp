@@ -11,12 +11,14 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenu>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -24,6 +26,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktop_dialog.h"
+#include "platform/desktop/desktop_lines.h"
 #include "platform/platform.h"
 #include "resources/resource_ids.h"
 #include "resources/templates.h"
@@ -36,9 +39,12 @@ using platform::WindowMessage;
 
 std::vector<WindowMessage> gMessages;
 int gTicks = 0;
+// What a test's game does with a message, after it was noted.
+std::function<void(const WindowMessage&)> gGame;
 
 int Record(const WindowMessage& message) {
     gMessages.push_back(message);
+    if (gGame) gGame(message);
     return 1;
 }
 void CountTick(int) {
@@ -62,6 +68,7 @@ class WindowTest : public ::testing::Test {
         platform::InstallWindowSystem(machine_.get());
         gMessages.clear();
         gTicks = 0;
+        gGame = nullptr;
         platform::MainWindowSpec spec{};
         spec.caption = "Vantaro";
         spec.left = 10;
@@ -77,6 +84,7 @@ class WindowTest : public ::testing::Test {
         gMessages.clear();
     }
     void TearDown() override {
+        gGame = nullptr;
         platform::InstallWindowSystem(nullptr);
         platform::Install(nullptr);
         machine_.reset();
@@ -185,7 +193,7 @@ TEST_F(WindowTest, MenuFollowsItsTemplate) {
                          "  -", "  &Look", "    &Classic", "    &Smooth", "    -", "    &Light",
                          "    &Dark", "    &Follow the Desktop", "  -", "  Move &History", "&Game", "  &Undo Move", "  &Hint", "  -", "  Computer &Strength",
                          "    &Classic", "    &Strong", "    &Expert", "  -", "  S&tatistics",
-                         "  &Replay",
+                         "  &Replay", "  Re&view",
                          "&Help",
                          "  &How To Play...", "  &About ...", "  &Keys and Commands..."}));
 }
@@ -482,6 +490,80 @@ TEST_F(WindowTest, ADialogButtonPressedDuringAWaitIsPressedOnceAfterIt) {
     EXPECT_EQ(commands, (std::vector<std::pair<int, bool>>{{-1, false}, {AboutClose, false}}));
 }
 
+// The game's work stops at its waits and gives the thread back: the message that began it
+// returns at once, the work goes on from the event loop, each wait as long as it was asked
+// to be, and whatever comes meanwhile (a press, a command, a tick) reaches the game after the
+// work, in the order it came.
+TEST_F(WindowTest, WorkThatWaitsReturnsToTheLoopAndGoesOnWithEverythingHeldUntilItEnds) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<std::string> steps;
+    std::vector<std::pair<int, long long>> waits;  // asked, waited (microseconds)
+    gGame = [&](const WindowMessage& message) {
+        if (message.event != WindowEvent::Command || message.value != CommandNewGame) {
+            steps.push_back(message.event == WindowEvent::Command ? "command" : "other");
+            return;
+        }
+        steps.push_back("begun");
+        for (int ms : {30, 5, 20}) {
+            const auto start = Clock::now();
+            machine_->Wait(ms);
+            waits.emplace_back(
+                ms, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start)
+                        .count());
+        }
+        std::thread::id ranOn;
+        machine_->WaitFor([&] {
+            ranOn = std::this_thread::get_id();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        });
+        EXPECT_NE(ranOn, std::this_thread::get_id());
+        steps.push_back("ended");
+    };
+    machine_->StartTimer(1, 10, CountTick);
+    PaintCounter counter(Canvas(), *machine_);
+    EXPECT_EQ(machine_->SendToMainWindow(
+                  WindowMessage{WindowEvent::Command, CommandNewGame, 0, 0, 0, 0, 0, 0}),
+              1);
+    EXPECT_EQ(steps, std::vector<std::string>{"begun"});
+    EXPECT_TRUE(machine_->GameBusy());
+    EXPECT_TRUE(machine_->Waiting());
+    SendMouse(QEvent::MouseButtonPress, QPointF(100, 100), Qt::LeftButton);
+    machine_->PostToMainWindow(WindowMessage{WindowEvent::Command, CommandAbout, 0, 0, 0, 0, 0, 0});
+    Canvas()->repaint();
+    EXPECT_GE(counter.duringWaits, 1);  // painted at once all the same
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (machine_->GameBusy() && elapsed.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(steps, (std::vector<std::string>{"begun", "ended"}));
+    EXPECT_EQ(gTicks, 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(waits.size(), 3u);
+    for (const auto& [asked, waited] : waits) EXPECT_GE(waited, asked * 1000) << asked;
+    std::vector<WindowEvent> heard;
+    for (const auto& m : gMessages) {
+        if (m.event != WindowEvent::Paint) heard.push_back(m.event);
+    }
+    EXPECT_EQ(heard, (std::vector<WindowEvent>{WindowEvent::Command, WindowEvent::LeftButtonDown,
+                                               WindowEvent::Command}));
+    EXPECT_EQ(steps.back(), "command");
+    EXPECT_GE(gTicks, 1);
+}
+
+// A quit that the game's work asks for ends the loop only once the work has unwound.
+TEST_F(WindowTest, AQuitFromWorkThatStillWaitsEndsTheLoopAfterTheWork) {
+    bool unwound = false;
+    gGame = [&](const WindowMessage& message) {
+        if (message.event != WindowEvent::Command) return;
+        machine_->PostQuit(7);
+        machine_->Wait(30);
+        unwound = true;
+    };
+    machine_->PostToMainWindow(WindowMessage{WindowEvent::Command, CommandExit, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(machine_->RunMessageLoop(), 7);
+    EXPECT_TRUE(unwound);
+}
+
 TEST_F(WindowTest, MessagesWaitWhileAWindowIsBeingShown) {
     machine_->PostToMainWindow(
         WindowMessage{WindowEvent::Command, CommandNewGame, 0, 0, 0, 0, 0, 0});
@@ -490,6 +572,93 @@ TEST_F(WindowTest, MessagesWaitWhileAWindowIsBeingShown) {
     EXPECT_TRUE(EventsOf(WindowEvent::Command).empty());
     QCoreApplication::processEvents();
     EXPECT_EQ(EventsOf(WindowEvent::Command).size(), 1u);
+}
+
+// A window beside the main one goes where it covers none of it, in the order asked for, and
+// to the screen's corner when nothing has room.
+TEST(PlaceBeside, TakesTheFirstSideWithRoom) {
+    const platform::ScreenRect screen{0, 0, 1000, 800};
+    struct Case {
+        const char* what;
+        platform::ScreenRect main;
+        bool sideFirst;
+        int left, top;
+    } cases[] = {
+        {"below", {100, 100, 500, 300}, false, 100, 400},
+        {"below, pushed back from the right", {700, 100, 300, 300}, false, 600, 400},
+        {"to the right, the main window low", {100, 500, 500, 280}, false, 600, 500},
+        {"to the right first", {100, 100, 500, 300}, true, 600, 100},
+        {"to the left", {400, 500, 600, 280}, false, 0, 500},
+        {"above", {0, 400, 1000, 400}, false, 0, 100},
+        {"nowhere: the corner", {0, 0, 1000, 800}, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const platform::ScreenRect at = platform::PlaceBeside(c.main, screen, 400, 300, c.sideFirst);
+        EXPECT_EQ(at.left, c.left) << c.what;
+        EXPECT_EQ(at.top, c.top) << c.what;
+    }
+}
+
+// The window of lines opens beside the board with the keyboard, on its latest line, and reads
+// as a list named by its caption; Esc closes it and gives the keyboard back to the board, and
+// lines added while the board has it never take it away.
+TEST_F(WindowTest, AWindowOfLinesTakesTheKeyboardOnlyWhenOpened) {
+    QWidget* main = machine_->MainWidget();
+    machine_->SetLines(1, {"Goldie (gold) rolls 2 and 5.", "Goldie moves."});
+    machine_->ShowLineWindow(1, "Move History");
+    QCoreApplication::processEvents();
+    platform::DesktopLineWindow* lines = machine_->LineWindow(1);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_TRUE(machine_->LineWindowOpen(1));
+    EXPECT_FALSE(lines->frameGeometry().intersects(main->frameGeometry()));
+    EXPECT_EQ(QApplication::activeWindow(), lines);
+    EXPECT_EQ(QApplication::focusWidget(), lines->List());
+    EXPECT_EQ(lines->List()->currentRow(), 1);
+    EXPECT_EQ(lines->List()->accessibleName(), QStringLiteral("Move History"));
+
+    main->activateWindow();  // the player goes back to the board
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 40; ++i) machine_->AddLine(1, "Teal moves from column 2, row 5.");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), main);
+    EXPECT_EQ(lines->List()->count(), 42);
+
+    machine_->ShowLineWindow(1, "Move History");
+    QCoreApplication::processEvents();
+    QTest::keyClick(lines->List(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(machine_->LineWindowOpen(1));
+    EXPECT_EQ(QApplication::activeWindow(), main);
+}
+
+// Keys a dialog bound send their commands whichever of its buttons has the focus, and a
+// dialog placed beside the main window covers none of it.
+TEST_F(WindowTest, ADialogsBoundKeysSendItsCommandsAndItSitsBesideTheBoard) {
+    static std::vector<int> commands;
+    commands.clear();
+    DialogDriver driver(*machine_);
+    bool overlaps = true;
+    driver.Then(DialogReplay, [&](platform::DesktopDialog& replay) {
+        overlaps = replay.frameGeometry().intersects(machine_->MainWidget()->frameGeometry());
+        for (const int key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Right, Qt::Key_Left})
+            PressKey(replay, key);
+        replay.End(2);
+    });
+    machine_->RunDialog(*resources::Dialog(DialogReplay), platform::OwnerIsMainWindow,
+                        [](platform::Dialog& dialog, platform::DialogEvent event, int command) {
+                            if (event == platform::DialogEvent::Init) {
+                                dialog.BindKey(platform::DialogKey::Home, ReplayFirst);
+                                dialog.BindKey(platform::DialogKey::Left, ReplayBack);
+                                dialog.BindKey(platform::DialogKey::Right, ReplayNext);
+                                dialog.BindKey(platform::DialogKey::End, ReplayLast);
+                                dialog.PlaceBesideMainWindow();
+                                return 1;
+                            }
+                            commands.push_back(command);
+                            return 1;
+                        });
+    EXPECT_FALSE(overlaps);
+    EXPECT_EQ(commands, (std::vector<int>{ReplayLast, ReplayFirst, ReplayNext, ReplayBack}));
 }
 
 }  // namespace

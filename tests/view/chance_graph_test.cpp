@@ -43,4 +43,21 @@ TEST_F(ChanceGraph, EachTurnWhereItsChanceIsAtEveryZoom) {
     }
 }
 
+// Beside a dark board the graph is dark too; the turn chosen in the table stands as a line
+// from top to bottom, under the chances.
+TEST_F(ChanceGraph, DarkColoursAndTheChosenTurn) {
+    const double gold[] = {0.5, 0.9, 0.2};
+    const bool marked[] = {false, false, true};
+    for (const int zoom : {1, 2}) {
+        SCOPED_TRACE(zoom);
+        const QImage picture = graph::Draw(gold, marked, 3, zoom, graph::Dark, 1);
+        auto at = [&](int x, int y) { return picture.pixel(x, y) | 0xFF000000u; };
+        const int x = graph::TurnX(1, 3, zoom);
+        EXPECT_EQ(at(x, graph::ChanceY(0.9, zoom)), graph::Dark.line);
+        EXPECT_EQ(at(graph::TurnX(2, 3, zoom), graph::ChanceY(0.2, zoom)), graph::Dark.mark);
+        EXPECT_EQ(at(x, graph::ChanceY(0.3, zoom)), graph::Dark.chosen);
+        EXPECT_EQ(at(x + 10 * zoom, graph::ChanceY(0.95, zoom)), graph::Dark.background);
+    }
+}
+
 }  // namespace

@@ -22,7 +22,9 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <memory>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -37,6 +39,7 @@
 #include <thread>
 
 #include "platform/desktop/desktop_dialog.h"
+#include "platform/desktop/desktop_lines.h"
 #include "platform/smooth/scene_record.h"
 #include "platform/desktop/music_cache.h"
 #include "platform/desktop/scene_canvas.h"
@@ -333,6 +336,7 @@ void DesktopMachine::ReleaseMouse() {
 }
 
 void DesktopMachine::PlayWave(const unsigned char* data, std::size_t size) {
+    if (onWave) onWave(data, size);
     if (audioEnabled_) audio_.PlayWave(data, size);
 }
 
@@ -753,7 +757,11 @@ int DesktopMachine::RunMessageLoop() {
 void DesktopMachine::PostQuit(int code) {
     quitPosted_ = true;
     quitCode_ = code;
-    if (loopRunning_) QCoreApplication::exit(code);
+    // The game's work unwinds first: the window may be gone, the turn is not over yet.
+    if (strand_.Busy())
+        quitAfterWork_ = true;
+    else if (loopRunning_)
+        QCoreApplication::exit(code);
 }
 
 int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) {
@@ -781,6 +789,42 @@ int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogHan
     dialogs_.pop_back();
     delete running;
     return result;
+}
+
+DesktopLineWindow* DesktopMachine::LineWindow(int number) const {
+    const auto found = lineWindows_.find(number);
+    return found != lineWindows_.end() ? found->second.data() : nullptr;
+}
+
+DesktopLineWindow* DesktopMachine::MakeLineWindow(int number) {
+    if (!MainWindowExists()) return nullptr;
+    QPointer<DesktopLineWindow>& window = lineWindows_[number];
+    if (!window) window = new DesktopLineWindow(window_);
+    return window;
+}
+
+void DesktopMachine::ShowLineWindow(int number, const char* caption) {
+    if (DesktopLineWindow* window = MakeLineWindow(number)) {
+        window->SetCaption(QString::fromUtf8(caption));
+        window->Open();
+    }
+}
+
+void DesktopMachine::SetLines(int number, const std::vector<std::string>& lines) {
+    if (DesktopLineWindow* window = MakeLineWindow(number)) window->SetLines(lines);
+}
+
+void DesktopMachine::AddLine(int number, const char* line) {
+    if (DesktopLineWindow* window = MakeLineWindow(number)) window->AddLine(line);
+}
+
+void DesktopMachine::CloseLineWindow(int number) {
+    if (DesktopLineWindow* window = LineWindow(number)) window->close();
+}
+
+bool DesktopMachine::LineWindowOpen(int number) const {
+    const DesktopLineWindow* window = LineWindow(number);
+    return window != nullptr && window->isVisible();
 }
 
 int DesktopMachine::ScreenWidth() const {
@@ -833,16 +877,40 @@ void DesktopMachine::ShowAndWaitForExposure(QWidget* window) {
 void DesktopMachine::Wait(uint32_t ms) {
     using std::chrono::steady_clock;
     const auto start = steady_clock::now();
+    if (onWait) onWait(ms);
     // Events are handled while they cannot make the wait late; the clock keeps the last
     // stretch to the millisecond.
     constexpr auto Margin = std::chrono::milliseconds(2);
     const auto until = start + std::chrono::milliseconds(ms) - Margin;
-    if (ms > 2 * Margin.count())
-        AnswerWhile([until] { return steady_clock::now() >= until; }, &until);
+    if (ms > 2 * Margin.count()) {
+        if (CanStopStrand()) {
+            ++waitDepth_;
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(until - steady_clock::now());
+            QTimer::singleShot(std::max<int>(0, static_cast<int>(left.count())), Qt::PreciseTimer,
+                               receiver_.get(), [this] { TakeUpStrand(); });
+            StopStrand();
+            EndWait();
+        } else {
+            AnswerWhile([until] { return steady_clock::now() >= until; }, &until);
+        }
+    }
     clock_.FinishWait(start, ms);
 }
 
 void DesktopMachine::WaitFor(const std::function<void()>& work) {
+    if (CanStopStrand()) {
+        ++waitDepth_;
+        std::thread worker([this, &work] {
+            work();
+            QMetaObject::invokeMethod(receiver_.get(), [this] { TakeUpStrand(); },
+                                      Qt::QueuedConnection);
+        });
+        StopStrand();
+        worker.join();
+        EndWait();
+        return;
+    }
     std::atomic<bool> finished{false};
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     std::thread worker([&] {
@@ -852,6 +920,40 @@ void DesktopMachine::WaitFor(const std::function<void()>& work) {
     });
     AnswerWhile([&finished] { return finished.load(); }, nullptr);
     worker.join();
+}
+
+void DesktopMachine::RunGameWork(void (*work)()) {
+    if (strand_.Inside()) {
+        work();
+        return;
+    }
+    if (Waiting() || strand_.Busy()) {
+        AfterWaits([this, work] { RunGameWork(work); });
+        return;
+    }
+    levelTakenUp_ = QThread::currentThread()->loopLevel();
+    if (strand_.Start(work)) GameWorkEnded();
+}
+
+bool DesktopMachine::CanStopStrand() const {
+    return strand_.Inside() && QThread::currentThread()->loopLevel() == levelTakenUp_;
+}
+
+void DesktopMachine::StopStrand() {
+    strand_.Suspend();
+}
+
+void DesktopMachine::TakeUpStrand() {
+    levelTakenUp_ = QThread::currentThread()->loopLevel();
+    if (strand_.Resume()) GameWorkEnded();
+}
+
+void DesktopMachine::GameWorkEnded() {
+    if (quitAfterWork_) {
+        quitAfterWork_ = false;
+        if (loopRunning_) QCoreApplication::exit(quitCode_);
+    }
+    if (!held_.empty()) QCoreApplication::postEvent(receiver_.get(), new QEvent(HeldType));
 }
 
 void DesktopMachine::AnswerWhile(const std::function<bool()>& done,
@@ -927,7 +1029,20 @@ void DesktopMachine::DeliverPosted(const WindowMessage& message) {
 
 int DesktopMachine::SendToMainWindow(const WindowMessage& message) {
     if (!MainWindowExists() || spec_.handler == nullptr) return 0;
-    return spec_.handler(message);
+    // The game's own calls (its work, and whatever a dialog it runs delivers) and the
+    // window's end are told at once.
+    if (strand_.Inside() || message.event == WindowEvent::Destroy) return spec_.handler(message);
+    if (Waiting()) {
+        AfterWaits([this, message] { SendToMainWindow(message); });
+        return 1;
+    }
+    // The answer of work that stops at a wait is not known yet: the message counts as
+    // handled (a key's default handling would come too late).
+    auto answer = std::make_shared<int>(1);
+    levelTakenUp_ = QThread::currentThread()->loopLevel();
+    const WindowHandler handler = spec_.handler;
+    if (strand_.Start([handler, message, answer] { *answer = handler(message); })) GameWorkEnded();
+    return *answer;
 }
 
 }  // namespace platform

@@ -9,15 +9,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableWidget>
+#include <QTimer>
 #include <QValidator>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/desktop/desktop.h"
@@ -147,6 +154,19 @@ void RefuseMaximisedOrFullScreen(QWidget* window) {
         window->setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
+QPoint BesideMainWindow(const QWidget* main, QSize size, bool sideFirst) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto onScreen = [&screen](const QRect& r) {
+        return ScreenRect{r.x() - screen.x(), r.y() - screen.y(), r.width(), r.height()};
+    };
+    const QSize extra = main->frameGeometry().size() - main->geometry().size();
+    const ScreenRect at =
+        PlaceBeside(onScreen(main->frameGeometry()),
+                    onScreen(QGuiApplication::primaryScreen()->availableGeometry()),
+                    size.width() + extra.width(), size.height() + extra.height(), sideFirst);
+    return QPoint(screen.x() + at.left, screen.y() + at.top);
+}
+
 DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dialog, QWidget* parent,
                              int handle, DialogHandler handler)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -262,7 +282,37 @@ DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dial
             case ControlKind::Picture: {
                 auto* label = new QLabel(this);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                if (!text.isEmpty()) label->setAccessibleName(text);
                 widget = label;
+                break;
+            }
+            case ControlKind::Progress: {
+                auto* bar = new QProgressBar(this);
+                bar->setRange(0, 1);
+                bar->setValue(0);
+                bar->setAccessibleName(text);
+                widget = bar;
+                break;
+            }
+            case ControlKind::Table: {
+                // A real table, which assistive technology reads cell by cell with its
+                // headings; it is only read, a row at a time.
+                auto* table = new QTableWidget(this);
+                table->setAccessibleName(text);
+                table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+                table->setSelectionBehavior(QAbstractItemView::SelectRows);
+                table->setSelectionMode(QAbstractItemView::SingleSelection);
+                table->setTabKeyNavigation(false);
+                table->setWordWrap(false);
+                table->verticalHeader()->setVisible(false);
+                table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+                table->horizontalHeader()->setHighlightSections(false);
+                table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                connect(table, &QTableWidget::currentCellChanged, this,
+                        [this, number, table](int row, int, int previous, int) {
+                            if (row != previous && !table->signalsBlocked()) Command(number);
+                        });
+                widget = table;
                 break;
             }
         }
@@ -445,6 +495,97 @@ void DesktopDialog::RepaintItem(int number) {
     if (QWidget* widget = Item(number)) widget->repaint();
 }
 
+void DesktopDialog::SetItemPicture(int number, const QImage& picture, int scale) {
+    auto* label = qobject_cast<QLabel*>(Item(number));
+    if (label == nullptr) return;
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    pixmap.setDevicePixelRatio(scale > 0 ? scale : 1);
+    label->setPixmap(pixmap);
+    label->resize(pixmap.deviceIndependentSize().toSize());
+}
+
+int DesktopDialog::PixelScale() const {
+    return std::max(1, static_cast<int>(std::ceil(devicePixelRatioF() - 0.01)));
+}
+
+void DesktopDialog::SetItemProgress(int number, int done, int total) {
+    auto* bar = qobject_cast<QProgressBar*>(Item(number));
+    if (bar == nullptr) return;
+    bar->setRange(0, std::max(1, total));
+    bar->setValue(std::clamp(done, 0, std::max(1, total)));
+}
+
+int DesktopDialog::ItemProgress(int number) const {
+    auto* bar = qobject_cast<QProgressBar*>(Item(number));
+    return bar ? bar->value() : 0;
+}
+
+void DesktopDialog::SetTableColumns(int number, const std::vector<std::string>& headings) {
+    auto* table = qobject_cast<QTableWidget*>(Item(number));
+    if (table == nullptr) return;
+    QStringList labels;
+    for (const std::string& heading : headings) labels << QString::fromStdString(heading);
+    table->setColumnCount(static_cast<int>(labels.size()));
+    table->setHorizontalHeaderLabels(labels);
+}
+
+void DesktopDialog::SetTableRows(int number, const std::vector<std::vector<std::string>>& rows) {
+    auto* table = qobject_cast<QTableWidget*>(Item(number));
+    if (table == nullptr) return;
+    const int chosen = table->currentRow();
+    const QSignalBlocker quiet(table);
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const std::string& cell = c < static_cast<int>(rows[r].size()) ? rows[r][c] : "";
+            table->setItem(r, c, new QTableWidgetItem(QString::fromStdString(cell)));
+        }
+    }
+    table->resizeColumnsToContents();
+    if (chosen >= 0 && chosen < table->rowCount()) table->setCurrentCell(chosen, 0);
+}
+
+int DesktopDialog::TableRowCount(int number) const {
+    auto* table = qobject_cast<QTableWidget*>(Item(number));
+    return table ? table->rowCount() : 0;
+}
+
+std::string DesktopDialog::TableCell(int number, int row, int column) const {
+    auto* table = qobject_cast<QTableWidget*>(Item(number));
+    const QTableWidgetItem* cell = table ? table->item(row, column) : nullptr;
+    return cell ? cell->text().toStdString() : std::string();
+}
+
+int DesktopDialog::ChosenRow(int number) const {
+    auto* table = qobject_cast<QTableWidget*>(Item(number));
+    return table ? table->currentRow() : -1;
+}
+
+void DesktopDialog::ChooseRow(int number, int row) {
+    auto* table = qobject_cast<QTableWidget*>(Item(number));
+    if (table == nullptr || row < 0 || row >= table->rowCount()) return;
+    const QSignalBlocker quiet(table);
+    table->setCurrentCell(row, 0);
+}
+
+void DesktopDialog::StartTimer(int periodMs) {
+    if (periodMs <= 0) {
+        if (timer_ != nullptr) timer_->stop();
+        return;
+    }
+    if (timer_ == nullptr) {
+        timer_ = new QTimer(this);
+        connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
+    }
+    timer_->start(periodMs);
+}
+
+void DesktopDialog::Tick() {
+    // A tick that comes while the game waits is skipped: the next one comes soon enough.
+    if (ended_ || machine_->Waiting()) return;
+    handler_(*this, DialogEvent::Timer, 0);
+}
+
 void DesktopDialog::Place(int left, int top) {
     // The game's coordinates have their origin at the primary screen's top-left.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -459,9 +600,41 @@ void DesktopDialog::ShowNow() {
 }
 
 void DesktopDialog::End(int result) {
+    if (timer_ != nullptr) timer_->stop();
     ended_ = true;
     result_ = result;
     done(result);
+}
+
+void DesktopDialog::BindKey(DialogKey key, int command) {
+    Qt::Key qtKey = Qt::Key_Home;
+    switch (key) {
+        case DialogKey::Home:
+            qtKey = Qt::Key_Home;
+            break;
+        case DialogKey::End:
+            qtKey = Qt::Key_End;
+            break;
+        case DialogKey::Left:
+            qtKey = Qt::Key_Left;
+            break;
+        case DialogKey::Right:
+            qtKey = Qt::Key_Right;
+            break;
+    }
+    // A shortcut of the dialog's window comes before the focused button, which would move
+    // the focus on the arrows instead.
+    auto* shortcut = new QShortcut(QKeySequence(qtKey), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setAutoRepeat(true);
+    connect(shortcut, &QShortcut::activated, this, [this, command] { Command(command); });
+}
+
+void DesktopDialog::PlaceBesideMainWindow() {
+    if (const QWidget* main = machine_->MainWidget()) {
+        move(BesideMainWindow(main, size(), false));
+        placed_ = true;
+    }
 }
 
 void DesktopDialog::PrepareToOpen() {

@@ -9,6 +9,7 @@
 #include "platform/window.h"
 
 class QLabel;
+class QTimer;
 
 namespace platform {
 
@@ -17,6 +18,9 @@ class DesktopMachine;
 // The dialogs have one size: a window manager that maximises one or makes it full screen is
 // undone at once.
 void RefuseMaximisedOrFullScreen(QWidget* window);
+// Where a window of that client size goes beside `main` (PlaceBeside), its frame taken to be
+// the main window's less its menu: the position to move() it to.
+QPoint BesideMainWindow(const QWidget* main, QSize size, bool sideFirst);
 
 class DesktopDialog final : public QDialog, public Dialog {
   public:
@@ -36,9 +40,22 @@ class DesktopDialog final : public QDialog, public Dialog {
     void MoveItem(int number, int x, int y) override;
     void SetItemIcon(int number, int icon) override;
     void RepaintItem(int number) override;
+    void SetItemPicture(int number, const QImage& picture, int scale) override;
+    int PixelScale() const override;
+    void SetItemProgress(int number, int done, int total) override;
+    int ItemProgress(int number) const override;
+    void SetTableColumns(int number, const std::vector<std::string>& headings) override;
+    void SetTableRows(int number, const std::vector<std::vector<std::string>>& rows) override;
+    int TableRowCount(int number) const override;
+    std::string TableCell(int number, int row, int column) const override;
+    int ChosenRow(int number) const override;
+    void ChooseRow(int number, int row) override;
+    void StartTimer(int periodMs) override;
     void Place(int left, int top) override;
     void ShowNow() override;
     void End(int result) override;
+    void BindKey(DialogKey key, int command) override;
+    void PlaceBesideMainWindow() override;
 
     // The control's widget (nullptr for an unknown number).
     QWidget* Item(int number) const;
@@ -60,6 +77,7 @@ class DesktopDialog final : public QDialog, public Dialog {
     };
 
     void Command(int number);
+    void Tick();
     // Makes a wrapping text tall enough for all of its lines, the dialog and what lies below
     // the text moving down with it; a text that fits changes nothing.
     void GrowToShow(QLabel* label);
@@ -71,6 +89,7 @@ class DesktopDialog final : public QDialog, public Dialog {
     int handle_;
     DialogHandler handler_;
     std::vector<Control> controls_;
+    QTimer* timer_ = nullptr;
     bool placed_ = false;
     bool focused_ = false;
     bool ended_ = false;

@@ -1,7 +1,11 @@
 #include "platform/headless/headless_window.h"
 
+#include <QImage>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
+#include <map>
 
 #include "platform/screen.h"
 
@@ -11,6 +15,9 @@ namespace {
 
 // How many default answers an open dialog gets before it is ended with that command.
 constexpr int PatienceForDefaults = 3;
+// How many ticks of its own timer a dialog gets with nothing scripted before it is answered
+// as it would be without one.
+constexpr int PatienceForTicks = 2000;
 
 bool IsButton(ControlKind kind) {
     return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton;
@@ -28,6 +35,11 @@ class HeadlessDialog : public Dialog {
         int x = 0, y = 0;
         int icon = 0;
         int group = 0;  // index of the control that starts its group
+        int done = 0, total = 0;  // a progress bar's
+        std::vector<std::string> headings;  // a table's
+        std::vector<std::vector<std::string>> rows;
+        int chosen = -1;
+        int pictureWidth = 0, pictureHeight = 0;  // the picture the program gave, device pixels
     };
 
     HeadlessDialog(const DialogTemplate& dialog, int handle) : template_(dialog), handle_(handle) {
@@ -110,6 +122,53 @@ class HeadlessDialog : public Dialog {
         if (Item* item = Find(number)) item->icon = icon;
     }
     void RepaintItem(int) override { ++repaints_; }
+    void SetItemPicture(int number, const QImage& picture, int) override {
+        if (Item* item = Find(number)) {
+            item->pictureWidth = picture.width();
+            item->pictureHeight = picture.height();
+        }
+    }
+    int PixelScale() const override { return 1; }
+    void SetItemProgress(int number, int done, int total) override {
+        if (Item* item = Find(number)) {
+            item->done = done;
+            item->total = total;
+        }
+    }
+    int ItemProgress(int number) const override {
+        const Item* item = Find(number);
+        return item ? item->done : 0;
+    }
+    void SetTableColumns(int number, const std::vector<std::string>& headings) override {
+        if (Item* item = Find(number)) item->headings = headings;
+    }
+    void SetTableRows(int number, const std::vector<std::vector<std::string>>& rows) override {
+        Item* item = Find(number);
+        if (item == nullptr) return;
+        item->rows = rows;
+        if (item->chosen >= static_cast<int>(rows.size())) item->chosen = -1;
+    }
+    int TableRowCount(int number) const override {
+        const Item* item = Find(number);
+        return item ? static_cast<int>(item->rows.size()) : 0;
+    }
+    std::string TableCell(int number, int row, int column) const override {
+        const Item* item = Find(number);
+        if (item == nullptr || row < 0 || row >= static_cast<int>(item->rows.size())) return "";
+        const std::vector<std::string>& cells = item->rows[row];
+        return column >= 0 && column < static_cast<int>(cells.size()) ? cells[column] : "";
+    }
+    int ChosenRow(int number) const override {
+        const Item* item = Find(number);
+        return item ? item->chosen : -1;
+    }
+    void ChooseRow(int number, int row) override {
+        Item* item = Find(number);
+        if (item != nullptr && row >= 0 && row < static_cast<int>(item->rows.size()))
+            item->chosen = row;
+    }
+    void StartTimer(int periodMs) override { timerPeriod_ = periodMs > 0 ? periodMs : 0; }
+    int TimerPeriod() const { return ended_ ? 0 : timerPeriod_; }
     void Place(int left, int top) override {
         left_ = left;
         top_ = top;
@@ -121,6 +180,12 @@ class HeadlessDialog : public Dialog {
     void End(int result) override {
         ended_ = true;
         result_ = result;
+    }
+    void BindKey(DialogKey key, int command) override { keys_[key] = command; }
+    // The command the key was bound to; 0 when none.
+    int KeyCommand(DialogKey key) const {
+        const auto found = keys_.find(key);
+        return found != keys_.end() ? found->second : 0;
     }
 
     // A click as the person would make it: automatic boxes change first, then the command.
@@ -170,6 +235,8 @@ class HeadlessDialog : public Dialog {
     int repaints_ = 0;
     bool shown_ = false;
     int left_ = 0, top_ = 0;
+    int timerPeriod_ = 0;
+    std::map<DialogKey, int> keys_;
 };
 
 }  // namespace
@@ -319,6 +386,7 @@ int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner,
     handler(running, DialogEvent::Init, 0);
     bool noted = false;
     int defaultsGiven = 0;
+    int ticksGiven = 0;
     std::deque<Action>& script = scripts_[dialog.number];
     while (!running.ended()) {
         if (!noted) {
@@ -332,6 +400,13 @@ int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner,
         if (onWaiting) {
             onWaiting(running);
             if (running.ended()) break;
+        }
+        if (script.empty() && running.TimerPeriod() > 0 && ticksGiven < PatienceForTicks) {
+            // A dialog with its timer running waits for it as for a person who does nothing.
+            ++ticksGiven;
+            std::this_thread::sleep_for(std::chrono::milliseconds(running.TimerPeriod()));
+            handler(running, DialogEvent::Timer, 0);
+            continue;
         }
         if (script.empty()) {
             auto it = defaults_.find(dialog.number);
@@ -358,6 +433,10 @@ int HeadlessWindowSystem::RunDialog(const DialogTemplate& dialog, int owner,
             case Action::Escape:
             case Action::Close:
                 handler(running, DialogEvent::Command, 2);
+                break;
+            case Action::Key:
+                if (const int command = running.KeyCommand(static_cast<DialogKey>(action.number)))
+                    handler(running, DialogEvent::Command, command);
                 break;
         }
     }

@@ -6,7 +6,8 @@
 // input, it takes the next action of its queue; when the queue is empty it gets its default
 // answer (command 2, as Esc would send, unless SetDefaultCommand said otherwise). A dialog
 // that is still open after a few default answers is ended with that command, so an
-// unscripted run never hangs.
+// unscripted run never hangs. A dialog whose own timer runs is ticked instead, on its period
+// in real time, while its queue is empty (a few thousand ticks at most).
 #pragma once
 
 #include <utility>
@@ -23,8 +24,8 @@ namespace platform {
 class HeadlessWindowSystem : public WindowSystem {
   public:
     struct Action {
-        enum Kind { SetText, Click, Enter, Escape, Close } kind;
-        int number = 0;    // the control (SetText, Click)
+        enum Kind { SetText, Click, Enter, Escape, Close, Key } kind;
+        int number = 0;    // the control (SetText, Click), the DialogKey (Key)
         std::string text;  // SetText
     };
 
@@ -53,6 +54,10 @@ class HeadlessWindowSystem : public WindowSystem {
     void ScriptEnter(int dialog) { Script(dialog, {Action::Enter, 0, {}}); }
     void ScriptEscape(int dialog) { Script(dialog, {Action::Escape, 0, {}}); }
     void ScriptClose(int dialog) { Script(dialog, {Action::Close, 0, {}}); }
+    // A key the dialog bound (nothing when it bound none).
+    void ScriptKey(int dialog, DialogKey key) {
+        Script(dialog, {Action::Key, static_cast<int>(key), {}});
+    }
     void SetDefaultCommand(int dialog, int command) { defaults_[dialog] = command; }
     int ActionsLeft(int dialog) const;
     // Called whenever a dialog waits for input, before the script is consulted: a test may
@@ -73,6 +78,18 @@ class HeadlessWindowSystem : public WindowSystem {
     int Send(const WindowMessage& message);
     // Calls the timer's handler once, as a tick would (only when it was started).
     void FireTimer(int number);
+
+    // --- the windows of lines: their lines, open or not, and how often one took the keyboard
+    struct LineWindowState {
+        std::string caption;
+        std::vector<std::string> lines;
+        bool open = false;
+        int activations = 0;
+    };
+    const LineWindowState* LineWindow(int number) const {
+        const auto found = lineWindows_.find(number);
+        return found != lineWindows_.end() ? &found->second : nullptr;
+    }
 
     // --- the main window's state
     int Created() const { return created_; }
@@ -115,6 +132,23 @@ class HeadlessWindowSystem : public WindowSystem {
     }
     void SetChosenFile(const std::string& path) { chosenFile_ = path; }
     bool LastChoiceWasSave() const { return lastChoiceWasSave_; }
+    void ShowLineWindow(int number, const char* caption) override {
+        LineWindowState& window = lineWindows_[number];
+        window.caption = caption;
+        window.open = true;
+        ++window.activations;
+    }
+    void SetLines(int number, const std::vector<std::string>& lines) override {
+        lineWindows_[number].lines = lines;
+    }
+    void AddLine(int number, const char* line) override {
+        lineWindows_[number].lines.emplace_back(line);
+    }
+    void CloseLineWindow(int number) override { lineWindows_[number].open = false; }
+    bool LineWindowOpen(int number) const override {
+        const LineWindowState* window = LineWindow(number);
+        return window != nullptr && window->open;
+    }
     int ScreenWidth() const override { return screenWidth_; }
     int ScreenHeight() const override { return screenHeight_; }
     // The picture enlarged by the zoom, pixel for pixel; the window's frame and menu are those
@@ -151,6 +185,7 @@ class HeadlessWindowSystem : public WindowSystem {
     int depth_ = 0;
     int zoom_ = 1;
     bool fullScreen_ = false;
+    std::map<int, LineWindowState> lineWindows_;
     std::string chosenFile_;
     bool lastChoiceWasSave_ = false;
 };

@@ -284,6 +284,25 @@
         <source>%s at %s selected, %d possible moves.</source>
         <translation>%s, %s: ausgewählt, %d mögliche Züge.</translation>
     </message>
+    <message>
+        <source>no move</source>
+        <extracomment>A turn in which nothing could move, in the review&apos;s table of turns.</extracomment>
+        <translation>kein Zug</translation>
+    </message>
+    <message>
+        <source>from %s, to %s</source>
+        <extracomment>One move of a turn in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5&quot;.</extracomment>
+        <translation>von %s, nach %s</translation>
+    </message>
+    <message>
+        <source>from the %s, to %s</source>
+        <translation>aus der %s, nach %s</translation>
+    </message>
+    <message>
+        <source>%s, then %s</source>
+        <extracomment>A turn&apos;s two moves in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5, then from column 4, row 1, to column 4, row 4&quot;.</extracomment>
+        <translation>%s, dann %s</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -487,6 +506,13 @@ Statistik – wie Sie gegen jeden Gegner abschneiden (die Computer Klassisch, St
 Wiederholung – zeigt die beendeten Spiele noch einmal auf dem Spielfeld, Zug um Zug (Erster, Zurück, Weiter, Letzter; Älteres Spiel, Neueres Spiel). Die Schlucklöcher erscheinen dort, wo sie gefunden wurden, und beim letzten Zug alle.
 Zugverlauf (Menü Ansicht) – die bisherigen Würfe, Züge und Spielenden, in den Worten, in denen sie angesagt wurden.</translation>
     </message>
+    <message>
+        <source>REVIEWING A GAME
+Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
+        <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
+        <translation>EIN SPIEL ANALYSIEREN
+Analyse (Menü Spiel, und die Schaltfläche Analyse der Wiederholung) – die Gewinnchance nach jeder Runde des Spiels auf dem Spielfeld, des eben beendeten oder des wiederholten Spiels: ein Diagramm der Chance von Gold, ein roter Punkt auf jeder Runde eines Spielers, die gegenüber der besten 5 Punkte oder mehr verloren hat, und eine Tabelle der Runden, die bei diesen die beste Runde nennt und die ein Bildschirmleser Zelle für Zelle vorliest; die in der Tabelle gewählte Runde ist im Diagramm markiert und steht darunter ausgeschrieben. Die Runden werden auf allen Prozessorkernen beurteilt, während ein Balken den Fortschritt zeigt; Abbrechen oder Esc hält das an. Von einem Spiel, das noch läuft, werden nur die schon beendeten Runden beurteilt, nach dem, was beide Spieler gesehen haben: Kein Schluckloch wird verraten.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -669,6 +695,10 @@ Zugverlauf (Menü Ansicht) – die bisherigen Würfe, Züge und Spielenden, in d
         <source>Save Record &amp;As...</source>
         <translation>Aufzeichnung &amp;speichern unter...</translation>
     </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Ana&amp;lyse</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -744,10 +774,6 @@ Zugverlauf (Menü Ansicht) – die bisherigen Würfe, Züge und Spielenden, in d
 </context>
 <context>
     <name>MoveHistoryDialog</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
     <message>
         <source>Move History</source>
         <translation>Zugverlauf</translation>
@@ -886,6 +912,112 @@ Zug %d von %d.</translation>
     <message>
         <source>No finished game has been kept yet.</source>
         <translation>Es wurde noch kein beendetes Spiel aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Anal&amp;yse</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Graph of Gold&apos;s chance of winning after each turn</source>
+        <translation>Diagramm der Gewinnchance von Gold nach jeder Runde</translation>
+    </message>
+    <message>
+        <source>Turns judged</source>
+        <translation>Beurteilte Runden</translation>
+    </message>
+    <message>
+        <source>Turns and chances</source>
+        <translation>Runden und Chancen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>%d and %d</source>
+        <extracomment>The dice of a turn in the review&apos;s table: &quot;5 and 3&quot;.</extracomment>
+        <translation>%d und %d</translation>
+    </message>
+    <message>
+        <source>%s (%s)</source>
+        <extracomment>The turn that was best, and the chance of winning it gave: &quot;from column 2, row 5, to column 8, row 5 (70%)&quot;.</extracomment>
+        <translation>%s (%s)</translation>
+    </message>
+    <message>
+        <source>Judging the turns: %d of %d.</source>
+        <translation>Die Runden werden beurteilt: %d von %d.</translation>
+    </message>
+    <message>
+        <source>No turn lost 5 points or more against the best one.</source>
+        <translation>Keine Runde hat gegenüber der besten 5 Punkte oder mehr verloren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%d turns lost 5 points or more against the best one: red on the graph, the best turn in the table.</source>
+        <comment>%d turn lost 5 points or more against the best one: red on the graph, the best turn in the table.</comment>
+        <extracomment>How many of the people&apos;s turns are marked on the graph and in the table.</extracomment>
+        <translation>
+            <numerusform>%d Runde hat gegenüber der besten 5 Punkte oder mehr verloren: rot im Diagramm, die beste Runde in der Tabelle.</numerusform>
+            <numerusform>%d Runden haben gegenüber der besten 5 Punkte oder mehr verloren: rot im Diagramm, die beste Runde in der Tabelle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%s (gold) against %s (teal): Gold&apos;s chance of winning after each turn; Teal&apos;s is the rest.</source>
+        <extracomment>Above the graph: Gold&apos;s name, Teal&apos;s name.</extracomment>
+        <translation>%s (Gold) gegen %s (Türkis): die Gewinnchance von Gold nach jeder Runde; der Rest ist die von Türkis.</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Gold&apos;s chance</source>
+        <translation>Chance von Gold</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <extracomment>How many points of the mover&apos;s chance of winning the turn lost against the best one.</extracomment>
+        <translation>Verlorene Punkte</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <translation>Beste Runde</translation>
+    </message>
+    <message>
+        <source>No turn of this game has been played yet.</source>
+        <translation>In diesem Spiel wurde noch keine Runde gespielt.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. It lost %s points; the best turn: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table, one that lost 5 points or more: its number, the player, the dice, the turn in words, the points lost, the best turn in words with its chance.</extracomment>
+        <translation>Runde %s, %s, %s: %s. Sie hat %s Punkte verloren; die beste Runde: %s.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
+        <translation>Runde %s, %s, %s: %s. Chance von Gold danach: %s.</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,25 @@
         <source>%s at %s selected, %d possible moves.</source>
         <translation>%s, %s: seleccionada, %d movimientos posibles.</translation>
     </message>
+    <message>
+        <source>no move</source>
+        <extracomment>A turn in which nothing could move, in the review&apos;s table of turns.</extracomment>
+        <translation>ninguna jugada</translation>
+    </message>
+    <message>
+        <source>from %s, to %s</source>
+        <extracomment>One move of a turn in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5&quot;.</extracomment>
+        <translation>de la %s, a la %s</translation>
+    </message>
+    <message>
+        <source>from the %s, to %s</source>
+        <translation>del %s, a la %s</translation>
+    </message>
+    <message>
+        <source>%s, then %s</source>
+        <extracomment>A turn&apos;s two moves in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5, then from column 4, row 1, to column 4, row 4&quot;.</extracomment>
+        <translation>%s, luego %s</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -487,6 +506,13 @@ Estadísticas: cómo le va contra cada rival (los ordenadores Clásico, Fuerte y
 Repetición: muestra de nuevo las partidas terminadas en el tablero, jugada a jugada (Primera, Atrás, Siguiente, Última; Partida anterior, Partida posterior). Los sumideros aparecen donde se encontraron, y todos en la última jugada.
 Historial de jugadas (menú Ver): las tiradas, jugadas y finales de la partida hasta ahora, con las palabras con que se anunciaron.</translation>
     </message>
+    <message>
+        <source>REVIEWING A GAME
+Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
+        <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
+        <translation>ANALIZAR UNA PARTIDA
+Análisis (menú Partida, y el botón Análisis de Repetición): la probabilidad de ganar tras cada turno de la partida del tablero, de la que acaba de terminar o de la partida repetida; un gráfico de la probabilidad de Oro, un punto rojo en cada turno de un jugador que perdió 5 puntos o más frente al mejor, y una tabla de los turnos, con el mejor turno junto a esos, que un lector de pantalla lee celda a celda; el turno elegido en la tabla se marca en el gráfico y aparece completo debajo. Los turnos se evalúan en todos los núcleos mientras una barra muestra el avance; Cancelar o Escape lo detiene. De una partida todavía en curso solo se evalúan los turnos ya terminados, a partir de lo que vieron ambos jugadores: no se delata ningún sumidero.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -669,6 +695,10 @@ Historial de jugadas (menú Ver): las tiradas, jugadas y finales de la partida h
         <source>Save Record &amp;As...</source>
         <translation>&amp;Guardar registro como...</translation>
     </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Anál&amp;isis</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -744,10 +774,6 @@ Historial de jugadas (menú Ver): las tiradas, jugadas y finales de la partida h
 </context>
 <context>
     <name>MoveHistoryDialog</name>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
     <message>
         <source>Move History</source>
         <translation>Historial de jugadas</translation>
@@ -886,6 +912,112 @@ Jugada %d de %d.</translation>
     <message>
         <source>No finished game has been kept yet.</source>
         <translation>Todavía no se ha guardado ninguna partida terminada.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Anál&amp;isis</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Graph of Gold&apos;s chance of winning after each turn</source>
+        <translation>Gráfico de la probabilidad de ganar de Oro tras cada turno</translation>
+    </message>
+    <message>
+        <source>Turns judged</source>
+        <translation>Turnos evaluados</translation>
+    </message>
+    <message>
+        <source>Turns and chances</source>
+        <translation>Turnos y probabilidades</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Análisis de la partida</translation>
+    </message>
+    <message>
+        <source>%d and %d</source>
+        <extracomment>The dice of a turn in the review&apos;s table: &quot;5 and 3&quot;.</extracomment>
+        <translation>%d y %d</translation>
+    </message>
+    <message>
+        <source>%s (%s)</source>
+        <extracomment>The turn that was best, and the chance of winning it gave: &quot;from column 2, row 5, to column 8, row 5 (70%)&quot;.</extracomment>
+        <translation>%s (%s)</translation>
+    </message>
+    <message>
+        <source>Judging the turns: %d of %d.</source>
+        <translation>Evaluando los turnos: %d de %d.</translation>
+    </message>
+    <message>
+        <source>No turn lost 5 points or more against the best one.</source>
+        <translation>Ningún turno perdió 5 puntos o más frente al mejor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%d turns lost 5 points or more against the best one: red on the graph, the best turn in the table.</source>
+        <comment>%d turn lost 5 points or more against the best one: red on the graph, the best turn in the table.</comment>
+        <extracomment>How many of the people&apos;s turns are marked on the graph and in the table.</extracomment>
+        <translation>
+            <numerusform>%d turno perdió 5 puntos o más frente al mejor: en rojo en el gráfico, con el mejor turno en la tabla.</numerusform>
+            <numerusform>%d turnos perdieron 5 puntos o más frente al mejor: en rojo en el gráfico, con el mejor turno en la tabla.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%s (gold) against %s (teal): Gold&apos;s chance of winning after each turn; Teal&apos;s is the rest.</source>
+        <extracomment>Above the graph: Gold&apos;s name, Teal&apos;s name.</extracomment>
+        <translation>%s (Oro) contra %s (Turquesa): la probabilidad de ganar de Oro tras cada turno; el resto es la de Turquesa.</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jugado</translation>
+    </message>
+    <message>
+        <source>Gold&apos;s chance</source>
+        <translation>Probabilidad de Oro</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <extracomment>How many points of the mover&apos;s chance of winning the turn lost against the best one.</extracomment>
+        <translation>Puntos perdidos</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <translation>Mejor turno</translation>
+    </message>
+    <message>
+        <source>No turn of this game has been played yet.</source>
+        <translation>Todavía no se ha jugado ningún turno de esta partida.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. It lost %s points; the best turn: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table, one that lost 5 points or more: its number, the player, the dice, the turn in words, the points lost, the best turn in words with its chance.</extracomment>
+        <translation>Turno %s, %s, %s: %s. Perdió %s puntos; el mejor turno: %s.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
+        <translation>Turno %s, %s, %s: %s. Probabilidad de Oro después: %s.</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,25 @@
         <source>%s at %s selected, %d possible moves.</source>
         <translation>%s, %s : sélectionnée, %d coups possibles.</translation>
     </message>
+    <message>
+        <source>no move</source>
+        <extracomment>A turn in which nothing could move, in the review&apos;s table of turns.</extracomment>
+        <translation>aucun coup</translation>
+    </message>
+    <message>
+        <source>from %s, to %s</source>
+        <extracomment>One move of a turn in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5&quot;.</extracomment>
+        <translation>de la %s, vers la %s</translation>
+    </message>
+    <message>
+        <source>from the %s, to %s</source>
+        <translation>de la %s, vers la %s</translation>
+    </message>
+    <message>
+        <source>%s, then %s</source>
+        <extracomment>A turn&apos;s two moves in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5, then from column 4, row 1, to column 4, row 4&quot;.</extracomment>
+        <translation>%s, puis %s</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -487,6 +506,13 @@ Statistiques – vos résultats contre chaque adversaire (les ordinateurs Classi
 Revoir la partie – rejoue les parties terminées sur le plateau, coup par coup (Début, Précédent, Suivant, Fin&#xa0;; Partie plus ancienne, Partie plus récente). Les gouffres apparaissent là où ils ont été trouvés, et tous au dernier coup.
 Historique des coups (menu Affichage) – les lancers, coups et fins de partie jusqu&apos;ici, dans les mots où ils ont été annoncés.</translation>
     </message>
+    <message>
+        <source>REVIEWING A GAME
+Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
+        <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
+        <translation>ANALYSER UNE PARTIE
+Analyse de la partie (menu Partie, et le bouton Analyse de Revoir la partie) – les chances de gagner après chaque tour de la partie sur le plateau, de celle qui vient de finir ou de la partie revue&#xa0;: un graphique des chances d&apos;Or, un point rouge sur chaque tour d&apos;un joueur qui a perdu 5 points ou plus par rapport au meilleur, et un tableau des tours, avec le meilleur tour à côté de ceux-là, qu&apos;un lecteur d&apos;écran lit cellule par cellule&#xa0;; le tour choisi dans le tableau est marqué sur le graphique et écrit en entier en dessous. Les tours sont évalués sur tous les cœurs du processeur pendant qu&apos;une barre montre l&apos;avancement&#xa0;; Annuler ou Échap l&apos;arrête. D&apos;une partie encore en cours, seuls les tours déjà terminés sont évalués, d&apos;après ce que les deux joueurs ont vu&#xa0;: aucun gouffre n&apos;est dévoilé.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -669,6 +695,10 @@ Historique des coups (menu Affichage) – les lancers, coups et fins de partie j
         <source>Save Record &amp;As...</source>
         <translation>Enregistrer la partie &amp;sous...</translation>
     </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>A&amp;nalyse de la partie</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -744,10 +774,6 @@ Historique des coups (menu Affichage) – les lancers, coups et fins de partie j
 </context>
 <context>
     <name>MoveHistoryDialog</name>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
     <message>
         <source>Move History</source>
         <translation>Historique des coups</translation>
@@ -886,6 +912,112 @@ Coup %d sur %d.</translation>
     <message>
         <source>No finished game has been kept yet.</source>
         <translation>Aucune partie terminée n&apos;a encore été conservée.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>A&amp;nalyse</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Graph of Gold&apos;s chance of winning after each turn</source>
+        <translation>Graphique des chances de gagner d&apos;Or après chaque tour</translation>
+    </message>
+    <message>
+        <source>Turns judged</source>
+        <translation>Tours évalués</translation>
+    </message>
+    <message>
+        <source>Turns and chances</source>
+        <translation>Tours et chances</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse de la partie</translation>
+    </message>
+    <message>
+        <source>%d and %d</source>
+        <extracomment>The dice of a turn in the review&apos;s table: &quot;5 and 3&quot;.</extracomment>
+        <translation>%d et %d</translation>
+    </message>
+    <message>
+        <source>%s (%s)</source>
+        <extracomment>The turn that was best, and the chance of winning it gave: &quot;from column 2, row 5, to column 8, row 5 (70%)&quot;.</extracomment>
+        <translation>%s (%s)</translation>
+    </message>
+    <message>
+        <source>Judging the turns: %d of %d.</source>
+        <translation>Évaluation des tours&#xa0;: %d sur %d.</translation>
+    </message>
+    <message>
+        <source>No turn lost 5 points or more against the best one.</source>
+        <translation>Aucun tour n&apos;a perdu 5 points ou plus par rapport au meilleur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%d turns lost 5 points or more against the best one: red on the graph, the best turn in the table.</source>
+        <comment>%d turn lost 5 points or more against the best one: red on the graph, the best turn in the table.</comment>
+        <extracomment>How many of the people&apos;s turns are marked on the graph and in the table.</extracomment>
+        <translation>
+            <numerusform>%d tour a perdu 5 points ou plus par rapport au meilleur&#xa0;: en rouge sur le graphique, le meilleur tour dans le tableau.</numerusform>
+            <numerusform>%d tours ont perdu 5 points ou plus par rapport au meilleur&#xa0;: en rouge sur le graphique, le meilleur tour dans le tableau.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%s (gold) against %s (teal): Gold&apos;s chance of winning after each turn; Teal&apos;s is the rest.</source>
+        <extracomment>Above the graph: Gold&apos;s name, Teal&apos;s name.</extracomment>
+        <translation>%s (Or) contre %s (Turquoise)&#xa0;: les chances de gagner d&apos;Or après chaque tour&#xa0;; le reste est à Turquoise.</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Joué</translation>
+    </message>
+    <message>
+        <source>Gold&apos;s chance</source>
+        <translation>Chances d&apos;Or</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <extracomment>How many points of the mover&apos;s chance of winning the turn lost against the best one.</extracomment>
+        <translation>Points perdus</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <translation>Meilleur tour</translation>
+    </message>
+    <message>
+        <source>No turn of this game has been played yet.</source>
+        <translation>Aucun tour de cette partie n&apos;a encore été joué.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. It lost %s points; the best turn: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table, one that lost 5 points or more: its number, the player, the dice, the turn in words, the points lost, the best turn in words with its chance.</extracomment>
+        <translation>Tour %s, %s, %s&#xa0;: %s. Il a perdu %s points&#xa0;; le meilleur tour&#xa0;: %s.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
+        <translation>Tour %s, %s, %s&#xa0;: %s. Chances d&apos;Or ensuite&#xa0;: %s.</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,25 @@
         <source>%s at %s selected, %d possible moves.</source>
         <translation>%s, %s: selezionata, %d mosse possibili.</translation>
     </message>
+    <message>
+        <source>no move</source>
+        <extracomment>A turn in which nothing could move, in the review&apos;s table of turns.</extracomment>
+        <translation>nessuna mossa</translation>
+    </message>
+    <message>
+        <source>from %s, to %s</source>
+        <extracomment>One move of a turn in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5&quot;.</extracomment>
+        <translation>dalla %s, alla %s</translation>
+    </message>
+    <message>
+        <source>from the %s, to %s</source>
+        <translation>dalla %s, alla %s</translation>
+    </message>
+    <message>
+        <source>%s, then %s</source>
+        <extracomment>A turn&apos;s two moves in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5, then from column 4, row 1, to column 4, row 4&quot;.</extracomment>
+        <translation>%s, poi %s</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -487,6 +506,13 @@ Statistiche - come va contro ogni avversario (i computer Classico, Forte ed Espe
 Rivedi partita - mostra di nuovo le partite concluse sul tavoliere, mossa per mossa (Prima, Indietro, Avanti, Ultima; Partita precedente, Partita successiva). Le voragini compaiono dove sono state trovate, e tutte all&apos;ultima mossa.
 Cronologia mosse (menu Visualizza) - i lanci, le mosse e le fini di partita finora, con le parole con cui sono stati annunciati.</translation>
     </message>
+    <message>
+        <source>REVIEWING A GAME
+Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
+        <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
+        <translation>ANALIZZARE UNA PARTITA
+Analisi (menu Partita, e il pulsante Analisi di Rivedi partita) - la probabilità di vittoria dopo ogni turno della partita sul tavoliere, di quella appena conclusa o della partita rivista: un grafico della probabilità di Oro, un punto rosso su ogni turno di un giocatore che ha perso 5 punti o più rispetto al migliore, e una tabella dei turni, con accanto a quelli il turno migliore, che uno screen reader legge cella per cella; il turno scelto nella tabella è segnato nel grafico e scritto per intero sotto. I turni vengono valutati su tutti i core mentre una barra mostra l&apos;avanzamento; Annulla o Esc lo interrompe. Di una partita ancora in corso si valutano solo i turni già conclusi, in base a ciò che entrambi i giocatori hanno visto: nessuna voragine viene svelata.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -669,6 +695,10 @@ Cronologia mosse (menu Visualizza) - i lanci, le mosse e le fini di partita fino
         <source>Save Record &amp;As...</source>
         <translation>&amp;Salva registrazione con nome...</translation>
     </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>A&amp;nalisi</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -744,10 +774,6 @@ Cronologia mosse (menu Visualizza) - i lanci, le mosse e le fini di partita fino
 </context>
 <context>
     <name>MoveHistoryDialog</name>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
     <message>
         <source>Move History</source>
         <translation>Cronologia mosse</translation>
@@ -886,6 +912,112 @@ Mossa %d di %d.</translation>
     <message>
         <source>No finished game has been kept yet.</source>
         <translation>Non è ancora stata conservata nessuna partita conclusa.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>A&amp;nalisi</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Graph of Gold&apos;s chance of winning after each turn</source>
+        <translation>Grafico della probabilità di vittoria di Oro dopo ogni turno</translation>
+    </message>
+    <message>
+        <source>Turns judged</source>
+        <translation>Turni valutati</translation>
+    </message>
+    <message>
+        <source>Turns and chances</source>
+        <translation>Turni e probabilità</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analisi della partita</translation>
+    </message>
+    <message>
+        <source>%d and %d</source>
+        <extracomment>The dice of a turn in the review&apos;s table: &quot;5 and 3&quot;.</extracomment>
+        <translation>%d e %d</translation>
+    </message>
+    <message>
+        <source>%s (%s)</source>
+        <extracomment>The turn that was best, and the chance of winning it gave: &quot;from column 2, row 5, to column 8, row 5 (70%)&quot;.</extracomment>
+        <translation>%s (%s)</translation>
+    </message>
+    <message>
+        <source>Judging the turns: %d of %d.</source>
+        <translation>Valutazione dei turni: %d di %d.</translation>
+    </message>
+    <message>
+        <source>No turn lost 5 points or more against the best one.</source>
+        <translation>Nessun turno ha perso 5 punti o più rispetto al migliore.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%d turns lost 5 points or more against the best one: red on the graph, the best turn in the table.</source>
+        <comment>%d turn lost 5 points or more against the best one: red on the graph, the best turn in the table.</comment>
+        <extracomment>How many of the people&apos;s turns are marked on the graph and in the table.</extracomment>
+        <translation>
+            <numerusform>%d turno ha perso 5 punti o più rispetto al migliore: in rosso nel grafico, il turno migliore nella tabella.</numerusform>
+            <numerusform>%d turni hanno perso 5 punti o più rispetto al migliore: in rosso nel grafico, il turno migliore nella tabella.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%s (gold) against %s (teal): Gold&apos;s chance of winning after each turn; Teal&apos;s is the rest.</source>
+        <extracomment>Above the graph: Gold&apos;s name, Teal&apos;s name.</extracomment>
+        <translation>%s (Oro) contro %s (Turchese): la probabilità di vittoria di Oro dopo ogni turno; il resto è quella di Turchese.</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dadi</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Giocato</translation>
+    </message>
+    <message>
+        <source>Gold&apos;s chance</source>
+        <translation>Probabilità di Oro</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <extracomment>How many points of the mover&apos;s chance of winning the turn lost against the best one.</extracomment>
+        <translation>Punti persi</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <translation>Turno migliore</translation>
+    </message>
+    <message>
+        <source>No turn of this game has been played yet.</source>
+        <translation>Non è ancora stato giocato nessun turno di questa partita.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. It lost %s points; the best turn: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table, one that lost 5 points or more: its number, the player, the dice, the turn in words, the points lost, the best turn in words with its chance.</extracomment>
+        <translation>Turno %s, %s, %s: %s. Ha perso %s punti; il turno migliore: %s.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
+        <translation>Turno %s, %s, %s: %s. Probabilità di Oro dopo: %s.</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,25 @@
         <source>%s at %s selected, %d possible moves.</source>
         <translation>%s, %s: selecionada, %d jogadas possíveis.</translation>
     </message>
+    <message>
+        <source>no move</source>
+        <extracomment>A turn in which nothing could move, in the review&apos;s table of turns.</extracomment>
+        <translation>nenhuma jogada</translation>
+    </message>
+    <message>
+        <source>from %s, to %s</source>
+        <extracomment>One move of a turn in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5&quot;.</extracomment>
+        <translation>da %s, para a %s</translation>
+    </message>
+    <message>
+        <source>from the %s, to %s</source>
+        <translation>da %s, para a %s</translation>
+    </message>
+    <message>
+        <source>%s, then %s</source>
+        <extracomment>A turn&apos;s two moves in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5, then from column 4, row 1, to column 4, row 4&quot;.</extracomment>
+        <translation>%s, depois %s</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -487,6 +506,13 @@ Estatísticas - como você se sai contra cada adversário (os computadores Clás
 Rever partida - mostra de novo as partidas terminadas no tabuleiro, jogada a jogada (Primeira, Voltar, Avançar, Última; Partida anterior, Partida seguinte). Os buracos aparecem onde foram encontrados, e todos na última jogada.
 Histórico de jogadas (menu Exibir) - os lançamentos, jogadas e finais da partida até agora, nas palavras em que foram anunciados.</translation>
     </message>
+    <message>
+        <source>REVIEWING A GAME
+Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
+        <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
+        <translation>ANALISAR UMA PARTIDA
+Análise (menu Partida, e o botão Análise de Rever partida) - a chance de vitória ao fim de cada vez da partida no tabuleiro, da que acabou de terminar ou da partida revista: um gráfico da chance de Ouro, um ponto vermelho em cada vez de um jogador que perdeu 5 pontos ou mais em relação à melhor opção, e uma tabela das vezes, com a melhor opção ao lado dessas, que um leitor de tela lê célula por célula; a vez escolhida na tabela é marcada no gráfico e escrita por inteiro abaixo. As vezes são avaliadas em todos os núcleos enquanto uma barra mostra o andamento; Cancelar ou Esc interrompe a análise. De uma partida ainda em andamento só as vezes já encerradas são avaliadas, a partir do que os dois jogadores viram: nenhum sumidouro é revelado.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -669,6 +695,10 @@ Histórico de jogadas (menu Exibir) - os lançamentos, jogadas e finais da parti
         <source>Save Record &amp;As...</source>
         <translation>Salvar registro &amp;como...</translation>
     </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Anális&amp;e</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -744,10 +774,6 @@ Histórico de jogadas (menu Exibir) - os lançamentos, jogadas e finais da parti
 </context>
 <context>
     <name>MoveHistoryDialog</name>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
     <message>
         <source>Move History</source>
         <translation>Histórico de jogadas</translation>
@@ -886,6 +912,112 @@ Jogada %d de %d.</translation>
     <message>
         <source>No finished game has been kept yet.</source>
         <translation>Nenhuma partida terminada foi guardada ainda.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Anális&amp;e</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Graph of Gold&apos;s chance of winning after each turn</source>
+        <translation>Gráfico da chance de vitória de Ouro ao fim de cada vez</translation>
+    </message>
+    <message>
+        <source>Turns judged</source>
+        <translation>Vezes avaliadas</translation>
+    </message>
+    <message>
+        <source>Turns and chances</source>
+        <translation>Vezes e chances</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Análise da partida</translation>
+    </message>
+    <message>
+        <source>%d and %d</source>
+        <extracomment>The dice of a turn in the review&apos;s table: &quot;5 and 3&quot;.</extracomment>
+        <translation>%d e %d</translation>
+    </message>
+    <message>
+        <source>%s (%s)</source>
+        <extracomment>The turn that was best, and the chance of winning it gave: &quot;from column 2, row 5, to column 8, row 5 (70%)&quot;.</extracomment>
+        <translation>%s (%s)</translation>
+    </message>
+    <message>
+        <source>Judging the turns: %d of %d.</source>
+        <translation>Avaliando as vezes: %d de %d.</translation>
+    </message>
+    <message>
+        <source>No turn lost 5 points or more against the best one.</source>
+        <translation>Nenhuma vez perdeu 5 pontos ou mais em relação à melhor opção.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%d turns lost 5 points or more against the best one: red on the graph, the best turn in the table.</source>
+        <comment>%d turn lost 5 points or more against the best one: red on the graph, the best turn in the table.</comment>
+        <extracomment>How many of the people&apos;s turns are marked on the graph and in the table.</extracomment>
+        <translation>
+            <numerusform>%d vez perdeu 5 pontos ou mais em relação à melhor opção: em vermelho no gráfico, a melhor opção na tabela.</numerusform>
+            <numerusform>%d vezes perderam 5 pontos ou mais em relação à melhor opção: em vermelho no gráfico, a melhor opção na tabela.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%s (gold) against %s (teal): Gold&apos;s chance of winning after each turn; Teal&apos;s is the rest.</source>
+        <extracomment>Above the graph: Gold&apos;s name, Teal&apos;s name.</extracomment>
+        <translation>%s (Ouro) contra %s (Turquesa): a chance de vitória de Ouro ao fim de cada vez; o resto é a de Turquesa.</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Vez</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jogado</translation>
+    </message>
+    <message>
+        <source>Gold&apos;s chance</source>
+        <translation>Chance de Ouro</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <extracomment>How many points of the mover&apos;s chance of winning the turn lost against the best one.</extracomment>
+        <translation>Pontos perdidos</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <translation>Melhor opção</translation>
+    </message>
+    <message>
+        <source>No turn of this game has been played yet.</source>
+        <translation>Nenhuma vez desta partida foi jogada ainda.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. It lost %s points; the best turn: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table, one that lost 5 points or more: its number, the player, the dice, the turn in words, the points lost, the best turn in words with its chance.</extracomment>
+        <translation>Vez %s, %s, %s: %s. Perdeu %s pontos; a melhor opção: %s.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
+        <translation>Vez %s, %s, %s: %s. Chance de Ouro depois: %s.</translation>
     </message>
 </context>
 <context>

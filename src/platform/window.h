@@ -356,6 +356,10 @@ class WindowSystem {
     // loop runs ends it at its first turn.
     virtual int RunMessageLoop() = 0;
     virtual void PostQuit(int code) = 0;
+    // Runs the game's work as the main window's messages are run: a machine whose waits give
+    // the thread back to its loop returns at the work's first wait, and holds back every
+    // message until the work has ended. Without such waits, the work runs to its end here.
+    virtual void RunGameWork(void (*work)()) { work(); }
 
     // Runs a modal dialog from its template, owned by `owner` (OwnerIsNone,
     // OwnerIsMainWindow or a dialog's handle; the owner takes no input meanwhile). Returns

@@ -23,6 +23,9 @@ void WireProgram();
 // 1 when the message loop is to run (also after leaving from the welcome dialog); 0 when
 // the main window could not be created.
 int StartUp();
+// The rest of the start-up, run as the game's work: a kept game offered, the welcome, the
+// first game opened (or the kept one continued).
+void OpenFirstGame();
 int MainWindowProc(const platform::WindowMessage& message);
 void TimerProc(int timer);
 int UpdateMenuChecks();

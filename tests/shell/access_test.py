@@ -388,7 +388,8 @@ def tree(binary):
         pump(0.3)
         # Space on the marble said what it took; Space on the destination, the move.
         check(len(heard.said) >= 2 and heard.said[0].startswith("Gold marble at gold gutter")
-              and heard.said[0].endswith(" possible moves.") and heard.said[1] == moved,
+              and heard.said[0].endswith((" possible moves.", " possible move."))
+              and heard.said[1] == moved,
               "the selection, then the move, were announced: %r" % heard.said)
         check(heard.said.count(moved) == 1, "and only once")
         if after and "Goldie to move" in after:

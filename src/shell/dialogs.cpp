@@ -345,8 +345,10 @@ const char* const kKeysSections[] = {
                  "Review (Game menu, and Replay's Review button) - the chance of winning after "
                  "each turn of the game on the board, of the one just finished or of the game "
                  "replayed: a graph of Gold's chance, a red dot on each of a player's turns that "
-                 "lost 5 points or more against the best one, and a table of the turns that "
-                 "names the best turn beside them. The turns are judged on every core while a "
+                 "lost 5 points or more against the best one, and a table of the turns with the "
+                 "best turn beside those, which a screen reader reads cell by cell; the turn "
+                 "chosen in the table is marked on the graph and said in full below it. The "
+                 "turns are judged on every core while a "
                  "bar shows how far it has come; Cancel or Esc stops it. Of a game still going "
                  "on only the turns already over are judged, from what both players saw: no "
                  "sinkhole is given away."),

@@ -30,6 +30,7 @@
 #include "resources/resource_ids.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
+#include "shell/kept_games.h"
 #include "shell/review_window.h"
 #include "shell/shell.h"
 #include "shell_support.h"
@@ -269,6 +270,27 @@ TEST_F(ReviewTest, AGameGoingOnShowsItsTurnsOverAndNothingOfItsHiddenSinkholes) 
     for (record::Cell& c : moved.setup.sinkholes) c.row = (c.row + 5) % 10;
     const Table elsewhere = ReviewedTable(moved);
     EXPECT_EQ(elsewhere, asItIs);
+}
+
+// Game › Review before a turn of the new game is over shows the game finished last; with none
+// in the history the player is told there is nothing to review.
+TEST_F(ReviewTest, BeforeATurnIsOverItReviewsTheLastFinishedGame) {
+    std::string told;
+    Driver().Then(DialogMessage, [&](platform::DesktopDialog& box) {
+        told = TextOf(box, MessageText);
+        Click(box, MessageSecond);
+    });
+    EXPECT_EQ(ReviewDialog(), 1);
+    EXPECT_EQ(told, "No turn of this game has been played yet.");
+
+    ASSERT_FALSE(AddToHistory(KeptGame()).empty());
+    int rows = 0;
+    Driver().Then(DialogReview, [&](platform::DesktopDialog& dialog) {
+        rows = static_cast<int>(FinishedTable(dialog).size());
+        Click(dialog, ReviewClose);
+    });
+    EXPECT_EQ(ReviewDialog(), 1);
+    EXPECT_EQ(rows, 42);
 }
 
 }  // namespace

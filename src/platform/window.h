@@ -234,6 +234,9 @@ class Dialog {
     // the number of bytes stored.
     virtual int ItemText(int number, char* text, int size) const = 0;
     virtual void SetItemText(int number, const char* text) = 0;
+    // What assistive technology reads for the item in place of what it shows (a picture's
+    // name, a text's words); an empty text goes back to what it shows.
+    virtual void SetItemSpokenText(int number, const char* text) = 0;
     virtual bool IsChecked(int number) const = 0;
     // Ticks or clears a check box; choosing a radio button clears the others of its group.
     virtual void SetChecked(int number, bool checked) = 0;

@@ -89,8 +89,6 @@ int BoardCellOf(int row, int column, int* area, int* fieldColumn);
 // their length.
 int CellWords(int row, int column, char* text, int size);
 int PlaceWords(int row, int column, char* text, int size);
-int ColumnHeaderWords(int column, char* text, int size);
-int RowHeaderWords(int row, char* text, int size);
 int StatusWords(char* text, int size);
 // The table cell's band in picture pixels, 27 x 17 around its marble's picture (the field's
 // bands tile it): where assistive technology finds the cell.

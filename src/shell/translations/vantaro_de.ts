@@ -73,22 +73,6 @@
         <translation>leer</translation>
     </message>
     <message>
-        <source>gold gutter</source>
-        <translation>Rinne Gold</translation>
-    </message>
-    <message>
-        <source>teal gutter</source>
-        <translation>Rinne Türkis</translation>
-    </message>
-    <message>
-        <source>column %d</source>
-        <translation>Spalte %d</translation>
-    </message>
-    <message>
-        <source>row %d</source>
-        <translation>Reihe %d</translation>
-    </message>
-    <message>
         <source>Announcements</source>
         <extracomment>The list of what was announced, each roll, move and end of a game, the latest last.</extracomment>
         <translation>Ansagen</translation>
@@ -1033,6 +1017,11 @@ Zug %d von %d.</translation>
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+    <message>
+        <source>%s rolls %d.</source>
+        <extracomment>What a screen reader says for a player&apos;s line in the opening roll: the name and the number on that player&apos;s die (&quot;Goldie rolls 5.&quot;).</extracomment>
+        <translation>%s würfelt eine %d.</translation>
     </message>
 </context>
 <context>

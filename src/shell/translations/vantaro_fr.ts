@@ -73,22 +73,6 @@
         <translation>vide</translation>
     </message>
     <message>
-        <source>gold gutter</source>
-        <translation>rigole d&apos;Or</translation>
-    </message>
-    <message>
-        <source>teal gutter</source>
-        <translation>rigole de Turquoise</translation>
-    </message>
-    <message>
-        <source>column %d</source>
-        <translation>colonne %d</translation>
-    </message>
-    <message>
-        <source>row %d</source>
-        <translation>rangée %d</translation>
-    </message>
-    <message>
         <source>Announcements</source>
         <extracomment>The list of what was announced, each roll, move and end of a game, the latest last.</extracomment>
         <translation>Annonces</translation>
@@ -1033,6 +1017,11 @@ Coup %d sur %d.</translation>
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+    <message>
+        <source>%s rolls %d.</source>
+        <extracomment>What a screen reader says for a player&apos;s line in the opening roll: the name and the number on that player&apos;s die (&quot;Goldie rolls 5.&quot;).</extracomment>
+        <translation>%s obtient un %d.</translation>
     </message>
 </context>
 <context>

@@ -83,22 +83,6 @@
         <translation>vazia</translation>
     </message>
     <message>
-        <source>gold gutter</source>
-        <translation>canaleta dourada</translation>
-    </message>
-    <message>
-        <source>teal gutter</source>
-        <translation>canaleta turquesa</translation>
-    </message>
-    <message>
-        <source>column %d</source>
-        <translation>coluna %d</translation>
-    </message>
-    <message>
-        <source>row %d</source>
-        <translation>linha %d</translation>
-    </message>
-    <message>
         <source> </source>
         <extracomment>Between two sentences of one announcement or of the status strip&apos;s words: a space, or nothing in a language that writes its sentences without one.</extracomment>
         <translation> </translation>
@@ -1033,6 +1017,11 @@ Jogada %d de %d.</translation>
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+    <message>
+        <source>%s rolls %d.</source>
+        <extracomment>What a screen reader says for a player&apos;s line in the opening roll: the name and the number on that player&apos;s die (&quot;Goldie rolls 5.&quot;).</extracomment>
+        <translation>%s tira um %d.</translation>
     </message>
 </context>
 <context>

@@ -21,8 +21,6 @@ struct BoardWords {
     int (*cell)(int row, int column, char* text, int size);
     // Where the cell is: "column 3, row 4".
     int (*place)(int row, int column, char* text, int size);
-    int (*columnHeader)(int column, char* text, int size);
-    int (*rowHeader)(int row, char* text, int size);
     // The status strip: names, scores, marbles left, whose turn, the dice.
     int (*status)(char* text, int size);
     // The cell's rectangle in picture pixels.

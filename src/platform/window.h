@@ -234,6 +234,9 @@ class Dialog {
     // the number of bytes stored.
     virtual int ItemText(int number, char* text, int size) const = 0;
     virtual void SetItemText(int number, const char* text) = 0;
+    // What assistive technology reads for the item in place of what it shows (a picture's
+    // name, a text's words); an empty text goes back to what it shows.
+    virtual void SetItemSpokenText(int number, const char* text) = 0;
     virtual bool IsChecked(int number) const = 0;
     // Ticks or clears a check box; choosing a radio button clears the others of its group.
     virtual void SetChecked(int number, bool checked) = 0;
@@ -356,6 +359,10 @@ class WindowSystem {
     // loop runs ends it at its first turn.
     virtual int RunMessageLoop() = 0;
     virtual void PostQuit(int code) = 0;
+    // Runs the game's work as the main window's messages are run: a machine whose waits give
+    // the thread back to its loop returns at the work's first wait, and holds back every
+    // message until the work has ended. Without such waits, the work runs to its end here.
+    virtual void RunGameWork(void (*work)()) { work(); }
 
     // Runs a modal dialog from its template, owned by `owner` (OwnerIsNone,
     // OwnerIsMainWindow or a dialog's handle; the owner takes no input meanwhile). Returns

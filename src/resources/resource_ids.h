@@ -105,6 +105,7 @@ constexpr int ReviewGraph = 4;
 constexpr int ReviewProgress = 5;
 constexpr int ReviewStatus = 6;
 constexpr int ReviewTable = 7;
+constexpr int ReviewDetail = 8;  // the chosen turn in words
 
 // Menu commands
 constexpr int CommandExit = 105;

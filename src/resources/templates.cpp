@@ -152,8 +152,9 @@ constexpr ControlTemplate kReview[] = {
      150, 267, 9, 0},
     {ControlKind::Table, ReviewTable, VANTARO_TEXT("ReviewDialog", "Turns and chances"), 0, 7,
      163, 267, 102, platform::ControlBorder | Tab},
+    {ControlKind::StaticText, ReviewDetail, "", 0, 7, 269, 267, 27, platform::ControlWrap | Group},
     {ControlKind::DefaultPushButton, ReviewClose, VANTARO_TEXT("ReviewDialog", "Cancel"), 0, 192,
-     270, 82, 16, Tab},
+     300, 82, 16, Tab},
 };
 
 constexpr ControlTemplate kAbout[] = {
@@ -184,7 +185,7 @@ constexpr DialogTemplate kDialogs[] = {
     // Placed by its own code beside the board, which shows the game it replays.
     {DialogReplay, VANTARO_TEXT("ReplayDialog", "Replay"), 241, 107, Caption, FontPoints, kReplay,
      Count(kReplay), "ReplayDialog"},
-    {DialogReview, VANTARO_TEXT("ReviewDialog", "Review"), 281, 293, Centred, FontPoints, kReview,
+    {DialogReview, VANTARO_TEXT("ReviewDialog", "Review"), 281, 323, Centred, FontPoints, kReview,
      Count(kReview), "ReviewDialog"},
     {DialogStatistics, VANTARO_TEXT("StatisticsDialog", "Statistics"), 241, 157,
      platform::DialogVisible | Centred, FontPoints, kStatistics, Count(kStatistics),

@@ -20,6 +20,7 @@ MessageParameters gMessage;
 namespace {
 
 constexpr int RollDie[2] = {RollGoldDie, RollTealDie};
+constexpr int RollName[2] = {RollGoldName, RollTealName};
 
 // Teal's name while the computer plays Teal.
 const char* ComputerName() {
@@ -208,8 +209,18 @@ int RollDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int
 
     for (int k = 0; k < 2; ++k)
         dialog.SetItemIcon(RollDie[k], IconDieFace1 + gGameState.openingRoll[k]);
-    dialog.SetItemText(RollGoldName, gSettings.PlayerName[SideGold]);
-    dialog.SetItemText(RollTealName, gSettings.PlayerName[SideTeal]);
+    for (int k = 0; k < 2; ++k) dialog.SetItemText(RollName[k], gSettings.PlayerName[k]);
+    // A screen reader reads the dialog as it opens, while the dice still roll in: each name is
+    // read with its die, and the winner is told at once, before the line shows.
+    for (int k = 0; k < 2; ++k) {
+        char spoken[MessageTextBytes];
+        //: What a screen reader says for a player's line in the opening roll: the name and
+        //: the number on that player's die ("Goldie rolls 5.").
+        std::snprintf(spoken, sizeof spoken, platform::Translate("RollDialog", "%s rolls %d."),
+                      gSettings.PlayerName[k], gGameState.openingRoll[k] + 1);
+        dialog.SetItemSpokenText(RollName[k], spoken);
+    }
+    dialog.SetItemSpokenText(RollResult, line);
     for (int k = 0; k < 2; ++k) dialog.MoveItem(RollDie[k], restX[k] - Travel, restY[k]);
     dialog.Place(left, top);
     dialog.ShowNow();
@@ -345,8 +356,10 @@ const char* const kKeysSections[] = {
                  "Review (Game menu, and Replay's Review button) - the chance of winning after "
                  "each turn of the game on the board, of the one just finished or of the game "
                  "replayed: a graph of Gold's chance, a red dot on each of a player's turns that "
-                 "lost 5 points or more against the best one, and a table of the turns that "
-                 "names the best turn beside them. The turns are judged on every core while a "
+                 "lost 5 points or more against the best one, and a table of the turns with the "
+                 "best turn beside those, which a screen reader reads cell by cell; the turn "
+                 "chosen in the table is marked on the graph and said in full below it. The "
+                 "turns are judged on every core while a "
                  "bar shows how far it has come; Cancel or Esc stops it. Of a game still going "
                  "on only the turns already over are judged, from what both players saw: no "
                  "sinkhole is given away."),

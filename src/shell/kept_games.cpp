@@ -12,6 +12,7 @@
 #include "rules/game_state.h"
 #include "rules/recorder.h"
 #include "rules/replay.h"
+#include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
@@ -218,15 +219,48 @@ int OfferKeptGame() {
     return ContinueKeptGame(kept);
 }
 
+PlayTraces TracesOf(const record::Record& r, std::size_t events) {
+    PlayTraces traces;
+    int marbles[2] = {MarblesPerSide, MarblesPerSide};
+    for (std::size_t i = 0; i < events && i < r.events.size(); ++i) {
+        const record::Event& e = r.events[i];
+        if (e.kind != record::Kind::Move) continue;
+        if (e.value[0] != AreaField) traces.slotLeft[e.side][e.value[2]] = true;
+        for (int side = 0; side < 2; ++side) {
+            traces.barPlayed[side] = traces.barPlayed[side] || e.marbles[side] != marbles[side];
+            marbles[side] = e.marbles[side];
+        }
+    }
+    return traces;
+}
+
+void DrawPlayTraces(const PlayTraces& traces) {
+    GameState& g = gGameState;
+    const int mover = g.currentPlayer;
+    for (int side = 0; side < 2; ++side) {
+        if (traces.barPlayed[side]) DrawMovedMarbleBar(side, g.marbleCount[side]);
+        g.currentPlayer = side;  // DrawMarbleAt draws the side to move's colour
+        for (int slot = 0; slot < GutterSlots; ++slot) {
+            if (traces.slotLeft[side][slot] && g.gutter[side][slot] != Empty)
+                DrawMarbleAt(side + 1, 0, slot);
+        }
+    }
+    g.currentPlayer = mover;
+    PaintWindow();
+    ShowOnWindow(0, 0, SceneWidth, SceneHeight + 1);
+}
+
 void DrawKeptPosition() {
     int rolled[2];
     LastRoll(rolled);
     DrawPositionOnScene(rolled);
+    const record::Record& r = CurrentRecord();
+    DrawPlayTraces(TracesOf(r, r.events.size()));
 }
 
 void ContinueKeptTurn() {
     const GameState& g = gGameState;
-    if (!gSettings.ComputerPlayer || g.currentPlayer != SideTeal) return;
+    if (!ComputerPlays(g.currentPlayer)) return;
     if (DiceSpent() == 0) {
         seam::ComputerTurn();
     } else {

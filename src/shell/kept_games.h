@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "record/record.h"
+#include "rules/position.h"
 #include "rules/replay.h"
 
 // Where they are kept.
@@ -72,6 +73,19 @@ void ClearMoveHistory();
 // the words they were announced in and nothing said aloud: a game picked up again has its
 // whole history.
 ReplayResult RetellInMoveHistory(const record::Record& kept, ReplayOptions options);
+
+// What play leaves on the picture that the position does not hold, from the first `events`
+// events of a record: the marble bars whose count has changed (an animation leaves a bar a
+// pixel narrower than a new game's) and the gutter slots a marble has left (a marble formed
+// there later stands in the hole, not on the panel).
+struct PlayTraces {
+    bool barPlayed[2] = {false, false};
+    bool slotLeft[2][GutterSlots] = {};
+};
+PlayTraces TracesOf(const record::Record& r, std::size_t events);
+// Draws them over the picture of gGameState's position (after DrawPositionOnScene):
+// FrameBuffer and window.
+void DrawPlayTraces(const PlayTraces& traces);
 
 // Keeps `r` in the history (a finished game): a new file, never one that exists. The file's
 // path, or "" when it could not be written.

@@ -1,7 +1,7 @@
 // Keyboard play: a cursor over the board's cells (both gutters and the field, the board table
 // of platform/access.h) that the arrow keys move, Tab and Shift+Tab jump, and Space or Enter
-// presses. A press is the left button's press and release on the cell's marble, through the
-// very same path as the mouse, so that what it selects, moves, refuses, says and sounds is
+// presses. A press is the left button's press and release on the cell, given to the rules by
+// cell as the mouse's are, so that what it selects, moves, refuses, says and sounds is
 // exactly what a click would. The cursor shows with the first key and hides when the pointer
 // moves; the cell under it has the focus for assistive technology.
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
+#include "shell/move_aids.h"
 #include "shell/shell.h"
 #include "view/geometry.h"
 #include "view/view.h"
@@ -35,10 +36,6 @@ struct Cursor {
 };
 
 Cursor gCursor;
-
-bool ComputerToMove() {
-    return gSettings.ComputerPlayer != 0 && gGameState.currentPlayer == SideTeal;
-}
 
 // Tab goes through the cells in reading order: row by row, left to right.
 int OrderOf(int row, int column) {
@@ -172,20 +169,19 @@ void TellSelection(const Selection& before, const Selection& after) {
     platform::CurrentAccess().Announce(text);
 }
 
-// The left button pressed and released on the cell's marble: the window procedure's very
-// messages, so that all that goes with the mouse's press (what Undo Move keeps, the Game
-// menu's greying) goes with the key's too.
+// A press and release on the cell, as the rules take the mouse's, with what the window's
+// procedure does around the mouse's (what Undo Move keeps, the Game menu's greying), so that
+// a key selects, moves, refuses, says and sounds exactly what a click on the cell would.
 void PressCell(int row, int column) {
     int area, c;
     if (!BoardCellOf(row, column, &area, &c)) return;
-    platform::WindowMessage message{};
-    message.x = static_cast<uint16_t>(ClickX(area, c));
-    message.y = static_cast<uint16_t>(ClickY(row));
-    message.event = platform::WindowEvent::LeftButtonDown;
-    MainWindowProc(message);
-    // The release may play the move, the computer's whole answer and even a new game.
-    message.event = platform::WindowEvent::LeftButtonUp;
-    MainWindowProc(message);
+    NoteBeforePress();
+    PressBoard(area, c, row);
+    // The release is on the pressed cell's marker. It may play the move, the computer's whole
+    // answer and even a new game.
+    ReleasePress(true);
+    NoteAfterRelease();
+    UpdateGameMenu();
 }
 
 }  // namespace

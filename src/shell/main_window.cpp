@@ -309,14 +309,20 @@ int StartUp() {
     PrepareSound();
     CreateGraphics();
     windows.ShowMainWindow();  // only the grey background shows: no scene is ready yet
+    // What follows waits (the opening's dice, the wipe, the computer's first turn): it is
+    // the game's work like a move's, so the window answers meanwhile.
+    windows.RunGameWork(OpenFirstGame);
+    return 1;
+}
 
+void OpenFirstGame() {
     // A game left unfinished is offered before the welcome; continued, it goes on exactly
     // where it stood, its dice to come included.
     const int continued = OfferKeptGame();
     if (!continued && WelcomeDialog() == 2) {
         // The settings were saved by the dialog; the quit ends the loop at its first turn.
         DestroyMainWindow();
-        return 1;
+        return;
     }
     PrepareSound();  // the welcome dialog's options may have switched sound on
     ShowWaitCursor();
@@ -338,7 +344,6 @@ int StartUp() {
         OpenGame(GameOpening{[] { StartMusic(); }, StartIdleTimers});
     }
     UpdateGameMenu();
-    return 1;
 }
 
 int MainWindowProc(const platform::WindowMessage& message) {

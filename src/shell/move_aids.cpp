@@ -8,24 +8,25 @@
 #include "resources/resource_ids.h"
 #include "rules/game_state.h"
 #include "rules/recorder.h"
+#include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
 #include "shell/shell.h"
 #include "view/overlay.h"
+#include "view/traces.h"
 #include "view/view.h"
 
 namespace {
 
-// The game as it stood before a move that can be taken back, with the generator's state, and
-// its picture. The picture is kept rather than drawn again: the board's picture carries its
-// history (holes a marble has left, the rings' resting frames, each token letter in the phase
-// it was drawn in), which the position does not hold.
+// The game as it stood before a move that can be taken back, with the generator's state and
+// the board's traces: what play had left on its picture besides the position, from which the
+// picture is drawn again as it was.
 struct UndoStep {
     GameState before;
     RandomGenerator random;
-    PictureSnapshot picture;
-    bool rings = false;  // the kept picture shows the selection's rings (Show Moves was on)
+    Traces traces;
+    bool rings = false;  // the picture showed the selection's rings (Show Moves was on)
 };
 
 // The moves that can be taken back, the latest last. Only the turn's first move can be, so
@@ -43,10 +44,6 @@ struct MovesToUndo {
 };
 
 MovesToUndo gUndo;
-
-bool ComputerPlays(int side) {
-    return gSettings.ComputerPlayer != 0 && side == SideTeal;
-}
 
 bool BothDiceToPlay(const GameState& g) {
     return g.die[0] != UsedDie && g.die[1] != UsedDie;
@@ -98,8 +95,9 @@ void NoteBeforePress() {
     UndoStep& step = gUndo.step[gUndo.count];
     step.before = g;
     step.random = gRandom;
+    step.traces = gTraces;
     step.rings = gSettings.ShowMovesOn != 0;
-    gUndo.pending = SnapshotPicture(&step.picture) == 1;
+    gUndo.pending = true;
 }
 
 void NoteAfterRelease() {
@@ -157,7 +155,7 @@ int UndoMove() {
     gGameState = restored;
     gRandom = step.random;
     RecordMoveTakenBack();
-    RestorePicture(step.picture);
+    DrawPosition(step.traces);
     // The rings show as Show Moves is now, whatever it was when the picture was kept.
     const bool rings = gSettings.ShowMovesOn != 0;
     if (step.rings != rings) DrawDestinationMarkers(rings ? ShowRings : HideRings);

@@ -3,7 +3,7 @@
 //
 // Undo Move takes back the first move of the turn of the side to move, with everything it
 // did: the game as it stood before it (and the game's generator with it, so the dice to come
-// do not change) and its picture as it was, pixel for pixel; the die comes back.
+// do not change) and its picture as it was, drawn again pixel for pixel; the die comes back.
 // Nothing can be taken back once the turn has passed (the second move always ends it), nor a
 // move whose marble a sinkhole swallowed: what it revealed stays revealed. The computer's
 // moves are never taken back.

@@ -29,6 +29,7 @@ namespace {
 struct Step {
     GameState position;
     std::array<int, 2> rolled;
+    PlayTraces traces;
 };
 
 struct Viewer {
@@ -66,7 +67,8 @@ void LoadGame() {
             if (e.kind == record::Kind::Roll) rolled = {e.value[0], e.value[1]};
             if (e.kind != record::Kind::Move) return;
         }
-        gViewer.steps.push_back(Step{gGameState, rolled});
+        gViewer.steps.push_back(
+            Step{gGameState, rolled, TracesOf(r, static_cast<std::size_t>(event + 1))});
     };
     ReplayRecord(r, options);
 }
@@ -99,7 +101,7 @@ void ShowStep(platform::Dialog& dialog) {
     }
     PaintWindow();
     DrawPositionOnScene(s.rolled.data());
-    PaintWindow();
+    DrawPlayTraces(s.traces);
     ShowOnWindow(0, 0, SceneWidth, SceneHeight + 1);
 
     const record::Event* end = r.Ending();

@@ -46,8 +46,9 @@ struct Reviewing {
     std::atomic<bool> finished{false};
     review::Analysis analysis;
     std::thread worker;
-    bool shown = false;        // the analysis is in the window
-    std::vector<double> gold;  // Gold's chance after each turn, for the graph
+    bool shown = false;                          // the analysis is in the window
+    std::vector<std::vector<std::string>> rows;  // the table's, as shown
+    std::vector<double> gold;                    // Gold's chance after each turn, for the graph
     std::unique_ptr<bool[]> marked;
 
     ~Reviewing() { Stop(); }
@@ -118,6 +119,38 @@ void DrawGraph(platform::Dialog& dialog, const Reviewing& r) {
                           scale);
 }
 
+// The chosen turn in a sentence under the table, so that its moves and the better turn read
+// whole without scrolling the table sideways.
+void ShowChosen(platform::Dialog& dialog, const Reviewing& r) {
+    const int chosen = dialog.ChosenRow(ReviewTable);
+    if (chosen < 0 || chosen >= static_cast<int>(r.rows.size())) {
+        dialog.SetItemText(ReviewDetail, "");
+        return;
+    }
+    const std::vector<std::string>& row = r.rows[chosen];
+    char text[MessageTextBytes * 6];
+    if (!row[ColumnBest].empty()) {
+        std::snprintf(text, sizeof text,
+                      //: The chosen turn of the review's table, one that lost 5 points or more:
+                      //: its number, the player, the dice, the turn in words, the points lost,
+                      //: the best turn in words with its chance.
+                      platform::Translate("ReviewDialog",
+                                          "Turn %s, %s, %s: %s. It lost %s points; the best "
+                                          "turn: %s."),
+                      row[ColumnTurn].c_str(), row[ColumnPlayer].c_str(), row[ColumnDice].c_str(),
+                      row[ColumnPlayed].c_str(), row[ColumnLost].c_str(), row[ColumnBest].c_str());
+    } else {
+        std::snprintf(
+            text, sizeof text,
+            //: The chosen turn of the review's table: its number, the player, the
+            //: dice, the turn in words, Gold's chance once it was over.
+            platform::Translate("ReviewDialog", "Turn %s, %s, %s: %s. Gold's chance after it: %s."),
+            row[ColumnTurn].c_str(), row[ColumnPlayer].c_str(), row[ColumnDice].c_str(),
+            row[ColumnPlayed].c_str(), row[ColumnGold].c_str());
+    }
+    dialog.SetItemText(ReviewDetail, text);
+}
+
 void ShowProgress(platform::Dialog& dialog, const Reviewing& r) {
     const int total = static_cast<int>(r.turns.size());
     const int judged = r.judged.load();
@@ -141,7 +174,14 @@ void ShowAnalysis(platform::Dialog& dialog, Reviewing& r) {
         marks += r.marked[i];
     }
     dialog.SetItemProgress(ReviewProgress, count, count);
-    dialog.SetTableRows(ReviewTable, Rows(r));
+    r.rows = Rows(r);
+    dialog.SetTableRows(ReviewTable, r.rows);
+    // The first of the marked turns is chosen: what the player most likely opened it for.
+    for (int i = 0; i < count; ++i) {
+        if (!r.marked[i]) continue;
+        dialog.ChooseRow(ReviewTable, i);
+        break;
+    }
     char text[MessageTextBytes];
     if (marks == 0) {
         std::snprintf(text, sizeof text, "%s",
@@ -162,6 +202,7 @@ void ShowAnalysis(platform::Dialog& dialog, Reviewing& r) {
     dialog.SetItemText(ReviewStatus, text);
     dialog.SetItemText(ReviewClose, platform::Translate("ReviewDialog", "Close"));
     DrawGraph(dialog, r);
+    ShowChosen(dialog, r);
 }
 
 int ReviewHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
@@ -212,6 +253,7 @@ int ReviewHandler(platform::Dialog& dialog, platform::DialogEvent event, int com
             }
             if (command == ReviewTable && r.shown) {
                 DrawGraph(dialog, r);
+                ShowChosen(dialog, r);
                 return 1;
             }
             return 0;

@@ -23,6 +23,9 @@ void WireProgram();
 // 1 when the message loop is to run (also after leaving from the welcome dialog); 0 when
 // the main window could not be created.
 int StartUp();
+// The rest of the start-up, run as the game's work: a kept game offered, the welcome, the
+// first game opened (or the kept one continued).
+void OpenFirstGame();
 int MainWindowProc(const platform::WindowMessage& message);
 void TimerProc(int timer);
 int UpdateMenuChecks();
@@ -86,8 +89,6 @@ int BoardCellOf(int row, int column, int* area, int* fieldColumn);
 // their length.
 int CellWords(int row, int column, char* text, int size);
 int PlaceWords(int row, int column, char* text, int size);
-int ColumnHeaderWords(int column, char* text, int size);
-int RowHeaderWords(int row, char* text, int size);
 int StatusWords(char* text, int size);
 // The table cell's band in picture pixels, 27 x 17 around its marble's picture (the field's
 // bands tile it): where assistive technology finds the cell.

@@ -456,25 +456,6 @@ int PlaceWords(int row, int column, char* text, int size) {
     return words.Length();
 }
 
-int ColumnHeaderWords(int column, char* text, int size) {
-    Words words(text, size);
-    if (column == 0) {
-        words.Add("%s", platform::Translate("BoardWords", "gold gutter"));
-    } else if (column == platform::BoardTableColumns - 1) {
-        words.Add("%s", platform::Translate("BoardWords", "teal gutter"));
-    } else if (column > 0 && column < platform::BoardTableColumns) {
-        words.Add(platform::Translate("BoardWords", "column %d"), column);
-    }
-    return words.Length();
-}
-
-int RowHeaderWords(int row, char* text, int size) {
-    Words words(text, size);
-    if (row >= 0 && row < platform::BoardTableRows)
-        words.Add(platform::Translate("BoardWords", "row %d"), row + 1);
-    return words.Length();
-}
-
 int StatusWords(char* text, int size) {
     const GameState& g = gGameState;
     Words words(text, size);
@@ -538,8 +519,6 @@ int InstallBoardWords() {
     platform::BoardWords words{};
     words.cell = CellWords;
     words.place = PlaceWords;
-    words.columnHeader = ColumnHeaderWords;
-    words.rowHeader = RowHeaderWords;
     words.status = StatusWords;
     words.cellRect = CellRectangle;
     platform::CurrentAccess().SetBoardWords(words);

@@ -8,6 +8,7 @@
 #include "settings/settings.h"
 #include "view/record.h"
 #include "view/sprites.h"
+#include "view/traces.h"
 #include "view/view.h"
 
 int FrameReady = 0;
@@ -48,6 +49,8 @@ int MarkerHalf(int token) {
     return token ? MarkerWidth : 0;
 }
 
+}  // namespace
+
 int LetterX(int column) {
     return ColumnX(column) + 6;
 }
@@ -55,16 +58,18 @@ int LetterY(int row) {
     return RowY(row) - 4;
 }
 
-// Composes the token letter in the current sparkle frame over the FrameBuffer's picture at
-// (x, y), on `work`.
-void ComposeLetter(QImage& work, int x, int y) {
-    const SheetPoint letter = TokenLetter(SparkleFrame());
+void ComposeLetter(QImage& work, int x, int y, int frame) {
+    const SheetPoint letter = TokenLetter(frame);
     CopyBlock(work, 0, 0, TokenWidth, TokenHeight, FrameBuffer, x, y);
     DrawMasked(work, 0, 0, TokenWidth, TokenHeight, EffectsSheet, letter.x, letter.y, EffectsSheet,
                TokenLetterMask.x, TokenLetterMask.y);
 }
 
-}  // namespace
+void DrawMarkerLetter(QImage& target, int x, int y, int frame) {
+    const SheetPoint lower = TokenLetterLower(frame);
+    DrawMasked(target, x + 8, y, 11, 8, EffectsSheet, lower.x, lower.y, EffectsSheet,
+               TokenLetterLowerMask.x, TokenLetterLowerMask.y);
+}
 
 int SparkleFrame() {
     return SparklePhase <= 6 ? SparklePhase : 12 - SparklePhase;
@@ -168,11 +173,8 @@ int BuildMarkerFrames(int sheet, Rings show, int sx, int sy) {
                   PiecesSheet, resting.x, resting.y);
     }
     // The token half carries the lower part of the letter, frozen in the frame of this moment.
-    const SheetPoint lower = TokenLetterLower(SparkleFrame());
-    for (int row = 0; row <= MarkerRestingRow; row += MarkerHeight) {
-        DrawMasked(MarkerStrip, MarkerWidth + 8, row, 11, 8, EffectsSheet, lower.x, lower.y,
-                   EffectsSheet, TokenLetterLowerMask.x, TokenLetterLowerMask.y);
-    }
+    for (int row = 0; row <= MarkerRestingRow; row += MarkerHeight)
+        DrawMarkerLetter(MarkerStrip, MarkerWidth, row, SparkleFrame());
     return 1;
 }
 
@@ -197,6 +199,7 @@ int ShowDestinationMarkers(Rings show) {
 
 int DrawDestinationMarkers(Rings show) {
     if (!GraphicsLive()) return 0;
+    const int letterFrame = SparkleFrame();
     BuildMarkerFrames(BitmapEffectsSheet, show, RevealFrames.x, RevealFrames.y);
     int token[SelectionSlots] = {};
     for (int j = 1; j < SelectionSlots; ++j)
@@ -209,6 +212,12 @@ int DrawDestinationMarkers(Rings show) {
         if (SlotEmpty(j)) continue;
         ToBoth(SlotMarkerX(j), SlotMarkerY(j), MarkerWidth, MarkerHeight, MarkerStrip,
                MarkerHalf(token[j]), MarkerRestingRow);
+        const int column = gGameState.selectionColumn[j], row = gGameState.selectionRow[j];
+        if (CellAt(column, row) < 0) continue;
+        HoleTrace& trace = gTraces.hole[column][row];
+        trace.marker = show == ShowRings ? Rim::Rings : Rim::Plain;
+        trace.markerOnTop = true;
+        trace.markerLetter = static_cast<uint8_t>(letterFrame);
     }
     return 1;
 }
@@ -359,8 +368,9 @@ int DrawTokenSparkle(int column, int row) {
     QImage work = MakeSurface(TokenWidth, TokenHeight);
     const int x = LetterX(column);
     const int y = LetterY(row);
-    ComposeLetter(work, x, y);
+    ComposeLetter(work, x, y, SparkleFrame());
     ToBoth(x, y, TokenWidth, TokenHeight, work, 0, 0);
+    if (CellAt(column, row) >= 0) gTraces.hole[column][row].letter = SparkleFrame();
     return 1;
 }
 
@@ -377,7 +387,7 @@ int TickTokenSparkle() {
     for (int t = 0; t < gGameState.tokenCount; ++t) {
         const int x = LetterX(gGameState.tokenColumn[t]);
         const int y = LetterY(gGameState.tokenRow[t]);
-        ComposeLetter(TokenWork, x, y);
+        ComposeLetter(TokenWork, x, y, SparkleFrame());
         ChangeOnWindow(x, y, TokenWidth, TokenHeight, TokenWork, 0, 0);
     }
     return 1;

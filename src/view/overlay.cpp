@@ -35,6 +35,7 @@ int RingY(int row) {
 int SnapshotPicture(PictureSnapshot* snapshot) {
     if (!GraphicsLive() || snapshot == nullptr) return 0;
     // The images share their pixels until either side draws.
+    snapshot->traces = gTraces;
     snapshot->frameBuffer = FrameBuffer;
     snapshot->window = Window();
     snapshot->cursorFrames = CursorFrames;
@@ -45,6 +46,7 @@ int SnapshotPicture(PictureSnapshot* snapshot) {
 
 int RestorePicture(const PictureSnapshot& snapshot) {
     if (!GraphicsLive() || snapshot.frameBuffer.isNull() || snapshot.window.isNull()) return 0;
+    gTraces = snapshot.traces;
     FrameBuffer = snapshot.frameBuffer;
     CursorFrames = snapshot.cursorFrames;
     MarkerStrip = snapshot.markerStrip;

@@ -1,14 +1,17 @@
 // Two things the player may ask of the picture besides the game's own drawing: a hint that
-// flashes over the board and leaves it exactly as it was, and the snapshot of the picture
-// that taking back a move puts back pixel for pixel.
+// flashes over the board and leaves it exactly as it was, and a snapshot of the picture that
+// a window over the board (a replay) puts back pixel for pixel.
 #pragma once
 
 #include <QImage>
 
-// Everything the picture is made of between two moves: the FrameBuffer, the window's
-// picture, and the selection cursor's and destination markers' frames with the cursor's
-// place in its cycle. (The token sparkle runs on by itself and is not kept.)
+#include "view/traces.h"
+
+// Everything the picture is made of between two moves: the FrameBuffer with the board's
+// traces, the window's picture, and the selection cursor's and destination markers' frames
+// with the cursor's place in its cycle. (The token sparkle runs on by itself and is not kept.)
 struct PictureSnapshot {
+    Traces traces;
     QImage frameBuffer;
     QImage window;
     QImage cursorFrames;

@@ -8,6 +8,7 @@
 #include "rules/game_state.h"
 #include "settings/settings.h"
 #include "view/sprites.h"
+#include "view/traces.h"
 #include "view/view.h"
 
 namespace {
@@ -138,41 +139,63 @@ int DrawPlayerBanner(int side, Motion animate) {
     return 1;
 }
 
-int DrawMarbleBar(int side, Motion animate, int count, int delta) {
-    if (!GraphicsLive()) return 0;
+namespace {
+
+// A marble bar of `side` showing the number `shown`: the idle look, and the side's coloured
+// part laid over it.
+struct BarLayers {
+    int side;
     char text[16];
-    std::snprintf(text, sizeof text, "%d", count + delta);
-    const int x = BarX(side);
-    const int w0 = 10 * count;
     QImage idle = MakeSurface(BarWidth, BarHeight);
     QImage active = MakeSurface(BarWidth, BarHeight);
-    QImage& window = platform::WindowPicture();
-
-    auto drawIdle = [&] {
+    BarLayers(int s, int shown) : side(s) { std::snprintf(text, sizeof text, "%d", shown); }
+    void Idle() {
         DrawBox(idle, PenIdle, FillIdle, 0, 0, BarWidth, BarHeight);
         DrawBarText(idle, text, PenIdle);
-    };
-    auto drawActive = [&](int w) {
-        DrawBox(active, SidePen(side), SideFill(side), 0, 0, w, BarHeight);
+    }
+    void Active(int width) {
+        DrawBox(active, SidePen(side), SideFill(side), 0, 0, width, BarHeight);
         DrawBarText(active, text, SidePen(side));
-        Overlay(idle, active, w, BarHeight);
-    };
+        Overlay(idle, active, width, BarHeight);
+    }
+};
 
-    drawIdle();
+}  // namespace
+
+int DrawMarbleBar(int side, Motion animate, int count, int delta) {
+    if (!GraphicsLive()) return 0;
+    const int x = BarX(side);
+    const int w0 = 10 * count;
+    BarLayers bar(side, count + delta);
+    QImage& window = platform::WindowPicture();
+
+    bar.Idle();
     if (animate == Animated) {
         // The number changes at once; the coloured part moves a pixel per step.
         for (int i = 1; i <= 10; ++i) {
-            drawIdle();
-            drawActive(w0 + i * delta);
-            CopyBlock(window, x, BarY, BarWidth, BarHeight, idle, 0, 0);
+            bar.Idle();
+            bar.Active(w0 + i * delta);
+            CopyBlock(window, x, BarY, BarWidth, BarHeight, bar.idle, 0, 0);
             ShowOnWindow(x, BarY, BarWidth, BarHeight);
             PaceDelay(20);
             if (!GraphicsLive()) return 0;
         }
     } else if (count != 0) {
-        drawActive(w0 + 1);
+        bar.Active(w0 + 1);
     }
-    CopyBlock(FrameBuffer, x, BarY, BarWidth, BarHeight, idle, 0, 0);
+    CopyBlock(FrameBuffer, x, BarY, BarWidth, BarHeight, bar.idle, 0, 0);
+    if (side == SideGold || side == SideTeal) gTraces.barMoved[side] = animate == Animated;
+    return 1;
+}
+
+int DrawMovedMarbleBar(int side, int count) {
+    if (!GraphicsLive()) return 0;
+    // A movement ends a pixel short of where a still bar of the same count reaches.
+    BarLayers bar(side, count);
+    bar.Idle();
+    bar.Active(10 * count);
+    CopyBlock(FrameBuffer, BarX(side), BarY, BarWidth, BarHeight, bar.idle, 0, 0);
+    if (side == SideGold || side == SideTeal) gTraces.barMoved[side] = true;
     return 1;
 }
 

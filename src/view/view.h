@@ -19,6 +19,7 @@
 #include "rules/seam.h"  // the flags by name: Animated, SlideOut, ShowRings, ...
 
 class QFont;
+struct Traces;
 
 // --- Drawing objects: the colours (resources/palette.h) and two fonts.
 // Bold sans-serif at 10 pixels (names and scores) and bold fixed-pitch at 14 pixels (bar
@@ -94,12 +95,13 @@ int DrawPositionOnScene(const int rolled[2]);  // FrameBuffer and window
 int DrawGutterMarbles(int side);                  // FrameBuffer
 int EraseCell(int area, int column, int row);     // FrameBuffer and window
 int DrawMarbleAt(int area, int column, int row);  // FrameBuffer and window
-// The whole picture of a position, drawn afresh from the game state: the scene, emptied
-// gutter slots, the field's marbles, the dice, the tokens, and the selection with its rings
-// when Show Moves is on. FrameBuffer and window. It is the picture of a board set up so, not
-// of one played to it: play leaves traces the position does not hold (a hole a marble has
-// left, a ring's resting frame, a token letter in the phase it was drawn in, a marble that
-// formed in its gutter), which are drawn as on a new board.
+// The whole picture of a position, drawn afresh from the game state with the board's traces
+// (view/traces.h): the scene, the gutters, the field's marbles, holes and markers, the
+// tokens, the dice, and the selection's cursor. FrameBuffer and window. With the traces
+// play left, it is the picture play drew, pixel for pixel.
+int DrawPosition(const Traces& traces);
+// The same for a board set up so rather than played to: no traces, the tokens' letters in
+// the frame of the moment, and the selection's rings revealed when Show Moves is on.
 int DrawPosition();
 
 // --- The status strip
@@ -111,6 +113,8 @@ int DrawScore(QImage& surface, int idle, int dx, int dy, int side, int score);
 int ShowScore(int side, int score);  // FrameBuffer, window
 // The bar and its number go from count to count + delta.
 int DrawMarbleBar(int side, Motion animate, int count, int delta);
+// The bar of `count` as a movement leaves it, drawn still: FrameBuffer.
+int DrawMovedMarbleBar(int side, int count);
 int SlideDie(DieSlide out, int side, int value, int k);  // window while moving, FrameBuffer at end
 int MarkDieUsed(int k, int side);                   // FrameBuffer and window
 int DrawDiceStill();  // the side to move's dice as they stand, spent ones crossed: FrameBuffer
@@ -161,6 +165,14 @@ int AnimateSinkOrForm(int column, int row, MarbleFate sink);  // window, then Fr
 int DrawTokenSparkle(int column, int row);             // FrameBuffer and window
 int TickTokenSparkle();                                // window; 0 when there is no token
 int TokensSparkling();                                 // 1 when a sparkle tick draws
+// Where a field cell's token letter goes.
+int LetterX(int column);
+int LetterY(int row);
+// The token letter in the sparkle frame `frame` over the FrameBuffer's picture at (x, y), on
+// `work` at (0, 0).
+void ComposeLetter(QImage& work, int x, int y, int frame);
+// The lower part of the letter in `frame`, as the token half of a marker at (x, y) carries it.
+void DrawMarkerLetter(QImage& target, int x, int y, int frame);
 
 // Stores the drawing functions (VANTARO_SEAM_DRAWING) in the seam; returns 1.
 int WireView();

@@ -14,8 +14,11 @@ played with keys alone (XTest).
         it the window answers within 100 ms (a rare call held back by a busy machine aside): a
         second client (extents) asks for its extents every 50 ms, and its board is covered and
         uncovered during the computer's turns.
-  orca: a whole game against the computer with the real screen reader listening, which
-        speaks every announcement once.
+  orca: the real screen reader listening: for each key a blind player uses, from the
+        welcome dialog to a move on the board, what it must say (and, for the cursor's moves
+        over the board, must not: another cell's words), in English or (--language) another
+        of the game's languages; then (unless --keys-only) a whole game against the
+        computer, every announcement spoken once.
 """
 import argparse
 import collections
@@ -241,26 +244,38 @@ def named_children(dialog):
             (dialog.getChildAtIndex(i) for i in range(dialog.childCount)) if c is not None]
 
 
+ROWS, COLUMNS = 10, 17
+
+
+def cell(table, row, column):
+    """The board's cell: its children are the cells, row by row."""
+    return table.getChildAtIndex(row * COLUMNS + column)
+
+
 def board(table):
-    t = table.queryTable()
-    return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
+    return [[cell(table, r, c).name for c in range(COLUMNS)] for r in range(ROWS)]
 
 
 DIALOG = "a dialog is open"
 
 
-def wait_for_gold(game, or_dialog=False):
+def wait_for_gold(game, or_dialog=False, words=None):
     """The status once Gold is to move with the game at rest (no dialog open); with
     `or_dialog`, None once a dialog is open (the game-over question may come during the
-    computer's turn). The window
-    answers while the game waits, so the status is read mid-turn too: Gold's spent dice before
-    the turn passes, or the dice still rolling in, are no rest."""
+    computer's turn). The window answers while the game waits, so the status is read mid-turn
+    too: Gold's spent dice before the turn passes, or the dice still rolling in, are no rest.
+    `words`: the status's language (English unless told)."""
+    words = words or (lambda context, text: text)
+    to_move = words("BoardWords", "%s to move.") % "Goldie"
+    no_dice = words("BoardWords", "No dice rolled yet.")
+    spent = re.escape(words("BoardWords", "Dice %d (used) and %d (used).")).replace("%d", r"\d")
+
     def ready():
         if game.dialog_window_open():
             return DIALOG if or_dialog else None
         text = game.status()
-        return text if text and "Goldie to move." in text and "No dice" not in text \
-            and not re.search(r"Dice \d \(used\) and \d \(used\)", text) else None
+        return text if text and to_move in text and no_dice not in text \
+            and not re.search(spent, text) else None
     found = wait_for("Gold to move", ready)
     if found is None:
         log("the status was last %r" % (game.statuses[-1:],))
@@ -297,11 +312,16 @@ def tree(binary):
             ("push button", "Play"), ("push button", "Options"), ("push button", "How To Play"),
             ("push button", "Exit"), ("image", "Vantaro"),
             ("label", "Welcome To Vantaro.\nPlease type the players' names."),
-            ("text", "Gold marble"), ("text", "Teal marble"), ("check box", "Computer Player"),
-            ("panel", "Names"), ("image", "Gold marble"), ("image", "Teal marble"),
+            ("check box", "Computer Player"), ("panel", "Names"),
             ("label", "Vantaro 1.0 - marbles, dice and hidden sinkholes.\n"
                       "Made by the Vantaro team.")],
             "the welcome dialog reads %r" % named_children(welcome))
+        # The group holds what its frame holds.
+        names = [c for c in descendants(welcome, "panel") if c.name == "Names"]
+        check(names and named_children(names[0]) == [
+            ("text", "Gold marble"), ("text", "Teal marble"), ("image", "Gold marble"),
+            ("image", "Teal marble")], "the Names group holds %r"
+              % (named_children(names[0]) if names else None))
         fields = descendants(welcome, "text")
         check([text_of(f) for f in fields] == ["Goldie", "Computer"],
               "the name fields hold %r" % [text_of(f) for f in fields])
@@ -316,7 +336,7 @@ def tree(binary):
             children = named_children(options)
             check(("text", "Number Of Sinkholes") in children,
                   "the sinkhole field is named by its label: %r" % children)
-            check([name for role, name in children if role == "radio button"] ==
+            check([c.name for c in descendants(options, "radio button")] ==
                   ["Fast Computer", "Medium Computer", "Slow Computer"], "the pace buttons")
             game.key("Escape")
         wait_for("the welcome dialog again",
@@ -341,10 +361,11 @@ def tree(binary):
         table = game.part("table")
         if not check(table is not None, "the board is a table"):
             return
-        t = table.queryTable()
-        check((t.nRows, t.nColumns) == (10, 17), "the table is %d x %d" % (t.nRows, t.nColumns))
-        check([t.getColumnDescription(c) for c in (0, 1, 15, 16)] ==
-              ["gold gutter", "column 1", "column 15", "teal gutter"], "the column headers")
+        check(table.childCount == ROWS * COLUMNS, "the table has %d cells" % table.childCount)
+        # Each cell says where it is, in the game's own words.
+        places = [cell(table, r, c).description for r, c in ((0, 0), (0, 1), (4, 15), (9, 16))]
+        check(places == ["gold gutter, row 1", "column 1, row 1", "column 15, row 5",
+                         "teal gutter, row 10"], "the cells' places: %r" % places)
         start = board(table)
         check(all(row[0] == "Gold marble" for row in start), "Gold's gutter is full")
         teal = sum(row.count("Teal marble") for row in start)
@@ -388,7 +409,8 @@ def tree(binary):
         pump(0.3)
         # Space on the marble said what it took; Space on the destination, the move.
         check(len(heard.said) >= 2 and heard.said[0].startswith("Gold marble at gold gutter")
-              and heard.said[0].endswith(" possible moves.") and heard.said[1] == moved,
+              and heard.said[0].endswith((" possible moves.", " possible move."))
+              and heard.said[1] == moved,
               "the selection, then the move, were announced: %r" % heard.said)
         check(heard.said.count(moved) == 1, "and only once")
         if after and "Goldie to move" in after:
@@ -412,14 +434,16 @@ def tree(binary):
         log("heard:", heard.said)
 
 
-def play_to_the_end(play, heard, limit=600, between=None):
-    """Plays Gold by keys from the welcome dialog to the game-over question, which it answers:
-    the question's dialog on the bus, or None. `between(status)` is called after each move."""
+def play_to_the_end(play, heard, limit=600, between=None, started=False):
+    """Plays Gold by keys from the welcome dialog (or, `started`, from a game going on) to the
+    game-over question, which it answers: the question's dialog on the bus, or None.
+    `between(status)` is called after each move."""
     t0 = time.monotonic()
-    wait_for("the welcome dialog", play.dialog)
-    play.key("Return")  # "Play"
-    wait_for("the roll dialog", lambda: play.dialog_window_open() and play.dialog())
-    play.key("Return")  # "OK"
+    if not started:
+        wait_for("the welcome dialog", play.dialog)
+        play.key("Return")  # "Play"
+        wait_for("the roll dialog", lambda: play.dialog_window_open() and play.dialog())
+        play.key("Return")  # "OK"
     bursts = 0
     table = None
     while time.monotonic() - t0 < limit:
@@ -618,7 +642,7 @@ class ScreenReader:
                 "sys.argv[1:] = ['--user-prefs', sys.argv[1], '--debug-file', sys.argv[-1]]\n"
                 "sys.exit(program['main']())\n")
 
-    def __init__(self, session, home):
+    def __init__(self, session, home, language="en"):
         self.home = home
         self.log_path = os.path.join(home, "speech.log")
         prefs = os.path.join(home, "prefs")
@@ -629,10 +653,29 @@ class ScreenReader:
             f.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
         env = dict(os.environ, DISPLAY=session.display, XDG_CONFIG_HOME=os.path.join(
             home, "config"), XDG_DATA_HOME=os.path.join(home, "data"), HOME=home)
+        if language != "en":
+            env["LANGUAGE"] = language  # the screen reader's own words in the player's language
         self.errors = open(os.path.join(home, "stderr.txt"), "w+b")
         self.proc = subprocess.Popen([sys.executable, "-c", self.LAUNCHER, prefs, self.log_path],
                                      env=env, stdout=self.errors, stderr=self.errors)
         self.read_at = 0
+
+    def spoken_for(self, press, silent=False):
+        """What is spoken for one key: `press` presses it; then what is said until the reader
+        has been quiet for a while (`silent`: what is said within a while, if anything)."""
+        before = len(self.spoken())
+        press()
+        if silent:
+            pump(1.5)
+            return self.spoken()[before:]
+        if not wait_for("something to be spoken", lambda: len(self.spoken()) > before):
+            return []
+        count, since = len(self.spoken()), time.monotonic()
+        while time.monotonic() - since < 0.7:
+            pump(0.05)
+            if len(self.spoken()) != count:
+                count, since = len(self.spoken()), time.monotonic()
+        return self.spoken()[before:]
 
     def spoken(self):
         """Everything spoken so far, utterance by utterance."""
@@ -664,17 +707,153 @@ class ScreenReader:
         self.errors.close()
 
 
-def orca(binary):
-    """A whole game against the computer with the real screen reader listening: every
-    announcement the game makes is spoken, once."""
+class Catalogue:
+    """The game's texts in one language, from its translation catalogue (English: the texts as
+    the source has them)."""
+
+    def __init__(self, language):
+        self.texts = {}
+        if language == "en":
+            return
+        import xml.etree.ElementTree as ElementTree
+        path = os.path.join(game_session.SOURCE, "src", "shell", "translations",
+                            "vantaro_%s.ts" % language)
+        for context in ElementTree.parse(path).getroot().iter("context"):
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation is not None and translation.text:
+                    self.texts[(context.findtext("name"), message.findtext("source"))] = \
+                        translation.text
+
+    def __call__(self, context, text):
+        return self.texts.get((context, text), text)
+
+
+def each_key_spoken(play, heard, reader, words):
+    """What the screen reader says for each key a blind player uses, from the welcome dialog to
+    a move on the board: each group's title with its first control, the opening roll's dice and
+    winner, one cell and its place for each move of the cursor (never another cell's words),
+    nothing at the board's edge, the selection and its drop, one column number where the
+    player asks where the cursor is, and the cell again after a menu."""
+    def key(name, modifier=None, silent=False):
+        return reader.spoken_for(lambda: play.key(name, modifier), silent=silent)
+
+    def says(utterances, *texts):
+        return all(any(text in u for u in utterances) for text in texts)
+
+    wait_for("the welcome dialog to be spoken",
+             lambda: says(reader.spoken(), words("WelcomeDialog", "Play")))
+    for _ in range(3):
+        key("Tab")  # Options, How To Play, Exit
+    said = key("Tab")
+    check(says(said, words("WelcomeDialog", "Names"), words("ImageNames", "Gold marble")),
+          "the Names group with its first field: %r" % said)
+    for _ in range(3):
+        key("Tab", "Shift_L")  # Exit, How To Play, Options
+    key("space")
+    key("Tab")  # Cancel
+    said = key("Tab")
+    check(says(said, words("OptionsDialog", "General"), words("OptionsDialog", "Sound Effects")),
+          "the General group with its first box: %r" % said)
+    key("Tab")  # Music
+    key("Tab")  # Show Moves
+    said = key("Tab")
+    check(says(said, words("OptionsDialog", "Animation Speed"),
+               words("OptionsDialog", "Slow Computer")),
+          "the Animation Speed group with its chosen button: %r" % said)
+    key("Escape")
+    key("Tab", "Shift_L")  # Play
+    said = key("space")
+    roll = play.dialog()
+    dice = [int(re.search(r"\d", c.name).group()) for c in descendants(roll, "image")] \
+        if roll else []
+    if check(len(dice) == 2, "the roll shows two dice: %r" % dice):
+        rolled = [words("RollDialog", "%s rolls %d.") % (name, die)
+                  for name, die in zip(("Goldie", "Computer"), dice)]
+        won = words("RollDialog", "%s has won the roll.") % (
+            "Goldie" if dice[0] > dice[1] else "Computer")
+        check(says(said, *rolled, won), "the roll's dice and winner: %r" % said)
+    play.key("Return")
+    if wait_for_gold(play, words=words) is None:
+        return
+
+    table = play.part("table")
+    announced = lambda u: any(text in u for text in heard.said)
+
+    def moved(name, modifier=None, to=None, what=None):
+        """The key moves the cursor (to that cell, if given): its words and its place are spoken
+        once, and no other cell's. The cell landed on, as (row, column, place)."""
+        focused = len(heard.focused)
+        said = [u.rstrip(".") for u in key(name, modifier) if not announced(u)]
+        wait_for("the cursor to move", lambda: len(heard.focused) > focused)
+        if len(heard.focused) <= focused:
+            return None
+        words_, place = heard.focused[-1]
+        if to is not None:
+            check(place == cell(table, *to).description, "%s lands on %r, not %r" % (
+                what or name, cell(table, *to).description, place))
+        others = {n for line in board(table) for n in line} - {words_}
+        check(said.count(place) == 1 and words_ in said and not others & set(said),
+              "%s speaks %r at %r once, and no other cell: %r" % (what or name, words_, place,
+                                                                  said))
+        return place
+
+    moved("Down", to=(0, 0), what="the first arrow")  # shows the cursor where it is
+    moved("Down", to=(1, 0))
+    moved("Right", to=(1, 1))
+    moved("Up", to=(0, 1))
+    moved("Left", to=(0, 0))
+    focused = len(heard.focused)
+    said = [u for u in key("Left", silent=True) if not announced(u)]
+    check(not said and len(heard.focused) == focused, "the edge says nothing: %r" % said)
+    moved("Down", to=(1, 0))
+    moved("Right", to=(1, 1))
+    place = moved("Tab", what="Tab to the next marble")
+    if place is None:
+        return
+    # From row 2's first field column, the next marble that can move is in a gutter below.
+    check(re.findall(r"\d+", place)[-1] != "2", "Tab went to another row: %r" % place)
+    for name in ("space", "Escape"):
+        made = len(heard.said)
+        said = key(name)
+        told = heard.said[made:]
+        check(told and place in told[-1] and says(said, told[-1]),
+              "%s is told at %r and spoken: %r, %r" % (name, place, told, said))
+    said = [u for u in key("KP_Enter") if not announced(u)]
+    numbers = set(re.findall(r"\d+", " ".join(said)))
+    check(says(said, place) and numbers <= set(re.findall(r"\d+", place)),
+          "Where Am I tells the place %r, with no other number: %r" % (place, said))
+    game_menu = words("Menu", "&Game")
+    key(game_menu[game_menu.index("&") + 1].lower(), "Alt_L")
+    key("Escape")  # the menu bar still has the keyboard
+    words_ = heard.focused[-1][0]
+    said = [u.rstrip(".") for u in key("Escape") if not announced(u)]
+    check(said.count(place) == 1 and words_ in said,
+          "after the menu, the cell %r at %r again: %r" % (words_, place, said))
+    log("each key spoken, the last cell %r at %r" % (words_, place))
+
+
+def orca(binary, language="en", keys_only=False):
+    """The real screen reader listening: what it says for each key a blind player uses, then
+    (unless `keys_only`) a whole game against the computer, each announcement spoken once."""
     home = tempfile.mkdtemp(prefix="vantaro-reader-")
     reader = None
+    env = dict(os.environ)
+    if language != "en":
+        # (A plain locale, C or POSIX, would keep the game in English.)
+        env.update(LANGUAGE=language, LC_ALL=language + ".UTF-8")
     try:
-        with playing(binary, sinkholes=50, window_manager=True) as (session, play, heard):
-            reader = ScreenReader(session, home)
-            if not wait_for("the screen reader to speak", lambda: reader.spoken()):
+        with playing(binary, sinkholes=50, window_manager=True, env=env) as (
+                session, play, heard):
+            reader = ScreenReader(session, home, language)
+            # A machine busy with other tests can be slow to start it.
+            if not wait_for("the screen reader to speak", lambda: reader.spoken(),
+                            limit=3 * LIMIT):
                 return
-            question = play_to_the_end(play, heard)
+            each_key_spoken(play, heard, reader, Catalogue(language))
+            if keys_only or failures:
+                return
+            question = play_to_the_end(play, heard, started=True)
             # What was announced last has had time to be spoken once the question is read.
             # A machine busy with other tests can hold the screen reader back a long while.
             if not wait_for("the question to be spoken", lambda: any(
@@ -701,13 +880,83 @@ def orca(binary):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def review(binary):
+    """Game › Replay's Review as a screen reader meets it: the turns as a table with its
+    headings, the first marked turn chosen and said in full below it, the keys moving through
+    the rows."""
+    with playing(binary, sinkholes=0) as (session, game, heard):
+        wait_for("the welcome dialog", game.dialog)
+        game.key("Return")  # Play
+        wait_for("the roll dialog", lambda: game.dialog() if game.dialog() and any(
+            role == "image" for role, _ in named_children(game.dialog())) else None)
+        game.key("Return")
+        wait_for_gold(game)
+        games = os.path.join(game.workdir, "data", "vantaro", "games")
+        os.makedirs(games, exist_ok=True)
+        shutil.copy(os.path.join(game_session.SOURCE, "tests", "record", "games", "seed54.vrec"),
+                    games)
+        main = game_session.main_window(session, game.proc.pid)
+        if main:
+            game.x.focus(main[0])
+            pump(0.2)
+        game.key("g", "Alt_L")
+        wait_for("the Game menu", lambda: [m for m in descendants(game.top_levels(
+            "frame")[0], "popup menu") if m.getState().contains(pyatspi.STATE_SHOWING)])
+        game.key("r")  # Replay, then its Review button
+        wait_for("the replay", lambda: game.dialog() if game.dialog() and
+                 game.dialog().name == "Replay" else None)
+        game.key("v", "Alt_L")
+        dialog = wait_for("the review", lambda: game.dialog() if game.dialog() and
+                          game.dialog().name == "Review" else None)
+        if not check(dialog is not None, "Replay's Review opens its window"):
+            return
+
+        # The rows reach the bus one by one: the table is read once all 42 turns are there.
+        def filled():
+            tables = descendants(dialog, "table")
+            return tables[0] if tables and tables[0].queryTable().nRows == 42 else None
+        table = wait_for("the review's 42 turns in its table", filled)
+        if not check(table is not None, "the review shows a table of the game's 42 turns"):
+            return
+        check(table.name == "Turns and chances", "the table is named %r" % table.name)
+        t = table.queryTable()
+        check(t.nColumns == 7, "the table has %d columns" % t.nColumns)
+        check([t.getColumnDescription(c) for c in range(t.nColumns)] ==
+              ["Turn", "Player", "Dice", "Gold's chance", "Points lost", "Played", "Best turn"],
+              "the headings")
+
+        def chosen():
+            return [r for r in range(t.nRows)
+                    if t.getAccessibleAt(r, 0).getState().contains(pyatspi.STATE_SELECTED)]
+
+        def said():
+            labels = [c for role, c in named_children(dialog) if role == "label"]
+            return labels[-1] if labels else ""
+        rows = wait_for("a turn chosen", chosen)
+        if check(rows is not None, "a turn is chosen"):
+            first = rows[0]
+            cells = [t.getAccessibleAt(first, c).name for c in range(t.nColumns)]
+            check(cells[6].startswith("from "), "the chosen turn names the best one: %r" % cells)
+            check(said().startswith("Turn %s, %s, %s: " % tuple(cells[:3])),
+                  "the chosen turn is said below the table: %r" % said())
+            game.key("Down")
+            check(wait_for("the next turn chosen", lambda: chosen() == [first + 1]) is not None,
+                  "Down chooses the next turn")
+            check(said().startswith("Turn %d, " % (first + 2)), "and says it: %r" % said())
+        game.key("Escape")
+        check(wait_for("back in the replay", lambda: game.dialog() is not None and
+                       game.dialog().name == "Replay") is not None, "Esc closes the review")
+        game.key("Escape")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
-    parser.add_argument("case", choices=("tree", "game", "orca", "extents"))
+    parser.add_argument("case", choices=("tree", "game", "orca", "extents", "review"))
     parser.add_argument("--pid", type=int)
     parser.add_argument("--limit", type=float, default=LATENCY)
     parser.add_argument("--language", default="en")
+    parser.add_argument("--keys-only", action="store_true")
     args = parser.parse_args()
     if os.environ.get("VANTARO_ACCESS_BUS") != "1":
         # A session bus of its own, and a runtime directory of its own, where the accessibility
@@ -726,8 +975,10 @@ def main():
     Atspi.set_timeout(int(LIMIT * 1000), int(LIMIT * 1000))
     if args.case == "extents":
         return extents(args.pid, args.limit)
-    cases = {"tree": tree, "game": game, "orca": orca}
-    cases[args.case](args.binary)
+    if args.case == "orca":
+        orca(args.binary, args.language, args.keys_only)
+    else:
+        {"tree": tree, "game": game, "review": review}[args.case](args.binary)
     for failure in failures:
         log("failed:", failure)
     return 1 if failures else 0

@@ -11,10 +11,12 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
-#include <cstring>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -290,27 +292,63 @@ TEST_F(DialogTest, PaceButtonsAreOneRadioGroup) {
     EXPECT_EQ(gSettings.PaceFactor, 1.0);
 }
 
-// Assistive technology reads a dialog's children in the order they were made: the
-// template's.
-TEST_F(DialogTest, ControlsAreMadeInTemplateOrder) {
+// Assistive technology reads a dialog's controls in the template's order, and Tab goes
+// through them so. The controls a group box frames are the group's own (so that its title is
+// read with the first of them), where they were on the screen.
+TEST_F(DialogTest, ControlsAreReadAndTabbedInTemplateOrderGroupsHoldingTheirOwn) {
     Directory().WriteFile("help.txt", "Rules.");
-    auto inOrder = [](platform::DesktopDialog& dialog) {
+    // By template index: each group box and the controls inside its frame.
+    const std::map<int, std::map<int, std::vector<int>>> groups = {
+        {DialogWelcome, {{9, {6, 7, 10, 11}}}},
+        {DialogOptions, {{5, {2, 3, 4}}, {6, {7, 8, 9}}}},
+    };
+    auto inOrder = [&](platform::DesktopDialog& dialog) {
         const platform::DialogTemplate& t = dialog.Template();
+        const auto found = groups.find(t.number);
+        const std::map<int, std::vector<int>> held =
+            found != groups.end() ? found->second : std::map<int, std::vector<int>>{};
+        std::set<int> inAGroup;
+        for (const auto& [group, controls] : held)
+            inAGroup.insert(controls.begin(), controls.end());
+        std::vector<const QObject*> wanted;
+        for (int i = 0; i < t.controlCount; ++i) {
+            if (inAGroup.count(i)) continue;
+            wanted.push_back(dialog.WidgetOf(i));
+            if (const auto g = held.find(i); g != held.end()) {
+                for (int k : g->second) {
+                    wanted.push_back(dialog.WidgetOf(k));
+                    const QRect at(platform::DialogUnitsToPixelsX(t.controls[k].x),
+                                   platform::DialogUnitsToPixelsY(t.controls[k].y), 1, 1);
+                    EXPECT_EQ(dialog.WidgetOf(k)->mapTo(&dialog, QPoint()), at.topLeft())
+                        << "dialog " << t.number << ": control " << k << " moved";
+                }
+            }
+        }
         QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(&dialog);
         ASSERT_NE(whole, nullptr);
-        std::vector<const QObject*> read, wanted;
-        for (int i = 0; i < whole->childCount(); ++i) read.push_back(whole->child(i)->object());
-        const QList<QWidget*> made = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        ASSERT_EQ(made.size(), t.controlCount) << t.number;
-        for (int i = 0; i < t.controlCount; ++i) {
-            const int number = t.controls[i].number;
-            if (number != platform::NoControlNumber && dialog.Item(number) != made[i]) {
-                ADD_FAILURE() << "dialog " << t.number << ": control " << number << " made "
-                              << "out of order";
-            }
-            wanted.push_back(made[i]);
+        std::vector<const QObject*> read;
+        for (int i = 0; i < whole->childCount(); ++i) {
+            QAccessibleInterface* child = whole->child(i);
+            read.push_back(child->object());
+            if (child->role() != QAccessible::Grouping) continue;
+            for (int k = 0; k < child->childCount(); ++k) read.push_back(child->child(k)->object());
         }
         EXPECT_EQ(read, wanted) << "dialog " << t.number;
+
+        // Tab from the first tab stop visits every tab stop once, in the template's order.
+        std::vector<const QWidget*> stops, visited;
+        for (int i = 0; i < t.controlCount; ++i) {
+            QWidget* widget = dialog.WidgetOf(i);
+            if ((widget->focusPolicy() & Qt::TabFocus) && !widget->isHidden())
+                stops.push_back(widget);
+        }
+        ASSERT_FALSE(stops.empty());
+        const_cast<QWidget*>(stops.front())->setFocus();
+        for (std::size_t n = 0; n < stops.size(); ++n) {
+            visited.push_back(dialog.focusWidget());
+            PressKey(dialog, Qt::Key_Tab);
+        }
+        EXPECT_EQ(visited, stops) << "dialog " << t.number;
     };
     auto inOrderThenEscape = [&](platform::DesktopDialog& dialog) {
         inOrder(dialog);
@@ -583,6 +621,13 @@ TEST_F(DialogTest, RollDialogShowsBothRollsAndTheWinner) {
         EXPECT_EQ(TextOf(roll, RollGoldName), "Goldie");
         EXPECT_EQ(TextOf(roll, RollTealName), "Tealia");
         EXPECT_EQ(TextOf(roll, RollResult), "Tealia has won the roll.");
+        // A screen reader reads each name with its die, then the winner.
+        const auto spoken = [&roll](int number) {
+            return roll.Item(number)->accessibleName().toStdString();
+        };
+        EXPECT_EQ(spoken(RollGoldName), "Goldie rolls 3.");
+        EXPECT_EQ(spoken(RollTealName), "Tealia rolls 6.");
+        EXPECT_EQ(spoken(RollResult), "Tealia has won the roll.");
         // Both dice rest at their template places after the slide.
         EXPECT_EQ(roll.Item(RollGoldDie)->pos(), QPoint(11, 11));
         EXPECT_EQ(roll.Item(RollTealDie)->pos(), QPoint(11, 37));

@@ -234,4 +234,111 @@ TEST(KeptGames, AGameStillGoingOnWatchedToItsEndKeepsItsSinkholesHidden) {
     platform::Install(nullptr);
 }
 
+// What the game showed after each of its moves, through the real rules and drawing.
+std::vector<QImage> gShownAfterMove;
+std::vector<Sinkholes> gSinkholesAfterMove;  // those still hidden
+int gSwallowed = 0, gCaptured = 0;
+void (*gNoteMoveDoneBefore)(const Move&, const Outcome&) = nullptr;
+void ShowAfterMove(const Move& move, const Outcome& outcome) {
+    gNoteMoveDoneBefore(move, outcome);
+    gSwallowed += outcome.swallowed ? 1 : 0;
+    gCaptured += outcome.captured;
+    gShownAfterMove.push_back(FrameBuffer.copy());
+    gSinkholesAfterMove.push_back(gGameState.sinkholes);
+}
+// The die the move spent is marked once the move is done: that too is the move's picture.
+int (*gMarkDieUsedBefore)(int, int) = nullptr;
+int MarkDieUsedAndShow(int k, int side) {
+    const int done = gMarkDieUsedBefore(k, side);
+    gShownAfterMove.back() = FrameBuffer.copy();
+    return done;
+}
+
+// The replay's picture at each step is the one the game itself showed after that move: the
+// same board, marbles, scores, dice and found sinkholes.
+TEST(KeptGames, TheReplayShowsAtEachStepWhatTheGameShowedAfterThatMove) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "shell_kept_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+    platform::HeadlessMachine machine;
+    platform::HeadlessWindowSystem windows;
+    platform::Install(&machine);
+    platform::InstallWindowSystem(&windows);
+    seam::Reset();
+    ResetSettings();
+    gSettings.ComputerPlayer = 0;
+    gSettings.SinkholeCount = 3;
+    ASSERT_EQ(CreateGraphics(), 1);
+    WireView();
+    WireShell();
+    WireKeeping();
+    gNoteMoveDoneBefore = seam::gTable.NoteMoveDone;
+    seam::gTable.NoteMoveDone = ShowAfterMove;
+    gMarkDieUsedBefore = seam::gTable.MarkDieUsed;
+    seam::gTable.MarkDieUsed = MarkDieUsedAndShow;
+    gShownAfterMove.clear();
+    gSinkholesAfterMove.clear();
+    gSwallowed = gCaptured = 0;
+    SeedRandom(4);  // a game whose first moves capture and lose a marble in a sinkhole
+    StartNewGame();
+    DrawBoardScene();  // as a game opens
+    RollDice();
+    constexpr int Moves = 12;
+    for (int i = 0; i < Moves; ++i) ASSERT_TRUE(MoveFirstOffered());
+    ASSERT_EQ(gShownAfterMove.size(), static_cast<std::size_t>(Moves));
+    EXPECT_GT(gSwallowed, 0);
+    EXPECT_GT(gCaptured, 0);
+    const record::Record played = RecordToKeep();
+
+    std::vector<QImage> stepped;
+    windows.onWaiting = [&](platform::Dialog&) {
+        stepped.push_back(FrameBuffer.copy());
+    };
+    for (int i = 0; i < Moves; ++i) windows.ScriptKey(DialogReplay, platform::DialogKey::Right);
+    windows.ScriptClose(DialogReplay);
+    ReplayGames({played});
+    windows.onWaiting = nullptr;
+    ASSERT_EQ(stepped.size(), static_cast<std::size_t>(Moves + 1));  // the set-up, then each move
+    for (int i = 0; i < Moves; ++i) {
+        const QImage& game = gShownAfterMove[i];
+        const QImage& replay = stepped[i + 1];
+        // The replay marks each sinkhole found so far in its hole, which the game does not.
+        std::vector<QRect> found;
+        for (const record::Cell& c : played.setup.sinkholes) {
+            bool live = false;
+            for (int k = 0; k < SinkholeSlots; ++k) {
+                live = live || (gSinkholesAfterMove[i].column[k] == c.column &&
+                                gSinkholesAfterMove[i].row[k] == c.row);
+            }
+            if (live) continue;
+            found.emplace_back(ColumnX(c.column), RowY(c.row), sheet::CellWidth,
+                               sheet::HoleHeight);
+            EXPECT_EQ(replay.pixel(found.back().center()), PenPanel) << "move " << i + 1;
+        }
+        int differ = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < game.height(); ++y) {
+            for (int x = 0; x < game.width(); ++x) {
+                if (game.pixel(x, y) == replay.pixel(x, y)) continue;
+                if (std::any_of(found.begin(), found.end(),
+                                [&](const QRect& r) { return r.contains(x, y); }))
+                    continue;
+                if (differ++ == 0) first = QPoint(x, y);
+            }
+        }
+        EXPECT_EQ(differ, 0) << "after move " << i + 1 << ", first at " << first.x() << ","
+                             << first.y();
+        // Each move shows: a replay a step behind would differ.
+        EXPECT_NE(game, i > 0 ? gShownAfterMove[i - 1] : stepped[0]) << "move " << i + 1;
+    }
+
+    RemoveRecorder();
+    ReleaseGraphics();
+    platform::InstallWindowSystem(nullptr);
+    platform::Install(nullptr);
+}
+
 }  // namespace

@@ -420,24 +420,19 @@ TEST_F(Keyboard, CellsSayWhatIsOnThemAndASinkholeIsEmptyBeforeAndAfter) {
     EXPECT_EQ(Words({0, 3}), "empty");
     EXPECT_EQ(Words({0, 1}), "empty");
 
+    // Each cell's place in the game's own words: the gutters by name, the field from column 1.
     char text[64];
     const struct {
-        int (*words)(int, char*, int);
-        int index;
-        const char* expected;
-    } headers[] = {
-        {ColumnHeaderWords, 0, "gold gutter"}, {ColumnHeaderWords, 1, "column 1"},
-        {ColumnHeaderWords, 15, "column 15"},  {ColumnHeaderWords, 16, "teal gutter"},
-        {RowHeaderWords, 0, "row 1"},          {RowHeaderWords, 9, "row 10"},
-    };
-    for (const auto& h : headers) {
-        h.words(h.index, text, sizeof text);
-        EXPECT_STREQ(text, h.expected);
+        int row, column;
+        const char* place;
+    } places[] = {{0, 0, "gold gutter, row 1"},
+                  {3, 16, "teal gutter, row 4"},
+                  {9, 1, "column 1, row 10"},
+                  {0, 15, "column 15, row 1"}};
+    for (const auto& p : places) {
+        PlaceWords(p.row, p.column, text, sizeof text);
+        EXPECT_STREQ(text, p.place);
     }
-    PlaceWords(3, 16, text, sizeof text);
-    EXPECT_STREQ(text, "teal gutter, row 4");
-    PlaceWords(9, 1, text, sizeof text);
-    EXPECT_STREQ(text, "column 1, row 10");
     // Short buffers are cut, never overrun.
     char tiny[6];
     EXPECT_EQ(CellWords(0, 16, tiny, sizeof tiny), 5);

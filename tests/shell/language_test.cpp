@@ -547,7 +547,7 @@ TEST_P(LayoutTest, EveryTemplateTextFitsItsControlAndNoMnemonicRepeats) {
         for (int i = 0; i < t.controlCount; ++i) {
             const platform::ControlTemplate& c = t.controls[i];
             if (c.text[0] == 0) continue;
-            QWidget* widget = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)[i];
+            QWidget* widget = dialog->WidgetOf(i);
             const QString text = TextOfWidget(widget);
             const Fit fit = FitOf(widget);
             EXPECT_TRUE(fit.Fits()) << Describe(GetParam(), number, text, fit);

@@ -30,6 +30,7 @@
 #include "shell_support.h"
 #include "support/boards.h"
 #include "view/geometry.h"
+#include "view/traces.h"
 #include "view/view.h"
 
 namespace {
@@ -222,6 +223,44 @@ TEST_F(MoveAidsTest, UndoPutsBackTheGameAndThePicture) {
         Click(c.destination);
         EXPECT_EQ(gGameState.field[c.destination.column][c.destination.row], c.side + 1);
     }
+}
+
+// A game between two players, played on from its first roll: the first move of every turn
+// is taken back and made again. However much play has left on the picture by then (holes
+// emptied, markers rested with rings and without, token letters drawn in other phases than
+// the one they show, marbles formed in their gutters), the picture Undo draws from the
+// position and the board's traces is the one the board had, pixel for pixel, and drawing
+// them again from a blank changes nothing.
+TEST_F(MoveAidsTest, UndoDrawsThePictureAPlayedBoardHad) {
+    gSettings.ComputerPlayer = 0;
+    Command(CommandNewGame);
+    RandomGenerator pick;  // the test's own choices: the game's generator deals the dice
+    pick.state = 26;
+    int takenBack = 0;
+    for (int made = 0; made < 250; ++made) {
+        const MoveList legal = LegalMoves(gGameState);
+        ASSERT_GT(legal.count, 0) << "move " << made;
+        const Move m = legal.move[pick.Below(legal.count)];
+        for (int ticks = pick.Below(13); ticks > 0; --ticks) TickTokenSparkle();
+        if (pick.Below(6) == 0) Command(CommandShowMoves);
+        const bool first = gGameState.die[0] != UsedDie && gGameState.die[1] != UsedDie;
+        const Place destination{AreaField, m.toColumn, m.toRow};
+        Click({m.FromArea(), m.FromArea() == AreaField ? m.fromColumn : 0, m.fromRow});
+        ASSERT_NE(gGameState.selectedArea, AreaNone) << "move " << made;
+        const QImage frame = FrameBuffer.copy();
+        Click(destination);
+        if (!first || !CanUndoMove()) continue;
+
+        Command(CommandUndoMove);
+        ASSERT_TRUE(FrameBuffer == frame) << "move " << made;
+        const Traces traces = gTraces;
+        FillBlock(FrameBuffer, 0, 0, SceneWidth, SceneHeight, 0xFF00FF00u);  // all a scene draws
+        DrawPosition(traces);
+        ASSERT_TRUE(FrameBuffer == frame) << "move " << made;
+        ++takenBack;
+        Click(destination);
+    }
+    EXPECT_GT(takenBack, 80);
 }
 
 // Nothing to take back: the menu item is greyed and the command changes nothing.

@@ -30,6 +30,7 @@
 #include "resources/resource_ids.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
+#include "shell/kept_games.h"
 #include "shell/review_window.h"
 #include "shell/shell.h"
 #include "shell_support.h"
@@ -121,13 +122,20 @@ TEST_F(ReviewTest, TheTableIsTheAnalysisTurnForTurnAndAScreenReaderReadsItAsATab
     const review::Analysis expected = review::Analyse(turns, 1);
     ASSERT_TRUE(expected.complete);
 
+    int firstMarked = -1;
+    for (size_t i = 0; i < turns.size() && firstMarked < 0; ++i) {
+        if (expected.turns[i].marked && expected.turns[i].mover == SideGold) firstMarked = int(i);
+    }
     Table table;
-    std::string status, button;
+    std::string status, button, firstSaid, chosenSaid;
+    int firstChosen = -1;
     int marks = 0;
     Driver().Then(DialogReview, [&](platform::DesktopDialog& dialog) {
         table = FinishedTable(dialog);
         status = TextOf(dialog, ReviewStatus);
         button = TextOf(dialog, ReviewClose);
+        firstChosen = dialog.ChosenRow(ReviewTable);
+        firstSaid = TextOf(dialog, ReviewDetail);
         EXPECT_EQ(dialog.ItemProgress(ReviewProgress), static_cast<int>(turns.size()));
         const auto* graph = qobject_cast<QLabel*>(dialog.Item(ReviewGraph));
         ASSERT_NE(graph, nullptr);
@@ -149,6 +157,7 @@ TEST_F(ReviewTest, TheTableIsTheAnalysisTurnForTurnAndAScreenReaderReadsItAsATab
         QTest::keyClick(dialog.Item(ReviewTable), Qt::Key_Down);
         EXPECT_EQ(dialog.ChosenRow(ReviewTable), chosen + 2);
         EXPECT_NE(graph->pixmap().toImage(), before);
+        chosenSaid = TextOf(dialog, ReviewDetail);
         Click(dialog, ReviewClose);
     });
     ReviewGame(game, OwnerMainWindow);
@@ -179,6 +188,16 @@ TEST_F(ReviewTest, TheTableIsTheAnalysisTurnForTurnAndAScreenReaderReadsItAsATab
     ASSERT_GT(marks, 0) << "the game shows no marked turn: pick another";
     EXPECT_EQ(status.rfind(std::to_string(marks) + " turn", 0), 0u) << status;
     EXPECT_EQ(button, "Close");
+    // The first marked turn is chosen as the window fills in, and said in a sentence with its
+    // best turn; so is each turn chosen after it.
+    ASSERT_GE(firstMarked, 0);
+    EXPECT_EQ(firstChosen, firstMarked);
+    const std::vector<std::string>& first = table[firstMarked];
+    EXPECT_EQ(firstSaid, "Turn " + first[Turn] + ", " + first[Player] + ", " + first[Dice] + ": " +
+                             first[Played] + ". It lost " + first[Lost] +
+                             " points; the best turn: " + first[Best] + ".");
+    const std::vector<std::string>& next = table[firstMarked + 2];
+    EXPECT_EQ(chosenSaid.rfind("Turn " + next[Turn] + ", " + next[Player], 0), 0u) << chosenSaid;
 }
 
 // However the player leaves the window while the turns are judged, the work stops there.
@@ -251,6 +270,27 @@ TEST_F(ReviewTest, AGameGoingOnShowsItsTurnsOverAndNothingOfItsHiddenSinkholes) 
     for (record::Cell& c : moved.setup.sinkholes) c.row = (c.row + 5) % 10;
     const Table elsewhere = ReviewedTable(moved);
     EXPECT_EQ(elsewhere, asItIs);
+}
+
+// Game › Review before a turn of the new game is over shows the game finished last; with none
+// in the history the player is told there is nothing to review.
+TEST_F(ReviewTest, BeforeATurnIsOverItReviewsTheLastFinishedGame) {
+    std::string told;
+    Driver().Then(DialogMessage, [&](platform::DesktopDialog& box) {
+        told = TextOf(box, MessageText);
+        Click(box, MessageSecond);
+    });
+    EXPECT_EQ(ReviewDialog(), 1);
+    EXPECT_EQ(told, "No turn of this game has been played yet.");
+
+    ASSERT_FALSE(AddToHistory(KeptGame()).empty());
+    int rows = 0;
+    Driver().Then(DialogReview, [&](platform::DesktopDialog& dialog) {
+        rows = static_cast<int>(FinishedTable(dialog).size());
+        Click(dialog, ReviewClose);
+    });
+    EXPECT_EQ(ReviewDialog(), 1);
+    EXPECT_EQ(rows, 42);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -38,9 +39,12 @@ using platform::WindowMessage;
 
 std::vector<WindowMessage> gMessages;
 int gTicks = 0;
+// What a test's game does with a message, after it was noted.
+std::function<void(const WindowMessage&)> gGame;
 
 int Record(const WindowMessage& message) {
     gMessages.push_back(message);
+    if (gGame) gGame(message);
     return 1;
 }
 void CountTick(int) {
@@ -64,6 +68,7 @@ class WindowTest : public ::testing::Test {
         platform::InstallWindowSystem(machine_.get());
         gMessages.clear();
         gTicks = 0;
+        gGame = nullptr;
         platform::MainWindowSpec spec{};
         spec.caption = "Vantaro";
         spec.left = 10;
@@ -79,6 +84,7 @@ class WindowTest : public ::testing::Test {
         gMessages.clear();
     }
     void TearDown() override {
+        gGame = nullptr;
         platform::InstallWindowSystem(nullptr);
         platform::Install(nullptr);
         machine_.reset();
@@ -482,6 +488,80 @@ TEST_F(WindowTest, ADialogButtonPressedDuringAWaitIsPressedOnceAfterIt) {
         });
     EXPECT_EQ(result, AboutClose);
     EXPECT_EQ(commands, (std::vector<std::pair<int, bool>>{{-1, false}, {AboutClose, false}}));
+}
+
+// The game's work stops at its waits and gives the thread back: the message that began it
+// returns at once, the work goes on from the event loop, each wait as long as it was asked
+// to be, and whatever comes meanwhile (a press, a command, a tick) reaches the game after the
+// work, in the order it came.
+TEST_F(WindowTest, WorkThatWaitsReturnsToTheLoopAndGoesOnWithEverythingHeldUntilItEnds) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<std::string> steps;
+    std::vector<std::pair<int, long long>> waits;  // asked, waited (microseconds)
+    gGame = [&](const WindowMessage& message) {
+        if (message.event != WindowEvent::Command || message.value != CommandNewGame) {
+            steps.push_back(message.event == WindowEvent::Command ? "command" : "other");
+            return;
+        }
+        steps.push_back("begun");
+        for (int ms : {30, 5, 20}) {
+            const auto start = Clock::now();
+            machine_->Wait(ms);
+            waits.emplace_back(
+                ms, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start)
+                        .count());
+        }
+        std::thread::id ranOn;
+        machine_->WaitFor([&] {
+            ranOn = std::this_thread::get_id();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        });
+        EXPECT_NE(ranOn, std::this_thread::get_id());
+        steps.push_back("ended");
+    };
+    machine_->StartTimer(1, 10, CountTick);
+    PaintCounter counter(Canvas(), *machine_);
+    EXPECT_EQ(machine_->SendToMainWindow(
+                  WindowMessage{WindowEvent::Command, CommandNewGame, 0, 0, 0, 0, 0, 0}),
+              1);
+    EXPECT_EQ(steps, std::vector<std::string>{"begun"});
+    EXPECT_TRUE(machine_->GameBusy());
+    EXPECT_TRUE(machine_->Waiting());
+    SendMouse(QEvent::MouseButtonPress, QPointF(100, 100), Qt::LeftButton);
+    machine_->PostToMainWindow(WindowMessage{WindowEvent::Command, CommandAbout, 0, 0, 0, 0, 0, 0});
+    Canvas()->repaint();
+    EXPECT_GE(counter.duringWaits, 1);  // painted at once all the same
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (machine_->GameBusy() && elapsed.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(steps, (std::vector<std::string>{"begun", "ended"}));
+    EXPECT_EQ(gTicks, 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(waits.size(), 3u);
+    for (const auto& [asked, waited] : waits) EXPECT_GE(waited, asked * 1000) << asked;
+    std::vector<WindowEvent> heard;
+    for (const auto& m : gMessages) {
+        if (m.event != WindowEvent::Paint) heard.push_back(m.event);
+    }
+    EXPECT_EQ(heard, (std::vector<WindowEvent>{WindowEvent::Command, WindowEvent::LeftButtonDown,
+                                               WindowEvent::Command}));
+    EXPECT_EQ(steps.back(), "command");
+    EXPECT_GE(gTicks, 1);
+}
+
+// A quit that the game's work asks for ends the loop only once the work has unwound.
+TEST_F(WindowTest, AQuitFromWorkThatStillWaitsEndsTheLoopAfterTheWork) {
+    bool unwound = false;
+    gGame = [&](const WindowMessage& message) {
+        if (message.event != WindowEvent::Command) return;
+        machine_->PostQuit(7);
+        machine_->Wait(30);
+        unwound = true;
+    };
+    machine_->PostToMainWindow(WindowMessage{WindowEvent::Command, CommandExit, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(machine_->RunMessageLoop(), 7);
+    EXPECT_TRUE(unwound);
 }
 
 TEST_F(WindowTest, MessagesWaitWhileAWindowIsBeingShown) {

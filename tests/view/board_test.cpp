@@ -1,7 +1,9 @@
 // The static board: the scene's regions and colours, the gutters' marbles and the field's
 // holes, and the cells that change in play on both targets.
 #include "rules/game_state.h"
+#include "support/boards.h"
 #include "view/geometry.h"
+#include "view/traces.h"
 #include "view/view.h"
 #include "view/view_fixture.h"
 
@@ -154,3 +156,83 @@ INSTANTIATE_TEST_SUITE_P(Cells, CellTest,
                                            CellCase{AreaRightGutter, 0, 9, 456, 179, 126}));
 
 }  // namespace
+
+// What play leaves on the picture that the position does not hold, with sheets whose every
+// pixel says where it came from: a hole a marble has left, a marker's rim under a marble that
+// landed since, markers resting over a token with the letter's lower part in another frame
+// than the letter's own, a marble formed in its gutter, a bar that has moved. Drawn again on
+// a blank scene from the position and the traces, the picture is the same to the pixel; with
+// any one trace forgotten, it is not.
+class TracesTest : public ViewTest {
+  protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        GameState& g = gGameState;
+        LoadRows({{2, "G ...G.*......... T"}, {5, "G ..T............ ."}});
+        g.marbleCount[SideGold] = 10;
+        g.marbleCount[SideTeal] = 10;
+        g.currentPlayer = SideGold;
+        g.rolled[0] = g.die[0] = 2;
+        g.rolled[1] = g.die[1] = 2;
+        SparklePhase = 2;
+        DrawPosition();
+
+        // Gold's marble at (3,2) selected: its destinations (5,2), on the token, and (3,4).
+        g.selectedArea = AreaField;
+        g.selectionColumn[0] = 3;
+        g.selectionRow[0] = 2;
+        g.selectionColumn[1] = 5, g.selectionRow[1] = 2;
+        g.selectionColumn[5] = 3, g.selectionRow[5] = 4;
+        ShowSelectionCursor(AreaField, 3, 2);
+        SparklePhase = 9;
+        ShowDestinationMarkers(ShowRings);
+        // The move to (3,4): the selection goes, the marble flies.
+        HideSelectionCursor();
+        SparklePhase = 5;
+        ShowDestinationMarkers(HideRings);
+        g.selectedArea = AreaNone;
+        for (int j = 0; j < SelectionSlots; ++j) g.selectionColumn[j] = g.selectionRow[j] = NoPosition;
+        EraseCell(AreaField, 3, 2);
+        g.field[3][2] = Empty;
+        DrawMarbleAt(AreaField, 3, 4);
+        g.field[3][4] = Gold;
+        // Teal's free marble forms in its empty slot 5; Gold's bar loses one.
+        g.currentPlayer = SideTeal;
+        DrawMarbleAt(AreaRightGutter, 0, 5);
+        g.gutter[SideTeal][5] = Teal;
+        DrawMarbleBar(SideGold, Animated, 10, -1);
+        g.marbleCount[SideGold] = 9;
+        g.currentPlayer = SideGold;
+        played = FrameBuffer.copy();
+    }
+    const QImage& DrawnAgain(const Traces& traces) {
+        FillBlock(FrameBuffer, 0, 0, SceneWidth, SceneHeight, 0xFF00FF00u);
+        DrawPosition(traces);
+        return FrameBuffer;
+    }
+    QImage played;
+};
+
+TEST_F(TracesTest, APlayedBoardIsDrawnAgainFromItsTraces) {
+    const Traces traces = gTraces;
+    EXPECT_TRUE(DrawnAgain(traces) == played);
+    EXPECT_TRUE(gTraces == traces);
+
+    struct Forgotten {
+        const char* what;
+        void (*forget)(Traces&);
+    } const forgotten[] = {
+        {"the hole left", [](Traces& t) { t.hole[3][2].left = false; }},
+        {"the rim under the marble", [](Traces& t) { t.hole[3][4].marker = Rim::None; }},
+        {"the marker over the token", [](Traces& t) { t.hole[5][2].markerOnTop = false; }},
+        {"the marker's letter frame", [](Traces& t) { t.hole[5][2].markerLetter = 2; }},
+        {"the letter's frame", [](Traces& t) { t.hole[5][2].letter = 3; }},
+        {"the formed marble", [](Traces& t) { t.formed[SideTeal][5] = false; }},
+        {"the moved bar", [](Traces& t) { t.barMoved[SideGold] = false; }},
+    };
+    for (const Forgotten& f : forgotten) {
+        Traces partial = traces;
+        f.forget(partial);
+        EXPECT_FALSE(DrawnAgain(partial) == played) << f.what;
+    }
+}

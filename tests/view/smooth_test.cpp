@@ -14,6 +14,7 @@
 #include "rules/rules.h"
 #include "settings/settings.h"
 #include "view/geometry.h"
+#include "view/traces.h"
 #include "view/view.h"
 
 namespace smooth = platform::smooth;
@@ -177,6 +178,33 @@ TEST_F(SmoothScene, PassingFramesAndTheirUndoingShowInTheRecord) {
     const QImage after = smooth::PaintCanvas(painter, smooth::Find(machine_.WindowPicture()),
                                              picture, canvas, smooth::Scheme::Dark);
     EXPECT_EQ(after, still);
+}
+
+// Undo draws the picture again from the position and the board's traces: the smooth look
+// paints it as it painted the picture play drew.
+TEST_F(SmoothScene, ThePictureDrawnAgainFromItsTracesPaintsAsBefore) {
+    smooth::SetRecording(true);
+    gGameState.rolled[0] = gGameState.die[0] = 3;
+    gGameState.rolled[1] = gGameState.die[1] = 5;
+    DrawPosition();
+    gGameState.selectedArea = AreaField;
+    gGameState.selectionColumn[0] = 3;
+    gGameState.selectionRow[0] = 1;
+    gGameState.selectionColumn[3] = 5;
+    gGameState.selectionRow[3] = 1;
+    ShowSelectionCursor(AreaField, 3, 1);
+    ShowDestinationMarkers(ShowRings);
+    const QSize picture(platform::WindowWidth, platform::WindowHeight);
+    const QSize canvas(978, 508);
+    smooth::ScenePainter painter;
+    const QImage played = smooth::PaintCanvas(painter, smooth::Find(machine_.WindowPicture()),
+                                              picture, canvas, smooth::Scheme::Dark);
+    const Traces traces = gTraces;
+    ::DrawPosition(traces);
+    smooth::ScenePainter again;
+    EXPECT_EQ(smooth::PaintCanvas(again, smooth::Find(machine_.WindowPicture()), picture, canvas,
+                                  smooth::Scheme::Dark),
+              played);
 }
 
 TEST_F(SmoothScene, FlightsThatPassOverTheBoardLeaveItsRecordAsItWas) {

@@ -22,7 +22,9 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <memory>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -334,6 +336,7 @@ void DesktopMachine::ReleaseMouse() {
 }
 
 void DesktopMachine::PlayWave(const unsigned char* data, std::size_t size) {
+    if (onWave) onWave(data, size);
     if (audioEnabled_) audio_.PlayWave(data, size);
 }
 
@@ -754,7 +757,11 @@ int DesktopMachine::RunMessageLoop() {
 void DesktopMachine::PostQuit(int code) {
     quitPosted_ = true;
     quitCode_ = code;
-    if (loopRunning_) QCoreApplication::exit(code);
+    // The game's work unwinds first: the window may be gone, the turn is not over yet.
+    if (strand_.Busy())
+        quitAfterWork_ = true;
+    else if (loopRunning_)
+        QCoreApplication::exit(code);
 }
 
 int DesktopMachine::RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) {
@@ -870,16 +877,40 @@ void DesktopMachine::ShowAndWaitForExposure(QWidget* window) {
 void DesktopMachine::Wait(uint32_t ms) {
     using std::chrono::steady_clock;
     const auto start = steady_clock::now();
+    if (onWait) onWait(ms);
     // Events are handled while they cannot make the wait late; the clock keeps the last
     // stretch to the millisecond.
     constexpr auto Margin = std::chrono::milliseconds(2);
     const auto until = start + std::chrono::milliseconds(ms) - Margin;
-    if (ms > 2 * Margin.count())
-        AnswerWhile([until] { return steady_clock::now() >= until; }, &until);
+    if (ms > 2 * Margin.count()) {
+        if (CanStopStrand()) {
+            ++waitDepth_;
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(until - steady_clock::now());
+            QTimer::singleShot(std::max<int>(0, static_cast<int>(left.count())), Qt::PreciseTimer,
+                               receiver_.get(), [this] { TakeUpStrand(); });
+            StopStrand();
+            EndWait();
+        } else {
+            AnswerWhile([until] { return steady_clock::now() >= until; }, &until);
+        }
+    }
     clock_.FinishWait(start, ms);
 }
 
 void DesktopMachine::WaitFor(const std::function<void()>& work) {
+    if (CanStopStrand()) {
+        ++waitDepth_;
+        std::thread worker([this, &work] {
+            work();
+            QMetaObject::invokeMethod(receiver_.get(), [this] { TakeUpStrand(); },
+                                      Qt::QueuedConnection);
+        });
+        StopStrand();
+        worker.join();
+        EndWait();
+        return;
+    }
     std::atomic<bool> finished{false};
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     std::thread worker([&] {
@@ -889,6 +920,40 @@ void DesktopMachine::WaitFor(const std::function<void()>& work) {
     });
     AnswerWhile([&finished] { return finished.load(); }, nullptr);
     worker.join();
+}
+
+void DesktopMachine::RunGameWork(void (*work)()) {
+    if (strand_.Inside()) {
+        work();
+        return;
+    }
+    if (Waiting() || strand_.Busy()) {
+        AfterWaits([this, work] { RunGameWork(work); });
+        return;
+    }
+    levelTakenUp_ = QThread::currentThread()->loopLevel();
+    if (strand_.Start(work)) GameWorkEnded();
+}
+
+bool DesktopMachine::CanStopStrand() const {
+    return strand_.Inside() && QThread::currentThread()->loopLevel() == levelTakenUp_;
+}
+
+void DesktopMachine::StopStrand() {
+    strand_.Suspend();
+}
+
+void DesktopMachine::TakeUpStrand() {
+    levelTakenUp_ = QThread::currentThread()->loopLevel();
+    if (strand_.Resume()) GameWorkEnded();
+}
+
+void DesktopMachine::GameWorkEnded() {
+    if (quitAfterWork_) {
+        quitAfterWork_ = false;
+        if (loopRunning_) QCoreApplication::exit(quitCode_);
+    }
+    if (!held_.empty()) QCoreApplication::postEvent(receiver_.get(), new QEvent(HeldType));
 }
 
 void DesktopMachine::AnswerWhile(const std::function<bool()>& done,
@@ -964,7 +1029,20 @@ void DesktopMachine::DeliverPosted(const WindowMessage& message) {
 
 int DesktopMachine::SendToMainWindow(const WindowMessage& message) {
     if (!MainWindowExists() || spec_.handler == nullptr) return 0;
-    return spec_.handler(message);
+    // The game's own calls (its work, and whatever a dialog it runs delivers) and the
+    // window's end are told at once.
+    if (strand_.Inside() || message.event == WindowEvent::Destroy) return spec_.handler(message);
+    if (Waiting()) {
+        AfterWaits([this, message] { SendToMainWindow(message); });
+        return 1;
+    }
+    // The answer of work that stops at a wait is not known yet: the message counts as
+    // handled (a key's default handling would come too late).
+    auto answer = std::make_shared<int>(1);
+    levelTakenUp_ = QThread::currentThread()->loopLevel();
+    const WindowHandler handler = spec_.handler;
+    if (strand_.Start([handler, message, answer] { *answer = handler(message); })) GameWorkEnded();
+    return *answer;
 }
 
 }  // namespace platform

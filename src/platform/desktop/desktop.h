@@ -3,14 +3,21 @@
 // program's templates, the sound device, and the board in words for assistive technology.
 //
 // The picture reaches the screen through QWidget::repaint() of the changed rectangle, which
-// draws at once even while the game waits. While the game waits (Wait, WaitFor) the thread
-// runs the event loop, so that the window is painted when exposed, assistive technology gets
-// its answers and the window manager its pings; but nothing reaches the game meanwhile: the
-// player's input stays queued, and messages for the main window, timer ticks, dialog commands
-// and the game's share of a repaint are held and delivered, in order, once no wait runs.
-// Messages for the main window that come from the event loop (menu commands, the close box,
-// activation, the end of a music track) are posted and delivered in order by whatever loop
-// runs, a dialog's included.
+// draws at once even while the game waits.
+//
+// Every message to the main window's procedure runs on the game's strand (platform/strand.h).
+// When the game waits (Wait, WaitFor) the strand stops and the procedure returns to the event
+// loop; a precise timer (or the end of the work waited for) takes the strand up again where
+// it stopped, and the last two milliseconds of a wait are kept on the clock, so every wait
+// keeps its length. Meanwhile the window is painted when exposed, assistive technology gets
+// its answers and the window manager its pings; but nothing reaches the game: the player's
+// input, messages for the main window, timer ticks, dialog commands and the game's share of a
+// repaint are held and delivered, in order, once the game's work has ended. A wait inside a
+// modal dialog that the game runs (an event loop on the strand) runs the event loop there
+// instead, holding the same things back. Messages for the main window that come from the
+// event loop (menu commands, the close box, activation, the end of a music track) are posted
+// and delivered in order by whatever loop runs, a dialog's included. A quit asked for by the
+// game's work ends the loop only once that work has ended.
 #pragma once
 
 #include <QImage>
@@ -30,6 +37,7 @@
 #include "platform/desktop/desktop_scheme.h"
 #include "platform/desktop/scene_canvas.h"
 #include "platform/platform.h"
+#include "platform/strand.h"
 #include "platform/system_clock.h"
 #include "platform/window.h"
 
@@ -91,7 +99,10 @@ class DesktopMachine final : public Clock,
     void SetBoardWords(const BoardWords& words) override { access_.SetBoardWords(words); }
     void BoardChanged() override { access_.BoardChanged(); }
     void StatusChanged() override { access_.StatusChanged(); }
-    void Announce(const char* text) override { access_.Announce(text); }
+    void Announce(const char* text) override {
+        if (onAnnounce) onAnnounce(text);
+        access_.Announce(text);
+    }
     void FocusCell(int row, int column) override { access_.FocusCell(row, column); }
     void ShowKeyboardFrame(int x, int y, int w, int h) override {
         access_.ShowKeyboardFrame(x, y, w, h);
@@ -112,6 +123,7 @@ class DesktopMachine final : public Clock,
     bool MenuItemEnabled(int command) const override;
     int RunMessageLoop() override;
     void PostQuit(int code) override;
+    void RunGameWork(void (*work)()) override;
     int RunDialog(const DialogTemplate& dialog, int owner, DialogHandler handler) override;
     std::string ChooseFile(bool save, const char* caption, const char* filter,
                            const char* suggested) override;
@@ -134,6 +146,12 @@ class DesktopMachine final : public Clock,
     int LookScheme() const { return scheme_; }
     bool DrawsDark() const override;
 
+    // For tests: told of every wait as it begins (its length), of every sound played and of
+    // every announcement.
+    std::function<void(uint32_t ms)> onWait;
+    std::function<void(const unsigned char* data, std::size_t size)> onWave;
+    std::function<void(const char* text)> onAnnounce;
+
     // For tests: the running dialogs, innermost last, and the main window's widget.
     const std::vector<DesktopDialog*>& RunningDialogs() const { return dialogs_; }
     QWidget* MainWidget() const;
@@ -155,6 +173,8 @@ class DesktopMachine final : public Clock,
     void DeliverPosted(const WindowMessage& message);
     // True while the game waits (or a window is being shown): nothing may reach the game.
     bool Waiting() const { return waitDepth_ > 0; }
+    // True while the game's work has begun and not ended (running, or stopped at a wait).
+    bool GameBusy() const { return strand_.Busy(); }
     // Runs `action` now, or once no wait runs any more, after everything held before it.
     void AfterWaits(std::function<void()> action);
     void RunHeld();
@@ -221,6 +241,17 @@ class DesktopMachine final : public Clock,
                      const std::chrono::steady_clock::time_point* wakeAt);
     // The end of a wait: what was held back is delivered once no wait runs.
     void EndWait();
+    // Whether a wait may stop the strand: it runs on it, and no event loop was begun on it
+    // since it was last taken up.
+    bool CanStopStrand() const;
+    // Stops the strand until TakeUpStrand; the caller has counted the wait.
+    void StopStrand();
+    void TakeUpStrand();
+    // What follows the end of the game's work: a quit it asked for, what was held back.
+    void GameWorkEnded();
+    Strand strand_;
+    int levelTakenUp_ = 0;
+    bool quitAfterWork_ = false;
     int waitDepth_ = 0;
     uint32_t wakeAtom_ = 0;
     std::deque<std::function<void()>> held_;

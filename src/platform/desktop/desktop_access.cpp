@@ -144,7 +144,8 @@ class AnnouncementsPart final : public BoardPart {
     QAccessible::State state() const override { return QAccessible::State(); }
 };
 
-class CellPart final : public BoardPart, public QAccessibleTableCellInterface {
+// A cell: what is on it is its name, where it is its description.
+class CellPart final : public BoardPart {
   public:
     CellPart(DesktopAccess* access, int row, int column)
         : BoardPart(access), row_(row), column_(column) {}
@@ -171,32 +172,20 @@ class CellPart final : public BoardPart, public QAccessibleTableCellInterface {
                         access_->FocusRow() == row_ && access_->FocusColumn() == column_;
         return state;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface*>(this);
-        return nullptr;
-    }
-
-    // --- QAccessibleTableCellInterface
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return column_; }
-    int rowIndex() const override { return row_; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return access_->Table(); }
 
   private:
     int row_;
     int column_;
 };
 
-class TablePart final : public BoardPart, public QAccessibleTableInterface {
+// The board: a table in role, whose cells say where they are themselves. It offers no table
+// interface on purpose: a screen reader that finds one reads the whole row of 17 cells at
+// every move to another row, and counts the gutters as columns when it tells the place, so a
+// player would hear "column 2 of 17" for the game's column 1.
+class TablePart final : public BoardPart {
   public:
     using BoardPart::BoardPart;
 
-    // --- QAccessibleInterface
     QAccessibleInterface* focusChild() const override {
         return access_->Cell(access_->FocusRow(), access_->FocusColumn());
     }
@@ -235,37 +224,6 @@ class TablePart final : public BoardPart, public QAccessibleTableInterface {
         state.readOnly = true;
         return state;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface*>(this);
-        return nullptr;
-    }
-
-    // --- QAccessibleTableInterface
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override {
-        return access_->Cell(row, column);
-    }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override {
-        return access_->HeaderText(true, column);
-    }
-    QString rowDescription(int row) const override { return access_->HeaderText(false, row); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return Columns; }
-    int rowCount() const override { return Rows; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 };
 
 // The widget that shows the picture: the table, the status strip and the announcement.
@@ -423,13 +381,6 @@ QString DesktopAccess::CellText(int row, int column) const {
 QString DesktopAccess::PlaceText(int row, int column) const {
     char text[TextBytes] = {};
     if (words_.place) words_.place(row, column, text, sizeof text);
-    return QString::fromUtf8(text);
-}
-
-QString DesktopAccess::HeaderText(bool column, int index) const {
-    char text[TextBytes] = {};
-    if (column && words_.columnHeader) words_.columnHeader(index, text, sizeof text);
-    if (!column && words_.rowHeader) words_.rowHeader(index, text, sizeof text);
     return QString::fromUtf8(text);
 }
 

@@ -3,11 +3,12 @@
 // cursor's frame drawn on top of the shown picture.
 //
 // Under the widget that shows the picture, assistive technology finds three objects: a table
-// of 10 rows and 17 columns whose cells say what is on them and take the focus with the
-// keyboard cursor, the status strip as a status bar with its text, and the announcements, the
-// latest fifty, each a notification of its own that shows as it is made (and so is spoken at
-// once). The words of the board and the status come from the game (BoardWords) when they are
-// read; an announcement keeps the words it was made with, however late it is read.
+// of 10 rows and 17 columns whose cells say what is on them and where (in the game's own
+// words) and take the focus with the keyboard cursor, the status strip as a status bar with
+// its text, and the announcements, the latest fifty, each a notification of its own that
+// shows as it is made (and so is spoken at once). The words of the board and the status come
+// from the game (BoardWords) when they are read; an announcement keeps the words it was made
+// with, however late it is read.
 #pragma once
 
 #include <QPointer>
@@ -67,7 +68,6 @@ class DesktopAccess final : public Access {
     const BoardWords& Words() const { return words_; }
     QString CellText(int row, int column) const;
     QString PlaceText(int row, int column) const;
-    QString HeaderText(bool column, int index) const;
     QString StatusText() const;
     // The cell's rectangle on the screen.
     QRect CellOnScreen(int row, int column) const;

@@ -268,7 +268,6 @@ DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dial
             }
             case ControlKind::GroupBox: {
                 auto* group = new QGroupBox(text, this);
-                group->setAttribute(Qt::WA_TransparentForMouseEvents);
                 // The frame's top line runs through the middle of the title.
                 group->setStyleSheet(QStringLiteral(
                     "QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
@@ -331,6 +330,28 @@ DesktopDialog::DesktopDialog(DesktopMachine* machine, const DialogTemplate& dial
         }
     }
     NameFieldsByTheirLabels();
+    PutControlsInTheirGroups();
+}
+
+void DesktopDialog::PutControlsInTheirGroups() {
+    // A template's group box is drawn around its controls but made beside them. The controls
+    // inside its frame become its children, in the same places on the screen, so that
+    // assistive technology says the group's title with the first of them. (Their order for
+    // the keyboard stays as it was: they stay in the same window.)
+    for (const Control& group : controls_) {
+        if (group.control->kind != ControlKind::GroupBox) continue;
+        const QRect frame = PixelRect(*group.control);
+        for (const Control& c : controls_) {
+            if (c.control->kind == ControlKind::GroupBox || c.widget->parentWidget() != this ||
+                !frame.contains(PixelRect(*c.control)))
+                continue;
+            const bool hidden = c.widget->isHidden();
+            const QPoint at = c.widget->pos() - group.widget->pos();
+            c.widget->setParent(group.widget);
+            c.widget->move(at);
+            c.widget->setVisible(!hidden);
+        }
+    }
 }
 
 void DesktopDialog::NameFieldsByTheirLabels() {
@@ -427,9 +448,10 @@ void DesktopDialog::GrowToShow(QLabel* label) {
     const int needed = label->heightForWidth(label->width());
     const int extra = needed - label->height();
     if (extra <= 0) return;
-    const int below = label->geometry().bottom();
+    const int below = label->mapTo(this, QPoint(0, label->height() - 1)).y();
     for (const Control& c : controls_) {
-        if (c.widget != label && c.widget->y() > below)
+        // What lies in a group moves with its group.
+        if (c.widget != label && c.widget->parentWidget() == this && c.widget->y() > below)
             c.widget->move(c.widget->x(), c.widget->y() + extra);
     }
     label->resize(label->width(), needed);
@@ -481,7 +503,13 @@ void DesktopDialog::ShowItem(int number, bool show) {
 }
 
 void DesktopDialog::MoveItem(int number, int x, int y) {
-    if (QWidget* widget = Item(number)) widget->move(x, y);
+    if (QWidget* widget = Item(number))
+        widget->move(widget->parentWidget()->mapFrom(this, QPoint(x, y)));
+}
+
+void DesktopDialog::SetItemSpokenText(int number, const char* text) {
+    if (QWidget* widget = Item(number))
+        widget->setAccessibleName(QString::fromUtf8(text ? text : ""));
 }
 
 void DesktopDialog::SetItemIcon(int number, int icon) {

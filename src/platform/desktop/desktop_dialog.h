@@ -32,6 +32,7 @@ class DesktopDialog final : public QDialog, public Dialog {
     const DialogTemplate& Template() const override { return template_; }
     int ItemText(int number, char* text, int size) const override;
     void SetItemText(int number, const char* text) override;
+    void SetItemSpokenText(int number, const char* text) override;
     bool IsChecked(int number) const override;
     void SetChecked(int number, bool checked) override;
     void SetReadOnly(int number, bool readOnly) override;
@@ -59,6 +60,8 @@ class DesktopDialog final : public QDialog, public Dialog {
 
     // The control's widget (nullptr for an unknown number).
     QWidget* Item(int number) const;
+    // The widget made for the template's control at that index.
+    QWidget* WidgetOf(int index) const { return controls_[static_cast<std::size_t>(index)].widget; }
     bool Ended() const { return ended_; }
     int Result() const { return result_; }
     // Places a dialog that has not placed itself, and gives the first tab stop the focus.
@@ -83,6 +86,7 @@ class DesktopDialog final : public QDialog, public Dialog {
     void GrowToShow(QLabel* label);
     void FocusFirstTabStop();
     void NameFieldsByTheirLabels();
+    void PutControlsInTheirGroups();
 
     DesktopMachine* machine_;
     const DialogTemplate& template_;

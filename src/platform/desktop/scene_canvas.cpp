@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -436,6 +438,17 @@ void SceneCanvas::focusInEvent(QFocusEvent* event) {
 
 void SceneCanvas::keyPressEvent(QKeyEvent* event) {
     const int key = GameKeyOf(*event);
+    if (key != 0 && machine_->Waiting()) {
+        // The key comes to the game once it is done, the way any key does: one the game
+        // leaves goes on to the window's own keys then.
+        machine_->AfterWaits([canvas = QPointer<SceneCanvas>(this), type = event->type(),
+                              code = event->key(), modifiers = event->modifiers(),
+                              text = event->text(), repeat = event->isAutoRepeat()] {
+            QKeyEvent again(type, code, modifiers, text, repeat);
+            if (canvas) QCoreApplication::sendEvent(canvas, &again);
+        });
+        return;
+    }
     if (key != 0) {
         // A held Space or Escape presses once.
         if (event->isAutoRepeat() && (key == KeyPress || key == KeyEscape)) return;

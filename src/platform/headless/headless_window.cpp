@@ -75,6 +75,7 @@ class HeadlessDialog : public Dialog {
     void SetItemText(int number, const char* text) override {
         if (Item* item = Find(number)) item->text = text ? text : "";
     }
+    void SetItemSpokenText(int, const char*) override {}  // nothing here reads aloud
     bool IsChecked(int number) const override {
         const Item* item = Find(number);
         return item && item->checked;

@@ -73,22 +73,6 @@
         <translation>leer</translation>
     </message>
     <message>
-        <source>gold gutter</source>
-        <translation>Rinne Gold</translation>
-    </message>
-    <message>
-        <source>teal gutter</source>
-        <translation>Rinne Türkis</translation>
-    </message>
-    <message>
-        <source>column %d</source>
-        <translation>Spalte %d</translation>
-    </message>
-    <message>
-        <source>row %d</source>
-        <translation>Reihe %d</translation>
-    </message>
-    <message>
         <source>Announcements</source>
         <extracomment>The list of what was announced, each roll, move and end of a game, the latest last.</extracomment>
         <translation>Ansagen</translation>
@@ -508,10 +492,10 @@ Zugverlauf (Menü Ansicht) – die bisherigen Würfe, Züge und Spielenden, in d
     </message>
     <message>
         <source>REVIEWING A GAME
-Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns that names the best turn beside them. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
+Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
         <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
         <translation>EIN SPIEL ANALYSIEREN
-Analyse (Menü Spiel, und die Schaltfläche Analyse der Wiederholung) – die Gewinnchance nach jeder Runde des Spiels auf dem Spielfeld, des eben beendeten oder des wiederholten Spiels: ein Diagramm der Chance von Gold, ein roter Punkt auf jeder Runde eines Spielers, die gegenüber der besten 5 Punkte oder mehr verloren hat, und eine Tabelle der Runden, die daneben die beste Runde nennt. Die Runden werden auf allen Prozessorkernen beurteilt, während ein Balken den Fortschritt zeigt; Abbrechen oder Esc hält das an. Von einem Spiel, das noch läuft, werden nur die schon beendeten Runden beurteilt, nach dem, was beide Spieler gesehen haben: Kein Schluckloch wird verraten.</translation>
+Analyse (Menü Spiel, und die Schaltfläche Analyse der Wiederholung) – die Gewinnchance nach jeder Runde des Spiels auf dem Spielfeld, des eben beendeten oder des wiederholten Spiels: ein Diagramm der Chance von Gold, ein roter Punkt auf jeder Runde eines Spielers, die gegenüber der besten 5 Punkte oder mehr verloren hat, und eine Tabelle der Runden, die bei diesen die beste Runde nennt und die ein Bildschirmleser Zelle für Zelle vorliest; die in der Tabelle gewählte Runde ist im Diagramm markiert und steht darunter ausgeschrieben. Die Runden werden auf allen Prozessorkernen beurteilt, während ein Balken den Fortschritt zeigt; Abbrechen oder Esc hält das an. Von einem Spiel, das noch läuft, werden nur die schon beendeten Runden beurteilt, nach dem, was beide Spieler gesehen haben: Kein Schluckloch wird verraten.</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +993,16 @@ Zug %d von %d.</translation>
         <source>No turn of this game has been played yet.</source>
         <translation>In diesem Spiel wurde noch keine Runde gespielt.</translation>
     </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. It lost %s points; the best turn: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table, one that lost 5 points or more: its number, the player, the dice, the turn in words, the points lost, the best turn in words with its chance.</extracomment>
+        <translation>Runde %s, %s, %s: %s. Sie hat %s Punkte verloren; die beste Runde: %s.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
+        <translation>Runde %s, %s, %s: %s. Chance von Gold danach: %s.</translation>
+    </message>
 </context>
 <context>
     <name>RollDialog</name>
@@ -1023,6 +1017,11 @@ Zug %d von %d.</translation>
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+    <message>
+        <source>%s rolls %d.</source>
+        <extracomment>What a screen reader says for a player&apos;s line in the opening roll: the name and the number on that player&apos;s die (&quot;Goldie rolls 5.&quot;).</extracomment>
+        <translation>%s würfelt eine %d.</translation>
     </message>
 </context>
 <context>

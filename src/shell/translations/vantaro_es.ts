@@ -73,22 +73,6 @@
         <translation>vacía</translation>
     </message>
     <message>
-        <source>gold gutter</source>
-        <translation>canal de Oro</translation>
-    </message>
-    <message>
-        <source>teal gutter</source>
-        <translation>canal de Turquesa</translation>
-    </message>
-    <message>
-        <source>column %d</source>
-        <translation>columna %d</translation>
-    </message>
-    <message>
-        <source>row %d</source>
-        <translation>fila %d</translation>
-    </message>
-    <message>
         <source>Announcements</source>
         <extracomment>The list of what was announced, each roll, move and end of a game, the latest last.</extracomment>
         <translation>Avisos</translation>
@@ -508,10 +492,10 @@ Historial de jugadas (menú Ver): las tiradas, jugadas y finales de la partida h
     </message>
     <message>
         <source>REVIEWING A GAME
-Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns that names the best turn beside them. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
+Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
         <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
         <translation>ANALIZAR UNA PARTIDA
-Análisis (menú Partida, y el botón Análisis de Repetición): la probabilidad de ganar tras cada turno de la partida del tablero, de la que acaba de terminar o de la partida repetida; un gráfico de la probabilidad de Oro, un punto rojo en cada turno de un jugador que perdió 5 puntos o más frente al mejor, y una tabla de los turnos que indica al lado el mejor turno. Los turnos se evalúan en todos los núcleos mientras una barra muestra el avance; Cancelar o Escape lo detiene. De una partida todavía en curso solo se evalúan los turnos ya terminados, a partir de lo que vieron ambos jugadores: no se delata ningún sumidero.</translation>
+Análisis (menú Partida, y el botón Análisis de Repetición): la probabilidad de ganar tras cada turno de la partida del tablero, de la que acaba de terminar o de la partida repetida; un gráfico de la probabilidad de Oro, un punto rojo en cada turno de un jugador que perdió 5 puntos o más frente al mejor, y una tabla de los turnos, con el mejor turno junto a esos, que un lector de pantalla lee celda a celda; el turno elegido en la tabla se marca en el gráfico y aparece completo debajo. Los turnos se evalúan en todos los núcleos mientras una barra muestra el avance; Cancelar o Escape lo detiene. De una partida todavía en curso solo se evalúan los turnos ya terminados, a partir de lo que vieron ambos jugadores: no se delata ningún sumidero.</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +993,16 @@ Jugada %d de %d.</translation>
         <source>No turn of this game has been played yet.</source>
         <translation>Todavía no se ha jugado ningún turno de esta partida.</translation>
     </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. It lost %s points; the best turn: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table, one that lost 5 points or more: its number, the player, the dice, the turn in words, the points lost, the best turn in words with its chance.</extracomment>
+        <translation>Turno %s, %s, %s: %s. Perdió %s puntos; el mejor turno: %s.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
+        <translation>Turno %s, %s, %s: %s. Probabilidad de Oro después: %s.</translation>
+    </message>
 </context>
 <context>
     <name>RollDialog</name>
@@ -1023,6 +1017,11 @@ Jugada %d de %d.</translation>
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+    <message>
+        <source>%s rolls %d.</source>
+        <extracomment>What a screen reader says for a player&apos;s line in the opening roll: the name and the number on that player&apos;s die (&quot;Goldie rolls 5.&quot;).</extracomment>
+        <translation>%s saca un %d.</translation>
     </message>
 </context>
 <context>

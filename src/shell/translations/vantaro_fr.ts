@@ -73,22 +73,6 @@
         <translation>vide</translation>
     </message>
     <message>
-        <source>gold gutter</source>
-        <translation>rigole d&apos;Or</translation>
-    </message>
-    <message>
-        <source>teal gutter</source>
-        <translation>rigole de Turquoise</translation>
-    </message>
-    <message>
-        <source>column %d</source>
-        <translation>colonne %d</translation>
-    </message>
-    <message>
-        <source>row %d</source>
-        <translation>rangée %d</translation>
-    </message>
-    <message>
         <source>Announcements</source>
         <extracomment>The list of what was announced, each roll, move and end of a game, the latest last.</extracomment>
         <translation>Annonces</translation>
@@ -508,10 +492,10 @@ Historique des coups (menu Affichage) – les lancers, coups et fins de partie j
     </message>
     <message>
         <source>REVIEWING A GAME
-Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns that names the best turn beside them. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
+Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
         <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
         <translation>ANALYSER UNE PARTIE
-Analyse de la partie (menu Partie, et le bouton Analyse de Revoir la partie) – les chances de gagner après chaque tour de la partie sur le plateau, de celle qui vient de finir ou de la partie revue&#xa0;: un graphique des chances d&apos;Or, un point rouge sur chaque tour d&apos;un joueur qui a perdu 5 points ou plus par rapport au meilleur, et un tableau des tours qui indique à côté le meilleur tour. Les tours sont évalués sur tous les cœurs du processeur pendant qu&apos;une barre montre l&apos;avancement&#xa0;; Annuler ou Échap l&apos;arrête. D&apos;une partie encore en cours, seuls les tours déjà terminés sont évalués, d&apos;après ce que les deux joueurs ont vu&#xa0;: aucun gouffre n&apos;est dévoilé.</translation>
+Analyse de la partie (menu Partie, et le bouton Analyse de Revoir la partie) – les chances de gagner après chaque tour de la partie sur le plateau, de celle qui vient de finir ou de la partie revue&#xa0;: un graphique des chances d&apos;Or, un point rouge sur chaque tour d&apos;un joueur qui a perdu 5 points ou plus par rapport au meilleur, et un tableau des tours, avec le meilleur tour à côté de ceux-là, qu&apos;un lecteur d&apos;écran lit cellule par cellule&#xa0;; le tour choisi dans le tableau est marqué sur le graphique et écrit en entier en dessous. Les tours sont évalués sur tous les cœurs du processeur pendant qu&apos;une barre montre l&apos;avancement&#xa0;; Annuler ou Échap l&apos;arrête. D&apos;une partie encore en cours, seuls les tours déjà terminés sont évalués, d&apos;après ce que les deux joueurs ont vu&#xa0;: aucun gouffre n&apos;est dévoilé.</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +993,16 @@ Coup %d sur %d.</translation>
         <source>No turn of this game has been played yet.</source>
         <translation>Aucun tour de cette partie n&apos;a encore été joué.</translation>
     </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. It lost %s points; the best turn: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table, one that lost 5 points or more: its number, the player, the dice, the turn in words, the points lost, the best turn in words with its chance.</extracomment>
+        <translation>Tour %s, %s, %s&#xa0;: %s. Il a perdu %s points&#xa0;; le meilleur tour&#xa0;: %s.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
+        <translation>Tour %s, %s, %s&#xa0;: %s. Chances d&apos;Or ensuite&#xa0;: %s.</translation>
+    </message>
 </context>
 <context>
     <name>RollDialog</name>
@@ -1023,6 +1017,11 @@ Coup %d sur %d.</translation>
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+    <message>
+        <source>%s rolls %d.</source>
+        <extracomment>What a screen reader says for a player&apos;s line in the opening roll: the name and the number on that player&apos;s die (&quot;Goldie rolls 5.&quot;).</extracomment>
+        <translation>%s obtient un %d.</translation>
     </message>
 </context>
 <context>

@@ -83,22 +83,6 @@
         <translation>vuota</translation>
     </message>
     <message>
-        <source>gold gutter</source>
-        <translation>canaletta dorata</translation>
-    </message>
-    <message>
-        <source>teal gutter</source>
-        <translation>canaletta turchese</translation>
-    </message>
-    <message>
-        <source>column %d</source>
-        <translation>colonna %d</translation>
-    </message>
-    <message>
-        <source>row %d</source>
-        <translation>riga %d</translation>
-    </message>
-    <message>
         <source> </source>
         <extracomment>Between two sentences of one announcement or of the status strip&apos;s words: a space, or nothing in a language that writes its sentences without one.</extracomment>
         <translation> </translation>
@@ -508,10 +492,10 @@ Cronologia mosse (menu Visualizza) - i lanci, le mosse e le fini di partita fino
     </message>
     <message>
         <source>REVIEWING A GAME
-Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns that names the best turn beside them. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
+Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
         <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
         <translation>ANALIZZARE UNA PARTITA
-Analisi (menu Partita, e il pulsante Analisi di Rivedi partita) - la probabilità di vittoria dopo ogni turno della partita sul tavoliere, di quella appena conclusa o della partita rivista: un grafico della probabilità di Oro, un punto rosso su ogni turno di un giocatore che ha perso 5 punti o più rispetto al migliore, e una tabella dei turni che indica accanto il turno migliore. I turni vengono valutati su tutti i core mentre una barra mostra l&apos;avanzamento; Annulla o Esc lo interrompe. Di una partita ancora in corso si valutano solo i turni già conclusi, in base a ciò che entrambi i giocatori hanno visto: nessuna voragine viene svelata.</translation>
+Analisi (menu Partita, e il pulsante Analisi di Rivedi partita) - la probabilità di vittoria dopo ogni turno della partita sul tavoliere, di quella appena conclusa o della partita rivista: un grafico della probabilità di Oro, un punto rosso su ogni turno di un giocatore che ha perso 5 punti o più rispetto al migliore, e una tabella dei turni, con accanto a quelli il turno migliore, che uno screen reader legge cella per cella; il turno scelto nella tabella è segnato nel grafico e scritto per intero sotto. I turni vengono valutati su tutti i core mentre una barra mostra l&apos;avanzamento; Annulla o Esc lo interrompe. Di una partita ancora in corso si valutano solo i turni già conclusi, in base a ciò che entrambi i giocatori hanno visto: nessuna voragine viene svelata.</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +993,16 @@ Mossa %d di %d.</translation>
         <source>No turn of this game has been played yet.</source>
         <translation>Non è ancora stato giocato nessun turno di questa partita.</translation>
     </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. It lost %s points; the best turn: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table, one that lost 5 points or more: its number, the player, the dice, the turn in words, the points lost, the best turn in words with its chance.</extracomment>
+        <translation>Turno %s, %s, %s: %s. Ha perso %s punti; il turno migliore: %s.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
+        <translation>Turno %s, %s, %s: %s. Probabilità di Oro dopo: %s.</translation>
+    </message>
 </context>
 <context>
     <name>RollDialog</name>
@@ -1023,6 +1017,11 @@ Mossa %d di %d.</translation>
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+    <message>
+        <source>%s rolls %d.</source>
+        <extracomment>What a screen reader says for a player&apos;s line in the opening roll: the name and the number on that player&apos;s die (&quot;Goldie rolls 5.&quot;).</extracomment>
+        <translation>%s ottiene un %d.</translation>
     </message>
 </context>
 <context>

@@ -83,22 +83,6 @@
         <translation>vazia</translation>
     </message>
     <message>
-        <source>gold gutter</source>
-        <translation>canaleta dourada</translation>
-    </message>
-    <message>
-        <source>teal gutter</source>
-        <translation>canaleta turquesa</translation>
-    </message>
-    <message>
-        <source>column %d</source>
-        <translation>coluna %d</translation>
-    </message>
-    <message>
-        <source>row %d</source>
-        <translation>linha %d</translation>
-    </message>
-    <message>
         <source> </source>
         <extracomment>Between two sentences of one announcement or of the status strip&apos;s words: a space, or nothing in a language that writes its sentences without one.</extracomment>
         <translation> </translation>
@@ -508,10 +492,10 @@ Histórico de jogadas (menu Exibir) - os lançamentos, jogadas e finais da parti
     </message>
     <message>
         <source>REVIEWING A GAME
-Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns that names the best turn beside them. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
+Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
         <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
         <translation>ANALISAR UMA PARTIDA
-Análise (menu Partida, e o botão Análise de Rever partida) - a chance de vitória ao fim de cada vez da partida no tabuleiro, da que acabou de terminar ou da partida revista: um gráfico da chance de Ouro, um ponto vermelho em cada vez de um jogador que perdeu 5 pontos ou mais em relação à melhor opção, e uma tabela das vezes que indica ao lado a melhor opção. As vezes são avaliadas em todos os núcleos enquanto uma barra mostra o andamento; Cancelar ou Esc interrompe a análise. De uma partida ainda em andamento só as vezes já encerradas são avaliadas, a partir do que os dois jogadores viram: nenhum sumidouro é revelado.</translation>
+Análise (menu Partida, e o botão Análise de Rever partida) - a chance de vitória ao fim de cada vez da partida no tabuleiro, da que acabou de terminar ou da partida revista: um gráfico da chance de Ouro, um ponto vermelho em cada vez de um jogador que perdeu 5 pontos ou mais em relação à melhor opção, e uma tabela das vezes, com a melhor opção ao lado dessas, que um leitor de tela lê célula por célula; a vez escolhida na tabela é marcada no gráfico e escrita por inteiro abaixo. As vezes são avaliadas em todos os núcleos enquanto uma barra mostra o andamento; Cancelar ou Esc interrompe a análise. De uma partida ainda em andamento só as vezes já encerradas são avaliadas, a partir do que os dois jogadores viram: nenhum sumidouro é revelado.</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +993,16 @@ Jogada %d de %d.</translation>
         <source>No turn of this game has been played yet.</source>
         <translation>Nenhuma vez desta partida foi jogada ainda.</translation>
     </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. It lost %s points; the best turn: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table, one that lost 5 points or more: its number, the player, the dice, the turn in words, the points lost, the best turn in words with its chance.</extracomment>
+        <translation>Vez %s, %s, %s: %s. Perdeu %s pontos; a melhor opção: %s.</translation>
+    </message>
+    <message>
+        <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
+        <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
+        <translation>Vez %s, %s, %s: %s. Chance de Ouro depois: %s.</translation>
+    </message>
 </context>
 <context>
     <name>RollDialog</name>
@@ -1023,6 +1017,11 @@ Jogada %d de %d.</translation>
     <message>
         <source>Vantaro</source>
         <translation>Vantaro</translation>
+    </message>
+    <message>
+        <source>%s rolls %d.</source>
+        <extracomment>What a screen reader says for a player&apos;s line in the opening roll: the name and the number on that player&apos;s die (&quot;Goldie rolls 5.&quot;).</extracomment>
+        <translation>%s tira um %d.</translation>
     </message>
 </context>
 <context>

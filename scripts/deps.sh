@@ -4,7 +4,7 @@
 set -euo pipefail
 
 # What each is for: the compilers and build tools; Qt (its OpenGL headers, its Wayland
-# plugin, its translation tools and translations); the sound (SDL2_mixer, FluidSynth, the
+# plugin, its translation tools and translations); the sound (SDL2, FluidSynth, the
 # Vorbis encoder and decoder the tracks' renderings are made and played with, and two General
 # MIDI soundfonts, the large one the renderings are made through); the fonts the picture is drawn with; the test and benchmark
 # frameworks; and the display the tests run the game on (Xvfb, xdotool for the end-to-end
@@ -12,7 +12,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libxcb1-dev qt6-wayland qt6-l10n-tools qt6-translations-l10n
-  libsdl2-mixer-dev libfluidsynth-dev libvorbis-dev timgm6mb-soundfont fluid-soundfont-gm
+  libsdl2-dev libfluidsynth-dev libvorbis-dev timgm6mb-soundfont fluid-soundfont-gm
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick

@@ -5,6 +5,13 @@
 
 #include "rules/game_state.h"
 
+// --- Who plays each side: Teal is the computer's when the options say so, and it plays its
+// whole turn from the seam's ComputerTurn; any other side is a person's, whose mouse and keys
+// press cells (PressBoard, ReleasePress) until the turn passes.
+bool ComputerPlays(int side);
+// Whether the side to move is the computer's: a person's presses wait for their turn.
+bool ComputerToMove();
+
 // --- New game, dice and turn cycle
 void StartNewGame();
 void RollDice();

@@ -6,13 +6,13 @@
 #include "rules/seam.h"
 #include "settings/settings.h"
 
-namespace {
-
-bool ComputerMovesTeal() {
-    return gSettings.ComputerPlayer != 0 && gGameState.currentPlayer == SideTeal;
+bool ComputerPlays(int side) {
+    return gSettings.ComputerPlayer != 0 && side == SideTeal;
 }
 
-}  // namespace
+bool ComputerToMove() {
+    return ComputerPlays(gGameState.currentPlayer);
+}
 
 void StartNewGame() {
     GameState& g = gGameState;
@@ -91,7 +91,7 @@ void PassTurn() {
     RollDice();
     // A blocked side passes the turn again from inside ReportNoMoves; then nothing is left to
     // do here.
-    if (ReportNoMoves() && ComputerMovesTeal()) seam::ComputerTurn();
+    if (ReportNoMoves() && ComputerToMove()) seam::ComputerTurn();
 }
 
 bool CheckAnyMove() {
@@ -140,5 +140,5 @@ void OpenGame(const GameOpening& opening) {
     seam::SetFrameReady(true);
     if (opening.sceneShown != nullptr) opening.sceneShown();
     RollDice();
-    if (ComputerMovesTeal()) seam::ComputerTurn();
+    if (ComputerToMove()) seam::ComputerTurn();
 }

@@ -12,6 +12,7 @@
 #include "rules/game_state.h"
 #include "rules/recorder.h"
 #include "rules/replay.h"
+#include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
@@ -319,7 +320,7 @@ void DrawKeptPosition() {
 
 void ContinueKeptTurn() {
     const GameState& g = gGameState;
-    if (!gSettings.ComputerPlayer || g.currentPlayer != SideTeal) return;
+    if (!ComputerPlays(g.currentPlayer)) return;
     if (DiceSpent() == 0) {
         seam::ComputerTurn();
     } else {

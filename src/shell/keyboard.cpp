@@ -37,10 +37,6 @@ struct Cursor {
 
 Cursor gCursor;
 
-bool ComputerToMove() {
-    return gSettings.ComputerPlayer != 0 && gGameState.currentPlayer == SideTeal;
-}
-
 // Tab goes through the cells in reading order: row by row, left to right.
 int OrderOf(int row, int column) {
     return row * Columns + column;

@@ -5,14 +5,11 @@
 #include "platform/language.h"
 #include "resources/resource_ids.h"
 #include "rules/position.h"
+#include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
 
 namespace {
-
-bool ComputerPlays(int side) {
-    return gSettings.ComputerPlayer != 0 && side == SideTeal;
-}
 
 GameMessage OneButton(int icon, int sound) {
     GameMessage m{};

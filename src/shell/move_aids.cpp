@@ -8,6 +8,7 @@
 #include "resources/resource_ids.h"
 #include "rules/game_state.h"
 #include "rules/recorder.h"
+#include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
@@ -44,10 +45,6 @@ struct MovesToUndo {
 };
 
 MovesToUndo gUndo;
-
-bool ComputerPlays(int side) {
-    return gSettings.ComputerPlayer != 0 && side == SideTeal;
-}
 
 bool BothDiceToPlay(const GameState& g) {
     return g.die[0] != UsedDie && g.die[1] != UsedDie;

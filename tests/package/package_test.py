@@ -19,8 +19,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import game_session  # noqa: E402
 
-DEPENDS = ["libqt6widgets6", "libsdl2-mixer", "libvorbisfile3", "timgm6mb-soundfont", "fonts-dejavu-extra",
-           "qt6-wayland"]
+DEPENDS = ["libqt6widgets6", "libsdl2-2.0-0", "libfluidsynth3", "libvorbisfile3", "timgm6mb-soundfont",
+           "fonts-dejavu-extra", "qt6-wayland"]
 CONTENTS = [
     "usr/bin/vantaro", "usr/libexec/vantaro/vantaro", "usr/share/vantaro/help.txt",
     "usr/share/vantaro/VantMusic1.mid", "usr/share/vantaro/VantMusic8.mid",

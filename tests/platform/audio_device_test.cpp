@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -760,6 +761,30 @@ std::vector<int16_t> Samples(const fs::path& file, std::size_t skip = 0) {
     return samples;
 }
 
+// The frames of a kept track, decoded as the game decodes them.
+std::vector<int16_t> Decoded(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> raw(std::istreambuf_iterator<char>(in), {});
+    std::vector<int16_t> frames;
+    if (raw.size() <= platform::MusicCacheHeaderBytes) return frames;
+    std::FILE* stream = fmemopen(raw.data() + platform::MusicCacheHeaderBytes,
+                                 raw.size() - platform::MusicCacheHeaderBytes, "rb");
+    OggVorbis_File vorbis;
+    if (stream == nullptr || ov_open_callbacks(stream, &vorbis, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
+        if (stream != nullptr) std::fclose(stream);
+        return frames;
+    }
+    char buffer[16384];
+    int section = 0;
+    for (long got; (got = ov_read(&vorbis, buffer, sizeof buffer, 0, 2, 1, &section)) != 0;) {
+        if (got < 0) continue;
+        const auto* samples = reinterpret_cast<const int16_t*>(buffer);
+        frames.insert(frames.end(), samples, samples + got / 2);
+    }
+    ov_clear(&vorbis);  // closes the stream
+    return frames;
+}
+
 class KeptTracks : public Device {
   protected:
     void SetUp() override {
@@ -783,7 +808,7 @@ class KeptTracks : public Device {
     // Whether the first 0.2 s of sound in the kept file were heard unchanged after frame
     // `from` (the last buffer of a track may still be on its way to the output file).
     bool HeardFrom(long from, const fs::path& file) {
-        const std::vector<int16_t> kept = Samples(file, platform::MusicCacheHeaderBytes);
+        const std::vector<int16_t> kept = Decoded(file);
         const std::vector<int16_t> heard = Samples(dir_ / "heard.raw", std::size_t(from) * 4);
         const auto sound = std::find_if(kept.begin(), kept.end(), [](int16_t v) { return v != 0; });
         if (kept.end() - sound < 2 * 8820) return false;
@@ -801,9 +826,10 @@ TEST_F(KeptTracks, ATrackIsRenderedOnceAndEveryPlayHearsTheSameFrames) {
     PlayThrough(0);
     ASSERT_EQ(Kept().size(), 1u);
     const fs::path file = kept_ / Kept()[0];
-    EXPECT_EQ(fs::file_size(file) % 4, 0u);
-    // 0.6 s of music and no more than the slice in which it ends.
-    EXPECT_NEAR(double(fs::file_size(file) - platform::MusicCacheHeaderBytes) / 4, 0.6 * 44100, 200);
+    // 0.6 s of music and no more than the slice in which it ends, compressed.
+    const std::size_t frames = Decoded(file).size() / 2;
+    EXPECT_NEAR(double(frames), 0.6 * 44100, 200);
+    EXPECT_LT(fs::file_size(file), frames) << "kept uncompressed";
     EXPECT_TRUE(HeardFrom(0, file));
 
     struct stat before {};
@@ -845,13 +871,15 @@ TEST_F(KeptTracks, AFileThatIsNotWhatItsHeaderSaysIsRenderedAnew) {
         const char* damage;
         std::function<void()> make;
     } damages[] = {
-        {"a frame cut off", [&] { fs::resize_file(file, whole - 4); }},
-        {"a frame too many", [&] { fs::resize_file(file, whole + 4); }},
+        {"a byte cut off", [&] { fs::resize_file(file, whole - 1); }},
+        {"a byte too many", [&] { fs::resize_file(file, whole + 1); }},
         {"only the header", [&] { fs::resize_file(file, platform::MusicCacheHeaderBytes); }},
         {"a byte of its music changed", [&] {
              std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
-             f.seekp(long(platform::MusicCacheHeaderBytes) + 4 * 4410 + 1);
-             f.put(char(0x55));
+             f.seekp(long(whole / 2));
+             const char was = char(f.peek());
+             f.seekp(long(whole / 2));
+             f.put(char(was ^ 0x55));
          }},
         {"another track's rendering under its name", [&] {
              WriteTrack("VantMusic2.mid", Midi({ChordTrack(0.2, 0.3)}));
@@ -896,7 +924,8 @@ TEST_F(KeptTracks, AKeptFileThatShrinksWhileItPlaysEndsItsTrack) {
     const auto start = Clock::now();
     ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
     std::this_thread::sleep_for(300ms);
-    fs::resize_file(kept_ / Kept()[0], platform::MusicCacheHeaderBytes + 44100 * 4);
+    // Cut to its headers and the first moments of the chord: the reader is two seconds past.
+    fs::resize_file(kept_ / Kept()[0], platform::MusicCacheHeaderBytes + 8192);
     ASSERT_EQ(WaitForEnds(2, 6s).size(), 2u);
     EXPECT_LT(EndTime(1) - start, 3200ms);
 }
@@ -904,7 +933,7 @@ TEST_F(KeptTracks, AKeptFileThatShrinksWhileItPlaysEndsItsTrack) {
 // On a small file system a track is not kept where it would eat into the free-space margin:
 // it is synthesized live, whole, and the file system keeps what it had free.
 TEST_F(KeptTracks, OnASmallFileSystemNothingIsKeptAndTheTrackPlaysWhole) {
-    SmallFileSystem small{"music", 8u << 20};
+    SmallFileSystem small{"music", 3u << 20};
     if (small.Path().empty()) GTEST_SKIP() << small.Reason();
     device_.SetMusicCacheDirectory((small / "kept").string());
     OpenWithMusic();
@@ -939,38 +968,52 @@ TEST_F(KeptTracks, WithoutAPlaceToKeepItTheTrackIsSynthesizedLiveAndAClosedOneLe
     EXPECT_TRUE(Kept().empty());
 }
 
-// The directory keeps the newest renderings only.
-TEST(KeptTrackFiles, TheOldestGoBeyondTheirNumberAndAKeyFollowsTrackAndFont) {
+// The directory keeps the newest renderings only: at most so many, and at most so many bytes
+// together; the one just kept stays whatever its size.
+TEST(KeptTrackFiles, TheOldestGoBeyondTheirNumberOrSizeAndAKeyFollowsTrackAndFont) {
     TempDir scratch{"kept"};
-    const std::string dir = (scratch.Path() / "music").string();
-    const int folder = platform::OpenMusicCacheDirectory(dir);
-    ASSERT_GE(folder, 0);
-    const std::vector<int16_t> frames(64, 7);
-    std::vector<std::uint64_t> keys;
-    for (int i = 0; i <= platform::MusicCacheMostFiles; ++i) {
-        const int file = platform::NewTrackFile(folder, dir);
-        ASSERT_GE(file, 0);
-        ASSERT_TRUE(platform::WriteTrackFrames(file, 0, frames.data(), 32));
-        keys.push_back(0x1000 + i);
-        ASSERT_TRUE(platform::KeepTrackFile(file, folder, keys.back(), 32,
-                                            platform::FramesChecksum(frames.data(), 32)));
-        close(file);
-        // Each newer than the one before.
-        struct timespec times[2] = {{1000 + i, 0}, {1000 + i, 0}};
-        char path[64];
-        std::snprintf(path, sizeof path, "%s/%016llx.pcm", dir.c_str(),
-                      static_cast<unsigned long long>(keys.back()));
-        ASSERT_EQ(utimensat(AT_FDCWD, path, times, 0), 0);
+    const struct {
+        const char* bound;
+        int files;
+        std::size_t bytes;
+        int oldestGone;
+    } cases[] = {
+        {"their number", platform::MusicCacheMostFiles + 1, 64, 1},
+        {"their size", 7, 3u << 20, 1},
+        {"one larger than the bound", 1, (platform::MusicCacheMostBytes + 1), 0},
+    };
+    for (const auto& c : cases) {
+        const std::string dir = (scratch.Path() / c.bound).string();
+        const int folder = platform::OpenMusicCacheDirectory(dir);
+        ASSERT_GE(folder, 0);
+        const std::vector<unsigned char> stream(c.bytes, 7);
+        std::vector<std::uint64_t> keys;
+        for (int i = 0; i < c.files; ++i) {
+            const int file = platform::NewTrackFile(folder, dir);
+            ASSERT_GE(file, 0);
+            ASSERT_TRUE(platform::WriteTrackBytes(file, 0, stream.data(), stream.size()));
+            keys.push_back(0x1000 + i);
+            ASSERT_TRUE(platform::KeepTrackFile(file, folder, keys.back(), long(stream.size()),
+                                                platform::KeptChecksum(stream.data(), stream.size())));
+            close(file);
+            // Each older than the one after it.
+            struct timespec times[2] = {{1000 + i, 0}, {1000 + i, 0}};
+            char path[64];
+            std::snprintf(path, sizeof path, "%016llx.track",
+                          static_cast<unsigned long long>(keys.back()));
+            ASSERT_EQ(utimensat(AT_FDCWD, (dir + "/" + path).c_str(), times, 0), 0);
+        }
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            long count = 0;
+            const int file = platform::OpenKeptTrack(folder, keys[i], count);
+            EXPECT_EQ(file >= 0, int(i) >= c.oldestGone) << c.bound << ": " << i;
+            if (file >= 0) {
+                EXPECT_EQ(count, long(stream.size()));
+                close(file);
+            }
+        }
+        close(folder);
     }
-    long count = 0;
-    EXPECT_LT(platform::OpenKeptTrack(folder, keys.front(), count), 0) << "the oldest stays";
-    for (std::size_t i = 1; i < keys.size(); ++i) {
-        const int file = platform::OpenKeptTrack(folder, keys[i], count);
-        EXPECT_GE(file, 0) << i;
-        EXPECT_EQ(count, 32);
-        if (file >= 0) close(file);
-    }
-    close(folder);
 
     const fs::path font = scratch.Path() / "font.sf2";
     std::ofstream(font) << "font";
@@ -1058,8 +1101,9 @@ TEST(KeptTrackFiles, ACacheOthersCanWriteOrOwnIsNotUsed) {
     }
 }
 
-// What a process that is gone left half named is removed when the cache is opened; what a
-// running copy of the game is naming is not.
+// What a process that is gone left half named is removed when the cache is opened, and so are
+// the uncompressed tracks of an earlier version; what a running copy of the game is naming is
+// not.
 TEST(KeptTrackFiles, LeftoversOfAGoneProcessAreRemoved) {
     TempDir scratch{"leftovers"};
     const fs::path dir = scratch.Path() / "music";
@@ -1074,7 +1118,8 @@ TEST(KeptTrackFiles, LeftoversOfAGoneProcessAreRemoved) {
     const std::string mine = key + "." + std::to_string(getpid()) + ".part";
     const std::string running = key + ".1.part";
     const std::string other = "notes.part";
-    for (const auto& name : {dead, mine, running, other}) std::ofstream(dir / name) << "x";
+    const std::string uncompressed = key + ".pcm";  // what an earlier version kept
+    for (const auto& name : {dead, mine, running, other, uncompressed}) std::ofstream(dir / name) << "x";
     const int folder = platform::OpenMusicCacheDirectory(dir.string());
     ASSERT_GE(folder, 0);
     close(folder);
@@ -1082,6 +1127,7 @@ TEST(KeptTrackFiles, LeftoversOfAGoneProcessAreRemoved) {
     EXPECT_FALSE(fs::exists(dir / mine));
     EXPECT_TRUE(fs::exists(dir / running)) << "pid 1 is running";
     EXPECT_TRUE(fs::exists(dir / other));
+    EXPECT_FALSE(fs::exists(dir / uncompressed));
 }
 
 // --- the renderings the game is built with
@@ -1118,12 +1164,27 @@ class Renderings : public Device {
     const fs::path music_ = dir_ / "music";
 };
 
+// Whether the synthesizer's library is mapped into this process.
+bool SynthesizerMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("libfluidsynth") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A track and an effect heard at the defaults never bring in the synthesizer (its library and
+// those it links hold some 2 MB).
 TEST_F(Renderings, ATrackIsHeardFromItsRenderingWithoutAnySoundfont) {
+    const bool mappedBefore = SynthesizerMapped();  // by an earlier test in this process
     ASSERT_TRUE(device_.Open());
     ASSERT_EQ(Open("VantMusic1.mid"), 1);
     ASSERT_EQ(device_.MusicCommand("play MUSIC from 0 notify"), 1);
+    const Bytes wave = Tone(0.1);
+    device_.PlayWave(wave.data(), wave.size());
     std::this_thread::sleep_for(1500ms);
     EXPECT_GT(Heard().first, 1000);
+    if (!mappedBefore) EXPECT_FALSE(SynthesizerMapped());
     EXPECT_FALSE(device_.MusicAvailable()) << "nothing could have been synthesized";
 }
 

@@ -6,8 +6,10 @@
 //
 // To write the golden file again (and say why in the commit):
 //     VANTARO_WRITE_TRACE=1 ctest --preset default -R GameTrace
+// VANTARO_KEEP_TRACES=DIR keeps the two runs' traces of the window's test there, for a diff.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -160,15 +162,50 @@ void CountGameOver(int winner) {
     gNoteGameOver(winner);
 }
 
-TEST(GameTrace, AWholeGameByMouseAndKeysShowsAndSoundsAsItAlwaysHas) {
-    EnsureApplication();
-    ScratchWorkingDirectory directory("trace");
+// Fails at the first line that differs, not with two walls of hashes.
+void ExpectSameLines(const std::string& wanted, const std::string& got) {
+    std::istringstream a(wanted), b(got);
+    std::string w, g;
+    int line = 0;
+    while (true) {
+        const bool moreWanted = static_cast<bool>(std::getline(a, w));
+        const bool moreGot = static_cast<bool>(std::getline(b, g));
+        ++line;
+        if (!moreWanted && !moreGot) break;
+        ASSERT_EQ(moreGot ? g : "(end)", moreWanted ? w : "(end)") << "at line " << line;
+    }
+}
+
+// The game on the headless machine, installed while this lives, its pictures and sounds
+// traced (and its dialogs, when `dialogs`).
+struct HeadlessRun {
+    explicit HeadlessRun(bool dialogs) : trace(&machine, dialogs ? &windows : nullptr) {
+        platform::Install(&machine);
+        platform::InstallWindowSystem(&windows);
+        platform::InstallPreferences(&preferences);
+        machine.SetSnapshotHook([this](uint32_t ms, const QImage& picture) { trace.Wait(ms, picture); });
+        machine.onWave = [this](const unsigned char* data, std::size_t size) { trace.Wave(data, size); };
+    }
+    ~HeadlessRun() {
+        machine.SetSnapshotHook(nullptr);
+        machine.onWave = nullptr;
+        platform::InstallPreferences(nullptr);
+        platform::InstallWindowSystem(nullptr);
+        platform::Install(nullptr);
+    }
+    void Send(const platform::WindowMessage& message) { windows.Send(message); }
+
+    ScratchWorkingDirectory directory{"trace"};
     platform::HeadlessMachine machine;
     platform::HeadlessWindowSystem windows;
     platform::MemoryPreferences preferences;
-    platform::Install(&machine);
-    platform::InstallWindowSystem(&windows);
-    platform::InstallPreferences(&preferences);
+    Trace trace;
+};
+
+TEST(GameTrace, AWholeGameByMouseAndKeysShowsAndSoundsAsItAlwaysHas) {
+    EnsureApplication();
+    HeadlessRun run(true);
+    Trace& trace = run.trace;
     ResetSettings();
     gSettings.ComputerPlayer = 1;
     gSettings.MusicOn = 0;
@@ -176,22 +213,18 @@ TEST(GameTrace, AWholeGameByMouseAndKeysShowsAndSoundsAsItAlwaysHas) {
     gSettings.SinkholeCount = 15;
     gSettings.PaceFactor = 2.0;
     seam::Reset();
-    windows.SetDefaultCommand(DialogWelcome, WelcomePlay);
+    run.windows.SetDefaultCommand(DialogWelcome, WelcomePlay);
     // The first game's end is answered "New Game" (the default); the test stops once the
     // second game waits for Gold.
-
-    Trace trace(&machine, &windows);
-    machine.SetSnapshotHook([&](uint32_t ms, const QImage& picture) { trace.Wait(ms, picture); });
-    machine.onWave = [&](const unsigned char* data, std::size_t size) { trace.Wave(data, size); };
 
     WireProgram();
     gGameOvers = 0;
     gNoteGameOver = seam::gTable.NoteGameOver;
     seam::gTable.NoteGameOver = CountGameOver;
-    machine.SetVirtualTime(1000);  // the seed
+    run.machine.SetVirtualTime(1000);  // the seed
     ASSERT_EQ(StartUp(), 1);
 
-    const auto send = [&](const platform::WindowMessage& message) { windows.Send(message); };
+    const auto send = [&](const platform::WindowMessage& message) { run.Send(message); };
     for (int turn = 0; turn < 400 && gGameOvers == 0; ++turn) {
         ASSERT_EQ(gGameState.currentPlayer, SideGold);
         trace.Note("turn " + std::to_string(turn));
@@ -210,23 +243,7 @@ TEST(GameTrace, AWholeGameByMouseAndKeysShowsAndSoundsAsItAlwaysHas) {
     ASSERT_TRUE(in) << "missing " << golden;
     std::stringstream kept;
     kept << in.rdbuf();
-    // On a difference, the first line that differs, not two walls of hashes.
-    std::istringstream a(kept.str()), b(text);
-    std::string wanted, got;
-    int line = 0;
-    while (true) {
-        const bool moreWanted = static_cast<bool>(std::getline(a, wanted));
-        const bool moreGot = static_cast<bool>(std::getline(b, got));
-        ++line;
-        if (!moreWanted && !moreGot) break;
-        ASSERT_EQ(moreGot ? got : "(end)", moreWanted ? wanted : "(end)") << "at line " << line;
-    }
-
-    machine.SetSnapshotHook(nullptr);
-    machine.onWave = nullptr;
-    platform::InstallPreferences(nullptr);
-    platform::InstallWindowSystem(nullptr);
-    platform::Install(nullptr);
+    ExpectSameLines(kept.str(), text);
     seam::Reset();
 }
 
@@ -238,8 +255,8 @@ void SeedTheGame() {
 }
 
 // `directory` holds the run's kept and finished games: the second run must not be offered
-// the first one's game to continue. Against the Classic computer, whose pauses do not count
-// the time spent planning, which a real clock would.
+// the first one's game to continue. Against the Classic computer: a planner's pause waits out
+// what is left of it after planning, a few milliseconds less on a real clock.
 void SetUpScriptedGame(const ScratchWorkingDirectory& directory,
                        platform::MemoryPreferences& preferences) {
     setenv("XDG_STATE_HOME", (directory / "state").c_str(), 1);
@@ -287,34 +304,21 @@ TEST(GameTrace, TheWindowsRunOfAGameShowsAndSoundsWhatTheStraightRunDoes) {
     EnsureApplication();
     std::string straight;
     {
-        ScratchWorkingDirectory directory("trace");
-        platform::HeadlessMachine machine;
-        platform::HeadlessWindowSystem windows;
-        platform::MemoryPreferences preferences;
-        platform::Install(&machine);
-        platform::InstallWindowSystem(&windows);
-        platform::InstallPreferences(&preferences);
-        SetUpScriptedGame(directory, preferences);
-        windows.SetDefaultCommand(DialogWelcome, WelcomePlay);
+        HeadlessRun run(false);
+        SetUpScriptedGame(run.directory, run.preferences);
+        run.windows.SetDefaultCommand(DialogWelcome, WelcomePlay);
         // The window's first exposure, which a desktop paints (grey: no scene is ready yet)
         // while the welcome waits for the player.
-        windows.onWaiting = [](platform::Dialog& dialog) {
+        run.windows.onWaiting = [](platform::Dialog& dialog) {
             if (dialog.Template().number == DialogWelcome) PaintWindow();
         };
-        Trace trace(&machine, nullptr);
-        machine.SetSnapshotHook([&](uint32_t ms, const QImage& picture) { trace.Wait(ms, picture); });
-        machine.onWave = [&](const unsigned char* data, std::size_t size) { trace.Wave(data, size); };
         ASSERT_EQ(StartUp(), 1);
         for (int turn = 0; turn < WindowTurns; ++turn) {
-            trace.Note("turn " + std::to_string(turn));
+            run.trace.Note("turn " + std::to_string(turn));
             ASSERT_NO_FATAL_FAILURE(
-                PlayGold(turn, [&](const platform::WindowMessage& m) { windows.Send(m); }));
+                PlayGold(turn, [&](const platform::WindowMessage& m) { run.Send(m); }));
         }
-        straight = trace.Text();
-        machine.SetSnapshotHook(nullptr);
-        platform::InstallPreferences(nullptr);
-        platform::InstallWindowSystem(nullptr);
-        platform::Install(nullptr);
+        straight = run.trace.Text();
     }
 
     std::string windowed;
@@ -372,17 +376,8 @@ TEST(GameTrace, TheWindowsRunOfAGameShowsAndSoundsWhatTheStraightRunDoes) {
     // The desktop's idle colour is its palette's, so the two machines' pictures differ in
     // colour: each picture is named by the order in which it first showed, and the two runs
     // must show the same pictures at the same waits.
-    std::istringstream a(FramesNamedInOrder(straight)), b(FramesNamedInOrder(windowed));
-    std::string wanted, got;
-    int line = 0;
-    while (true) {
-        const bool moreWanted = static_cast<bool>(std::getline(a, wanted));
-        const bool moreGot = static_cast<bool>(std::getline(b, got));
-        ++line;
-        if (!moreWanted && !moreGot) break;
-        ASSERT_EQ(moreGot ? got : "(end)", moreWanted ? wanted : "(end)") << "at line " << line;
-    }
-    EXPECT_GT(line, 200);
+    ExpectSameLines(FramesNamedInOrder(straight), FramesNamedInOrder(windowed));
+    EXPECT_GT(std::count(straight.begin(), straight.end(), '\n'), 200);
 }
 
 }  // namespace

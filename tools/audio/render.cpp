@@ -14,8 +14,6 @@
 // Exit status 0; 1 when the track does not render or OUT cannot be written; 2 on a usage
 // error.
 
-#include <vorbis/vorbisenc.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -26,82 +24,25 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/music_encoder.h"
 #include "platform/desktop/music_synth.h"
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-bool WriteAll(std::FILE* out, const unsigned char* data, long size) {
-    return size <= 0 || std::fwrite(data, 1, std::size_t(size), out) == std::size_t(size);
-}
-
-bool WritePage(std::FILE* out, const ogg_page& page) {
-    return WriteAll(out, page.header, page.header_len) && WriteAll(out, page.body, page.body_len);
-}
-
+// Encodes the frames as the game keeps its music, in steps of 4096 frames.
 bool Encode(const std::vector<std::int16_t>& frames, std::uint64_t tag, float quality,
             std::FILE* out) {
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, platform::MusicChannels, platform::MusicRate, quality) != 0) {
-        vorbis_info_clear(&info);
-        return false;
-    }
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    char text[64];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(tag));
-    vorbis_comment_add_tag(&comment, platform::RenderingTagComment, text);
-    vorbis_dsp_state dsp;
-    vorbis_block block;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, static_cast<int>(tag & 0x7fffffff));
-
-    ogg_packet header, commentPacket, codebooks;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &commentPacket, &codebooks);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &commentPacket);
-    ogg_stream_packetin(&stream, &codebooks);
-    ogg_page page;
-    bool ok = true;
-    while (ok && ogg_stream_flush(&stream, &page) != 0) ok = WritePage(out, page);
-
+    platform::MusicEncoder encoder(tag, quality, [out](const unsigned char* data, std::size_t size) {
+        return size == 0 || std::fwrite(data, 1, size, out) == size;
+    });
     const long total = long(frames.size() / platform::MusicChannels);
     constexpr long Step = 4096;
-    for (long at = 0; ok;) {
-        const long count = std::min(Step, total - at);
-        if (count > 0) {
-            float** buffer = vorbis_analysis_buffer(&dsp, int(count));
-            for (long i = 0; i < count; ++i) {
-                for (int c = 0; c < platform::MusicChannels; ++c)
-                    buffer[c][i] = frames[std::size_t((at + i) * platform::MusicChannels + c)] / 32768.0f;
-            }
-            vorbis_analysis_wrote(&dsp, int(count));
-            at += count;
-        } else {
-            vorbis_analysis_wrote(&dsp, 0);  // the end of the stream
-        }
-        while (ok && vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (ok && vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ok && ogg_stream_pageout(&stream, &page) != 0) ok = WritePage(out, page);
-            }
-        }
-        if (count <= 0) break;
-    }
-    while (ok && ogg_stream_flush(&stream, &page) != 0) ok = WritePage(out, page);
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return ok;
+    bool ok = true;
+    for (long at = 0; ok && at < total; at += Step)
+        ok = encoder.Add(frames.data() + at * platform::MusicChannels, std::min(Step, total - at));
+    return ok && encoder.Finish();
 }
 
 bool WriteWave(const std::string& path, const std::vector<std::int16_t>& frames) {
@@ -136,7 +77,7 @@ int Usage(const char* program) {
 
 int main(int argc, char** argv) {
     std::string font, wav;
-    float quality = 4.0f;
+    float quality = platform::RenderingQuality;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -168,7 +109,7 @@ int main(int argc, char** argv) {
     }
     const std::string part = files[1] + ".part";
     std::FILE* out = std::fopen(part.c_str(), "wb");
-    bool ok = out != nullptr && Encode(frames, platform::TrackRenderingTag(midi), quality / 10.0f, out);
+    bool ok = out != nullptr && Encode(frames, platform::TrackRenderingTag(midi), quality, out);
     if (out != nullptr) ok = std::fclose(out) == 0 && ok;
     if (!ok || std::rename(part.c_str(), files[1].c_str()) != 0) {
         std::remove(part.c_str());

@@ -1,7 +1,6 @@
 #include "platform/desktop/audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <fluidsynth.h>
 #include <malloc.h>
@@ -20,6 +19,7 @@
 
 #include "platform/desktop/content_hash.h"
 #include "platform/desktop/music_cache.h"
+#include "platform/desktop/music_encoder.h"
 #include "platform/desktop/music_stream.h"
 #include "platform/desktop/music_synth.h"
 #include "platform/files.h"
@@ -29,12 +29,11 @@ namespace platform {
 namespace {
 
 constexpr int OutputChunkFrames = 1024;
-// A rendering into a file is written in blocks of this many frames (93 ms of music).
+// A rendering into a file is compressed in blocks of this many frames (93 ms of music).
 constexpr int FileBlockFrames = 4096;
 // Its thread's niceness: against a busy thread of normal priority it still has a quarter of a
-// core, twenty times what it needs.
+// core, ten times what it needs.
 constexpr int RendererNiceness = 5;
-constexpr int EffectsChannel = 0;
 constexpr std::size_t LargestTrack = 8u << 20;
 
 constexpr std::string_view OpenPrefix = "open ";
@@ -137,6 +136,39 @@ bool TrackEndsProperly(const unsigned char* data, std::size_t begin, std::size_t
     return false;  // the data ran out before any end-of-track event
 }
 
+// Decodes a WAVE image into the device's own format, as a mixer does when it loads one (the
+// same conversion: 8-bit mono at 22050 Hz becomes exactly the samples it would play). False
+// when it is not a WAVE that can be played.
+bool DecodeWave(const unsigned char* data, std::size_t size, std::vector<unsigned char>& out) {
+    if (size > std::size_t(INT_MAX)) return false;
+    SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (source == nullptr) return false;
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) return false;
+    SDL_AudioCVT convert{};
+    const int needed = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq,
+                                         AUDIO_S16SYS, MusicChannels, MusicRate);
+    bool ok = needed >= 0 && length > 0;
+    if (ok) {
+        out.assign(samples, samples + length);
+        if (needed > 0) {
+            out.resize(std::size_t(length) * std::size_t(convert.len_mult));
+            convert.buf = out.data();
+            convert.len = int(length);
+            ok = SDL_ConvertAudio(&convert) == 0;
+            out.resize(ok ? std::size_t(convert.len_cvt) : 0);
+        }
+        // Whole frames only: the mixing works frame by frame.
+        out.resize(out.size() - out.size() % MusicFrameBytes);
+        out.shrink_to_fit();
+        ok = ok && !out.empty();
+    }
+    SDL_FreeWAV(samples);
+    return ok;
+}
+
 // A regular file only: a FIFO or a device in a track's place would never end its read.
 bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
     bytes.clear();
@@ -223,7 +255,7 @@ struct RenderJob {
 // as long as the rendering takes: a program change reads its samples from the soundfont on
 // this thread, and they go with it.
 void RenderWhole(std::shared_ptr<TrackFile> file, RenderJob job) {
-    // It needs a hundredth of a core to stay ahead of the music: the game's own threads come
+    // It needs a fortieth of a core to stay ahead of the music: the game's own threads come
     // first while it takes the rest.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), RendererNiceness);
     fluid_synth_t* synth = NewMusicSynth(job.settings);
@@ -239,34 +271,42 @@ void RenderWhole(std::shared_ptr<TrackFile> file, RenderJob job) {
     }
     // As it is heard live: slice by slice, up to and with the slice in which the player passes
     // the last end-of-track tick (or runs out of events).
+    // Compressed as the game's own renderings are, page by page onto the file, each page
+    // readable as soon as it is there.
     const long limit = long(MusicRate) * 3600;
     std::vector<std::int16_t> block(std::size_t(FileBlockFrames) * MusicChannels);
-    long written = 0;
+    long frames = 0, written = 0;
     int inBlock = 0;
     bool ended = false;
     ContentChecksum checksum;
+    MusicEncoder encoder(job.key, RenderingQuality,
+                         [&](const unsigned char* data, std::size_t size) {
+                             if (!WriteTrackBytes(file->descriptor, written, data, size))
+                                 return false;
+                             checksum.Add(data, size);
+                             written += long(size);
+                             file->bytes.store(written, std::memory_order_release);
+                             return true;
+                         });
     while (ok && !ended && !file->stop.load(std::memory_order_relaxed)) {
         WriteMusic(synth, MusicSliceFrames, block.data() + std::size_t(inBlock) * MusicChannels);
         inBlock += MusicSliceFrames;
         ended = progress.reached || fluid_player_get_status(player) != FLUID_PLAYER_PLAYING ||
-                written + inBlock >= limit;
+                frames + inBlock >= limit;
         if (inBlock == FileBlockFrames || ended) {
-            ok = WriteTrackFrames(file->descriptor, written, block.data(), inBlock);
-            if (ok) {
-                checksum.Add(block.data(), std::size_t(inBlock) * MusicFrameBytes);
-                written += inBlock;
-                file->frames.store(written, std::memory_order_release);
-            }
+            ok = encoder.Add(block.data(), inBlock);
+            frames += inBlock;
             inBlock = 0;
         }
     }
+    ok = ok && ended && encoder.Finish();
     if (player != nullptr) {
         fluid_player_stop(player);
         delete_fluid_player(player);
     }
     if (synth != nullptr) delete_fluid_synth(synth);
     malloc_trim(0);
-    if (ok && ended && written > 0) {
+    if (ok && written > 0) {
         file->complete.store(true, std::memory_order_release);
         KeepTrackFile(file->descriptor, job.folder, job.key, written, checksum.Value());
     } else if (!file->stop.load()) {
@@ -315,7 +355,7 @@ bool AudioDevice::Open() {
         openingStarted_ = true;
         OpenNow();
     }
-    return mixerOpen_;
+    return deviceOpen_;
 }
 
 void AudioDevice::OpenInBackground() {
@@ -333,31 +373,32 @@ void AudioDevice::OpenNow() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     sdlStarted_ = true;
-    // Exactly this format, so the synthesizer can render straight into the stream.
-    if (Mix_OpenAudioDevice(MusicRate, AUDIO_S16SYS, MusicChannels, OutputChunkFrames, nullptr,
-                            0) != 0) {
+    // Exactly this format, so the synthesizer can render straight into the stream. The
+    // callback also runs while nothing sounds: it is where the device is paused.
+    SDL_AudioSpec wanted{};
+    wanted.freq = MusicRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = MusicChannels;
+    wanted.samples = OutputChunkFrames;
+    wanted.callback = &AudioDevice::Mix;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (deviceId_ == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         sdlStarted_ = false;
         return;
     }
-    mixerOpen_ = true;
-    Mix_AllocateChannels(1);  // one effect at a time: a new one replaces the one playing
-    // The mixer does not say which device it opened; it is the only one the program has, and
-    // the mixer has just set it playing.
-    for (unsigned id = 1; id <= 32 && deviceId_ == 0; ++id) {
-        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) deviceId_ = id;
-    }
-
-    // The synthesizer's settings only: no soundfont is looked at until a track must be
-    // synthesized (EnsureSoundFont), which at the defaults none is.
-    settings_ = NewMusicSettings();
-    // The hook also runs without a synthesizer: it is where the device is paused.
-    Mix_HookMusic(&AudioDevice::RenderMusic, this);
+    deviceOpen_ = true;
+    SDL_PauseAudioDevice(deviceId_, 0);
+    // No synthesizer and no soundfont are looked at until a track must be synthesized
+    // (EnsureSoundFont), which at the defaults none is.
 }
 
 bool AudioDevice::EnsureSoundFont() {
-    if (!fontSearched_ && settings_ != nullptr) {
+    if (!fontSearched_ && deviceOpen_) {
         fontSearched_ = true;
+        settings_ = NewMusicSettings();
         // The first font that loads is the one in use; the synthesizer it was tried on goes (a
         // track synthesized live makes its own, a rendering into a file has one of its own).
         fluid_synth_t* synth = NewMusicSynth(settings_);
@@ -389,13 +430,12 @@ void AudioDevice::Wake() {
 void AudioDevice::Close() {
     FinishOpening();
     openingStarted_ = false;
-    if (mixerOpen_) {
-        Mix_HookMusic(nullptr, nullptr);  // returns once the audio thread has left the hook
-        Mix_HaltChannel(-1);
-        for (auto& entry : chunks_) Mix_FreeChunk(entry.second);
+    if (deviceOpen_) {
+        SDL_CloseAudioDevice(deviceId_);  // returns once the audio thread has left the callback
         chunks_.clear();
-        Mix_CloseAudio();
-        mixerOpen_ = false;
+        effect_ = nullptr;
+        effectLeft_ = 0;
+        deviceOpen_ = false;
         deviceId_ = 0;
     }
     EndRendering();
@@ -422,9 +462,14 @@ void AudioDevice::Close() {
 void AudioDevice::Abandon() {
     FinishOpening();
     abandoned_ = true;
-    if (mixerOpen_) {
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_HaltChannel(-1);
+    if (deviceOpen_) {
+        // Left paused: its thread never calls back into this object again, which may be gone
+        // long before the process (nothing sets it going: the device is forgotten below).
+        SDL_LockAudioDevice(deviceId_);
+        effect_ = nullptr;
+        effectLeft_ = 0;
+        SDL_PauseAudioDevice(deviceId_, 1);
+        SDL_UnlockAudioDevice(deviceId_);
     }
     EndRendering(std::chrono::milliseconds(20));
     // Kept where the leak checker sees them still in reach: they are the process's to end.
@@ -432,7 +477,7 @@ void AudioDevice::Abandon() {
         fluid_settings_t* settings;
         fluid_synth_t* synth;
         fluid_player_t* player;
-        std::vector<std::pair<const unsigned char*, Mix_Chunk*>> chunks;
+        std::vector<std::pair<const unsigned char*, std::vector<unsigned char>>> chunks;
     };
     static auto* leftOvers = new std::vector<LeftOver>;
     {
@@ -448,7 +493,7 @@ void AudioDevice::Abandon() {
         playing_ = false;
         ++generation_;
     }
-    mixerOpen_ = false;
+    deviceOpen_ = false;
     deviceId_ = 0;
     sdlStarted_ = false;
     soundFont_.clear();
@@ -457,18 +502,21 @@ void AudioDevice::Abandon() {
 
 void AudioDevice::PlayWave(const unsigned char* data, std::size_t size) {
     if (data == nullptr || size == 0 || !Open()) return;
-    Mix_Chunk* chunk = nullptr;
-    for (auto& entry : chunks_) {
-        if (entry.first == data) chunk = entry.second;
+    const std::vector<unsigned char>* sound = nullptr;
+    for (const auto& entry : chunks_) {
+        if (entry.first == data) sound = &entry.second;
     }
-    if (chunk == nullptr) {
-        SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
-        if (source == nullptr) return;
-        chunk = Mix_LoadWAV_RW(source, 1);
-        if (chunk == nullptr) return;  // not a WAVE we can play: silence
-        chunks_.emplace_back(data, chunk);
+    if (sound == nullptr) {
+        std::vector<unsigned char> decoded;
+        if (!DecodeWave(data, size, decoded)) return;  // not a WAVE we can play: silence
+        chunks_.emplace_back(data, std::move(decoded));
+        sound = &chunks_.back().second;
     }
-    Mix_PlayChannel(EffectsChannel, chunk, 0);
+    // Cuts off the one still playing.
+    SDL_LockAudioDevice(deviceId_);
+    effect_ = sound->data();
+    effectLeft_ = sound->size();
+    SDL_UnlockAudioDevice(deviceId_);
     Wake();
 }
 
@@ -529,7 +577,7 @@ int AudioDevice::MusicCommand(const char* command) {
         if (text != "close all") return 0;
         if (!openingStarted_) return 1;
         FinishOpening();
-        return mixerOpen_ ? 1 : 0;
+        return deviceOpen_ ? 1 : 0;
     }
     if (!Open()) return 0;
     // A track's file is read before the lock is taken: the audio thread never waits on a disk.
@@ -550,31 +598,31 @@ int AudioDevice::MusicCommand(const char* command) {
     // built with (unless the player hears the music through a font of their own), else the one
     // kept from an earlier play, else a new one it is rendered into from now on.
     std::shared_ptr<TrackFile> source;
-    TrackFileKind kind = TrackFileKind::Vorbis;
+    TrackFileKind kind = TrackFileKind::Rendering;
     std::uint64_t key = 0;
     bool render = false;
     if (opening && !PlayersOwnFont())
         source = OpenTrackRendering(renderingsDirectory_, name, bytes, reader_);
     if (opening && source == nullptr) {
         if (!EnsureSoundFont()) return 0;
-        kind = TrackFileKind::Frames;
+        kind = TrackFileKind::Kept;
         if (!cacheDirectory_.empty() && !cacheFailed_ && cacheFolder_ < 0) {
             cacheFolder_ = OpenMusicCacheDirectory(cacheDirectory_);
             if (cacheFolder_ < 0) cacheFailed_ = true;
         }
         if (cacheFolder_ >= 0 && !cacheFailed_) {
             key = MusicRenderingKey(bytes, soundFont_);
-            long keptFrames = 0;
-            int file = OpenKeptTrack(cacheFolder_, key, keptFrames);
+            long keptBytes = 0;
+            int file = OpenKeptTrack(cacheFolder_, key, keptBytes);
             // Where none can be kept (no room, a limit on a file's size) the track is
             // synthesized live, whole, and the next one looks again.
             if (file < 0) file = NewTrackFile(cacheFolder_, cacheDirectory_);
             if (file >= 0) {
                 source = std::make_shared<TrackFile>();
                 source->descriptor = file;
-                source->frames = keptFrames;
-                source->complete = keptFrames > 0;
-                render = keptFrames == 0;
+                source->bytes = keptBytes;
+                source->complete = keptBytes > 0;
+                render = keptBytes == 0;
             }
         }
     }
@@ -708,11 +756,29 @@ bool AudioDevice::IsCurrent(unsigned generation) const {
     return generation == generation_.load();
 }
 
-void AudioDevice::RenderMusic(void* self, unsigned char* stream, int length) {
-    static_cast<AudioDevice*>(self)->Render(stream, length);
+void AudioDevice::Mix(void* self, unsigned char* stream, int length) {
+    auto* device = static_cast<AudioDevice*>(self);
+    const bool silent = device->Render(stream, length);
+    // The effect on top, added as a mixer adds it: clipped at full scale.
+    if (device->effectLeft_ > 0) {
+        const std::size_t part = std::min(device->effectLeft_, std::size_t(std::max(length, 0)));
+        SDL_MixAudioFormat(stream, device->effect_, AUDIO_S16SYS, Uint32(part), SDL_MIX_MAXVOLUME);
+        device->effect_ += part;
+        device->effectLeft_ -= part;
+        return;
+    }
+    // Nothing sounds and nothing is about to: the device rests, and this is not called
+    // again until an effect or a play wakes it (an effect that ended in this buffer was mixed
+    // above: the device rests a buffer later). Both run in the device's lock, which this
+    // thread holds: a wake comes after this pause, never before it. Whatever is silent at
+    // the end of a buffer is silent at the start of the next, so resting makes no click.
+    if (silent && device->deviceId_ != 0) {
+        std::lock_guard<std::mutex> guard(device->lock_);
+        if (!device->playing_) SDL_PauseAudioDevice(device->deviceId_, 1);
+    }
 }
 
-void AudioDevice::Render(unsigned char* stream, int length) {
+bool AudioDevice::Render(unsigned char* stream, int length) {
     const int frameBytes = static_cast<int>(MusicChannels * sizeof(int16_t));
     std::function<void(unsigned)> handler;
     unsigned generation = 0;
@@ -722,7 +788,7 @@ void AudioDevice::Render(unsigned char* stream, int length) {
         if (MusicStream* music = stream_.get()) {
             // Played back from a file: what its reader has read ahead, never a read here;
             // silence for the rest (the reader is far ahead of the music, so that is only ever
-            // a stop, or a disk that stalled for more than a second and a half).
+            // a stop, or a disk that stalled for more than a second).
             long got = 0;
             if (playing_) {
                 silent = false;
@@ -767,15 +833,7 @@ void AudioDevice::Render(unsigned char* stream, int length) {
         }
     }
     if (handler) handler(generation);
-    // Nothing sounds and nothing is about to: the device rests, and the mixer is not called
-    // again until an effect or a play wakes it (an effect that ends in this buffer is still
-    // playing here, so its last samples are mixed). Both run in the device's lock, which this
-    // thread holds: a wake comes after this pause, never before it. Whatever is silent at
-    // the end of a buffer is silent at the start of the next, so resting makes no click.
-    if (silent && deviceId_ != 0 && Mix_Playing(EffectsChannel) == 0) {
-        std::lock_guard<std::mutex> guard(lock_);
-        if (!playing_) SDL_PauseAudioDevice(deviceId_, 1);
-    }
+    return silent;
 }
 
 bool AudioDevice::Resting() {

@@ -1,6 +1,6 @@
-// The desktop's sound output: WAVE effects through SDL2_mixer on one channel (a new effect
-// cuts off the one still playing), and MIDI music rendered by a FluidSynth player into
-// SDL2_mixer's music slot.
+// The desktop's sound output, one SDL audio device: WAVE effects on one channel (a new effect
+// cuts off the one still playing), added on top of the music, which is heard from its
+// rendering or rendered by a FluidSynth player.
 //
 // MusicCommand understands exactly the forms the media code sends:
 //   "close all"                                  closes the track (always succeeds)
@@ -26,12 +26,12 @@
 // soundfont nor a synthesizer is ever loaded. A track is synthesized only where it has no
 // rendering or the player names a soundfont of their own (VANTARO_SOUNDFONT): where a
 // directory for kept tracks is given (SetMusicCacheDirectory), it is rendered whole into a new
-// file on a thread of its own as soon as it is opened, a hundred times faster than it plays,
-// and played back from that file while it is written; once whole, the file is kept
-// (music_cache.h) and read back at the next play. What is heard is the same: the same
-// rendering, from the same start to the same musical end; a stop keeps the place, a play goes
-// on from it. Where no file can be written the track is synthesized live, as without a
-// directory.
+// file on a thread of its own as soon as it is opened, compressed as the game's renderings
+// are, forty times faster than it plays, and played back from that file while it is written;
+// once whole, the file is kept (music_cache.h) and read back at the next play. What is heard
+// is the same: the same rendering, from the same start to the same musical end; a stop keeps
+// the place, a play goes on from it. Where no file can be written the track is synthesized
+// live, as without a directory.
 //
 // Without an audio device everything is silent: Open answers false, PlayWave does nothing,
 // MusicCommand answers 0; a track that must be synthesized and finds no soundfont fails to
@@ -56,7 +56,6 @@
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_player_t;
-struct Mix_Chunk;
 
 namespace platform {
 
@@ -106,12 +105,12 @@ class AudioDevice {
     // Whether effects and music can be heard; both wait for an opening in the background.
     bool EffectsAvailable() {
         FinishOpening();
-        return mixerOpen_;
+        return deviceOpen_;
     }
     // Whether a track can be synthesized: a soundfont loads (looked for now, once).
     bool MusicAvailable() {
         FinishOpening();
-        return mixerOpen_ && EnsureSoundFont();
+        return deviceOpen_ && EnsureSoundFont();
     }
 
     // Plays a WAVE file image on the one effects channel, opening the device first when it is
@@ -166,8 +165,10 @@ class AudioDevice {
     bool PlayersOwnFont();
     void Wake();           // sets a resting device going; not under lock_
     void FinishOpening();  // waits for an opening in the background
-    static void RenderMusic(void* self, unsigned char* stream, int length);
-    void Render(unsigned char* stream, int length);
+    // The device's callback, on the audio thread: the music, the effect on top, and rest.
+    static void Mix(void* self, unsigned char* stream, int length);
+    // Writes the music into the whole buffer; whether it is silent.
+    bool Render(unsigned char* stream, int length);
     // Ends the track's player and resets the synthesizer, leaving a program only on the
     // channels in `keepPrograms`. The caller holds lock_.
     void DropPlayer(unsigned keepPrograms = 0);
@@ -186,7 +187,7 @@ class AudioDevice {
     bool abandoned_ = false;
     std::thread opener_;
     bool sdlStarted_ = false;
-    bool mixerOpen_ = false;
+    bool deviceOpen_ = false;
     unsigned deviceId_ = 0;  // the mixer's device, once it is open
 
     struct _fluid_hashtable_t* settings_ = nullptr;
@@ -209,13 +210,17 @@ class AudioDevice {
     int cacheFolder_ = -1;                  // its descriptor, once a track is first kept there
     bool cacheFailed_ = false;  // it is not the player's own, or a rendering could not be written
     std::shared_ptr<TrackFile> trackFile_;  // the open track's, none while it is synthesized live
-    TrackFileKind trackKind_ = TrackFileKind::Frames;
+    TrackFileKind trackKind_ = TrackFileKind::Rendering;
     std::shared_ptr<MusicStream> stream_;   // what is read ahead of it
     std::string renderingsDirectory_;
     TrackReader reader_;
     std::thread renderer_;                  // the rendering into it, while under way
 
-    std::vector<std::pair<const unsigned char*, Mix_Chunk*>> chunks_;
+    // Each effect's image and its sound as the device plays it, decoded at its first play.
+    std::vector<std::pair<const unsigned char*, std::vector<unsigned char>>> chunks_;
+    // The part of the effect playing that is still to be heard; under the device's own lock.
+    const unsigned char* effect_ = nullptr;
+    std::size_t effectLeft_ = 0;
     std::string soundFont_;
     bool fontSearched_ = false;
     std::string soundFontRoot_ = "/";

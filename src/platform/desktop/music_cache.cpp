@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/desktop/content_hash.h"
+#include "platform/desktop/music_encoder.h"
 #include "platform/desktop/music_synth.h"
 #include "platform/files.h"
 
@@ -25,13 +26,14 @@ namespace platform {
 
 namespace {
 
-constexpr char Magic[8] = {'V', 'A', 'N', 'T', 'P', 'C', 'M', '2'};
+constexpr char Magic[8] = {'V', 'A', 'N', 'T', 'O', 'G', 'G', '1'};
+constexpr const char* KeptSuffix = ".track";
 // What the free-space rule is asked for before a rendering starts: the longest of the game's
-// own tracks comes to 30 MB. A longer one is still held to the rule block by block.
-constexpr std::uint64_t TrackEstimateBytes = 32u << 20;
+// own tracks comes to 3 MB. A longer one is still held to the rule page by page.
+constexpr std::uint64_t TrackEstimateBytes = 4u << 20;
 constexpr const char* WhatIsKept = "the music's renderings";
-// An hour of music at most, whatever a header claims.
-constexpr long MostFrames = long(MusicRate) * 3600;
+// An hour of music at most, at any quality, whatever a header claims.
+constexpr long MostBytes = 512l << 20;
 
 void PutLittle64(unsigned char* at, std::uint64_t v) {
     for (int i = 0; i < 8; ++i) at[i] = static_cast<unsigned char>(v >> (8 * i));
@@ -106,24 +108,51 @@ bool IsKey(std::string_view text) {
            text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-// Removes the oldest kept tracks while there are more than MusicCacheMostFiles.
-void Prune(int folder) {
-    std::vector<std::pair<std::int64_t, std::string>> kept;  // time of change, name
+bool IsKept(std::string_view name, const char* suffix) {
+    return name.size() == 16 + std::strlen(suffix) && name.ends_with(suffix) &&
+           IsKey(name.substr(0, 16));
+}
+
+// Removes the oldest kept tracks while there are more than MusicCacheMostFiles or they take
+// more than MusicCacheMostBytes; never `newest`, the one just kept.
+void Prune(int folder, const std::string& newest) {
+    struct Kept {
+        std::int64_t changed;
+        std::string name;
+        std::uint64_t size;
+    };
+    std::vector<Kept> kept;
+    std::uint64_t total = 0;
     EachFile(folder, [&](const std::string& name, std::int64_t changed) {
-        if (name.size() == 20 && name.ends_with(".pcm") && IsKey(std::string_view(name).substr(0, 16)))
-            kept.emplace_back(changed, name);
+        struct stat info;
+        if (!IsKept(name, KeptSuffix) || fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return;
+        kept.push_back({changed, name, std::uint64_t(info.st_size)});
+        total += std::uint64_t(info.st_size);
     });
-    if (kept.size() <= static_cast<std::size_t>(MusicCacheMostFiles)) return;
-    std::sort(kept.begin(), kept.end());
-    for (std::size_t i = 0; i + MusicCacheMostFiles < kept.size(); ++i)
-        unlinkat(folder, kept[i].second.c_str(), 0);
+    std::sort(kept.begin(), kept.end(),
+              [](const Kept& a, const Kept& b) { return a.changed < b.changed; });
+    std::size_t count = kept.size();
+    for (const Kept& k : kept) {
+        if (count <= std::size_t(MusicCacheMostFiles) && total <= MusicCacheMostBytes) break;
+        if (k.name == newest) continue;
+        if (unlinkat(folder, k.name.c_str(), 0) == 0) {
+            --count;
+            total -= k.size;
+        }
+    }
 }
 
 // Removes what a process that is gone left between naming a rendering and giving it its
-// name: <key>.<pid>.part. Another copy of the game that is running keeps its own.
+// name: <key>.<pid>.part. Another copy of the game that is running keeps its own. And the
+// uncompressed tracks an earlier version of the game kept (<key>.pcm, 18 to 30 MB each).
 void RemoveLeftovers(int folder) {
     EachFile(folder, [&](const std::string& name, std::int64_t) {
         const std::string_view text(name);
+        if (IsKept(text, ".pcm")) {
+            unlinkat(folder, name.c_str(), 0);
+            return;
+        }
         if (text.size() < 23 || !IsKey(text.substr(0, 16)) || text[16] != '.' ||
             !text.ends_with(".part"))
             return;
@@ -156,6 +185,7 @@ std::uint64_t MusicRenderingKey(const std::vector<unsigned char>& midi, const st
     ContentHash hash;
     hash.Add(std::string_view(MusicRenderingSettings));
     hash.Add(std::int64_t(MusicRate));
+    hash.Add(std::int64_t(RenderingQuality * 100));  // what is kept is the compressed track
     char* real = realpath(font.c_str(), nullptr);
     const std::string path = real != nullptr ? real : font;
     free(real);
@@ -187,10 +217,10 @@ int OpenMusicCacheDirectory(const std::string& directory) {
     return folder;
 }
 
-int OpenKeptTrack(int folder, std::uint64_t key, long& frames) {
-    frames = 0;
+int OpenKeptTrack(int folder, std::uint64_t key, long& bytes) {
+    bytes = 0;
     if (folder < 0) return -1;
-    const int descriptor = openat(folder, FileName(key, ".pcm").c_str(),
+    const int descriptor = openat(folder, FileName(key, KeptSuffix).c_str(),
                                   O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (descriptor < 0) return -1;
     unsigned char header[MusicCacheHeaderBytes];
@@ -199,8 +229,8 @@ int OpenKeptTrack(int folder, std::uint64_t key, long& frames) {
                  pread(descriptor, header, sizeof header, 0) == ssize_t(sizeof header) &&
                  std::memcmp(header, Magic, sizeof Magic) == 0 && GetLittle64(header + 8) == key;
     const std::uint64_t count = whole ? GetLittle64(header + 16) : 0;
-    whole = whole && count > 0 && count <= std::uint64_t(MostFrames) &&
-            std::uint64_t(info.st_size) == MusicCacheHeaderBytes + count * MusicFrameBytes;
+    whole = whole && count > 0 && count <= std::uint64_t(MostBytes) &&
+            std::uint64_t(info.st_size) == MusicCacheHeaderBytes + count;
     // Every byte of it, before a frame is heard: a file changed since it was kept is not played.
     if (whole) {
         ContentChecksum sum;
@@ -226,7 +256,7 @@ int OpenKeptTrack(int folder, std::uint64_t key, long& frames) {
     // Played again: the last to be removed.
     futimens(descriptor, nullptr);
     posix_fadvise(descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
-    frames = static_cast<long>(count);
+    bytes = static_cast<long>(count);
     return descriptor;
 }
 
@@ -244,10 +274,9 @@ int NewTrackFile(int folder, const std::string& directory) {
     return openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
 }
 
-bool WriteTrackFrames(int descriptor, long first, const std::int16_t* data, long frames) {
-    if (first < 0 || frames < 0) return false;
-    const std::size_t bytes = static_cast<std::size_t>(frames) * MusicFrameBytes;
-    const off_t at = off_t(MusicCacheHeaderBytes) + off_t(first) * MusicFrameBytes;
+bool WriteTrackBytes(int descriptor, long first, const unsigned char* data, std::size_t bytes) {
+    if (first < 0) return false;
+    const off_t at = off_t(MusicCacheHeaderBytes) + off_t(first);
     rlimit limit{};
     if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
         std::uint64_t(at) + bytes > limit.rlim_cur) {
@@ -255,18 +284,18 @@ bool WriteTrackFrames(int descriptor, long first, const std::int16_t* data, long
         return false;
     }
     if (RoomToWriteAt(descriptor, "the cache", bytes, WhatIsKept) == 0) return false;
-    if (WriteAllAt(descriptor, reinterpret_cast<const unsigned char*>(data), bytes, at)) return true;
+    if (WriteAllAt(descriptor, data, bytes, at)) return true;
     if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT) SayNotKeptOnce(std::strerror(errno));
     return false;
 }
 
-bool KeepTrackFile(int descriptor, int folder, std::uint64_t key, long frames,
+bool KeepTrackFile(int descriptor, int folder, std::uint64_t key, long bytes,
                    std::uint64_t checksum) {
-    if (descriptor < 0 || folder < 0 || frames <= 0 || frames > MostFrames) return false;
+    if (descriptor < 0 || folder < 0 || bytes <= 0 || bytes > MostBytes) return false;
     unsigned char header[MusicCacheHeaderBytes] = {};
     std::memcpy(header, Magic, sizeof Magic);
     PutLittle64(header + 8, key);
-    PutLittle64(header + 16, static_cast<std::uint64_t>(frames));
+    PutLittle64(header + 16, static_cast<std::uint64_t>(bytes));
     PutLittle64(header + 24, checksum);
     if (!WriteAllAt(descriptor, header, sizeof header, 0)) return false;
     // Named under a name of this process's first, so that the kept name only ever holds a
@@ -278,17 +307,18 @@ bool KeepTrackFile(int descriptor, int folder, std::uint64_t key, long frames,
     const std::string part = FileName(key, suffix);
     unlinkat(folder, part.c_str(), 0);
     if (linkat(AT_FDCWD, self, folder, part.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
-    if (renameat(folder, part.c_str(), folder, FileName(key, ".pcm").c_str()) != 0) {
+    const std::string name = FileName(key, KeptSuffix);
+    if (renameat(folder, part.c_str(), folder, name.c_str()) != 0) {
         unlinkat(folder, part.c_str(), 0);
         return false;
     }
-    Prune(folder);
+    Prune(folder, name);
     return true;
 }
 
-std::uint64_t FramesChecksum(const std::int16_t* data, long frames) {
+std::uint64_t KeptChecksum(const unsigned char* data, std::size_t size) {
     ContentChecksum sum;
-    sum.Add(data, std::size_t(std::max(frames, 0L)) * MusicFrameBytes);
+    sum.Add(data, size);
     return sum.Value();
 }
 

@@ -32,21 +32,40 @@ constexpr long FrameBytes = MusicChannels * sizeof(std::int16_t);
 // While a track is still being rendered into its file, the reader looks again this often.
 constexpr auto RendererWait = std::chrono::milliseconds(10);
 
-// What the Vorbis decoder reads through: the file's descriptor, read with the stream's reader.
+// What the Vorbis decoder reads through: the file's descriptor, read with the stream's reader,
+// from `base` on; and for a file of the cache, the file as it is being written, and whether the
+// stream was given up meanwhile.
 struct VorbisSource {
     int descriptor;
     off_t at = 0;
     off_t size = 0;
     const TrackReader* reader;
+    off_t base = 0;
+    const TrackFile* growing = nullptr;
+    const std::atomic<bool>* stop = nullptr;
 };
 
 std::size_t VorbisRead(void* into, std::size_t size, std::size_t count, void* data) {
     auto* source = static_cast<VorbisSource*>(data);
-    const std::size_t wanted = size * count;
-    if (wanted == 0) return 0;
+    std::size_t wanted = size * count;
+    if (wanted == 0 || size != 1) return 0;
+    if (const TrackFile* file = source->growing) {
+        // A rendering under way says first that it is whole, then how far it got.
+        for (;;) {
+            const bool whole = file->complete.load(std::memory_order_acquire) ||
+                               file->failed.load(std::memory_order_acquire);
+            const long onFile = file->bytes.load(std::memory_order_acquire);
+            if (source->at < onFile) {
+                wanted = std::min(wanted, std::size_t(onFile - source->at));
+                break;
+            }
+            if (whole || source->stop->load(std::memory_order_relaxed)) return 0;
+            std::this_thread::sleep_for(RendererWait);
+        }
+    }
     ssize_t got;
     do {
-        got = (*source->reader)(source->descriptor, into, wanted, source->at);
+        got = (*source->reader)(source->descriptor, into, wanted, source->base + source->at);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) return 0;
     source->at += got;
@@ -66,6 +85,7 @@ long VorbisTell(void* data) {
 }
 
 constexpr ov_callbacks VorbisCallbacks = {&VorbisRead, &VorbisSeek, nullptr, &VorbisTell};
+constexpr ov_callbacks StreamCallbacks = {&VorbisRead, nullptr, nullptr, &VorbisTell};
 
 ssize_t ReadAt(int descriptor, void* buffer, std::size_t bytes, off_t at) {
     return pread(descriptor, buffer, bytes, at);
@@ -135,15 +155,22 @@ void MusicStream::Read() {
     pthread_setname_np(pthread_self(), "music reader");  // as the scheduler's account names it
     OggVorbis_File vorbis;
     VorbisSource source{file_->descriptor, 0, 0, &reader_};
-    if (kind_ == TrackFileKind::Vorbis) {
+    int opened;
+    if (kind_ == TrackFileKind::Rendering) {
         struct stat info {};
         source.size = fstat(file_->descriptor, &info) == 0 ? info.st_size : 0;
-        if (ov_open_callbacks(&source, &vorbis, nullptr, 0, VorbisCallbacks) != 0) {
-            ended_.store(true, std::memory_order_release);
-            return;
-        }
+        opened = ov_open_callbacks(&source, &vorbis, nullptr, 0, VorbisCallbacks);
+    } else {
+        // Read as it comes, never sought: its end may not be written yet.
+        source.base = off_t(MusicCacheHeaderBytes);
+        source.growing = file_.get();
+        source.stop = &stop_;
+        opened = ov_open_callbacks(&source, &vorbis, nullptr, 0, StreamCallbacks);
     }
-    long at = 0;  // the next frame to be read, for a file of frames
+    if (opened != 0) {
+        ended_.store(true, std::memory_order_release);
+        return;
+    }
     bool ended = false;
     while (!ended) {
         {
@@ -161,43 +188,18 @@ void MusicStream::Read() {
             const long slot = put % RingFrames;
             long count = std::min(Room(), RingFrames - slot);
             std::int16_t* into = ring_.data() + slot * MusicChannels;
-            long got = 0;
-            if (kind_ == TrackFileKind::Vorbis) {
-                int section = 0;
-                const long bytes = ov_read(&vorbis, reinterpret_cast<char*>(into),
-                                           int(count * FrameBytes), 0, 2, 1, &section);
-                if (bytes == OV_HOLE) continue;  // a gap in the stream: the decoder goes on
-                if (bytes <= 0) ended = true;    // its end, or a file that cannot be read
-                got = bytes > 0 ? bytes / FrameBytes : 0;
-            } else {
-                // A rendering under way says first that it is whole, then how far it got.
-                const bool whole = file_->complete.load(std::memory_order_acquire) ||
-                                   file_->failed.load(std::memory_order_acquire);
-                const long onFile = file_->frames.load(std::memory_order_acquire);
-                if (at >= onFile) {
-                    if (whole) {
-                        ended = true;
-                    } else {
-                        std::unique_lock<std::mutex> guard(lock_);
-                        room_.wait_for(guard, RendererWait, [&] { return stop_.load(); });
-                    }
-                    continue;
-                }
-                count = std::min(count, onFile - at);
-                ssize_t bytes;
-                do {
-                    bytes = reader_(file_->descriptor, into, std::size_t(count * FrameBytes),
-                                    off_t(MusicCacheHeaderBytes) + off_t(at) * FrameBytes);
-                } while (bytes < 0 && errno == EINTR);
-                got = bytes > 0 ? long(bytes / FrameBytes) : 0;
-                // A file that shrank or fails to read: the track ends where it can be read.
-                if (got < count) ended = true;
-                at += got;
-            }
+            int section = 0;
+            const long bytes = ov_read(&vorbis, reinterpret_cast<char*>(into),
+                                       int(count * FrameBytes), 0, 2, 1, &section);
+            if (bytes == OV_HOLE) continue;  // a gap in the stream: the decoder goes on
+            // Its end, or a file that shrank or cannot be read: the track ends where it can be
+            // read.
+            if (bytes <= 0) ended = true;
+            const long got = bytes > 0 ? bytes / FrameBytes : 0;
             put_.store(put + got, std::memory_order_release);
         }
     }
-    if (kind_ == TrackFileKind::Vorbis) ov_clear(&vorbis);
+    ov_clear(&vorbis);
     ended_.store(true, std::memory_order_release);
 }
 

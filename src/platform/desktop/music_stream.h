@@ -2,16 +2,18 @@
 //
 // The audio thread must never wait on a disk: a read that blocks there is heard as a gap (on
 // a disk reading 4 MB/s one read took 127 ms). So a stream's reader thread reads (or decodes)
-// the file into a ring that holds two seconds of frames and tops it up whenever a half second
-// is free; the audio thread only copies out of the ring. A disk that stalls for less than
-// a second and a half is not heard at all, and a longer stall is heard as silence, never as
-// a wait.
+// the file into a ring that holds two seconds of frames and tops it up whenever a second is
+// free: it wakes once a second of music, and decoding a second at a time costs less than
+// the same in smaller pieces. The audio thread only copies out of the ring. A disk that
+// stalls for less than a second is not heard at all, and a longer stall is heard as silence,
+// never as a wait.
 //
-// The file is one of two kinds: a rendering the game was built with (Ogg Vorbis, decoded
-// here), or a track the synthesizer renders into a file of frames, either kept from an earlier
-// play or being written while it plays (the reader then waits for the renderer, which is a
-// hundred times faster than the music). A file that ends early or fails to read ends the
-// track where it ends: the stream is marked ended and the playlist goes on.
+// The file is one of two kinds, both Ogg Vorbis, decoded here: a rendering the game was built
+// with, or a track the synthesizer renders through a player's own soundfont into a file of the
+// cache (music_cache.h), either kept from an earlier play or being written while it plays (the
+// reader then waits for the renderer, which is forty times faster than the music). A file
+// that ends early or fails to read ends the track where it ends: the stream is marked ended and
+// the playlist goes on.
 #pragma once
 
 #include <sys/types.h>
@@ -37,7 +39,7 @@ using TrackReader = std::function<ssize_t(int descriptor, void* buffer, std::siz
 // process's end.
 struct TrackFile {
     int descriptor = -1;
-    std::atomic<long> frames{0};        // on the file so far
+    std::atomic<long> bytes{0};         // of its stream on the file so far
     std::atomic<bool> complete{false};  // they are the whole track
     std::atomic<bool> failed{false};    // the file ends where writing failed
     std::atomic<bool> stop{false};      // the rendering is no longer wanted
@@ -47,13 +49,15 @@ struct TrackFile {
     ~TrackFile();
 };
 
-enum class TrackFileKind { Frames, Vorbis };
+// A rendering the game was built with (the stream is the whole file), or a file of the cache
+// (the stream after its header, perhaps still being written).
+enum class TrackFileKind { Rendering, Kept };
 
 class MusicStream {
   public:
-    // Two seconds of music; topped up when half a second is free.
+    // Two seconds of music; topped up when a second is free.
     static constexpr long RingFrames = 88200;
-    static constexpr long RefillFrames = 22050;
+    static constexpr long RefillFrames = 44100;
 
     // Starts reading `file` from its start on a thread of its own, which ends by itself once
     // the stream is given up (End) or its file is read to the end.
@@ -80,7 +84,7 @@ class MusicStream {
     }
 
     std::shared_ptr<TrackFile> file_;
-    TrackFileKind kind_ = TrackFileKind::Frames;
+    TrackFileKind kind_ = TrackFileKind::Rendering;
     TrackReader reader_;
     std::vector<std::int16_t> ring_;
     std::atomic<long> put_{0}, taken_{0};  // frames since the track's start

@@ -811,6 +811,8 @@ def each_key_spoken(play, heard, reader, words):
     place = moved("Tab", what="Tab to the next marble")
     if place is None:
         return
+    # From row 2's first field column, the next marble that can move is in a gutter below.
+    check(re.findall(r"\d+", place)[-1] != "2", "Tab went to another row: %r" % place)
     for name in ("space", "Escape"):
         made = len(heard.said)
         said = key(name)

@@ -4,7 +4,7 @@
 //
 //     vantaro-master-bench [--games N] [--seed S] [--sinkholes K] [--threads T]
 //                          [--candidates C] [--work W] [--reply-moves R] [--own-moves O]
-//                          [--replies P]
+//                          [--replies P] [--quick-own-rolls 0|1] [--quick-replies 0|1]
 //                          [--weights second,opponent,own,opponent-token,own-token,
 //                                     opponent-sink,own-sink]
 //
@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
             look.replyFirstMoves = std::atoi(value);
         else if (std::strcmp(argv[i], "--own-moves") == 0)
             look.ownFirstMoves = std::atoi(value);
+        else if (std::strcmp(argv[i], "--quick-own-rolls") == 0)
+            look.quickOwnRolls = std::atoi(value) != 0;
+        else if (std::strcmp(argv[i], "--quick-replies") == 0)
+            look.quickReplies = std::atoi(value) != 0;
         else if (std::strcmp(argv[i], "--replies") == 0)
             look.replyCandidates = std::atoi(value);
         else if (std::strcmp(argv[i], "--weights") == 0)
@@ -83,7 +87,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: vantaro-master-bench [--games N] [--seed S] [--sinkholes K] "
                      "[--threads T] [--candidates C] [--work W] [--reply-moves R] "
-                     "[--own-moves O] [--replies P] [--weights a,b,c,d,e,f,g]\n");
+                     "[--own-moves O] [--replies P] [--quick-own-rolls 0|1] [--quick-replies 0|1] "
+                     "[--weights a,b,c,d,e,f,g]\n");
         return 2;
     }
     std::vector<int> won(games, -1);

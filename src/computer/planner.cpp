@@ -11,7 +11,7 @@ namespace planner {
 namespace {
 
 // Expert: 6 or 8 candidates made it no stronger against Strong over 420 games, only slower.
-const LookAhead kExpert{Weights{}, 4, 200000, 6, 0, 1};
+const LookAhead kExpert{Weights{}, 4, 200000, 6, 0, 1, false, false};
 
 struct StaticLeaf {
     int me;
@@ -98,12 +98,32 @@ double PlayedSafely(Position& q, const TurnPlan& plan) {
     return survives;
 }
 
-// What `q` is worth to `me`, who rolls next: the average over its 21 rolls of its best turn.
-// Of each roll's first moves only the `ownFirstMoves` whose own positions look best are
+// What `q` is worth to `me`, who rolls next: the average over its 21 rolls of its best turn,
+// each searched as the opponent's best reply is.
+double ValueOfOwnRollInFull(const Position& q, int me, const LookAhead& look, int64_t& work) {
+    double sum = 0.0;
+    for (int a = 1; a <= 6; ++a) {
+        for (int b = a; b <= 6; ++b) {
+            Position r = q;
+            r.currentPlayer = me;
+            r.die[0] = a;
+            r.die[1] = b;
+            StaticLeaf leaf{me, look.weights};
+            TurnSearch<StaticLeaf> search{leaf, false};
+            const TurnPlan turn = search.BestOfSome(r, look.ownFirstMoves);
+            work += search.work;
+            sum += (a == b ? 1.0 : 2.0) / 36.0 * turn.value;
+        }
+    }
+    return sum;
+}
+
+// The same, quicker: of each roll's first moves only the `ownFirstMoves` whose own positions look best are
 // followed up (a capture or a token shows in the position it leaves). A first move of one
 // length is the same in every roll that has that length, so each is judged once.
 constexpr int MostOwnFirstMoves = 8;
 double ValueOfOwnRoll(const Position& q, int me, const LookAhead& look, int64_t& work) {
+    if (!look.quickOwnRolls) return ValueOfOwnRollInFull(q, me, look, work);
     StaticLeaf leaf{me, look.weights};
     TurnSearch<StaticLeaf> search{leaf, false};
     const int keep =
@@ -225,7 +245,11 @@ void ReplyLines(const Position& r, const LookAhead& look, BestLines& lines, int6
 double WorstReply(const Position& r, int me, const LookAhead& look, int64_t& work) {
     const int them = 1 - me;
     BestLines replies;
-    ReplyLines(r, look, replies, work);
+    if (look.quickReplies) {
+        ReplyLines(r, look, replies, work);
+    } else {
+        StrongLines(r, look.weights, replies, work);
+    }
     if (replies.count == 0) return ValueOfOwnRoll(r, me, look, work);
     if (replies.line[0].value >= WinValue) return -replies.line[0].value;
     Position seen[KeptLines];
@@ -290,7 +314,7 @@ double ValueAfterReplies(const Position& after, int me, const LookAhead& look, i
 }  // namespace
 
 LookAhead MasterLookAhead() {
-    return LookAhead{Weights{}, 3, 400000, 6, 2, 2};
+    return LookAhead{Weights{}, 3, 400000, 6, 2, 2, true, false};
 }
 
 TurnPlan PlanAhead(const Position& p, const LookAhead& look) {

@@ -12,7 +12,13 @@
 // the same search from the opponent's side), and keeps the turn whose replies leave it best
 // off. Its work is bounded by a fixed count, so it plans the same move on every machine.
 //
-// Neither draws a random number: ties go to the first turn found, in the rules' scan order.
+// Master, measured in bench/ and not offered in the game (it is still too slow for the
+// computer's pause), looks one roll further: after each of the opponent's two best replies to
+// each roll, its own 21 rolls and best turns, and the opponent is taken to choose the reply
+// that leaves Master worst off. Judging the replies by the position they leave, as Expert does,
+// made it weaker than Expert: the opponent must look as far as Master does.
+//
+// None draws a random number: ties go to the first turn found, in the rules' scan order.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +58,11 @@ struct LookAhead {
     // roll are followed, the one that leaves the mover worst off taken (1: its best by the
     // position it leaves).
     int replyCandidates;
+    // Quicker ways, at a cost in strength: the mover's own rolls with only the best first
+    // moves followed (each length's judged once for all rolls), and the opponent's replies
+    // found as its best reply is rather than as Strong finds its turns.
+    bool quickOwnRolls;
+    bool quickReplies;
 };
 
 // The Master's way of looking ahead, and a plan made with any.

@@ -936,7 +936,9 @@ void DesktopMachine::RunGameWork(void (*work)()) {
 }
 
 bool DesktopMachine::CanStopStrand() const {
-    return strand_.Inside() && QThread::currentThread()->loopLevel() == levelTakenUp_;
+    // Not from inside another wait's handling of events either: its frames are on the strand.
+    return strand_.Inside() && waitDepth_ == 0 &&
+           QThread::currentThread()->loopLevel() == levelTakenUp_;
 }
 
 void DesktopMachine::StopStrand() {

@@ -1034,7 +1034,7 @@ int DesktopMachine::SendToMainWindow(const WindowMessage& message) {
     // The game's own calls (its work, and whatever a dialog it runs delivers) and the
     // window's end are told at once.
     if (strand_.Inside() || message.event == WindowEvent::Destroy) return spec_.handler(message);
-    if (Waiting()) {
+    if (Waiting() || strand_.Busy()) {
         AfterWaits([this, message] { SendToMainWindow(message); });
         return 1;
     }

@@ -102,9 +102,15 @@ int MakeDirectories(const std::string& path) {
 }
 
 int ReadWholeFile(const std::string& path, std::size_t limit, std::string& out,
-                  std::string& why) {
+                  std::string& why, ReadFault* fault) {
+    ReadFault ignored;
+    ReadFault& kind = fault != nullptr ? *fault : ignored;
+    kind = ReadFault::None;
     const int descriptor = OpenRegularFile(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
+        kind = errno == ENOENT ? ReadFault::Missing
+               : errno == EINVAL ? ReadFault::NotAFile
+                                 : ReadFault::Unreadable;
         why = errno == ENOENT ? "there is no such file"
               : errno == EINVAL ? "it is not a regular file"
                                 : std::string("it cannot be read (") + std::strerror(errno) + ")";
@@ -113,6 +119,7 @@ int ReadWholeFile(const std::string& path, std::size_t limit, std::string& out,
     struct stat s {};
     if (fstat(descriptor, &s) != 0 || static_cast<uint64_t>(s.st_size) > limit) {
         close(descriptor);
+        kind = ReadFault::TooLarge;
         why = "it is too large to be a game record";
         return 0;
     }
@@ -128,6 +135,7 @@ int ReadWholeFile(const std::string& path, std::size_t limit, std::string& out,
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) {
             close(descriptor);
+            kind = ReadFault::Unreadable;
             why = std::string("it cannot be read (") + std::strerror(errno) + ")";
             return 0;
         }
@@ -136,6 +144,7 @@ int ReadWholeFile(const std::string& path, std::size_t limit, std::string& out,
     }
     close(descriptor);
     if (got > limit) {
+        kind = ReadFault::TooLarge;
         why = "it is too large to be a game record";
         return 0;
     }

@@ -19,10 +19,13 @@ std::string DataDirectory();
 // directory afterwards.
 int MakeDirectories(const std::string& path);
 
+enum class ReadFault { None, Missing, NotAFile, TooLarge, Unreadable };
+
 // Reads the whole of the regular file at `path` into `out` when it holds at most `limit`
-// bytes. 0 otherwise, with `why` saying in words what is wrong (missing, not a regular
-// file, too large, unreadable).
-int ReadWholeFile(const std::string& path, std::size_t limit, std::string& out, std::string& why);
+// bytes. 0 otherwise, with `why` saying in English what is wrong (missing, not a regular
+// file, too large, unreadable), and `fault` (where given) which of them.
+int ReadWholeFile(const std::string& path, std::size_t limit, std::string& out, std::string& why,
+                  ReadFault* fault = nullptr);
 
 // Writes `n` bytes as the whole of the file at `path`: into a new file beside it, synced to
 // the disk, which then takes the name, so that a crash or a full disk leaves the last good

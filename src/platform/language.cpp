@@ -1,6 +1,7 @@
 #include "platform/language.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <cstring>
 
 namespace platform {
@@ -103,6 +104,24 @@ const char* Translate(const char* context, const char* other, const char* one, i
 
 const char* Language() {
     return gTranslator ? gTranslator->Language() : "en";
+}
+
+namespace {
+std::string (*gDateTimeFormat)(int64_t seconds) = nullptr;
+}  // namespace
+
+void InstallDateTimeFormat(std::string (*format)(int64_t seconds)) {
+    gDateTimeFormat = format;
+}
+
+std::string DateTimeText(int64_t seconds) {
+    if (gDateTimeFormat != nullptr) return gDateTimeFormat(seconds);
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    localtime_r(&t, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &parts);
+    return text;
 }
 
 std::vector<std::string> LanguagesAskedFor(const char* language, const char* lcAll,

@@ -24,6 +24,7 @@
 // lookup gives the English text itself, byte for byte.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,12 @@ const char* Translate(const char* context, const char* other, const char* one, i
 
 // The language of the texts: the installed translator's, "en" without one.
 const char* Language();
+// A moment (seconds after the epoch) as the player's locale writes a date and a time of day,
+// in local time ("31.12.26 23:30" in German): by the installed way of writing one; without
+// one, "2026-12-31 23:30".
+std::string DateTimeText(int64_t seconds);
+// Installs the machine's way (nullptr: the plain one). The caller keeps it alive.
+void InstallDateTimeFormat(std::string (*format)(int64_t seconds));
 
 // The languages the locale asks for, best first, from the values of LANGUAGE, LC_ALL,
 // LC_MESSAGES and LANG (nullptr for a variable that is not set). The locale is the first of

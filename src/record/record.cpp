@@ -148,9 +148,10 @@ class LineReader {
     }
     Words& words() { return words_; }
 
-    bool Fail(std::string message) {
+    bool Fail(std::string message, Fault fault = Fault::Damaged) {
         failure_.line = number_;
         failure_.message = std::move(message);
+        failure_.fault = fault;
         return false;
     }
 
@@ -284,7 +285,7 @@ bool ReadHeaderLine(LineReader& in, int index, Header& h) {
         case 0: {
             std::string_view magic;
             if (!in.Word("the first word", magic)) return false;
-            if (magic != Magic) return in.Fail("this is not a Vantaro game record");
+            if (magic != Magic) return in.Fail("this is not a Vantaro game record", Fault::NotARecord);
             std::string_view word;
             if (!in.Word("the format's version", word)) return false;
             uint64_t version = 0;
@@ -294,8 +295,9 @@ bool ReadHeaderLine(LineReader& in, int index, Header& h) {
             }
             if (version > static_cast<uint64_t>(FormatVersion)) {
                 return in.Fail("the record was made by a newer version of Vantaro (format " +
-                               std::to_string(version) + "; this one reads format " +
-                               std::to_string(FormatVersion) + ")");
+                                   std::to_string(version) + "; this one reads format " +
+                                   std::to_string(FormatVersion) + ")",
+                               Fault::Newer);
             }
             h.version = static_cast<int>(version);
             return in.End();
@@ -390,7 +392,7 @@ bool Parse(std::string_view text, Record& out, Failure& failure) {
         LineReader in(line, failure, number);
         if (line.size() > MaxLineBytes) return in.Fail("the line is too long");
         if (feed == std::string_view::npos) {
-            return in.Fail("the record is cut short in the middle of this line");
+            return in.Fail("the record is cut short in the middle of this line", Fault::CutShort);
         }
         if (line.find('\r') != std::string_view::npos) {
             return in.Fail("the line holds a carriage return");
@@ -418,6 +420,7 @@ bool Parse(std::string_view text, Record& out, Failure& failure) {
         failure.line = number;
         failure.message = number < HeaderLines ? "the record is cut short in its header"
                                                : "the record is cut short before its game line";
+        failure.fault = Fault::CutShort;
         return false;
     }
     out = std::move(r);
@@ -487,6 +490,25 @@ std::string Format(const Record& r) {
     out += FormatSetup(r.setup);
     for (const Event& e : r.events) out += FormatEvent(e);
     return out;
+}
+
+int64_t DateSeconds(std::string_view date) {
+    const auto number = [&date](std::size_t at, std::size_t digits) {
+        int64_t n = 0;
+        for (std::size_t i = at; i < at + digits && i < date.size(); ++i)
+            n = n * 10 + (date[i] - '0');
+        return n;
+    };
+    int64_t year = number(0, 4);
+    const int64_t month = number(5, 2), day = number(8, 2);
+    // Days from 1970-01-01 to the civil date, the year taken to begin in March.
+    year -= month <= 2 ? 1 : 0;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yearOfEra = year - era * 400;
+    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const int64_t days = era * 146097 + dayOfEra - 719468;
+    return days * 86400 + number(11, 2) * 3600 + number(14, 2) * 60 + number(17, 2);
 }
 
 std::string DateText(int64_t seconds) {

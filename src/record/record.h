@@ -100,10 +100,20 @@ struct Record {
     const Event* Ending() const;
 };
 
+// What kind of wrong, for a reader who needs no more than that (a player, in their language).
+enum class Fault : uint8_t {
+    Damaged,     // a line is not as the format has it
+    NotARecord,  // the text is no game record at all
+    Newer,       // a newer version's format
+    CutShort,    // the text ends in the middle of a line or before the game
+    NotLegal,    // a line does not follow from the game's rules (the replay's)
+};
+
 // Why a text is not a record: the line (from 1; 0 for the text as a whole) and what is wrong.
 struct Failure {
     int line = 0;
     std::string message;
+    Fault fault = Fault::Damaged;
 
     // "line N: message", or the message alone for line 0.
     std::string Text() const;
@@ -123,5 +133,7 @@ std::string FormatEvent(const Event& event);
 
 // The moment `seconds` after the epoch as the header's date, in UTC.
 std::string DateText(int64_t seconds);
+// The header's date (as Parse accepts it) as seconds after the epoch.
+int64_t DateSeconds(std::string_view date);
 
 }  // namespace record

@@ -201,6 +201,10 @@ void ContinueRecord(const record::Record& record, const std::vector<record::Even
     }
 }
 
+void AmendHeader(const std::function<void(record::Header& header)>& amend) {
+    if (gRecorder.current.haveSetup) amend(gRecorder.current.header);
+}
+
 void RecordCap() {
     Say(Kind::Cap, 0);
 }

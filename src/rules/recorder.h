@@ -38,6 +38,8 @@ record::Record RecordToKeep();
 // Goes on from a replayed record (a game picked up again): the record becomes `record`, with
 // what the rules did past its end (`beyond`, the replay's), and later events are added to it.
 void ContinueRecord(const record::Record& record, const std::vector<record::Event>& beyond);
+// Changes the header of the game being played (nothing before the first game is set up).
+void AmendHeader(const std::function<void(record::Header& header)>& amend);
 // The self-play host cut the game short.
 void RecordCap();
 // The player took the last move back: it leaves the record, with what it brought about.

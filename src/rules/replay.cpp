@@ -53,11 +53,12 @@ struct Replay {
     bool failed = false;
     const ReplayOptions* options = nullptr;
 
-    void Fail(int line, std::string message) {
+    void Fail(int line, std::string message, record::Fault fault = record::Fault::NotLegal) {
         if (failed) return;
         failed = true;
         result.failure.line = line;
         result.failure.message = std::move(message);
+        result.failure.fault = fault;
     }
     bool AtEnd() const { return next >= record->events.size(); }
     const Event& Expected() const { return record->events[next]; }
@@ -295,12 +296,12 @@ ReplayResult ReplayRecord(const record::Record& rec, const ReplayOptions& option
     replay.record = &rec;
     replay.options = &options;
     if (!rec.haveSetup) {
-        replay.Fail(0, "the record has no game");
+        replay.Fail(0, "the record has no game", record::Fault::CutShort);
         return replay.result;
     }
     if (rec.header.sinkholes > MaxSinkholes) {
-        replay.Fail(5, "the game has no more than " + std::to_string(MaxSinkholes) +
-                           " sinkholes");
+        replay.Fail(5, "the game has no more than " + std::to_string(MaxSinkholes) + " sinkholes",
+                    record::Fault::Damaged);
         return replay.result;
     }
 

@@ -119,8 +119,8 @@ std::string AddToHistory(const record::Record& r) {
     }
     const std::string text = record::Format(r);
     for (int n = 1; n < 100; ++n) {
-        const std::string path = directory + "/" + stamp + (n > 1 ? "-" + std::to_string(n) : "") +
-                                 ".vrec";
+        const std::string path =
+            directory + "/" + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".vrec";
         if (platform::CreateFileDurably(path, text.data(), text.size())) return path;
         if (errno != EEXIST) break;
     }
@@ -150,18 +150,68 @@ std::vector<record::Record> ReadHistory(int* unreadable) {
     return games;
 }
 
-int ReadKeptGame(record::Record& kept, std::string& why) {
+namespace {
+
+// What is wrong with a record, in the player's words.
+std::string FaultInWords(platform::ReadFault fault) {
+    switch (fault) {
+        case platform::ReadFault::Missing:
+            return platform::Translate("KeptGames", "there is no such file");
+        case platform::ReadFault::NotAFile:
+            return platform::Translate("KeptGames", "it is not a file");
+        case platform::ReadFault::TooLarge:
+            return platform::Translate("KeptGames", "it is too large to be a game record");
+        default:
+            return platform::Translate("KeptGames", "it cannot be read");
+    }
+}
+
+std::string FaultInWords(const record::Failure& failure) {
+    char text[MessageTextBytes];
+    const int line = failure.line;
+    switch (failure.fault) {
+        case record::Fault::NotARecord:
+            return platform::Translate("KeptGames", "it is not a Vantaro game record");
+        case record::Fault::Newer:
+            return platform::Translate("KeptGames", "it was made by a newer version of Vantaro");
+        case record::Fault::CutShort:
+            if (line <= 0) return platform::Translate("KeptGames", "it holds no game");
+            std::snprintf(text, sizeof text,
+                          platform::Translate("KeptGames", "it ends in the middle of line %d"),
+                          line);
+            return text;
+        case record::Fault::NotLegal:
+            std::snprintf(
+                text, sizeof text,
+                platform::Translate("KeptGames", "line %d does not follow from the game's rules"),
+                line);
+            return text;
+        case record::Fault::Damaged:
+            break;
+    }
+    std::snprintf(text, sizeof text, platform::Translate("KeptGames", "line %d is damaged"), line);
+    return text;
+}
+
+}  // namespace
+
+int ReadKeptGame(record::Record& kept, std::string& why, std::string* detail) {
+    std::string english;
+    if (detail == nullptr) detail = &english;
     if (platform::StateDirectory().empty()) return 0;
     const std::string path = KeptGamePath();
     std::string text;
-    if (!platform::ReadWholeFile(path, record::MaxRecordBytes, text, why)) {
-        if (why.find("no such file") != std::string::npos) return 0;
+    platform::ReadFault fault = platform::ReadFault::None;
+    if (!platform::ReadWholeFile(path, record::MaxRecordBytes, text, *detail, &fault)) {
+        if (fault == platform::ReadFault::Missing) return 0;
+        why = FaultInWords(fault);
         SetAside(path);
         return -1;
     }
     record::Failure failure;
     if (!record::Parse(text, kept, failure)) {
-        why = failure.Text();
+        why = FaultInWords(failure);
+        *detail = failure.Text();
         SetAside(path);
         return -1;
     }
@@ -173,7 +223,8 @@ int ReadKeptGame(record::Record& kept, std::string& why) {
     // Checked through the rules before it is offered: a game that would not play is said so.
     const ReplayResult check = ReplayRecord(kept);
     if (!check.ok) {
-        why = check.failure.Text();
+        why = FaultInWords(check.failure);
+        *detail = check.failure.Text();
         SetAside(path);
         return -1;
     }
@@ -189,14 +240,23 @@ int ContinueKeptGame(const record::Record& kept) {
     const ReplayResult result = RetellInMoveHistory(kept, options);
     if (!result.ok) return 0;
     ContinueRecord(kept, result.beyond);
-    const record::Player teal = kept.header.player[SideTeal];
-    gSettings.ComputerPlayer = teal == record::Player::Person ? 0 : 1;
-    if (teal != record::Player::Person) {
-        gPreferences.ComputerStrength = teal == record::Player::Strong   ? StrengthStrong
-                                        : teal == record::Player::Expert ? StrengthExpert
-                                                                         : StrengthClassic;
-    }
+    gSettings.ComputerPlayer = kept.header.player[SideTeal] == record::Player::Person ? 0 : 1;
+    // The computer goes on at the strength the player chose last, which the preferences keep.
+    KeepStrengthChosen();
     return 1;
+}
+
+void KeepStrengthChosen() {
+    const record::Record& r = CurrentRecord();
+    if (!r.haveSetup || r.Ending() != nullptr) return;
+    const record::Player chosen = TealPlayer();
+    // A game the computer played at more than one strength counts against the weakest of them:
+    // a win counts as one against the Expert only when the Expert played all of it.
+    AmendHeader([chosen](record::Header& h) {
+        if (h.player[SideTeal] != record::Player::Person && chosen != record::Player::Person &&
+            chosen < h.player[SideTeal])
+            h.player[SideTeal] = chosen;
+    });
 }
 
 int OfferKeptGame() {
@@ -276,6 +336,8 @@ int KeepGameNow() {
 
 namespace {
 
+constexpr const char* CannotOpen = VANTARO_TEXT("KeptGames", "The record cannot be opened: %s");
+
 void TellAboutRecord(const char* format, const std::string& detail) {
     char text[MessageTextBytes];
     std::snprintf(text, sizeof text, platform::Translate("KeptGames", format), detail.c_str());
@@ -296,17 +358,18 @@ int OpenRecordFile() {
     std::string text, why;
     record::Record r;
     record::Failure failure;
-    if (!platform::ReadWholeFile(path, record::MaxRecordBytes, text, why)) {
-        TellAboutRecord("The record cannot be opened: %s", why);
+    platform::ReadFault fault = platform::ReadFault::None;
+    if (!platform::ReadWholeFile(path, record::MaxRecordBytes, text, why, &fault)) {
+        TellAboutRecord(CannotOpen, FaultInWords(fault));
         return 1;
     }
     if (!record::Parse(text, r, failure)) {
-        TellAboutRecord("The record cannot be opened: %s", failure.Text());
+        TellAboutRecord(CannotOpen, FaultInWords(failure));
         return 1;
     }
     const ReplayResult check = ReplayRecord(r);
     if (!check.ok) {
-        TellAboutRecord("The record cannot be opened: %s", check.failure.Text());
+        TellAboutRecord(CannotOpen, FaultInWords(check.failure));
         return 1;
     }
     std::vector<record::Record> one;
@@ -322,13 +385,13 @@ int SaveRecordFile() {
         if (c >= '0' && c <= '9') suggested += c;
     }
     suggested += ".vrec";
-    const std::string path = platform::Windows().ChooseFile(
-        true, platform::Translate("KeptGames", "Save Record As"), RecordFilter(),
-        suggested.c_str());
+    const std::string path =
+        platform::Windows().ChooseFile(true, platform::Translate("KeptGames", "Save Record As"),
+                                       RecordFilter(), suggested.c_str());
     if (path.empty()) return 1;
     const std::string text = record::Format(r);
     if (!platform::WriteFileDurably(path, text.data(), text.size())) {
-        TellAboutRecord("The record cannot be saved in %s.", path);
+        TellAboutRecord(VANTARO_TEXT("KeptGames", "The record cannot be saved in %s."), path);
     }
     return 1;
 }

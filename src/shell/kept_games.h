@@ -18,12 +18,18 @@ std::string HistoryDirectory();  // $XDG_DATA_HOME/vantaro/games
 void WireKeeping();
 
 // The kept game, read and checked through the rules: 1 when there is one to continue, in
-// `kept`; 0 when there is none; -1 when it cannot be continued (`why` says which line fails;
-// the file is set aside as current.vrec.damaged, so that it is not offered again).
-int ReadKeptGame(record::Record& kept, std::string& why);
-// Continues `kept`: the position, the generator, the names, the computer's strength and the
-// number of sinkholes as they stood; the record goes on from it. 1 when done.
+// `kept`; 0 when there is none; -1 when it cannot be continued (`why` says in the player's
+// language which line fails, `detail` in English what is wrong with it; the file is set aside
+// as current.vrec.damaged, so that it is not offered again).
+int ReadKeptGame(record::Record& kept, std::string& why, std::string* detail = nullptr);
+// Continues `kept`: the position, the generator, the names, who plays and the number of
+// sinkholes as they stood, the computer at the strength last chosen; the record goes on from
+// it. 1 when done.
 int ContinueKeptGame(const record::Record& kept);
+
+// The computer's strength was chosen (Game › Computer Strength): a game going on against the
+// computer is counted under the weakest strength it was played at.
+void KeepStrengthChosen();
 
 // At start-up, before the welcome: a kept game is offered (Continue / New Game). 1 when the
 // player continues it: the game, the names and the options are then as they stood, and the

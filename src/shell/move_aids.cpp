@@ -12,6 +12,7 @@
 #include "rules/seam.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
+#include "shell/kept_games.h"
 #include "shell/shell.h"
 #include "view/overlay.h"
 #include "view/traces.h"
@@ -231,6 +232,7 @@ int ChooseStrength(int command) {
     gPreferences.ComputerStrength = strength;
     CheckStrengthItems();
     platform::CurrentPreferences().SetNumber(preference::ComputerStrength, strength);
+    KeepStrengthChosen();
     return 1;
 }
 

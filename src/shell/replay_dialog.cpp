@@ -118,7 +118,8 @@ void ShowStep(platform::Dialog& dialog) {
                                       "Game %d of %d: %s against %s, begun %s. %s\nMove %d of %d."),
                   gViewer.game + 1, static_cast<int>(gViewer.games.size()),
                   r.header.name[SideGold].c_str(), Opponent(r.header.player[SideTeal]),
-                  r.header.date.c_str(), result, gViewer.step,
+                  platform::DateTimeText(record::DateSeconds(r.header.date)).c_str(), result,
+                  gViewer.step,
                   static_cast<int>(gViewer.steps.size()) - 1);
     dialog.SetItemText(ReplayText, text);
 }

@@ -131,9 +131,14 @@ TEST(RecordFormat, DamageIsRefusedWithTheLineThatFails) {
     }
 }
 
-TEST(RecordFormat, DatesAreUtc) {
+TEST(RecordFormat, DatesAreUtcAndReadBack) {
     EXPECT_EQ(record::DateText(0), "1970-01-01T00:00:00Z");
     EXPECT_EQ(record::DateText(1798762210), "2027-01-01T00:10:10Z");
+    // Leap days, the turn of a century that is no leap year, and one that is.
+    for (const int64_t t : {int64_t{0}, int64_t{1798762210}, int64_t{951782400}, int64_t{951868799},
+                            int64_t{4107542400}, int64_t{4107628799}, int64_t{1709251199}}) {
+        EXPECT_EQ(record::DateSeconds(record::DateText(t)), t) << record::DateText(t);
+    }
 }
 
 }  // namespace

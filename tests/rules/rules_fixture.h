@@ -53,3 +53,19 @@ inline void ClickCell(int area, int column, int row) {
     PressBoard(area, column, row);
     ReleasePress(true);
 }
+
+// Every cell holds a marble of the side to move, so wherever a press lands it selects.
+inline void FillWithMover(int side) {
+    GameState& g = gGameState;
+    for (int c = 0; c < FieldColumns; ++c)
+        for (int r = 0; r < FieldRows; ++r) g.field[c][r] = side + 1;
+    for (int s = 0; s < GutterSlots; ++s) {
+        g.gutter[0][s] = Gold;
+        g.gutter[1][s] = Teal;
+    }
+    for (int i = 0; i < SelectionSlots; ++i) g.selectionColumn[i] = g.selectionRow[i] = NoPosition;
+    for (int i = 0; i < TokenSlots; ++i) g.tokenColumn[i] = g.tokenRow[i] = NoPosition;
+    g.currentPlayer = side;
+    g.die[0] = 1;
+    g.die[1] = 2;
+}

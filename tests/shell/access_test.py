@@ -811,6 +811,8 @@ def each_key_spoken(play, heard, reader, words):
     place = moved("Tab", what="Tab to the next marble")
     if place is None:
         return
+    # From row 2's first field column, the next marble that can move is in a gutter below.
+    check(re.findall(r"\d+", place)[-1] != "2", "Tab went to another row: %r" % place)
     for name in ("space", "Escape"):
         made = len(heard.said)
         said = key(name)
@@ -878,10 +880,79 @@ def orca(binary, language="en", keys_only=False):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def review(binary):
+    """Game › Replay's Review as a screen reader meets it: the turns as a table with its
+    headings, the first marked turn chosen and said in full below it, the keys moving through
+    the rows."""
+    with playing(binary, sinkholes=0) as (session, game, heard):
+        wait_for("the welcome dialog", game.dialog)
+        game.key("Return")  # Play
+        wait_for("the roll dialog", lambda: game.dialog() if game.dialog() and any(
+            role == "image" for role, _ in named_children(game.dialog())) else None)
+        game.key("Return")
+        wait_for_gold(game)
+        games = os.path.join(game.workdir, "data", "vantaro", "games")
+        os.makedirs(games, exist_ok=True)
+        shutil.copy(os.path.join(game_session.SOURCE, "tests", "record", "games", "seed54.vrec"),
+                    games)
+        main = game_session.main_window(session, game.proc.pid)
+        if main:
+            game.x.focus(main[0])
+            pump(0.2)
+        game.key("g", "Alt_L")
+        wait_for("the Game menu", lambda: [m for m in descendants(game.top_levels(
+            "frame")[0], "popup menu") if m.getState().contains(pyatspi.STATE_SHOWING)])
+        game.key("r")  # Replay, then its Review button
+        wait_for("the replay", lambda: game.dialog() if game.dialog() and
+                 game.dialog().name == "Replay" else None)
+        game.key("v", "Alt_L")
+        dialog = wait_for("the review", lambda: game.dialog() if game.dialog() and
+                          game.dialog().name == "Review" else None)
+        if not check(dialog is not None, "Replay's Review opens its window"):
+            return
+
+        # The rows reach the bus one by one: the table is read once all 42 turns are there.
+        def filled():
+            tables = descendants(dialog, "table")
+            return tables[0] if tables and tables[0].queryTable().nRows == 42 else None
+        table = wait_for("the review's 42 turns in its table", filled)
+        if not check(table is not None, "the review shows a table of the game's 42 turns"):
+            return
+        check(table.name == "Turns and chances", "the table is named %r" % table.name)
+        t = table.queryTable()
+        check(t.nColumns == 7, "the table has %d columns" % t.nColumns)
+        check([t.getColumnDescription(c) for c in range(t.nColumns)] ==
+              ["Turn", "Player", "Dice", "Gold's chance", "Points lost", "Played", "Best turn"],
+              "the headings")
+
+        def chosen():
+            return [r for r in range(t.nRows)
+                    if t.getAccessibleAt(r, 0).getState().contains(pyatspi.STATE_SELECTED)]
+
+        def said():
+            labels = [c for role, c in named_children(dialog) if role == "label"]
+            return labels[-1] if labels else ""
+        rows = wait_for("a turn chosen", chosen)
+        if check(rows is not None, "a turn is chosen"):
+            first = rows[0]
+            cells = [t.getAccessibleAt(first, c).name for c in range(t.nColumns)]
+            check(cells[6].startswith("from "), "the chosen turn names the best one: %r" % cells)
+            check(said().startswith("Turn %s, %s, %s: " % tuple(cells[:3])),
+                  "the chosen turn is said below the table: %r" % said())
+            game.key("Down")
+            check(wait_for("the next turn chosen", lambda: chosen() == [first + 1]) is not None,
+                  "Down chooses the next turn")
+            check(said().startswith("Turn %d, " % (first + 2)), "and says it: %r" % said())
+        game.key("Escape")
+        check(wait_for("back in the replay", lambda: game.dialog() is not None and
+                       game.dialog().name == "Replay") is not None, "Esc closes the review")
+        game.key("Escape")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
-    parser.add_argument("case", choices=("tree", "game", "orca", "extents"))
+    parser.add_argument("case", choices=("tree", "game", "orca", "extents", "review"))
     parser.add_argument("--pid", type=int)
     parser.add_argument("--limit", type=float, default=LATENCY)
     parser.add_argument("--language", default="en")
@@ -907,7 +978,7 @@ def main():
     if args.case == "orca":
         orca(args.binary, args.language, args.keys_only)
     else:
-        {"tree": tree, "game": game}[args.case](args.binary)
+        {"tree": tree, "game": game, "review": review}[args.case](args.binary)
     for failure in failures:
         log("failed:", failure)
     return 1 if failures else 0

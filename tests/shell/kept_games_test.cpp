@@ -11,20 +11,24 @@
 #include <string>
 #include <vector>
 
+#include "computer/strength.h"
 #include "platform/access.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_window.h"
 #include "platform/kept_files.h"
+#include "platform/preferences.h"
 #include "platform/virtual_clock.h"
-#include "rules/game_state.h"
-#include "resources/sheet_layout.h"
 #include "resources/palette.h"
+#include "resources/resource_ids.h"
+#include "resources/sheet_layout.h"
+#include "rules/game_state.h"
 #include "rules/recorder.h"
 #include "rules/rules.h"
-#include "resources/resource_ids.h"
 #include "rules/seam.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "shell/kept_games.h"
+#include "shell/move_aids.h"
 #include "shell/shell.h"
 #include "support/temp_dir.h"
 #include "view/geometry.h"
@@ -124,6 +128,43 @@ TEST(KeptGames, TheMoveHistoryFollowsTheAnnouncementsAndIsWholeAfterAResume) {
     platform::InstallClock(nullptr);
 }
 
+// A game the computer played at more than one strength counts against the weakest of them,
+// and a game picked up again goes on at the strength chosen last.
+TEST(KeptGames, AGameIsCountedUnderTheWeakestStrengthItWasPlayedAt) {
+    platform::VirtualClock clock;
+    platform::HeadlessWindowSystem windows;
+    platform::MemoryPreferences preferences;
+    platform::InstallClock(&clock);
+    platform::InstallWindowSystem(&windows);
+    platform::InstallPreferences(&preferences);
+    seam::Reset();
+    ResetSettings();
+    gSettings.ComputerPlayer = 1;
+    ChooseStrength(CommandExpertComputer);
+    WireKeeping();
+    SeedRandom(12);
+    StartNewGame();
+    RollDice();
+    const auto teal = [] { return RecordToKeep().header.player[SideTeal]; };
+    EXPECT_EQ(teal(), record::Player::Expert);
+    ChooseStrength(CommandStrongComputer);
+    EXPECT_EQ(teal(), record::Player::Strong);
+    ChooseStrength(CommandExpertComputer);
+    EXPECT_EQ(teal(), record::Player::Strong);  // the Strong played some of it
+
+    const record::Record kept = RecordToKeep();
+    ChooseStrength(CommandClassicComputer);  // chosen while the game was put away
+    StartNewGame();
+    ASSERT_EQ(ContinueKeptGame(kept), 1);
+    EXPECT_EQ(gPreferences.ComputerStrength, StrengthClassic);
+    EXPECT_EQ(teal(), record::Player::Classic);
+
+    RemoveRecorder();
+    platform::InstallPreferences(nullptr);
+    platform::InstallWindowSystem(nullptr);
+    platform::InstallClock(nullptr);
+}
+
 // File › Save Record As writes the game so far where the player chose; File › Open Record
 // refuses a record whose moves the rules do not allow, with the line, and opens nothing.
 TEST(KeptGames, ARecordIsSavedWhereChosenAndADamagedOneIsRefusedWithItsLine) {
@@ -163,7 +204,9 @@ TEST(KeptGames, ARecordIsSavedWhereChosenAndADamagedOneIsRefusedWithItsLine) {
     ASSERT_EQ(windows.Dialogs().size(), 1u);  // the message, and no viewer
     EXPECT_EQ(windows.Dialogs()[0].number, DialogMessage);
     const std::string said = windows.Dialogs()[0].texts.at(MessageText);
-    EXPECT_NE(said.find("line " + std::to_string(line) + ":"), std::string::npos) << said;
+    EXPECT_NE(said.find("line " + std::to_string(line) + " does not follow from the game's rules"),
+              std::string::npos)
+        << said;
 
     RemoveRecorder();
     platform::InstallWindowSystem(nullptr);

@@ -38,16 +38,19 @@
 #include "platform/desktop/desktop_dialog.h"
 #include "platform/desktop/desktop_language.h"
 #include "platform/headless/headless.h"
+#include "platform/kept_files.h"
 #include "platform/language.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
+#include "record/record.h"
 #include "resources/templates.h"
 #include "rules/errors.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
+#include "shell/kept_games.h"
 #include "shell/shell.h"
 #include "shell_support.h"
 #include "support/boards.h"
@@ -705,6 +708,45 @@ TEST(SpokenWordsTest, TheBoardReadsInThePlayersLanguage) {
         "Murmeln.";
     EXPECT_EQ(std::string(text).substr(0, status.size()), status);
     ResetSettings();
+}
+
+// A kept game that cannot be continued is refused with its reason in the player's language,
+// and a replayed game's date is written as the locale writes dates.
+TEST(SpokenWordsTest, AKeptGamesReasonAndAReplaysDateAreInThePlayersLanguage) {
+    EnsureApplication();
+    Language german("de");
+    TempDir state("kept-reasons");
+    const char* const before = std::getenv("XDG_STATE_HOME");
+    const std::string saved = before != nullptr ? before : "";
+    setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"hello\n", "Die Datei ist keine Vantaro-Spielaufzeichnung"},
+        {"vantaro-record 1\ndate 2026", "Die Datei bricht mitten in Zeile 2 ab"},
+        {"vantaro-record 1\ndate yesterday\n", "Zeile 2 ist beschädigt"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(state.Path() / "vantaro");
+        state.WriteFile("vantaro/current.vrec", c.text);
+        record::Record kept;
+        std::string why, detail;
+        EXPECT_EQ(ReadKeptGame(kept, why, &detail), -1) << c.text;
+        EXPECT_EQ(why, c.reason) << detail;
+        EXPECT_NE(detail, why);  // the English for the developer
+    }
+    if (before != nullptr) {
+        setenv("XDG_STATE_HOME", saved.c_str(), 1);
+    } else {
+        unsetenv("XDG_STATE_HOME");
+    }
+
+    platform::InstallDateTimeFormat(platform::DesktopDateTime);
+    const std::string date = platform::DateTimeText(record::DateSeconds("2026-12-31T10:30:00Z"));
+    platform::InstallDateTimeFormat(nullptr);
+    EXPECT_EQ(date.find("2026-12-31"), std::string::npos) << date;
+    EXPECT_NE(date.find("31"), std::string::npos) << date;
 }
 
 // A move as it is told, in French: whole sentences, and the captured marbles' cells listed with

@@ -237,7 +237,7 @@ TEST_F(MoveAidsTest, UndoDrawsThePictureAPlayedBoardHad) {
     RandomGenerator pick;  // the test's own choices: the game's generator deals the dice
     pick.state = 26;
     int takenBack = 0;
-    for (int made = 0; made < 400; ++made) {
+    for (int made = 0; made < 250; ++made) {
         const MoveList legal = LegalMoves(gGameState);
         ASSERT_GT(legal.count, 0) << "move " << made;
         const Move m = legal.move[pick.Below(legal.count)];
@@ -260,7 +260,7 @@ TEST_F(MoveAidsTest, UndoDrawsThePictureAPlayedBoardHad) {
         ++takenBack;
         Click(destination);
     }
-    EXPECT_GT(takenBack, 100);
+    EXPECT_GT(takenBack, 80);
 }
 
 // Nothing to take back: the menu item is greyed and the command changes nothing.

@@ -273,14 +273,14 @@ int RunSelfPlay(const SimOptions& options, platform::HeadlessMachine& backend, F
     WireRecorder();
 
     record::Record kept;
-    std::string why;
+    std::string why, detail;
     if (options.keep) {
         // As the game keeps its game in progress: after every roll and move, and a kept one
         // is continued at the start, from where it stood.
         WireKeeping();
-        if (ReadKeptGame(kept, why) < 0) {
+        if (ReadKeptGame(kept, why, &detail) < 0) {
             std::fprintf(stderr, "vantaro-sim: the kept game cannot be continued: %s\n",
-                         why.c_str());
+                         detail.c_str());
             return 1;
         }
     }

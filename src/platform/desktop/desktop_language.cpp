@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop_language.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -69,6 +71,12 @@ const char* DesktopTranslator::FindCounted(const char* context, const char* othe
 QString GameTranslationsDirectory() {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() +
                            QStringLiteral("/" VANTARO_TRANSLATIONS_FROM_PROGRAM));
+}
+
+std::string DesktopDateTime(int64_t seconds) {
+    return QLocale::system()
+        .toString(QDateTime::fromSecsSinceEpoch(seconds).toLocalTime(), QLocale::ShortFormat)
+        .toStdString();
 }
 
 }  // namespace platform

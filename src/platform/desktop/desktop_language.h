@@ -49,4 +49,7 @@ class DesktopTranslator final : public Translator {
 // mirrors for the program it builds.
 QString GameTranslationsDirectory();
 
+// A moment as the desktop's locale writes a date and a time of day, short, in local time.
+std::string DesktopDateTime(int64_t seconds);
+
 }  // namespace platform

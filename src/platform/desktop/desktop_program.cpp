@@ -51,6 +51,7 @@ int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
     DesktopTranslator translator;
     if (translator.Load(GameTranslationsDirectory(), LanguagesAskedFor()))
         InstallTranslator(&translator);
+    InstallDateTimeFormat(DesktopDateTime);
 
     int code = 1;
     {
@@ -66,6 +67,7 @@ int RunDesktopProgram(int argc, char** argv, const DesktopProgram& program) {
         InstallWindowSystem(nullptr);
         Install(nullptr);
     }
+    InstallDateTimeFormat(nullptr);
     InstallTranslator(nullptr);
     return code;
 }

@@ -420,6 +420,54 @@
         <source>Save Record As</source>
         <translation>Aufzeichnung speichern unter</translation>
     </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>Diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>Das ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is too large to be a game record</source>
+        <translation>Die Datei ist zu groß für eine Spielaufzeichnung</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is not a Vantaro game record</source>
+        <translation>Die Datei ist keine Vantaro-Spielaufzeichnung</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Vantaro</source>
+        <translation>Die Datei stammt von einer neueren Version von Vantaro</translation>
+    </message>
+    <message>
+        <source>it holds no game</source>
+        <translation>Die Datei enthält kein Spiel</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of line %d</source>
+        <translation>Die Datei bricht mitten in Zeile %d ab</translation>
+    </message>
+    <message>
+        <source>line %d does not follow from the game&apos;s rules</source>
+        <translation>Zeile %d widerspricht den Spielregeln</translation>
+    </message>
+    <message>
+        <source>line %d is damaged</source>
+        <translation>Zeile %d ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The record cannot be opened: %s</source>
+        <translation>Die Aufzeichnung kann nicht geöffnet werden: %s</translation>
+    </message>
+    <message>
+        <source>The record cannot be saved in %s.</source>
+        <translation>Die Aufzeichnung kann nicht in %s gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
@@ -869,15 +917,15 @@ Analyse (Menü Spiel, und die Schaltfläche Analyse der Wiederholung) – die Ge
     </message>
     <message>
         <source>the Classic computer</source>
-        <translation>den Computer Klassisch</translation>
+        <translation>den Computer (Klassisch)</translation>
     </message>
     <message>
         <source>the Strong computer</source>
-        <translation>den Computer Stark</translation>
+        <translation>den Computer (Stark)</translation>
     </message>
     <message>
         <source>the Expert computer</source>
-        <translation>den Computer Experte</translation>
+        <translation>den Computer (Experte)</translation>
     </message>
     <message>
         <source>another player</source>
@@ -1040,15 +1088,15 @@ Zug %d von %d.</translation>
     </message>
     <message>
         <source>Against the Classic computer</source>
-        <translation>Gegen den Computer Klassisch</translation>
+        <translation>Gegen den Computer (Klassisch)</translation>
     </message>
     <message>
         <source>Against the Strong computer</source>
-        <translation>Gegen den Computer Stark</translation>
+        <translation>Gegen den Computer (Stark)</translation>
     </message>
     <message>
         <source>Against the Expert computer</source>
-        <translation>Gegen den Computer Experte</translation>
+        <translation>Gegen den Computer (Experte)</translation>
     </message>
     <message>
         <source>Against another player at this screen</source>

@@ -420,6 +420,54 @@
         <source>Save Record As</source>
         <translation>Guardar registro como</translation>
     </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>no existe ese archivo</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is too large to be a game record</source>
+        <translation>el archivo es demasiado grande para ser un registro de partida</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>it is not a Vantaro game record</source>
+        <translation>no es un registro de partida de Vantaro</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Vantaro</source>
+        <translation>se creó con una versión más reciente de Vantaro</translation>
+    </message>
+    <message>
+        <source>it holds no game</source>
+        <translation>no contiene ninguna partida</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of line %d</source>
+        <translation>se interrumpe en mitad de la línea %d</translation>
+    </message>
+    <message>
+        <source>line %d does not follow from the game&apos;s rules</source>
+        <translation>la línea %d no se ajusta a las reglas del juego</translation>
+    </message>
+    <message>
+        <source>line %d is damaged</source>
+        <translation>la línea %d está dañada</translation>
+    </message>
+    <message>
+        <source>The record cannot be opened: %s</source>
+        <translation>No se puede abrir el registro: %s</translation>
+    </message>
+    <message>
+        <source>The record cannot be saved in %s.</source>
+        <translation>No se puede guardar el registro en %s.</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
@@ -869,15 +917,15 @@ Análisis (menú Partida, y el botón Análisis de Repetición): la probabilidad
     </message>
     <message>
         <source>the Classic computer</source>
-        <translation>el ordenador Clásico</translation>
+        <translation>el ordenador (Clásico)</translation>
     </message>
     <message>
         <source>the Strong computer</source>
-        <translation>el ordenador Fuerte</translation>
+        <translation>el ordenador (Fuerte)</translation>
     </message>
     <message>
         <source>the Expert computer</source>
-        <translation>el ordenador Experto</translation>
+        <translation>el ordenador (Experto)</translation>
     </message>
     <message>
         <source>another player</source>
@@ -1040,15 +1088,15 @@ Jugada %d de %d.</translation>
     </message>
     <message>
         <source>Against the Classic computer</source>
-        <translation>Contra el ordenador Clásico</translation>
+        <translation>Contra el ordenador (Clásico)</translation>
     </message>
     <message>
         <source>Against the Strong computer</source>
-        <translation>Contra el ordenador Fuerte</translation>
+        <translation>Contra el ordenador (Fuerte)</translation>
     </message>
     <message>
         <source>Against the Expert computer</source>
-        <translation>Contra el ordenador Experto</translation>
+        <translation>Contra el ordenador (Experto)</translation>
     </message>
     <message>
         <source>Against another player at this screen</source>

@@ -420,6 +420,54 @@
         <source>Save Record As</source>
         <translation>Enregistrer la partie sous</translation>
     </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is too large to be a game record</source>
+        <translation>le fichier est trop volumineux pour être un enregistrement de partie</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it is not a Vantaro game record</source>
+        <translation>ce n&apos;est pas un enregistrement de partie Vantaro</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Vantaro</source>
+        <translation>il a été créé par une version plus récente de Vantaro</translation>
+    </message>
+    <message>
+        <source>it holds no game</source>
+        <translation>il ne contient aucune partie</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of line %d</source>
+        <translation>il s&apos;interrompt au milieu de la ligne %d</translation>
+    </message>
+    <message>
+        <source>line %d does not follow from the game&apos;s rules</source>
+        <translation>la ligne %d n&apos;est pas conforme aux règles du jeu</translation>
+    </message>
+    <message>
+        <source>line %d is damaged</source>
+        <translation>la ligne %d est endommagée</translation>
+    </message>
+    <message>
+        <source>The record cannot be opened: %s</source>
+        <translation>L&apos;enregistrement ne peut pas être ouvert&#xa0;: %s</translation>
+    </message>
+    <message>
+        <source>The record cannot be saved in %s.</source>
+        <translation>Impossible d&apos;enregistrer la partie dans %s.</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
@@ -869,15 +917,15 @@ Analyse de la partie (menu Partie, et le bouton Analyse de Revoir la partie) –
     </message>
     <message>
         <source>the Classic computer</source>
-        <translation>l&apos;ordinateur Classique</translation>
+        <translation>l&apos;ordinateur (Classique)</translation>
     </message>
     <message>
         <source>the Strong computer</source>
-        <translation>l&apos;ordinateur Fort</translation>
+        <translation>l&apos;ordinateur (Fort)</translation>
     </message>
     <message>
         <source>the Expert computer</source>
-        <translation>l&apos;ordinateur Expert</translation>
+        <translation>l&apos;ordinateur (Expert)</translation>
     </message>
     <message>
         <source>another player</source>
@@ -1040,15 +1088,15 @@ Coup %d sur %d.</translation>
     </message>
     <message>
         <source>Against the Classic computer</source>
-        <translation>Contre l&apos;ordinateur Classique</translation>
+        <translation>Contre l&apos;ordinateur (Classique)</translation>
     </message>
     <message>
         <source>Against the Strong computer</source>
-        <translation>Contre l&apos;ordinateur Fort</translation>
+        <translation>Contre l&apos;ordinateur (Fort)</translation>
     </message>
     <message>
         <source>Against the Expert computer</source>
-        <translation>Contre l&apos;ordinateur Expert</translation>
+        <translation>Contre l&apos;ordinateur (Expert)</translation>
     </message>
     <message>
         <source>Against another player at this screen</source>

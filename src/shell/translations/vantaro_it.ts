@@ -420,6 +420,54 @@
         <source>Save Record As</source>
         <translation>Salva registrazione con nome</translation>
     </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>it is too large to be a game record</source>
+        <translation>il file è troppo grande per essere una registrazione di partita</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>it is not a Vantaro game record</source>
+        <translation>non è una registrazione di partita Vantaro</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Vantaro</source>
+        <translation>è stata creata con una versione più recente di Vantaro</translation>
+    </message>
+    <message>
+        <source>it holds no game</source>
+        <translation>non contiene nessuna partita</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of line %d</source>
+        <translation>si interrompe a metà della riga %d</translation>
+    </message>
+    <message>
+        <source>line %d does not follow from the game&apos;s rules</source>
+        <translation>la riga %d non rispetta le regole del gioco</translation>
+    </message>
+    <message>
+        <source>line %d is damaged</source>
+        <translation>la riga %d è danneggiata</translation>
+    </message>
+    <message>
+        <source>The record cannot be opened: %s</source>
+        <translation>Impossibile aprire la registrazione: %s</translation>
+    </message>
+    <message>
+        <source>The record cannot be saved in %s.</source>
+        <translation>Impossibile salvare la registrazione in %s.</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
@@ -869,15 +917,15 @@ Analisi (menu Partita, e il pulsante Analisi di Rivedi partita) - la probabilit�
     </message>
     <message>
         <source>the Classic computer</source>
-        <translation>il computer Classico</translation>
+        <translation>il computer (Classico)</translation>
     </message>
     <message>
         <source>the Strong computer</source>
-        <translation>il computer Forte</translation>
+        <translation>il computer (Forte)</translation>
     </message>
     <message>
         <source>the Expert computer</source>
-        <translation>il computer Esperto</translation>
+        <translation>il computer (Esperto)</translation>
     </message>
     <message>
         <source>another player</source>
@@ -1040,15 +1088,15 @@ Mossa %d di %d.</translation>
     </message>
     <message>
         <source>Against the Classic computer</source>
-        <translation>Contro il computer Classico</translation>
+        <translation>Contro il computer (Classico)</translation>
     </message>
     <message>
         <source>Against the Strong computer</source>
-        <translation>Contro il computer Forte</translation>
+        <translation>Contro il computer (Forte)</translation>
     </message>
     <message>
         <source>Against the Expert computer</source>
-        <translation>Contro il computer Esperto</translation>
+        <translation>Contro il computer (Esperto)</translation>
     </message>
     <message>
         <source>Against another player at this screen</source>

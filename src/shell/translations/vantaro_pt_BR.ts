@@ -420,6 +420,54 @@
         <source>Save Record As</source>
         <translation>Salvar registro como</translation>
     </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>esse arquivo não existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>it is too large to be a game record</source>
+        <translation>o arquivo é grande demais para ser um registro de partida</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>it is not a Vantaro game record</source>
+        <translation>não é um registro de partida do Vantaro</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Vantaro</source>
+        <translation>foi criado por uma versão mais recente do Vantaro</translation>
+    </message>
+    <message>
+        <source>it holds no game</source>
+        <translation>não contém nenhuma partida</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of line %d</source>
+        <translation>termina no meio da linha %d</translation>
+    </message>
+    <message>
+        <source>line %d does not follow from the game&apos;s rules</source>
+        <translation>a linha %d não segue as regras do jogo</translation>
+    </message>
+    <message>
+        <source>line %d is damaged</source>
+        <translation>a linha %d está danificada</translation>
+    </message>
+    <message>
+        <source>The record cannot be opened: %s</source>
+        <translation>Não foi possível abrir o registro: %s</translation>
+    </message>
+    <message>
+        <source>The record cannot be saved in %s.</source>
+        <translation>Não foi possível salvar o registro em %s.</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
@@ -869,15 +917,15 @@ Análise (menu Partida, e o botão Análise de Rever partida) - a chance de vit�
     </message>
     <message>
         <source>the Classic computer</source>
-        <translation>o computador Clássico</translation>
+        <translation>o computador (Clássico)</translation>
     </message>
     <message>
         <source>the Strong computer</source>
-        <translation>o computador Forte</translation>
+        <translation>o computador (Forte)</translation>
     </message>
     <message>
         <source>the Expert computer</source>
-        <translation>o computador Especialista</translation>
+        <translation>o computador (Especialista)</translation>
     </message>
     <message>
         <source>another player</source>
@@ -1040,15 +1088,15 @@ Jogada %d de %d.</translation>
     </message>
     <message>
         <source>Against the Classic computer</source>
-        <translation>Contra o computador Clássico</translation>
+        <translation>Contra o computador (Clássico)</translation>
     </message>
     <message>
         <source>Against the Strong computer</source>
-        <translation>Contra o computador Forte</translation>
+        <translation>Contra o computador (Forte)</translation>
     </message>
     <message>
         <source>Against the Expert computer</source>
-        <translation>Contra o computador Especialista</translation>
+        <translation>Contra o computador (Especialista)</translation>
     </message>
     <message>
         <source>Against another player at this screen</source>

@@ -157,7 +157,7 @@ void Tell(const char* text, bool boardChanged) {
     access.StatusChanged();
 }
 
-void (*gTurnListener)(const char* text) = nullptr;
+TurnListener gTurnListener = nullptr;
 
 // What happened in the game itself, as against what the player asked about (a hint).
 void TellTurn(const char* text, bool boardChanged) {
@@ -525,8 +525,10 @@ int InstallBoardWords() {
     return 1;
 }
 
-void ListenToTurnWords(void (*listener)(const char* text)) {
+TurnListener ListenToTurnWords(TurnListener listener) {
+    const TurnListener before = gTurnListener;
     gTurnListener = listener;
+    return before;
 }
 
 int WireAnnouncer() {

@@ -938,7 +938,7 @@ Analyse (Menü Spiel, und die Schaltfläche Analyse der Wiederholung) – die Ge
     <message>
         <source>Game %d of %d: %s against %s, begun %s. %s
 Move %d of %d.</source>
-        <translation>Spiel %d von %d: %s gegen %s, begonnen %s. %s
+        <translation>Spiel %d von %d: %s gegen %s, begonnen am %s. %s
 Zug %d von %d.</translation>
     </message>
     <message>
@@ -948,6 +948,10 @@ Zug %d von %d.</translation>
     <message>
         <source>Re&amp;view</source>
         <translation>Anal&amp;yse</translation>
+    </message>
+    <message>
+        <source>Move %d of %d.</source>
+        <translation>Zug %d von %d.</translation>
     </message>
 </context>
 <context>

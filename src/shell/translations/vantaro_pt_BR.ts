@@ -234,11 +234,11 @@
     <message>
         <source>Then from %s, to %s.</source>
         <extracomment>The hinted turn&apos;s second move, after &quot;Hint: move from ..., to ...&quot;.</extracomment>
-        <translation>Depois da %s, para a %s.</translation>
+        <translation>Em seguida, da %s, para a %s.</translation>
     </message>
     <message>
         <source>Then from the %s, to %s.</source>
-        <translation>Depois da %s, para a %s.</translation>
+        <translation>Em seguida, da %s, para a %s.</translation>
     </message>
     <message>
         <source>Chance of winning: %s.</source>
@@ -285,7 +285,7 @@
     <message>
         <source>%s, then %s</source>
         <extracomment>A turn&apos;s two moves in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5, then from column 4, row 1, to column 4, row 4&quot;.</extracomment>
-        <translation>%s, depois %s</translation>
+        <translation>%s e, em seguida, %s</translation>
     </message>
     <message>
         <source>Computer to move.</source>

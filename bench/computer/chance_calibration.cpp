@@ -49,7 +49,18 @@ void Print(const char* title, const std::vector<double>& p, const std::vector<do
         std::printf("| %d–%d %% | %d | %.1f %% | %.1f %% | %+.1f |\n", 10 * t, 10 * t + 10,
                     tenth[t].count, e, w, w - e);
     }
-    std::printf("\nlargest difference: %.1f points\n\n", worst);
+    double estimated = 0.0;
+    double won = 0.0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        estimated += p[i];
+        won += y[i];
+    }
+    std::printf("\nlargest difference: %.1f points\n", worst);
+    // A bias in the mean is a bias by whose turn it is: the graph of a game would zigzag.
+    if (!p.empty())
+        std::printf("all positions: mean estimate %.1f %%, share won %.1f %% (%+.1f)\n\n",
+                    100.0 * estimated / p.size(), 100.0 * won / p.size(),
+                    100.0 * (won - estimated) / p.size());
 }
 
 double Percentile(std::vector<double> v, double q) {
@@ -106,6 +117,20 @@ int main(int argc, char** argv) {
             afterWon.push_back(q.currentPlayer == game.winner ? 1.0 : 0.0);
         }
     }
+    // From one turn's end to the next, the first mover's chance should not move on average:
+    // a mean step away from zero is a bias by whose turn it is.
+    double step = 0.0;
+    int steps = 0;
+    for (const selfplay::Game& game : played) {
+        for (size_t k = 0; k + 1 < game.ends.size(); ++k) {
+            const Position& q = game.ends[k];
+            const Position& r = game.ends[k + 1];
+            if (q.currentPlayer == r.currentPlayer) continue;
+            step += (1.0 - chances::AfterTurn(r, r.currentPlayer)) -
+                    chances::AfterTurn(q, q.currentPlayer);
+            ++steps;
+        }
+    }
     std::vector<double> estimate(starts.size());
     std::vector<double> ms(starts.size());
     selfplay::Parallel(static_cast<int>(starts.size()), threads, [&](int i) {
@@ -118,6 +143,10 @@ int main(int argc, char** argv) {
                 games, seed, sinkholes);
     Print("The side to move's chance as its turn starts (WinChance):", estimate, startWon);
     Print("The mover's chance after its turn (AfterTurn):", after, afterWon);
+    if (steps > 0)
+        std::printf("The mover's chance after the other side's next turn, against after its "
+                    "own: %+.2f points on average over %d turns\n\n",
+                    100.0 * step / steps, steps);
     std::printf("WinChance: %zu estimates, median %.2f ms, 99th percentile %.2f ms, slowest "
                 "%.2f ms (with %d threads running; time one with --threads 1)\n",
                 ms.size(), Percentile(ms, 0.5), Percentile(ms, 0.99), Percentile(ms, 1.0),

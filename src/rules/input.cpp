@@ -154,8 +154,13 @@ bool FollowPress(bool onMarker) {
 
 void ReleasePress(bool onMarker) {
     GameState& g = gGameState;
-    if (g.pressActive == 1) {
-        if (gSettings.ShowMovesOn != 0) seam::DrawRestingMarker();
+    const bool pressed = g.pressActive == 1;
+    if (pressed && gSettings.ShowMovesOn != 0) seam::DrawRestingMarker();
+    // The button is up: the pointer goes free before the move, which may go on into the
+    // computer's whole turn; held, it would keep the close box, the menus and every other
+    // window from the player all that time.
+    seam::ReleaseMouseCapture();
+    if (pressed) {
         if (onMarker && g.selectedArea != AreaNone) {
             ExecuteMove(g.selectedArea, g.selectionColumn[0], g.selectionRow[0], g.pressColumn,
                         g.pressRow);
@@ -164,6 +169,5 @@ void ReleasePress(bool onMarker) {
         g.pressHover = 0;
     }
     // Only now: the move may have run the computer's whole turn or a new game meanwhile.
-    seam::ReleaseMouseCapture();
     g.buttonDown = 0;
 }

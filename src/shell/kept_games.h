@@ -9,6 +9,7 @@
 #include "record/record.h"
 #include "rules/position.h"
 #include "rules/replay.h"
+#include "shell/shell.h"
 
 // Where they are kept.
 std::string KeptGamePath();       // $XDG_STATE_HOME/vantaro/current.vrec
@@ -75,9 +76,10 @@ int ShowMoveHistory();
 void FollowTurnsInMoveHistory();
 // A new game: the move history starts afresh.
 void ClearMoveHistory();
-// Replays `kept` with `options` (ReplayRecord), the move history told each of its turns in
-// the words they were announced in and nothing said aloud: a game picked up again has its
-// whole history.
+// Replays `r` with `options` (ReplayRecord), each of its turns told to `told` in the words
+// they were announced in, and nothing said aloud.
+ReplayResult ReplayTellingTurns(const record::Record& r, ReplayOptions options, TurnListener told);
+// The same with the move history told: a game picked up again has its whole history.
 ReplayResult RetellInMoveHistory(const record::Record& kept, ReplayOptions options);
 
 // What play leaves on the picture that the position does not hold, from the first `events`

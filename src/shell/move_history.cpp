@@ -1,6 +1,7 @@
 // View › Move History: the game's turns in the words they were announced in, in a window of
 // lines beside the board that follows the game while it is open.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/access.h"
@@ -85,15 +86,23 @@ void ClearMoveHistory() {
     if (platform::WindowSystem* windows = OpenWindows()) ShowAll(*windows);
 }
 
-ReplayResult RetellInMoveHistory(const record::Record& kept, ReplayOptions options) {
+ReplayResult ReplayTellingTurns(const record::Record& r, ReplayOptions options,
+                                TurnListener told) {
     const seam::Table announcer = AnnouncerObservers();
     options.observers = &announcer;
     Silent silent;
     platform::Access* const access = platform::InstalledAccess();
     platform::InstallAccess(&silent);
-    gLines.clear();
-    const ReplayResult result = ReplayRecord(kept, options);
+    const TurnListener before = ListenToTurnWords(told);
+    const ReplayResult result = ReplayRecord(r, options);
+    ListenToTurnWords(before);
     platform::InstallAccess(access);
+    return result;
+}
+
+ReplayResult RetellInMoveHistory(const record::Record& kept, ReplayOptions options) {
+    gLines.clear();
+    const ReplayResult result = ReplayTellingTurns(kept, std::move(options), AddTurn);
     if (!result.ok) gLines.clear();
     if (platform::WindowSystem* windows = OpenWindows()) ShowAll(*windows);
     return result;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/access.h"
 #include "platform/language.h"
 #include "platform/window.h"
 #include "record/record.h"
@@ -31,6 +32,7 @@ struct Step {
     GameState position;
     std::array<int, 2> rolled;
     PlayTraces traces;
+    std::string words;  // the roll, the move and what followed it, as they were announced
 };
 
 struct Viewer {
@@ -41,6 +43,7 @@ struct Viewer {
 };
 
 Viewer gViewer;
+std::string gTold;  // the words told since the last step
 
 const char* Opponent(record::Player p) {
     switch (p) {
@@ -61,6 +64,10 @@ void LoadGame() {
     gViewer.step = 0;
     const record::Record& r = gViewer.games[gViewer.game];
     std::array<int, 2> rolled = {0, 0};
+    // The turns are told in the players' names.
+    SetPlayerName(SideGold, r.header.name[SideGold].c_str());
+    SetPlayerName(SideTeal, r.header.name[SideTeal].c_str());
+    gTold.clear();
     ReplayOptions options;
     options.afterEvent = [&](int event) {
         if (event >= 0) {
@@ -68,10 +75,20 @@ void LoadGame() {
             if (e.kind == record::Kind::Roll) rolled = {e.value[0], e.value[1]};
             if (e.kind != record::Kind::Move) return;
         }
-        gViewer.steps.push_back(
-            Step{gGameState, rolled, TracesOf(r, static_cast<std::size_t>(event + 1))});
+        gViewer.steps.push_back(Step{gGameState, rolled,
+                                     TracesOf(r, static_cast<std::size_t>(event + 1)), gTold});
+        gTold.clear();
     };
-    ReplayRecord(r, options);
+    ReplayTellingTurns(r, options, [](const char* text) {
+        if (!gTold.empty()) gTold += ' ';
+        gTold += text;
+    });
+    // The end of the game, or the roll that follows the last move of a game still going on.
+    if (!gViewer.steps.empty() && !gTold.empty()) {
+        std::string& last = gViewer.steps.back().words;
+        last += last.empty() ? gTold : " " + gTold;
+    }
+    gTold.clear();
 }
 
 // A found sinkhole: a dark hole in its cell.
@@ -80,7 +97,8 @@ void MarkSinkhole(int column, int row) {
               RowY(row) + sheet::HoleHeight - 1, PenPanel);
 }
 
-void ShowStep(platform::Dialog& dialog) {
+// With `tell`, the step's words are said as well: a step is what the player asked to hear.
+void ShowStep(platform::Dialog& dialog, bool tell) {
     if (gViewer.steps.empty()) return;
     const record::Record& r = gViewer.games[gViewer.game];
     const Step& s = gViewer.steps[gViewer.step];
@@ -123,7 +141,14 @@ void ShowStep(platform::Dialog& dialog) {
                   platform::DateTimeText(record::DateSeconds(r.header.date)).c_str(), result,
                   gViewer.step,
                   static_cast<int>(gViewer.steps.size()) - 1);
-    dialog.SetItemText(ReplayText, text);
+    std::string shown = text;
+    if (!s.words.empty()) shown += "\n" + s.words;
+    dialog.SetItemText(ReplayText, shown.c_str());
+    if (platform::Access* access = platform::InstalledAccess(); tell && access != nullptr) {
+        std::snprintf(text, sizeof text, platform::Translate("ReplayDialog", "Move %d of %d."),
+                      gViewer.step, static_cast<int>(gViewer.steps.size()) - 1);
+        access->Announce((s.words.empty() ? std::string(text) : text + (" " + s.words)).c_str());
+    }
 }
 
 int ReplayDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int command) {
@@ -134,7 +159,7 @@ int ReplayDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, i
         dialog.BindKey(platform::DialogKey::Left, ReplayBack);
         dialog.BindKey(platform::DialogKey::Right, ReplayNext);
         dialog.BindKey(platform::DialogKey::End, ReplayLast);
-        ShowStep(dialog);
+        ShowStep(dialog, false);
         return 1;
     }
     if (event != platform::DialogEvent::Command) return 0;
@@ -169,7 +194,7 @@ int ReplayDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, i
         default:
             return 0;
     }
-    ShowStep(dialog);
+    ShowStep(dialog, true);
     return 1;
 }
 

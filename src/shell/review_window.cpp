@@ -113,9 +113,13 @@ void DrawGraph(platform::Dialog& dialog, const Reviewing& r) {
     const int scale = dialog.PixelScale();
     const int chosen = dialog.ChosenRow(ReviewTable);
     const graph::Colours& colours = platform::Windows().DrawsDark() ? graph::Dark : graph::Light;
+    // The scale's percentages are written as the player's language writes them ("50 %").
+    const std::string written[3] = {Percent(0.0), Percent(0.5), Percent(1.0)};
+    const char* const labels[3] = {written[0].c_str(), written[1].c_str(), written[2].c_str()};
     dialog.SetItemPicture(ReviewGraph,
                           graph::Draw(r.gold.data(), r.marked.get(),
-                                      static_cast<int>(r.gold.size()), scale, colours, chosen),
+                                      static_cast<int>(r.gold.size()), scale, colours, chosen,
+                                      labels),
                           scale);
 }
 

@@ -100,8 +100,10 @@ int InstallBoardWords();
 // words, through the access part. Returns 1.
 int WireAnnouncer();
 // Each turn's words, once announced (a roll, a move, a side without moves, the end of the
-// game, a move taken back; not a hint), also go to `listener`; nullptr: nowhere.
-void ListenToTurnWords(void (*listener)(const char* text));
+// game, a move taken back; not a hint), also go to `listener`; nullptr: nowhere. Returns the
+// listener it replaces.
+using TurnListener = void (*)(const char* text);
+TurnListener ListenToTurnWords(TurnListener listener);
 // Said when Undo Move took a move back (the cells and the status read as before it), and
 // what a hint shows: the Game menu's help reaches a player who cannot see the picture too.
 void AnnounceMoveTakenBack();

@@ -145,7 +145,7 @@ void Tell(const char* text, bool boardChanged) {
     access.StatusChanged();
 }
 
-void (*gTurnListener)(const char* text) = nullptr;
+TurnListener gTurnListener = nullptr;
 
 // What happened in the game itself, as against what the player asked about (a hint).
 void TellTurn(const char* text, bool boardChanged) {
@@ -519,8 +519,10 @@ int InstallBoardWords() {
     return 1;
 }
 
-void ListenToTurnWords(void (*listener)(const char* text)) {
+TurnListener ListenToTurnWords(TurnListener listener) {
+    const TurnListener before = gTurnListener;
     gTurnListener = listener;
+    return before;
 }
 
 int WireAnnouncer() {

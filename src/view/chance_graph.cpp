@@ -18,7 +18,7 @@ int ChanceY(double chance, int zoom) {
 }
 
 QImage Draw(const double* gold, const bool* marked, int count, int zoom, const Colours& colours,
-            int chosen) {
+            int chosen, const char* const* scale) {
     zoom = std::max(1, zoom);
     QImage picture(Width * zoom, Height * zoom, QImage::Format_RGB32);
     picture.fill(colours.background);
@@ -37,11 +37,14 @@ QImage Draw(const double* gold, const bool* marked, int count, int zoom, const C
     QFont font;
     font.setPixelSize(9 * zoom);
     painter.setFont(font);
-    for (const int percent : {0, 50, 100}) {
+    for (int i = 0; i < 3; ++i) {
+        const int percent = 50 * i;
         const int y = ChanceY(percent / 100.0, zoom);
         painter.drawLine(left - 3 * zoom, y, left, y);
+        const QString label = scale != nullptr ? QString::fromUtf8(scale[i])
+                                               : QString::number(percent) + "%";
         painter.drawText(QRect(0, y - 6 * zoom, left - 5 * zoom, 12 * zoom),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(percent) + "%");
+                         Qt::AlignRight | Qt::AlignVCenter, label);
     }
     // The turns counted below the axis: the first, every tenth, and the last where it does not
     // crowd the tenth before it.

@@ -35,8 +35,10 @@ int TurnX(int turn, int count, int zoom);
 int ChanceY(double chance, int zoom);
 
 // Gold's chance after each of `count` turns (0 to 1), `marked[i]` for a turn to mark (may be
-// null), `chosen` the turn to show as chosen (-1: none).
+// null), `chosen` the turn to show as chosen (-1: none). `scale` labels 0, 50 and 100 % in the
+// player's language (null: "0%", "50%", "100%").
 QImage Draw(const double* gold, const bool* marked, int count, int zoom,
-            const Colours& colours = Light, int chosen = -1);
+            const Colours& colours = Light, int chosen = -1,
+            const char* const* scale = nullptr);
 
 }  // namespace graph

@@ -417,8 +417,9 @@ TEST_F(Move, OneMoveShowsEverythingInOrder) {
                     "CaptureMouse()",
                     "BuildPressedMarkerFrames()",
                     "AnimatePressedMarker()",
-                    // and released on
+                    // and released on, the pointer free before the move
                     "DrawRestingMarker()",
+                    "ReleaseMouseCapture()",
                     "HideSelectionCursor()",
                     "ShowDestinationMarkers(0)",
                     "AnimateCaptureShot(3,2,4,4,4)",
@@ -444,7 +445,6 @@ TEST_F(Move, OneMoveShowsEverythingInOrder) {
                     "NoteDiceRolled()",
                     "SlideDie(0,1,1,0)",
                     "SlideDie(0,1,2,1)",
-                    "ReleaseMouseCapture()",
                 }))
         << rec.Dump();
 

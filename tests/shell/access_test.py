@@ -952,10 +952,93 @@ def review(binary):
         game.key("Escape")
 
 
+def history(binary):
+    """View › Move History as a screen reader meets it: a window of its own whose list, named
+    by its caption, holds the turns in the words they were announced in and has the keyboard
+    on the latest; Esc closes it and the board has the keyboard again. Then Game › Replay's
+    Home and End go to the first and the last move."""
+    with playing(binary, sinkholes=0) as (session, game, heard):
+        wait_for("the welcome dialog", game.dialog)
+        game.key("Return")  # Play
+        wait_for("the roll dialog", lambda: game.dialog() if game.dialog() and any(
+            role == "image" for role, _ in named_children(game.dialog())) else None)
+        game.key("Return")
+        wait_for_gold(game)
+        pump(0.3)
+        told = list(heard.said)  # the opening turns, the computer's too if it began
+        main = game_session.main_window(session, game.proc.pid)
+        if main:
+            game.x.focus(main[0])
+            pump(0.2)
+        game.key("v", "Alt_L")
+        wait_for("the View menu", lambda: [m for m in descendants(game.top_levels(
+            "frame")[0], "popup menu") if m.getState().contains(pyatspi.STATE_SHOWING)])
+        game.key("h")  # Move History
+
+        def lists():
+            for i in range(game.app.childCount):
+                window = game.app.getChildAtIndex(i)
+                if window is None or window.name != "Move History":
+                    continue
+                if not window.getState().contains(pyatspi.STATE_SHOWING):
+                    continue
+                found = descendants(window, "list")
+                if found:
+                    return found[0]
+            return None
+        listed = wait_for("the move history's list", lists)
+        if not check(listed is not None, "Move History opens a window with a list"):
+            return
+        check(listed.name == "Move History", "the list is named %r" % listed.name)
+        items = [listed.getChildAtIndex(i).name for i in range(listed.childCount)]
+        check(told and items == told, "it lists the turns as they were told: %r, heard %r"
+              % (items, told))
+        focused = wait_for("the latest turn focused", lambda: [
+            i for i in range(listed.childCount)
+            if listed.getChildAtIndex(i).getState().contains(pyatspi.STATE_FOCUSED)] or None)
+        check(focused == [listed.childCount - 1], "the latest turn has the keyboard: %r"
+              % focused)
+        game.key("Escape")
+        check(wait_for("the move history closed", lambda: lists() is None) is not None,
+              "Esc closes it")
+        frame = game.top_levels("frame")[0]
+        check(wait_for("the board's window active", lambda: frame.getState().contains(
+            pyatspi.STATE_ACTIVE) or None) is not None, "and the board's window is active again")
+
+        games = os.path.join(game.workdir, "data", "vantaro", "games")
+        os.makedirs(games, exist_ok=True)
+        shutil.copy(os.path.join(game_session.SOURCE, "tests", "record", "games", "seed54.vrec"),
+                    games)
+        game.key("g", "Alt_L")
+        wait_for("the Game menu", lambda: [m for m in descendants(game.top_levels(
+            "frame")[0], "popup menu") if m.getState().contains(pyatspi.STATE_SHOWING)])
+        game.key("r")  # Replay
+        dialog = wait_for("the replay", lambda: game.dialog() if game.dialog() and
+                          game.dialog().name == "Replay" else None)
+        if not check(dialog is not None, "Game › Replay opens"):
+            return
+
+        def move():
+            for _, text in named_children(dialog):
+                found = re.search(r"Move (\d+) of (\d+)\.", text or "")
+                if found:
+                    return int(found.group(1)), int(found.group(2))
+            return None
+        game.key("End")
+        last = wait_for("the last move", lambda: (lambda m: m if m and m[0] == m[1] and m[0] > 0
+                                                   else None)(move()))
+        check(last is not None, "End goes to the last move: %r" % (move(),))
+        game.key("Home")
+        check(wait_for("the first step", lambda: (lambda m: m if m and m[0] == 0 else None)(
+            move())) is not None, "Home goes back to the start: %r" % (move(),))
+        game.key("Escape")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
-    parser.add_argument("case", choices=("tree", "game", "orca", "extents", "review"))
+    parser.add_argument("case",
+                        choices=("tree", "game", "orca", "extents", "review", "history"))
     parser.add_argument("--pid", type=int)
     parser.add_argument("--limit", type=float, default=LATENCY)
     parser.add_argument("--language", default="en")
@@ -981,7 +1064,7 @@ def main():
     if args.case == "orca":
         orca(args.binary, args.language, args.keys_only)
     else:
-        {"tree": tree, "game": game, "review": review}[args.case](args.binary)
+        {"tree": tree, "game": game, "review": review, "history": history}[args.case](args.binary)
     for failure in failures:
         log("failed:", failure)
     return 1 if failures else 0

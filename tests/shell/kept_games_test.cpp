@@ -317,6 +317,7 @@ TEST(KeptGames, TheReplayShowsAtEachStepWhatTheGameShowedAfterThatMove) {
     ASSERT_EQ(CreateGraphics(), 1);
     WireView();
     WireShell();
+    WireAnnouncer();
     WireKeeping();
     gNoteMoveDoneBefore = seam::gTable.NoteMoveDone;
     seam::gTable.NoteMoveDone = ShowAfterMove;
@@ -336,9 +337,20 @@ TEST(KeptGames, TheReplayShowsAtEachStepWhatTheGameShowedAfterThatMove) {
     EXPECT_GT(gCaptured, 0);
     const record::Record played = RecordToKeep();
 
+    // Each step also reads as the game told its move.
+    std::vector<std::string> moves;
+    for (const std::string& line : MoveHistoryLines()) {
+        if (line.find(" moves from ") != std::string::npos) moves.push_back(line);
+    }
+    ASSERT_EQ(moves.size(), static_cast<std::size_t>(Moves));
+
     std::vector<QImage> stepped;
-    windows.onWaiting = [&](platform::Dialog&) {
+    std::vector<std::string> read;
+    windows.onWaiting = [&](platform::Dialog& dialog) {
         stepped.push_back(FrameBuffer.copy());
+        char text[2048];
+        dialog.ItemText(ReplayText, text, sizeof text);
+        read.emplace_back(text);
     };
     for (int i = 0; i < Moves; ++i) windows.ScriptKey(DialogReplay, platform::DialogKey::Right);
     windows.ScriptClose(DialogReplay);
@@ -374,6 +386,7 @@ TEST(KeptGames, TheReplayShowsAtEachStepWhatTheGameShowedAfterThatMove) {
         }
         EXPECT_EQ(differ, 0) << "after move " << i + 1 << ", first at " << first.x() << ","
                              << first.y();
+        EXPECT_NE(read[i + 1].find(moves[i]), std::string::npos) << read[i + 1];
         // Each move shows: a replay a step behind would differ.
         EXPECT_NE(game, i > 0 ? gShownAfterMove[i - 1] : stepped[0]) << "move " << i + 1;
     }

@@ -2,6 +2,8 @@
 // chance put it, the line between them, the marked turn's dot, and nothing where no line is.
 #include "view/chance_graph.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "view_fixture.h"
@@ -58,6 +60,31 @@ TEST_F(ChanceGraph, DarkColoursAndTheChosenTurn) {
         EXPECT_EQ(at(x, graph::ChanceY(0.3, zoom)), graph::Dark.chosen);
         EXPECT_EQ(at(x + 10 * zoom, graph::ChanceY(0.95, zoom)), graph::Dark.background);
     }
+}
+
+// The scale is written as the caller's language writes a percentage: a wider "50 %" reaches
+// further left than "50%", and nothing right of the axis changes with it.
+TEST_F(ChanceGraph, ScaleLabelsAsGiven) {
+    const double gold[] = {0.5, 0.7};
+    const char* const spaced[3] = {"0 %", "50 %", "100 %"};
+    const QImage plain = graph::Draw(gold, nullptr, 2, 1);
+    const QImage written = graph::Draw(gold, nullptr, 2, 1, graph::Light, -1, spaced);
+    auto leftmostInk = [](const QImage& picture, int y) {
+        for (int x = 0; x < graph::Left; ++x) {
+            if ((picture.pixel(x, y) | 0xFF000000u) != graph::Background) return x;
+        }
+        return graph::Left;
+    };
+    int plainInk = graph::Left;
+    int writtenInk = graph::Left;
+    const int mid = graph::ChanceY(0.5, 1);
+    for (int y = mid - 5; y <= mid + 5; ++y) {
+        plainInk = std::min(plainInk, leftmostInk(plain, y));
+        writtenInk = std::min(writtenInk, leftmostInk(written, y));
+    }
+    EXPECT_LT(writtenInk, plainInk);
+    EXPECT_EQ(plain.copy(graph::Left + 1, 0, graph::Width - graph::Left - 1, graph::Height),
+              written.copy(graph::Left + 1, 0, graph::Width - graph::Left - 1, graph::Height));
 }
 
 }  // namespace

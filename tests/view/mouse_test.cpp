@@ -135,8 +135,10 @@ TEST_F(Input, PressDragOutAndBackAndReleaseInsideMoves) {
     EXPECT_EQ(gGameState.pressHover, 0);
     EXPECT_EQ(gGameState.buttonDown, 0);
     EXPECT_EQ(gGameState.selectedArea, AreaNone);
-    EXPECT_EQ(rec.Calls().front(), "DrawRestingMarker()");
-    EXPECT_EQ(rec.Calls().back(), "ReleaseMouseCapture()");
+    // The pointer goes free before the move is shown: its turn may run on into the computer's.
+    ASSERT_GE(rec.Calls().size(), 3u);
+    EXPECT_EQ(rec.Calls()[0], "DrawRestingMarker()");
+    EXPECT_EQ(rec.Calls()[1], "ReleaseMouseCapture()");
     // Pointer movement with nothing pressed is not tracked.
     EXPECT_EQ(HoverPressed(190, 85), 0);
 }

@@ -936,7 +936,9 @@ void DesktopMachine::RunGameWork(void (*work)()) {
 }
 
 bool DesktopMachine::CanStopStrand() const {
-    return strand_.Inside() && QThread::currentThread()->loopLevel() == levelTakenUp_;
+    // Not from inside another wait's handling of events either: its frames are on the strand.
+    return strand_.Inside() && waitDepth_ == 0 &&
+           QThread::currentThread()->loopLevel() == levelTakenUp_;
 }
 
 void DesktopMachine::StopStrand() {
@@ -1032,7 +1034,7 @@ int DesktopMachine::SendToMainWindow(const WindowMessage& message) {
     // The game's own calls (its work, and whatever a dialog it runs delivers) and the
     // window's end are told at once.
     if (strand_.Inside() || message.event == WindowEvent::Destroy) return spec_.handler(message);
-    if (Waiting()) {
+    if (Waiting() || strand_.Busy()) {
         AfterWaits([this, message] { SendToMainWindow(message); });
         return 1;
     }

@@ -241,8 +241,8 @@ class DesktopMachine final : public Clock,
                      const std::chrono::steady_clock::time_point* wakeAt);
     // The end of a wait: what was held back is delivered once no wait runs.
     void EndWait();
-    // Whether a wait may stop the strand: it runs on it, and no event loop was begun on it
-    // since it was last taken up.
+    // Whether a wait may stop the strand: it runs on it, no other wait runs, and no event
+    // loop was begun on it since it was last taken up.
     bool CanStopStrand() const;
     // Stops the strand until TakeUpStrand; the caller has counted the wait.
     void StopStrand();

@@ -943,7 +943,7 @@ Analyse (Menü Spiel und Schaltfläche Analyse in der Wiederholung) – die Gewi
     <message>
         <source>Game %d of %d: %s against %s, begun %s. %s
 Move %d of %d.</source>
-        <translation>Spiel %d von %d: %s gegen %s, begonnen %s. %s
+        <translation>Spiel %d von %d: %s gegen %s, begonnen am %s. %s
 Zug %d von %d.</translation>
     </message>
     <message>
@@ -953,6 +953,10 @@ Zug %d von %d.</translation>
     <message>
         <source>Re&amp;view</source>
         <translation>Anal&amp;yse</translation>
+    </message>
+    <message>
+        <source>Move %d of %d.</source>
+        <translation>Zug %d von %d.</translation>
     </message>
 </context>
 <context>

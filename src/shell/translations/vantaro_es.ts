@@ -954,6 +954,10 @@ Jugada %d de %d.</translation>
         <source>Re&amp;view</source>
         <translation>Anál&amp;isis</translation>
     </message>
+    <message>
+        <source>Move %d of %d.</source>
+        <translation>Jugada %d de %d.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>

@@ -954,6 +954,10 @@ Coup %d sur %d.</translation>
         <source>Re&amp;view</source>
         <translation>A&amp;nalyse</translation>
     </message>
+    <message>
+        <source>Move %d of %d.</source>
+        <translation>Coup %d sur %d.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>

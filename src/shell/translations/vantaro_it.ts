@@ -954,6 +954,10 @@ Mossa %d di %d.</translation>
         <source>Re&amp;view</source>
         <translation>A&amp;nalisi</translation>
     </message>
+    <message>
+        <source>Move %d of %d.</source>
+        <translation>Mossa %d di %d.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>

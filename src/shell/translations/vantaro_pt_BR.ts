@@ -954,6 +954,10 @@ Jogada %d de %d.</translation>
         <source>Re&amp;view</source>
         <translation>Anális&amp;e</translation>
     </message>
+    <message>
+        <source>Move %d of %d.</source>
+        <translation>Jogada %d de %d.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>

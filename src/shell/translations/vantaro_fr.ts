@@ -257,16 +257,16 @@
     <message>
         <source>%s at %s dropped.</source>
         <extracomment>A marble put down again by keys: &quot;Gold marble at column 3, row 5 dropped.&quot;</extracomment>
-        <translation>%s, %s : reposée.</translation>
+        <translation>%s, %s&#xa0;: reposée.</translation>
     </message>
     <message>
         <source>%s at %s selected, %d possible move.</source>
         <extracomment>A marble taken by keys, the place and its one destination.</extracomment>
-        <translation>%s, %s : sélectionnée, %d coup possible.</translation>
+        <translation>%s, %s&#xa0;: sélectionnée, %d coup possible.</translation>
     </message>
     <message>
         <source>%s at %s selected, %d possible moves.</source>
-        <translation>%s, %s : sélectionnée, %d coups possibles.</translation>
+        <translation>%s, %s&#xa0;: sélectionnée, %d coups possibles.</translation>
     </message>
     <message>
         <source>no move</source>

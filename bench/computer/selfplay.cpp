@@ -8,7 +8,7 @@
 namespace selfplay {
 
 const char* Name(Player player) {
-    return player == Player::Strong ? "Strong" : "Expert";
+    return player == Player::Strong ? "Strong" : player == Player::Expert ? "Expert" : "Master";
 }
 
 Position NewGame(Generator& random, int sinkholes, Sinkholes& holes) {
@@ -37,7 +37,10 @@ Position NewGame(Generator& random, int sinkholes, Sinkholes& holes) {
     return p;
 }
 
+planner::LookAhead gMasterLook = planner::MasterLookAhead();
+
 planner::TurnPlan Plan(const Position& p, Player player) {
+    if (player == Player::Master) return planner::PlanAhead(p, gMasterLook);
     return planner::PlanTurn(
         p, player == Player::Expert ? planner::Level::Expert : planner::Level::Strong);
 }

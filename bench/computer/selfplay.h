@@ -12,7 +12,7 @@
 
 namespace selfplay {
 
-enum class Player { Strong, Expert };
+enum class Player { Strong, Expert, Master };
 const char* Name(Player player);
 
 struct Generator {
@@ -26,6 +26,9 @@ struct Generator {
 // A new game: the marbles in their gutters, `sinkholes` hidden at random, the first side at
 // random.
 Position NewGame(Generator& random, int sinkholes, Sinkholes& holes);
+
+// What Player::Master plans with: the Master's own way, unless a tool measures another.
+extern planner::LookAhead gMasterLook;
 
 planner::TurnPlan Plan(const Position& p, Player player);
 

@@ -46,18 +46,6 @@ bool HasFreeSlot(const Position& p, int side) {
     return false;
 }
 
-// How much of a second capture in the same turn counts: the two best captures of a roll
-// often take the same marbles, or the first move spoils the second.
-constexpr double SecondCapture = 0.6;
-// What the side that has just moved threatens counts for less: the opponent moves first.
-constexpr double OwnThreat = 0.3;
-// A token within the opponent's reach is most of a marble to it (when its gutter has room).
-constexpr double OpponentToken = 0.8;
-constexpr double OwnToken = 0.3;
-// The risk of a forced landing on an unknown cell, for the side to move next and, later, for
-// this side.
-constexpr double OpponentSinkRisk = 1.0;
-constexpr double OwnSinkRisk = 0.7;
 
 // The cells a move from a place passes and lands on, nearest first: for each field cell and
 // each of the four directions, and for each gutter slot of each side (straight into the
@@ -138,7 +126,7 @@ void ReachOfBoth(const Position& position, Reach reach[2]) {
 
 // The captures to expect from a roll, over the 36 rolls of two dice: the better of the two
 // dice's captures and part of the other's.
-double ExpectedCaptures(const int8_t captures[7]) {
+double ExpectedCaptures(const int8_t captures[7], double secondCapture) {
     // Over all 36 ordered rolls, max + s * min = (1 - s) * max + s * (x + y).
     int sorted[6];
     int sum = 0;
@@ -155,7 +143,7 @@ double ExpectedCaptures(const int8_t captures[7]) {
     // The k-th smallest value is the larger of a roll in 2k - 1 of the 36 (k from 1).
     int sumOfMax = 0;
     for (int k = 0; k < 6; ++k) sumOfMax += (2 * k + 1) * sorted[k];
-    return ((1.0 - SecondCapture) * sumOfMax + SecondCapture * 12.0 * sum) / 36.0;
+    return ((1.0 - secondCapture) * sumOfMax + secondCapture * 12.0 * sum) / 36.0;
 }
 
 // The marbles a side can expect to lose to sinkholes with its coming roll: each die that it
@@ -182,6 +170,10 @@ double ChanceOfAny(const int8_t lengths[7]) {
 }  // namespace
 
 double Evaluate(const Position& p, int me) {
+    return Evaluate(p, me, Weights{});
+}
+
+double Evaluate(const Position& p, int me, const Weights& w) {
     if (Over(p)) return Winner(p) == me ? WinValue : -WinValue;
     const int opponent = 1 - me;
     Reach reach[2];
@@ -190,13 +182,13 @@ double Evaluate(const Position& p, int me) {
     const Reach& mine = reach[me];
 
     double value = p.marbleCount[me] - p.marbleCount[opponent];
-    value -= ExpectedCaptures(theirs.captures);
-    value += OwnThreat * ExpectedCaptures(mine.captures);
-    value += OpponentSinkRisk * ExpectedSinkLoss(p, theirs);
-    value -= OwnSinkRisk * ExpectedSinkLoss(p, mine);
+    value -= w.opponentThreat * ExpectedCaptures(theirs.captures, w.secondCapture);
+    value += w.ownThreat * ExpectedCaptures(mine.captures, w.secondCapture);
+    value += w.opponentSinkRisk * ExpectedSinkLoss(p, theirs);
+    value -= w.ownSinkRisk * ExpectedSinkLoss(p, mine);
     if (p.tokenCount > 0) {
-        if (HasFreeSlot(p, opponent)) value -= OpponentToken * ChanceOfAny(theirs.token);
-        if (HasFreeSlot(p, me)) value += OwnToken * ChanceOfAny(mine.token);
+        if (HasFreeSlot(p, opponent)) value -= w.opponentToken * ChanceOfAny(theirs.token);
+        if (HasFreeSlot(p, me)) value += w.ownToken * ChanceOfAny(mine.token);
     }
     return value * MarbleValue;
 }

@@ -24,8 +24,29 @@ inline int Winner(const Position& p) {
     return p.marbleCount[SideGold] != 0 ? SideGold : SideTeal;
 }
 
+// How much each part of the value counts, in marbles. The defaults are the Strong and Expert
+// players' own.
+struct Weights {
+    // How much of a second capture in the same turn counts: the two best captures of a roll
+    // often take the same marbles, or the first move spoils the second.
+    double secondCapture = 0.6;
+    // What the opponent, who rolls next, can be expected to capture.
+    double opponentThreat = 1.0;
+    // What the side that has just moved threatens counts for less: the opponent moves first.
+    double ownThreat = 0.3;
+    // A token within the opponent's reach is most of a marble to it (when its gutter has
+    // room).
+    double opponentToken = 0.8;
+    double ownToken = 0.3;
+    // The risk of a forced landing on an unknown cell, for the side to move next and, later,
+    // for this side.
+    double opponentSinkRisk = 1.0;
+    double ownSinkRisk = 0.7;
+};
+
 // The value of the position for `me`, whose turn has just ended (or who is about to hand the
 // turn over): positive is good for `me`.
 double Evaluate(const Position& p, int me);
+double Evaluate(const Position& p, int me, const Weights& weights);
 
 }  // namespace planner

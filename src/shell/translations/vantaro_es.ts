@@ -257,16 +257,16 @@
     <message>
         <source>%s at %s dropped.</source>
         <extracomment>A marble put down again by keys: &quot;Gold marble at column 3, row 5 dropped.&quot;</extracomment>
-        <translation>%s, %s: soltada.</translation>
+        <translation>%s, %s: selección anulada.</translation>
     </message>
     <message>
         <source>%s at %s selected, %d possible move.</source>
         <extracomment>A marble taken by keys, the place and its one destination.</extracomment>
-        <translation>%s, %s: seleccionada, %d movimiento posible.</translation>
+        <translation>%s, %s: seleccionada, %d jugada posible.</translation>
     </message>
     <message>
         <source>%s at %s selected, %d possible moves.</source>
-        <translation>%s, %s: seleccionada, %d movimientos posibles.</translation>
+        <translation>%s, %s: seleccionada, %d jugadas posibles.</translation>
     </message>
     <message>
         <source>no move</source>

@@ -257,7 +257,7 @@
     <message>
         <source>%s at %s dropped.</source>
         <extracomment>A marble put down again by keys: &quot;Gold marble at column 3, row 5 dropped.&quot;</extracomment>
-        <translation>%s, %s: posata.</translation>
+        <translation>%s, %s: selezione annullata.</translation>
     </message>
     <message>
         <source>%s at %s selected, %d possible move.</source>

@@ -2,7 +2,9 @@
 // seeded games between the planned players in every pairing (other seeds than the ones the
 // weights were fitted on), the chance of the side to move estimated at every turn as it
 // starts, and, in each tenth of the estimates, the share of those positions whose side to
-// move went on to win. The same for the chance after a finished turn.
+// move went on to win. The same for the chance after a finished turn. Both also over all
+// positions at once, and the mean step of a side's chance from the end of its turn to the end
+// of the other side's next one: either away from zero is a bias by whose turn it is.
 //
 //     vantaro-chance-calibration [--games N] [--seed S] [--sinkholes K] [--threads T]
 //

@@ -190,7 +190,7 @@ int RollDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int
 
     char line[MessageTextBytes];
     std::snprintf(line, sizeof line, platform::Translate("RollDialog", "%s has won the roll."),
-                  gSettings.PlayerName[gGameState.currentPlayer == SideTeal ? 1 : 0]);
+                  SideAsSubject(gGameState.currentPlayer == SideTeal ? SideTeal : SideGold));
 
     // Each die ends its slide at its template place after 18 placements of 2 pixels.
     int restX[2] = {}, restY[2] = {};
@@ -217,7 +217,7 @@ int RollDialogHandler(platform::Dialog& dialog, platform::DialogEvent event, int
         //: What a screen reader says for a player's line in the opening roll: the name and
         //: the number on that player's die ("Goldie rolls 5.").
         std::snprintf(spoken, sizeof spoken, platform::Translate("RollDialog", "%s rolls %d."),
-                      gSettings.PlayerName[k], gGameState.openingRoll[k] + 1);
+                      SideAsSubject(k), gGameState.openingRoll[k] + 1);
         dialog.SetItemSpokenText(RollName[k], spoken);
     }
     dialog.SetItemSpokenText(RollResult, line);

@@ -1,6 +1,7 @@
 #include "shell/messages.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/language.h"
 #include "resources/resource_ids.h"
@@ -21,6 +22,22 @@ GameMessage OneButton(int icon, int sound) {
 }
 
 }  // namespace
+
+bool NamesTheComputer(const char* name, bool computer) {
+    return computer && std::strcmp(name, platform::Translate("PlayerNames", "Computer")) == 0;
+}
+
+const char* NameAsSubject(const char* name, bool computer) {
+    if (!NamesTheComputer(name, computer)) return name;
+    //: The computer at the start of a sentence, where its name "Computer" stands for a
+    //: player's: "Computer (teal) rolls 2 and 5.", "Computer has won the game!" (German: "Der
+    //: Computer", French: "L'ordinateur").
+    return platform::Translate("BoardWords", "Computer");
+}
+
+const char* SideAsSubject(int side) {
+    return NameAsSubject(gSettings.PlayerName[side], ComputerPlays(side));
+}
 
 GameMessage NoMovesMessage(int side) {
     GameMessage m = OneButton(IconSorry, SoundSorry);
@@ -75,7 +92,7 @@ GameMessage PlayAgainMessage(int winner) {
     std::snprintf(
         m.text, sizeof m.text,
         platform::Translate("Messages", "%.14s has won the game! Do you want to play again?"),
-        gSettings.PlayerName[winner]);
+        SideAsSubject(winner));
     m.first = platform::Translate("MessageBox", "Quit");
     m.second = platform::Translate("MessageBox", "New Game");
     m.icon = IconQuestion;

@@ -14,6 +14,15 @@ struct GameMessage {
     int sound;
 };
 
+// Whether `name` is the computer's own ("Computer" in the player's language) on a side the
+// computer plays: a sentence then says "the computer" as its language does.
+bool NamesTheComputer(const char* name, bool computer);
+// A player's name where it starts a sentence: the name itself, or, for the computer under its
+// own name, the computer as the language says it there ("Der Computer hat gewonnen.").
+const char* NameAsSubject(const char* name, bool computer);
+// The same for a side of the game on the board.
+const char* SideAsSubject(int side);
+
 // The side to move has no move: the turn passes.
 GameMessage NoMovesMessage(int side);
 // The free marble of `side` found its gutter full. Only a person is told: false for the

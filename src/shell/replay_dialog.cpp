@@ -19,6 +19,7 @@
 #include "rules/replay.h"
 #include "settings/settings.h"
 #include "shell/kept_games.h"
+#include "shell/messages.h"
 #include "shell/review_window.h"
 #include "shell/shell.h"
 #include "view/geometry.h"
@@ -128,8 +129,9 @@ void ShowStep(platform::Dialog& dialog, bool tell) {
     if (end != nullptr && end->kind == record::Kind::Over) {
         std::snprintf(result, sizeof result,
                       platform::Translate("ReplayDialog", "%s won, %d to %d."),
-                      r.header.name[end->side].c_str(), end->score[end->side],
-                      end->score[1 - end->side]);
+                      NameAsSubject(r.header.name[end->side].c_str(),
+                                    r.header.player[end->side] != record::Player::Person),
+                      end->score[end->side], end->score[1 - end->side]);
     }
     std::snprintf(text, sizeof text,
                   platform::Translate("ReplayDialog",

@@ -15,6 +15,7 @@
 #include "rules/rules.h"
 #include "rules/seam.h"
 #include "settings/settings.h"
+#include "shell/messages.h"
 #include "shell/shell.h"
 #include "view/geometry.h"
 
@@ -63,19 +64,6 @@ class Words {
 // A player's name as the settings hold it: at most 14 characters.
 const char* Name(int side) {
     return gSettings.PlayerName[side];
-}
-// The one who acts, at the start of a sentence: the player's name, or, for the computer under
-// its own name, the computer as the language says it there ("Der Computer würfelt ...").
-const char* Subject(int side) {
-    const char* name = Name(side);
-    if (gSettings.ComputerPlayer != 0 && side == SideTeal &&
-        std::strcmp(name, platform::Translate("PlayerNames", "Computer")) == 0) {
-        //: The computer at the start of an announcement, where its name "Computer" stands for a
-        //: player's: "Computer (teal) rolls 2 and 5.", "Computer moves from ..." (German: "Der
-        //: Computer", French: "L'ordinateur").
-        return platform::Translate("BoardWords", "Computer");
-    }
-    return name;
 }
 // The side's colour as it stands beside a name: "Goldie (gold)".
 const char* Colour(int side) {
@@ -176,8 +164,8 @@ void NoteDiceRolled() {
     const GameState& g = gGameState;
     char text[TextBytes];
     Words(text, sizeof text)
-        .Add(platform::Translate("BoardWords", "%s (%s) rolls %d and %d."), Subject(g.currentPlayer),
-             Colour(g.currentPlayer), g.die[0], g.die[1]);
+        .Add(platform::Translate("BoardWords", "%s (%s) rolls %d and %d."),
+             SideAsSubject(g.currentPlayer), Colour(g.currentPlayer), g.die[0], g.die[1]);
     TellTurn(text, false);
 }
 
@@ -196,7 +184,7 @@ void NoteMoveDone(const Move& move, const Outcome& out) {
                     //: A move out of a gutter: "Goldie moves from the gold gutter, row 1, to
                     //: column 3, row 1."
                     : platform::Translate("BoardWords", "%s moves from the %s, to %s."),
-                Subject(mover), from.text, to.text);
+                SideAsSubject(mover), from.text, to.text);
 
     const int captured = out.captured < MaxCaptures ? out.captured : MaxCaptures;
     if (captured > 0) {
@@ -268,8 +256,8 @@ void NoteMoveDone(const Move& move, const Outcome& out) {
 void NoteNoMoves(int side) {
     char text[TextBytes];
     Words(text, sizeof text)
-        .Add(platform::Translate("BoardWords", "%s (%s) has no move; the turn passes."), Subject(side),
-             Colour(side));
+        .Add(platform::Translate("BoardWords", "%s (%s) has no move; the turn passes."),
+             SideAsSubject(side), Colour(side));
     TellTurn(text, false);
 }
 
@@ -279,7 +267,7 @@ void NoteNoFreeSlot(int) {}
 void NoteGameOver(int winner) {
     char text[TextBytes];
     Words(text, sizeof text)
-        .Add(platform::Translate("BoardWords", "%s (%s) has won the game."), Subject(winner),
+        .Add(platform::Translate("BoardWords", "%s (%s) has won the game."), SideAsSubject(winner),
              Colour(winner));
     TellTurn(text, false);
 }
@@ -295,7 +283,7 @@ void AnnounceMoveTakenBack() {
     Words(text, sizeof text)
         //: Undo Move took back the turn's first move: "Goldie (gold) takes back the move."
         .Add(platform::Translate("BoardWords", "%s (%s) takes back the move."),
-             Subject(g.currentPlayer), Colour(g.currentPlayer));
+             SideAsSubject(g.currentPlayer), Colour(g.currentPlayer));
     TellTurn(text, true);
 }
 
@@ -477,7 +465,13 @@ int StatusWords(char* text, int size) {
                                               "%s (%s): score %d, %d marble left.", left),
                     Name(side), Colour(side), score, left);
     }
-    AddSentence(words, platform::Translate("BoardWords", "%s to move."), Name(g.currentPlayer));
+    if (NamesTheComputer(Name(g.currentPlayer), ComputerPlays(g.currentPlayer))) {
+        //: Whose turn it is, when it is the computer's under its own name "Computer": the
+        //: computer as the language says it there ("À l'ordinateur de jouer.").
+        AddSentence(words, "%s", platform::Translate("BoardWords", "Computer to move."));
+    } else {
+        AddSentence(words, platform::Translate("BoardWords", "%s to move."), Name(g.currentPlayer));
+    }
     const int first = g.rolled[0], second = g.rolled[1];
     const bool firstUsed = g.die[0] == UsedDie, secondUsed = g.die[1] == UsedDie;
     if (first == 0) {

@@ -768,10 +768,13 @@ def each_key_spoken(play, heard, reader, words):
     dice = [int(re.search(r"\d", c.name).group()) for c in descendants(roll, "image")] \
         if roll else []
     if check(len(dice) == 2, "the roll shows two dice: %r" % dice):
+        # The computer under its own name acts with the language's article ("Der Computer").
+        computer = words("BoardWords", "Computer") \
+            if words("PlayerNames", "Computer") == "Computer" else "Computer"
         rolled = [words("RollDialog", "%s rolls %d.") % (name, die)
-                  for name, die in zip(("Goldie", "Computer"), dice)]
+                  for name, die in zip(("Goldie", computer), dice)]
         won = words("RollDialog", "%s has won the roll.") % (
-            "Goldie" if dice[0] > dice[1] else "Computer")
+            "Goldie" if dice[0] > dice[1] else computer)
         check(says(said, *rolled, won), "the roll's dice and winner: %r" % said)
     play.key("Return")
     if wait_for_gold(play, words=words) is None:

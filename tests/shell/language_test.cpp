@@ -51,6 +51,7 @@
 #include "rules/seam.h"
 #include "settings/settings.h"
 #include "shell/kept_games.h"
+#include "shell/messages.h"
 #include "shell/shell.h"
 #include "shell_support.h"
 #include "support/boards.h"
@@ -777,36 +778,63 @@ TEST(SpokenWordsTest, AMoveIsToldWithTheLanguagesOwnPunctuation) {
     ResetSettings();
 }
 
-// The computer under its own name is told as the language says it where it acts, and its
-// side's words in the status strip do not say "computer" twice.
+// The computer under its own name is told as the language says it where it acts, in the
+// announcements, the game-over question and whose turn it is, and its side's words in the
+// status strip do not say "computer" twice.
 TEST(SpokenWordsTest, TheComputerActsWithTheLanguagesArticle) {
+    struct Case {
+        const char* language;
+        const char* rolls;
+        const char* won;
+        const char* toMove;
+        const char* side;
+    };
+    const Case cases[] = {
+        {"de", "Der Computer (Türkis) würfelt 2 und 5.",
+         "Der Computer hat das Spiel gewonnen! Möchten Sie noch einmal spielen?",
+         "Der Computer ist am Zug.", "Computer (Türkis): 0 Punkte, noch 10 Murmeln."},
+        // Where the computer is not the subject the language writes the whole sentence.
+        {"fr", "L'ordinateur (Turquoise) obtient 2 et 5.",
+         "L'ordinateur a gagné la partie\u00a0! Voulez-vous rejouer\u00a0?",
+         "À l'ordinateur de jouer.",
+         "Ordinateur (Turquoise)\u00a0: 0 points, 10 billes restantes."},
+    };
     EnsureApplication();
-    Language german("de");
     platform::HeadlessMachine machine;
     platform::Install(&machine);
-    seam::Reset();
-    ResetSettings();
-    gSettings.ComputerPlayer = 1;
-    SetPlayerName(SideTeal, platform::Translate("PlayerNames", "Computer"));
-    WireAnnouncer();
-    StartNewGame();
-    gGameState.currentPlayer = SideTeal;
-    SetDice(2, 5);
-    machine.ClearAnnouncements();
-    seam::NoteDiceRolled();
-    ASSERT_FALSE(machine.Announcements().empty());
-    EXPECT_EQ(machine.Announcements().front(), "Der Computer (Türkis) würfelt 2 und 5.");
-    char text[256];
-    StatusWords(text, sizeof text);
-    EXPECT_NE(std::string(text).find("Computer (Türkis): 0 Punkte, noch 10 Murmeln."),
-              std::string::npos)
-        << text;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language language(c.language);
+        seam::Reset();
+        ResetSettings();
+        gSettings.ComputerPlayer = 1;
+        SetPlayerName(SideTeal, platform::Translate("PlayerNames", "Computer"));
+        WireAnnouncer();
+        StartNewGame();
+        gGameState.currentPlayer = SideTeal;
+        SetDice(2, 5);
+        machine.ClearAnnouncements();
+        seam::NoteDiceRolled();
+        ASSERT_FALSE(machine.Announcements().empty());
+        EXPECT_EQ(machine.Announcements().front(), c.rolls);
+        EXPECT_STREQ(PlayAgainMessage(SideTeal).text, c.won);
+        char text[256];
+        StatusWords(text, sizeof text);
+        EXPECT_NE(std::string(text).find(c.side), std::string::npos) << text;
+        EXPECT_NE(std::string(text).find(c.toMove), std::string::npos) << text;
+    }
     // A player who is not the computer keeps the name as it is.
+    Language german("de");
     gSettings.ComputerPlayer = 0;
     SetPlayerName(SideTeal, "Computer");
     machine.ClearAnnouncements();
     seam::NoteDiceRolled();
     EXPECT_EQ(machine.Announcements().front(), "Computer (Türkis) würfelt 2 und 5.");
+    EXPECT_STREQ(PlayAgainMessage(SideTeal).text,
+                 "Computer hat das Spiel gewonnen! Möchten Sie noch einmal spielen?");
+    char text[256];
+    StatusWords(text, sizeof text);
+    EXPECT_NE(std::string(text).find(". Computer ist am Zug."), std::string::npos) << text;
     platform::Install(nullptr);
     seam::Reset();
     ResetSettings();

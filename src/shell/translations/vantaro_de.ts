@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Computer</source>
-        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <extracomment>The computer at the start of a sentence, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer has won the game!&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
         <translation>Der Computer</translation>
     </message>
     <message>
@@ -257,7 +257,7 @@
     <message>
         <source>%s at %s dropped.</source>
         <extracomment>A marble put down again by keys: &quot;Gold marble at column 3, row 5 dropped.&quot;</extracomment>
-        <translation>%s, %s: abgelegt.</translation>
+        <translation>%s, %s: Auswahl aufgehoben.</translation>
     </message>
     <message>
         <source>%s at %s selected, %d possible move.</source>
@@ -286,6 +286,11 @@
         <source>%s, then %s</source>
         <extracomment>A turn&apos;s two moves in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5, then from column 4, row 1, to column 4, row 4&quot;.</extracomment>
         <translation>%s, dann %s</translation>
+    </message>
+    <message>
+        <source>Computer to move.</source>
+        <extracomment>Whose turn it is, when it is the computer&apos;s under its own name &quot;Computer&quot;: the computer as the language says it there (&quot;À l&apos;ordinateur de jouer.&quot;).</extracomment>
+        <translation>Der Computer ist am Zug.</translation>
     </message>
 </context>
 <context>
@@ -543,7 +548,7 @@ Zugverlauf (Menü Ansicht) – die bisherigen Würfe, Züge und Spielenden, in d
 Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
         <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
         <translation>EIN SPIEL ANALYSIEREN
-Analyse (Menü Spiel, und die Schaltfläche Analyse der Wiederholung) – die Gewinnchance nach jeder Runde des Spiels auf dem Spielfeld, des eben beendeten oder des wiederholten Spiels: ein Diagramm der Chance von Gold, ein roter Punkt auf jeder Runde eines Spielers, die gegenüber der besten 5 Punkte oder mehr verloren hat, und eine Tabelle der Runden, die bei diesen die beste Runde nennt und die ein Bildschirmleser Zelle für Zelle vorliest; die in der Tabelle gewählte Runde ist im Diagramm markiert und steht darunter ausgeschrieben. Die Runden werden auf allen Prozessorkernen beurteilt, während ein Balken den Fortschritt zeigt; Abbrechen oder Esc hält das an. Von einem Spiel, das noch läuft, werden nur die schon beendeten Runden beurteilt, nach dem, was beide Spieler gesehen haben: Kein Schluckloch wird verraten.</translation>
+Analyse (Menü Spiel und Schaltfläche Analyse in der Wiederholung) – die Gewinnchance nach jeder Runde des Spiels auf dem Spielfeld, des eben beendeten oder des wiederholten Spiels: ein Diagramm der Gewinnchance von Gold, ein roter Punkt bei jeder Runde eines Spielers, die gegenüber der besten 5 Punkte oder mehr verloren hat, und eine Tabelle der Runden, die bei diesen die beste Runde nennt und die ein Bildschirmleser Zelle für Zelle vorliest; die in der Tabelle gewählte Runde ist im Diagramm markiert und steht darunter ausgeschrieben. Die Runden werden auf allen Prozessorkernen bewertet, während ein Balken den Fortschritt zeigt; Abbrechen oder Esc bricht die Analyse ab. Von einem laufenden Spiel werden nur die schon beendeten Runden bewertet, nach dem, was beide Spieler gesehen haben: Kein Schluckloch wird verraten.</translation>
     </message>
 </context>
 <context>
@@ -962,7 +967,7 @@ Zug %d von %d.</translation>
     </message>
     <message>
         <source>Turns judged</source>
-        <translation>Beurteilte Runden</translation>
+        <translation>Bewertete Runden</translation>
     </message>
     <message>
         <source>Turns and chances</source>
@@ -988,7 +993,7 @@ Zug %d von %d.</translation>
     </message>
     <message>
         <source>Judging the turns: %d of %d.</source>
-        <translation>Die Runden werden beurteilt: %d von %d.</translation>
+        <translation>Die Runden werden bewertet: %d von %d.</translation>
     </message>
     <message>
         <source>No turn lost 5 points or more against the best one.</source>
@@ -1010,7 +1015,7 @@ Zug %d von %d.</translation>
     <message>
         <source>%s (gold) against %s (teal): Gold&apos;s chance of winning after each turn; Teal&apos;s is the rest.</source>
         <extracomment>Above the graph: Gold&apos;s name, Teal&apos;s name.</extracomment>
-        <translation>%s (Gold) gegen %s (Türkis): die Gewinnchance von Gold nach jeder Runde; der Rest ist die von Türkis.</translation>
+        <translation>%s (Gold) gegen %s (Türkis): die Gewinnchance von Gold nach jeder Runde; der Rest entfällt auf Türkis.</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -1026,7 +1031,7 @@ Zug %d von %d.</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation>Gespielt</translation>
+        <translation>Gespielte Züge</translation>
     </message>
     <message>
         <source>Gold&apos;s chance</source>

@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Computer</source>
-        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <extracomment>The computer at the start of a sentence, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer has won the game!&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
         <translation>El ordenador</translation>
     </message>
     <message>
@@ -234,11 +234,11 @@
     <message>
         <source>Then from %s, to %s.</source>
         <extracomment>The hinted turn&apos;s second move, after &quot;Hint: move from ..., to ...&quot;.</extracomment>
-        <translation>Luego de la %s, a la %s.</translation>
+        <translation>Después, de la %s, a la %s.</translation>
     </message>
     <message>
         <source>Then from the %s, to %s.</source>
-        <translation>Luego del %s, a la %s.</translation>
+        <translation>Después, del %s, a la %s.</translation>
     </message>
     <message>
         <source>Chance of winning: %s.</source>
@@ -257,16 +257,16 @@
     <message>
         <source>%s at %s dropped.</source>
         <extracomment>A marble put down again by keys: &quot;Gold marble at column 3, row 5 dropped.&quot;</extracomment>
-        <translation>%s, %s: soltada.</translation>
+        <translation>%s, %s: selección anulada.</translation>
     </message>
     <message>
         <source>%s at %s selected, %d possible move.</source>
         <extracomment>A marble taken by keys, the place and its one destination.</extracomment>
-        <translation>%s, %s: seleccionada, %d movimiento posible.</translation>
+        <translation>%s, %s: seleccionada, %d jugada posible.</translation>
     </message>
     <message>
         <source>%s at %s selected, %d possible moves.</source>
-        <translation>%s, %s: seleccionada, %d movimientos posibles.</translation>
+        <translation>%s, %s: seleccionada, %d jugadas posibles.</translation>
     </message>
     <message>
         <source>no move</source>
@@ -285,7 +285,12 @@
     <message>
         <source>%s, then %s</source>
         <extracomment>A turn&apos;s two moves in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5, then from column 4, row 1, to column 4, row 4&quot;.</extracomment>
-        <translation>%s, luego %s</translation>
+        <translation>%s; después, %s</translation>
+    </message>
+    <message>
+        <source>Computer to move.</source>
+        <extracomment>Whose turn it is, when it is the computer&apos;s under its own name &quot;Computer&quot;: the computer as the language says it there (&quot;À l&apos;ordinateur de jouer.&quot;).</extracomment>
+        <translation>Turno del ordenador.</translation>
     </message>
 </context>
 <context>
@@ -534,16 +539,16 @@ Move History (View menu) - the game&apos;s rolls, moves and endings so far, in t
         <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
         <translation>LAS PARTIDAS QUE SE GUARDAN
 Una partida sin terminar se guarda después de cada jugada y se ofrece al iniciar la próxima vez: Continuar la retoma donde estaba, con los mismos dados por venir. Cada partida terminada se guarda.
-Estadísticas: cómo le va contra cada rival (los ordenadores Clásico, Fuerte y Experto, otra persona en esta pantalla): partidas, ganadas, perdidas, porcentaje de victorias, mejor puntuación, racha de victorias más larga y actual. Reiniciar las empieza de nuevo y conserva las partidas.
-Repetición: muestra de nuevo las partidas terminadas en el tablero, jugada a jugada (Primera, Atrás, Siguiente, Última; Partida anterior, Partida posterior). Los sumideros aparecen donde se encontraron, y todos en la última jugada.
-Historial de jugadas (menú Ver): las tiradas, jugadas y finales de la partida hasta ahora, con las palabras con que se anunciaron.</translation>
+Estadísticas – cómo le va contra cada rival (los ordenadores Clásico, Fuerte y Experto, otra persona en esta pantalla): partidas, ganadas, perdidas, porcentaje de victorias, mejor puntuación, racha de victorias más larga y actual. Reiniciar las empieza de nuevo y conserva las partidas.
+Repetición – muestra de nuevo las partidas terminadas en el tablero, jugada a jugada (Primera, Atrás, Siguiente, Última; Partida anterior, Partida posterior). Los sumideros aparecen donde se encontraron, y todos en la última jugada.
+Historial de jugadas (menú Ver) – las tiradas, jugadas y finales de la partida hasta ahora, con las palabras con que se anunciaron.</translation>
     </message>
     <message>
         <source>REVIEWING A GAME
 Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
         <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
         <translation>ANALIZAR UNA PARTIDA
-Análisis (menú Partida, y el botón Análisis de Repetición): la probabilidad de ganar tras cada turno de la partida del tablero, de la que acaba de terminar o de la partida repetida; un gráfico de la probabilidad de Oro, un punto rojo en cada turno de un jugador que perdió 5 puntos o más frente al mejor, y una tabla de los turnos, con el mejor turno junto a esos, que un lector de pantalla lee celda a celda; el turno elegido en la tabla se marca en el gráfico y aparece completo debajo. Los turnos se evalúan en todos los núcleos mientras una barra muestra el avance; Cancelar o Escape lo detiene. De una partida todavía en curso solo se evalúan los turnos ya terminados, a partir de lo que vieron ambos jugadores: no se delata ningún sumidero.</translation>
+Análisis (menú Partida y botón Análisis de la ventana Repetición) – la probabilidad de ganar tras cada turno de la partida que está en el tablero, de la que acaba de terminar o de la partida repetida: un gráfico de la probabilidad de Oro, un punto rojo en cada turno de un jugador que perdió 5 puntos o más frente al mejor, y una tabla de los turnos, con el mejor turno junto a estos, que un lector de pantalla lee celda a celda; el turno elegido en la tabla se marca en el gráfico y aparece completo debajo. Los turnos se evalúan en todos los núcleos del procesador mientras una barra muestra el avance; Cancelar o Escape detiene el análisis. De una partida todavía en curso solo se evalúan los turnos ya terminados, a partir de lo que vieron ambos jugadores: no se revela ningún sumidero.</translation>
     </message>
 </context>
 <context>
@@ -958,7 +963,7 @@ Jugada %d de %d.</translation>
     <name>ReviewDialog</name>
     <message>
         <source>Graph of Gold&apos;s chance of winning after each turn</source>
-        <translation>Gráfico de la probabilidad de ganar de Oro tras cada turno</translation>
+        <translation>Gráfico de la probabilidad de victoria de Oro tras cada turno</translation>
     </message>
     <message>
         <source>Turns judged</source>
@@ -1010,7 +1015,7 @@ Jugada %d de %d.</translation>
     <message>
         <source>%s (gold) against %s (teal): Gold&apos;s chance of winning after each turn; Teal&apos;s is the rest.</source>
         <extracomment>Above the graph: Gold&apos;s name, Teal&apos;s name.</extracomment>
-        <translation>%s (Oro) contra %s (Turquesa): la probabilidad de ganar de Oro tras cada turno; el resto es la de Turquesa.</translation>
+        <translation>%s (Oro) contra %s (Turquesa): la probabilidad de victoria de Oro tras cada turno; el resto corresponde a Turquesa.</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -1026,7 +1031,7 @@ Jugada %d de %d.</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation>Jugado</translation>
+        <translation>Jugadas</translation>
     </message>
     <message>
         <source>Gold&apos;s chance</source>

@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Computer</source>
-        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <extracomment>The computer at the start of a sentence, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer has won the game!&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
         <translation>L&apos;ordinateur</translation>
     </message>
     <message>
@@ -257,16 +257,16 @@
     <message>
         <source>%s at %s dropped.</source>
         <extracomment>A marble put down again by keys: &quot;Gold marble at column 3, row 5 dropped.&quot;</extracomment>
-        <translation>%s, %s : reposée.</translation>
+        <translation>%s, %s&#xa0;: sélection annulée.</translation>
     </message>
     <message>
         <source>%s at %s selected, %d possible move.</source>
         <extracomment>A marble taken by keys, the place and its one destination.</extracomment>
-        <translation>%s, %s : sélectionnée, %d coup possible.</translation>
+        <translation>%s, %s&#xa0;: sélectionnée, %d coup possible.</translation>
     </message>
     <message>
         <source>%s at %s selected, %d possible moves.</source>
-        <translation>%s, %s : sélectionnée, %d coups possibles.</translation>
+        <translation>%s, %s&#xa0;: sélectionnée, %d coups possibles.</translation>
     </message>
     <message>
         <source>no move</source>
@@ -286,6 +286,11 @@
         <source>%s, then %s</source>
         <extracomment>A turn&apos;s two moves in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5, then from column 4, row 1, to column 4, row 4&quot;.</extracomment>
         <translation>%s, puis %s</translation>
+    </message>
+    <message>
+        <source>Computer to move.</source>
+        <extracomment>Whose turn it is, when it is the computer&apos;s under its own name &quot;Computer&quot;: the computer as the language says it there (&quot;À l&apos;ordinateur de jouer.&quot;).</extracomment>
+        <translation>À l&apos;ordinateur de jouer.</translation>
     </message>
 </context>
 <context>
@@ -442,15 +447,15 @@
     </message>
     <message>
         <source>it was made by a newer version of Vantaro</source>
-        <translation>il a été créé par une version plus récente de Vantaro</translation>
+        <translation>le fichier a été créé par une version plus récente de Vantaro</translation>
     </message>
     <message>
         <source>it holds no game</source>
-        <translation>il ne contient aucune partie</translation>
+        <translation>le fichier ne contient aucune partie</translation>
     </message>
     <message>
         <source>it ends in the middle of line %d</source>
-        <translation>il s&apos;interrompt au milieu de la ligne %d</translation>
+        <translation>le fichier s&apos;arrête au milieu de la ligne %d</translation>
     </message>
     <message>
         <source>line %d does not follow from the game&apos;s rules</source>
@@ -543,7 +548,7 @@ Historique des coups (menu Affichage) – les lancers, coups et fins de partie j
 Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
         <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
         <translation>ANALYSER UNE PARTIE
-Analyse de la partie (menu Partie, et le bouton Analyse de Revoir la partie) – les chances de gagner après chaque tour de la partie sur le plateau, de celle qui vient de finir ou de la partie revue&#xa0;: un graphique des chances d&apos;Or, un point rouge sur chaque tour d&apos;un joueur qui a perdu 5 points ou plus par rapport au meilleur, et un tableau des tours, avec le meilleur tour à côté de ceux-là, qu&apos;un lecteur d&apos;écran lit cellule par cellule&#xa0;; le tour choisi dans le tableau est marqué sur le graphique et écrit en entier en dessous. Les tours sont évalués sur tous les cœurs du processeur pendant qu&apos;une barre montre l&apos;avancement&#xa0;; Annuler ou Échap l&apos;arrête. D&apos;une partie encore en cours, seuls les tours déjà terminés sont évalués, d&apos;après ce que les deux joueurs ont vu&#xa0;: aucun gouffre n&apos;est dévoilé.</translation>
+Analyse de la partie (menu Partie, ou bouton Analyse dans Revoir la partie) – les chances de gagner après chaque tour de la partie sur le plateau, de celle qui vient de finir ou de la partie revue&#xa0;: un graphique des chances d&apos;Or, un point rouge sur chaque tour d&apos;un joueur qui a perdu 5 points ou plus par rapport au meilleur, et un tableau des tours, avec le meilleur tour en regard de ceux-ci, qu&apos;un lecteur d&apos;écran lit cellule par cellule&#xa0;; le tour choisi dans le tableau est marqué sur le graphique et écrit en entier en dessous. Les tours sont évalués sur tous les cœurs du processeur pendant qu&apos;une barre montre l&apos;avancement&#xa0;; Annuler ou Échap interrompt l&apos;analyse. D&apos;une partie encore en cours, seuls les tours déjà terminés sont évalués, d&apos;après ce que les deux joueurs ont vu&#xa0;: aucun gouffre n&apos;est dévoilé.</translation>
     </message>
 </context>
 <context>
@@ -958,7 +963,7 @@ Coup %d sur %d.</translation>
     <name>ReviewDialog</name>
     <message>
         <source>Graph of Gold&apos;s chance of winning after each turn</source>
-        <translation>Graphique des chances de gagner d&apos;Or après chaque tour</translation>
+        <translation>Graphique des chances d&apos;Or de gagner après chaque tour</translation>
     </message>
     <message>
         <source>Turns judged</source>
@@ -1010,7 +1015,7 @@ Coup %d sur %d.</translation>
     <message>
         <source>%s (gold) against %s (teal): Gold&apos;s chance of winning after each turn; Teal&apos;s is the rest.</source>
         <extracomment>Above the graph: Gold&apos;s name, Teal&apos;s name.</extracomment>
-        <translation>%s (Or) contre %s (Turquoise)&#xa0;: les chances de gagner d&apos;Or après chaque tour&#xa0;; le reste est à Turquoise.</translation>
+        <translation>%s (Or) contre %s (Turquoise)&#xa0;: les chances d&apos;Or de gagner après chaque tour&#xa0;; le reste revient à Turquoise.</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -1026,7 +1031,7 @@ Coup %d sur %d.</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation>Joué</translation>
+        <translation>Coups joués</translation>
     </message>
     <message>
         <source>Gold&apos;s chance</source>
@@ -1053,7 +1058,7 @@ Coup %d sur %d.</translation>
     <message>
         <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
         <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
-        <translation>Tour %s, %s, %s&#xa0;: %s. Chances d&apos;Or ensuite&#xa0;: %s.</translation>
+        <translation>Tour %s, %s, %s&#xa0;: %s. Chances d&apos;Or après ce tour&#xa0;: %s.</translation>
     </message>
 </context>
 <context>

@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Computer</source>
-        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <extracomment>The computer at the start of a sentence, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer has won the game!&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
         <translation>Il computer</translation>
     </message>
     <message>
@@ -257,7 +257,7 @@
     <message>
         <source>%s at %s dropped.</source>
         <extracomment>A marble put down again by keys: &quot;Gold marble at column 3, row 5 dropped.&quot;</extracomment>
-        <translation>%s, %s: posata.</translation>
+        <translation>%s, %s: selezione annullata.</translation>
     </message>
     <message>
         <source>%s at %s selected, %d possible move.</source>
@@ -286,6 +286,11 @@
         <source>%s, then %s</source>
         <extracomment>A turn&apos;s two moves in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5, then from column 4, row 1, to column 4, row 4&quot;.</extracomment>
         <translation>%s, poi %s</translation>
+    </message>
+    <message>
+        <source>Computer to move.</source>
+        <extracomment>Whose turn it is, when it is the computer&apos;s under its own name &quot;Computer&quot;: the computer as the language says it there (&quot;À l&apos;ordinateur de jouer.&quot;).</extracomment>
+        <translation>Tocca al computer.</translation>
     </message>
 </context>
 <context>
@@ -442,7 +447,7 @@
     </message>
     <message>
         <source>it was made by a newer version of Vantaro</source>
-        <translation>è stata creata con una versione più recente di Vantaro</translation>
+        <translation>il file è stato creato con una versione più recente di Vantaro</translation>
     </message>
     <message>
         <source>it holds no game</source>
@@ -479,7 +484,7 @@ Computer Strength - Classic (the computer as it always played), Strong or Expert
         <extracomment>Help › Keys and Commands: the Game menu, named as in the menu.</extracomment>
         <translation>IL MENU PARTITA
 Annulla mossa (Ctrl+Z) – annulla la prima mossa del tuo turno finché il turno continua, ma non una mossa la cui biglia è stata inghiottita da una voragine. Il comando è disattivato quando non c&apos;è nulla da annullare e mentre gioca il computer.
-Suggerimento (H) – fa lampeggiare la prima mossa del turno migliore e mostra, accanto a dove arrivano, le probabilità di vincere dei tre turni migliori; anche uno screen reader le annuncia.
+Suggerimento (H) – fa lampeggiare la prima mossa del turno migliore e mostra, accanto a dove arrivano, le probabilità di vincere dei tre turni migliori; anche un lettore di schermo le annuncia.
 Forza del computer – Classico (il computer come ha sempre giocato), Forte o Esperto, tutti allo stesso ritmo. La scelta resta per il prossimo avvio.</translation>
     </message>
     <message>
@@ -534,16 +539,16 @@ Move History (View menu) - the game&apos;s rolls, moves and endings so far, in t
         <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
         <translation>LE PARTITE CONSERVATE
 Una partita interrotta viene conservata dopo ogni mossa e proposta all&apos;avvio successivo: Riprendi la continua da dove era rimasta, con gli stessi dadi a venire. Ogni partita conclusa viene conservata.
-Statistiche - come va contro ogni avversario (i computer Classico, Forte ed Esperto, un&apos;altra persona davanti a questo schermo): partite, vinte, perse, percentuale di vittorie, punteggio migliore, serie di vittorie più lunga e attuale. Azzera le fa ripartire da capo e conserva le partite.
-Rivedi partita - mostra di nuovo le partite concluse sul tavoliere, mossa per mossa (Prima, Indietro, Avanti, Ultima; Partita precedente, Partita successiva). Le voragini compaiono dove sono state trovate, e tutte all&apos;ultima mossa.
-Cronologia mosse (menu Visualizza) - i lanci, le mosse e le fini di partita finora, con le parole con cui sono stati annunciati.</translation>
+Statistiche – come va contro ogni avversario (i computer Classico, Forte ed Esperto, un&apos;altra persona davanti a questo schermo): partite, vinte, perse, percentuale di vittorie, punteggio migliore, serie di vittorie più lunga e attuale. Azzera le fa ripartire da capo e conserva le partite.
+Rivedi partita – mostra di nuovo le partite concluse sul campo, mossa per mossa (Prima, Indietro, Avanti, Ultima; Partita precedente, Partita successiva). Le voragini compaiono dove sono state trovate, e tutte all&apos;ultima mossa.
+Cronologia mosse (menu Visualizza) – i lanci, le mosse e le fini di partita finora, con le parole con cui sono stati annunciati.</translation>
     </message>
     <message>
         <source>REVIEWING A GAME
 Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
         <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
         <translation>ANALIZZARE UNA PARTITA
-Analisi (menu Partita, e il pulsante Analisi di Rivedi partita) - la probabilità di vittoria dopo ogni turno della partita sul tavoliere, di quella appena conclusa o della partita rivista: un grafico della probabilità di Oro, un punto rosso su ogni turno di un giocatore che ha perso 5 punti o più rispetto al migliore, e una tabella dei turni, con accanto a quelli il turno migliore, che uno screen reader legge cella per cella; il turno scelto nella tabella è segnato nel grafico e scritto per intero sotto. I turni vengono valutati su tutti i core mentre una barra mostra l&apos;avanzamento; Annulla o Esc lo interrompe. Di una partita ancora in corso si valutano solo i turni già conclusi, in base a ciò che entrambi i giocatori hanno visto: nessuna voragine viene svelata.</translation>
+Analisi (menu Partita e pulsante Analisi in Rivedi partita) – la probabilità di vittoria dopo ogni turno della partita sul campo, di quella appena conclusa o della partita rivista: un grafico della probabilità di Oro, un punto rosso su ogni turno di un giocatore che ha perso 5 punti o più rispetto al migliore, e una tabella dei turni, con accanto a quelli il turno migliore, che un lettore di schermo legge cella per cella; il turno scelto nella tabella è segnato nel grafico e scritto per intero sotto. I turni vengono valutati su tutti i core del processore mentre una barra mostra l&apos;avanzamento; Annulla o Esc interrompe l&apos;analisi. Di una partita ancora in corso si valutano solo i turni già conclusi, in base a ciò che entrambi i giocatori hanno visto: nessuna voragine viene svelata.</translation>
     </message>
 </context>
 <context>
@@ -1010,7 +1015,7 @@ Mossa %d di %d.</translation>
     <message>
         <source>%s (gold) against %s (teal): Gold&apos;s chance of winning after each turn; Teal&apos;s is the rest.</source>
         <extracomment>Above the graph: Gold&apos;s name, Teal&apos;s name.</extracomment>
-        <translation>%s (Oro) contro %s (Turchese): la probabilità di vittoria di Oro dopo ogni turno; il resto è quella di Turchese.</translation>
+        <translation>%s (Oro) contro %s (Turchese): la probabilità di vittoria di Oro dopo ogni turno; il resto spetta a Turchese.</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -1026,7 +1031,7 @@ Mossa %d di %d.</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation>Giocato</translation>
+        <translation>Mosse giocate</translation>
     </message>
     <message>
         <source>Gold&apos;s chance</source>

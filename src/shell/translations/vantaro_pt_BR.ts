@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Computer</source>
-        <extracomment>The computer at the start of an announcement, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer moves from ...&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
+        <extracomment>The computer at the start of a sentence, where its name &quot;Computer&quot; stands for a player&apos;s: &quot;Computer (teal) rolls 2 and 5.&quot;, &quot;Computer has won the game!&quot; (German: &quot;Der Computer&quot;, French: &quot;L&apos;ordinateur&quot;).</extracomment>
         <translation>O computador</translation>
     </message>
     <message>
@@ -234,11 +234,11 @@
     <message>
         <source>Then from %s, to %s.</source>
         <extracomment>The hinted turn&apos;s second move, after &quot;Hint: move from ..., to ...&quot;.</extracomment>
-        <translation>Depois da %s, para a %s.</translation>
+        <translation>Em seguida, da %s, para a %s.</translation>
     </message>
     <message>
         <source>Then from the %s, to %s.</source>
-        <translation>Depois da %s, para a %s.</translation>
+        <translation>Em seguida, da %s, para a %s.</translation>
     </message>
     <message>
         <source>Chance of winning: %s.</source>
@@ -257,7 +257,7 @@
     <message>
         <source>%s at %s dropped.</source>
         <extracomment>A marble put down again by keys: &quot;Gold marble at column 3, row 5 dropped.&quot;</extracomment>
-        <translation>%s, %s: solta.</translation>
+        <translation>%s, %s: seleção desfeita.</translation>
     </message>
     <message>
         <source>%s at %s selected, %d possible move.</source>
@@ -285,7 +285,12 @@
     <message>
         <source>%s, then %s</source>
         <extracomment>A turn&apos;s two moves in the review&apos;s table: &quot;from column 2, row 5, to column 8, row 5, then from column 4, row 1, to column 4, row 4&quot;.</extracomment>
-        <translation>%s, depois %s</translation>
+        <translation>%s e, em seguida, %s</translation>
+    </message>
+    <message>
+        <source>Computer to move.</source>
+        <extracomment>Whose turn it is, when it is the computer&apos;s under its own name &quot;Computer&quot;: the computer as the language says it there (&quot;À l&apos;ordinateur de jouer.&quot;).</extracomment>
+        <translation>Vez do computador.</translation>
     </message>
 </context>
 <context>
@@ -442,7 +447,7 @@
     </message>
     <message>
         <source>it was made by a newer version of Vantaro</source>
-        <translation>foi criado por uma versão mais recente do Vantaro</translation>
+        <translation>o arquivo foi criado por uma versão mais recente do Vantaro</translation>
     </message>
     <message>
         <source>it holds no game</source>
@@ -534,16 +539,16 @@ Move History (View menu) - the game&apos;s rolls, moves and endings so far, in t
         <extracomment>Help › Keys and Commands: the games the program keeps, and the Game menu&apos;s Statistics.</extracomment>
         <translation>AS PARTIDAS GUARDADAS
 Uma partida não terminada é guardada depois de cada jogada e oferecida na próxima vez que o jogo abrir: Continuar retoma de onde parou, com os mesmos dados por vir. Toda partida terminada é guardada.
-Estatísticas - como você se sai contra cada adversário (os computadores Clássico, Forte e Especialista, outra pessoa nesta tela): partidas, vitórias, derrotas, aproveitamento, melhor pontuação, maior sequência de vitórias e sequência atual. Zerar recomeça as estatísticas e mantém as partidas.
-Rever partida - mostra de novo as partidas terminadas no tabuleiro, jogada a jogada (Primeira, Voltar, Avançar, Última; Partida anterior, Partida seguinte). Os buracos aparecem onde foram encontrados, e todos na última jogada.
-Histórico de jogadas (menu Exibir) - os lançamentos, jogadas e finais da partida até agora, nas palavras em que foram anunciados.</translation>
+Estatísticas – como você se sai contra cada adversário (os computadores Clássico, Forte e Especialista, outra pessoa nesta tela): partidas, vitórias, derrotas, aproveitamento, melhor pontuação, maior sequência de vitórias e sequência atual. Zerar recomeça as estatísticas e mantém as partidas.
+Rever partida – mostra de novo as partidas terminadas no tabuleiro, jogada a jogada (Primeira, Voltar, Avançar, Última; Partida anterior, Partida seguinte). Os sumidouros aparecem onde foram encontrados, e todos na última jogada.
+Histórico de jogadas (menu Exibir) – os lançamentos, jogadas e finais da partida até agora, nas palavras em que foram anunciados.</translation>
     </message>
     <message>
         <source>REVIEWING A GAME
 Review (Game menu, and Replay&apos;s Review button) - the chance of winning after each turn of the game on the board, of the one just finished or of the game replayed: a graph of Gold&apos;s chance, a red dot on each of a player&apos;s turns that lost 5 points or more against the best one, and a table of the turns with the best turn beside those, which a screen reader reads cell by cell; the turn chosen in the table is marked on the graph and said in full below it. The turns are judged on every core while a bar shows how far it has come; Cancel or Esc stops it. Of a game still going on only the turns already over are judged, from what both players saw: no sinkhole is given away.</source>
         <extracomment>Help › Keys and Commands: the Game menu&apos;s Review, also in Replay.</extracomment>
         <translation>ANALISAR UMA PARTIDA
-Análise (menu Partida, e o botão Análise de Rever partida) - a chance de vitória ao fim de cada vez da partida no tabuleiro, da que acabou de terminar ou da partida revista: um gráfico da chance de Ouro, um ponto vermelho em cada vez de um jogador que perdeu 5 pontos ou mais em relação à melhor opção, e uma tabela das vezes, com a melhor opção ao lado dessas, que um leitor de tela lê célula por célula; a vez escolhida na tabela é marcada no gráfico e escrita por inteiro abaixo. As vezes são avaliadas em todos os núcleos enquanto uma barra mostra o andamento; Cancelar ou Esc interrompe a análise. De uma partida ainda em andamento só as vezes já encerradas são avaliadas, a partir do que os dois jogadores viram: nenhum sumidouro é revelado.</translation>
+Análise (menu Partida e botão Análise em Rever partida) – a chance de vitória após cada turno da partida no tabuleiro, da que acabou de terminar ou da partida revista: um gráfico da chance de Ouro, um ponto vermelho em cada turno de um jogador que perdeu 5 pontos ou mais em relação à melhor opção, e uma tabela dos turnos, com a melhor opção ao lado desses, que um leitor de tela lê célula por célula; o turno escolhido na tabela é marcado no gráfico e escrito por inteiro abaixo. Os turnos são avaliados em todos os núcleos do processador enquanto uma barra mostra o andamento; Cancelar ou Esc interrompe a análise. De uma partida ainda em andamento só os turnos já encerrados são avaliados, a partir do que os dois jogadores viram: nenhum sumidouro é revelado.</translation>
     </message>
 </context>
 <context>
@@ -958,15 +963,15 @@ Jogada %d de %d.</translation>
     <name>ReviewDialog</name>
     <message>
         <source>Graph of Gold&apos;s chance of winning after each turn</source>
-        <translation>Gráfico da chance de vitória de Ouro ao fim de cada vez</translation>
+        <translation>Gráfico da chance de vitória de Ouro após cada turno</translation>
     </message>
     <message>
         <source>Turns judged</source>
-        <translation>Vezes avaliadas</translation>
+        <translation>Turnos avaliados</translation>
     </message>
     <message>
         <source>Turns and chances</source>
-        <translation>Vezes e chances</translation>
+        <translation>Turnos e chances</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -988,19 +993,19 @@ Jogada %d de %d.</translation>
     </message>
     <message>
         <source>Judging the turns: %d of %d.</source>
-        <translation>Avaliando as vezes: %d de %d.</translation>
+        <translation>Avaliando os turnos: %d de %d.</translation>
     </message>
     <message>
         <source>No turn lost 5 points or more against the best one.</source>
-        <translation>Nenhuma vez perdeu 5 pontos ou mais em relação à melhor opção.</translation>
+        <translation>Nenhum turno perdeu 5 pontos ou mais em relação à melhor opção.</translation>
     </message>
     <message numerus="yes">
         <source>%d turns lost 5 points or more against the best one: red on the graph, the best turn in the table.</source>
         <comment>%d turn lost 5 points or more against the best one: red on the graph, the best turn in the table.</comment>
         <extracomment>How many of the people&apos;s turns are marked on the graph and in the table.</extracomment>
         <translation>
-            <numerusform>%d vez perdeu 5 pontos ou mais em relação à melhor opção: em vermelho no gráfico, a melhor opção na tabela.</numerusform>
-            <numerusform>%d vezes perderam 5 pontos ou mais em relação à melhor opção: em vermelho no gráfico, a melhor opção na tabela.</numerusform>
+            <numerusform>%d turno perdeu 5 pontos ou mais em relação à melhor opção: em vermelho no gráfico, com a melhor opção na tabela.</numerusform>
+            <numerusform>%d turnos perderam 5 pontos ou mais em relação à melhor opção: em vermelho no gráfico, com a melhor opção na tabela.</numerusform>
         </translation>
     </message>
     <message>
@@ -1010,11 +1015,11 @@ Jogada %d de %d.</translation>
     <message>
         <source>%s (gold) against %s (teal): Gold&apos;s chance of winning after each turn; Teal&apos;s is the rest.</source>
         <extracomment>Above the graph: Gold&apos;s name, Teal&apos;s name.</extracomment>
-        <translation>%s (Ouro) contra %s (Turquesa): a chance de vitória de Ouro ao fim de cada vez; o resto é a de Turquesa.</translation>
+        <translation>%s (Ouro) contra %s (Turquesa): a chance de vitória de Ouro após cada turno; o resto cabe a Turquesa.</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation>Vez</translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <source>Player</source>
@@ -1026,7 +1031,7 @@ Jogada %d de %d.</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation>Jogado</translation>
+        <translation>Jogadas</translation>
     </message>
     <message>
         <source>Gold&apos;s chance</source>
@@ -1043,17 +1048,17 @@ Jogada %d de %d.</translation>
     </message>
     <message>
         <source>No turn of this game has been played yet.</source>
-        <translation>Nenhuma vez desta partida foi jogada ainda.</translation>
+        <translation>Ainda não foi jogado nenhum turno nesta partida.</translation>
     </message>
     <message>
         <source>Turn %s, %s, %s: %s. It lost %s points; the best turn: %s.</source>
         <extracomment>The chosen turn of the review&apos;s table, one that lost 5 points or more: its number, the player, the dice, the turn in words, the points lost, the best turn in words with its chance.</extracomment>
-        <translation>Vez %s, %s, %s: %s. Perdeu %s pontos; a melhor opção: %s.</translation>
+        <translation>Turno %s, %s, %s: %s. Perdeu %s pontos; a melhor opção: %s.</translation>
     </message>
     <message>
         <source>Turn %s, %s, %s: %s. Gold&apos;s chance after it: %s.</source>
         <extracomment>The chosen turn of the review&apos;s table: its number, the player, the dice, the turn in words, Gold&apos;s chance once it was over.</extracomment>
-        <translation>Vez %s, %s, %s: %s. Chance de Ouro depois: %s.</translation>
+        <translation>Turno %s, %s, %s: %s. Chance de Ouro depois dele: %s.</translation>
     </message>
 </context>
 <context>
